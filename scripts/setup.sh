@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs every Debian and npm package the project needs. Safe to run again.
+set -euo pipefail
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config git
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev qt6-webengine-dev
+  qt6-l10n-tools qt6-tools-dev qt6-multimedia-dev qcoro-qt6-dev qtkeychain-qt6-dev
+  libsqlite3-dev sqlite3
+  libpoppler-qt6-dev poppler-utils
+  libtesseract-dev tesseract-ocr-eng
+  libpocketsphinx-dev pocketsphinx-en-us
+  libcld2-dev libzip-dev libical-dev
+  libbenchmark-dev
+  xvfb xauth libgl1-mesa-dri dbus dbus-x11 gnome-keyring
+)
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  $SUDO apt-get update
+  $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+# Node.js and npm (the front-end files of the rich-text page) come from the machine when present.
+if ! command -v npm >/dev/null 2>&1; then
+  $SUDO apt-get update
+  $SUDO apt-get install -y --no-install-recommends nodejs npm
+fi
