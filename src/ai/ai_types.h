@@ -1,0 +1,274 @@
+#pragma once
+// The plain values that every AI call carries between the study operations,
+// the router and the provider back-ends, with their JSON forms.
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <exception>
+#include <optional>
+
+// ---------------------------------------------------------------------------
+// Tasks
+
+// The eighteen AI tasks; the enumerator's position is the index of every
+// per-task table.
+enum class AITask {
+    classifyMaterial,
+    mapConcepts,
+    makeFlashcards,
+    explain,
+    compare,
+    recallGaps,
+    explainBackCheck,
+    generateQuiz,
+    gradeAnswer,
+    regrade,
+    workedProblem,
+    practiceExam,
+    tutorChat,
+    generateDoc,
+    sessionReport,
+    transcribeImage,
+    quickCapture,
+    setupSubject,
+};
+
+// Every task, in table order.
+const QList<AITask>& allAITasks();
+// The task's position in the table (0 to 17).
+int taskIndex(AITask task);
+// The raw value stored and sent for a task: its case name.
+QString rawValue(AITask task);
+// The task whose raw value is exactly `raw` (case-sensitive), else absent.
+std::optional<AITask> aiTaskFromRawValue(const QString& raw);
+// The English display label (not localized).
+QString label(AITask task);
+// "low" or "medium".
+QString reasoningEffort(AITask task);
+// Whether the router may answer the task from its answer cache.
+bool isCacheable(AITask task);
+
+inline size_t qHash(AITask task, size_t seed = 0) { return qHash(rawValue(task), seed); }
+
+// ---------------------------------------------------------------------------
+// Provider kinds
+
+enum class ProviderKind {
+    claudeCode,
+    codexCLI,
+    geminiCLI,
+    anthropicAPI,
+    openAICompatible,
+    geminiAPI,
+    oru,
+};
+
+const QList<ProviderKind>& allProviderKinds();
+QString rawValue(ProviderKind kind);
+std::optional<ProviderKind> providerKindFromRawValue(const QString& raw);
+// True for the kinds that run a command-line tool on a subscription.
+bool isCommandLine(ProviderKind kind);
+// The one-line explanation shown when a provider of the kind is added or
+// edited, in the interface language.
+QString blurb(ProviderKind kind);
+
+// Public addresses the program knows by heart.
+inline constexpr const char* kAnthropicKeyPage = "https://console.anthropic.com/settings/keys";
+inline constexpr const char* kGeminiKeyPage = "https://aistudio.google.com/apikey";
+inline constexpr const char* kOruDefaultHost = "https://oru.quillory.com";
+
+// ---------------------------------------------------------------------------
+// Requests and responses
+
+struct PlanUsage {
+    struct Window {
+        QString kind;
+        double utilization = 0;
+        std::optional<QDateTime> resetsAt;
+
+        bool operator==(const Window&) const = default;
+    };
+
+    QList<Window> windows;
+    bool limited = false;
+    QDateTime updated = QDateTime::currentDateTimeUtc();
+
+    bool operator==(const PlanUsage&) const = default;
+
+    QJsonObject toJson() const;
+    // Throws JSONDecodeError when a required key is missing or has the wrong type.
+    static PlanUsage fromJson(const QJsonValue& value);
+};
+
+struct AIRequest {
+    AITask task = AITask::explain;
+    QString system;
+    QString prompt;
+    std::optional<QString> schema;
+    QList<QUrl> images; // local file URLs
+    std::optional<qint64> maxOutputTokens;
+    std::optional<QString> pinnedModel; // provider id + "/" + model name
+};
+
+struct AIResponse {
+    QString text;
+    std::optional<QJsonValue> json;
+    qint64 inputTokens = 0;
+    qint64 outputTokens = 0;
+    qint64 cachedTokens = 0;
+    double costUSD = 0;
+    qint64 milliseconds = 0;
+    QString providerID;
+    QString model;
+    bool subscription = false;
+    bool cacheHit = false;
+    std::optional<PlanUsage> planUsage;
+};
+
+// ---------------------------------------------------------------------------
+// Configuration and status
+
+struct ModelConfig {
+    QString name;
+    QString label;
+    double quality = 0;
+    double inputPrice = 0;
+    double outputPrice = 0;
+    bool vision = false;
+    double latency = 0;
+    bool enabled = true;
+
+    bool operator==(const ModelConfig&) const = default;
+
+    QJsonObject toJson() const;
+    static ModelConfig fromJson(const QJsonValue& value);
+};
+size_t qHash(const ModelConfig& model, size_t seed = 0);
+
+struct ProviderConfig {
+    QString id;
+    ProviderKind kind = ProviderKind::openAICompatible;
+    QString name;
+    bool enabled = true;
+    QString baseURL;
+    QList<ModelConfig> models;
+    QString binaryPath;
+
+    bool operator==(const ProviderConfig&) const = default;
+
+    QJsonObject toJson() const;
+    static ProviderConfig fromJson(const QJsonValue& value);
+};
+size_t qHash(const ProviderConfig& provider, size_t seed = 0);
+
+// A stored provider list as JSON text; decoding fails as a whole (throws
+// JSONDecodeError) when any entry is unreadable.
+QByteArray encodeProviderList(const QList<ProviderConfig>& providers);
+QList<ProviderConfig> decodeProviderList(const QByteArray& json);
+
+struct ProviderStatus {
+    bool ready = false;
+    QString detail;
+    bool installed = false;
+
+    bool operator==(const ProviderStatus&) const = default;
+};
+
+// ---------------------------------------------------------------------------
+// Errors
+
+// The one error of AI work; its description is what the user sees.
+class AIError : public std::exception {
+public:
+    enum class Kind { notInstalled, notLoggedIn, http, badOutput, process, noProvider, overBudget, cancelled };
+
+    static AIError notInstalled(const QString& toolName);
+    static AIError notLoggedIn(const QString& toolName);
+    static AIError http(qint64 status, const QString& body);
+    static AIError badOutput(const QString& text);
+    static AIError process(const QString& message);
+    static AIError noProvider();
+    static AIError overBudget();
+    static AIError cancelled();
+
+    Kind kind() const { return m_kind; }
+    // The tool name, body, output or message the error carries.
+    const QString& text() const { return m_text; }
+    // The HTTP status of an `http` error, else 0.
+    qint64 status() const { return m_status; }
+
+    QString errorDescription() const;
+    const char* what() const noexcept override { return m_what.constData(); }
+
+private:
+    AIError(Kind kind, QString text, qint64 status);
+    Kind m_kind;
+    QString m_text;
+    qint64 m_status = 0;
+    QByteArray m_what;
+};
+
+// A failure of the platform passed on unchanged by AI work: a child process
+// that cannot start, a network request that failed, a reply that is not JSON,
+// a file that cannot be written.
+class SystemError : public std::exception {
+public:
+    enum class Domain { process, network, json, file };
+    SystemError(Domain domain, int code, const QString& message);
+
+    Domain domain() const { return m_domain; }
+    // The platform's own code (QProcess::ProcessError, QNetworkReply::NetworkError,
+    // QJsonParseError::ParseError, QFileDevice::FileError).
+    int code() const { return m_code; }
+    const QString& message() const { return m_message; }
+    const char* what() const noexcept override { return m_what.constData(); }
+
+private:
+    Domain m_domain;
+    int m_code;
+    QString m_message;
+    QByteArray m_what;
+};
+
+// A stored configuration that cannot be read back.
+class JSONDecodeError : public std::exception {
+public:
+    explicit JSONDecodeError(const QString& message);
+    const QString& message() const { return m_message; }
+    const char* what() const noexcept override { return m_what.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_what;
+};
+
+// The message to show for any error that AI work may throw.
+QString userMessage(const std::exception& error);
+
+// ---------------------------------------------------------------------------
+// JSON helpers
+
+// Parses the whole text as a JSON object or array; else the span from the
+// first "{" or "[" to the last matching closer. Never throws.
+std::optional<QJsonValue> parseJSONLoosely(const QString& text);
+
+// Lenient lookups of model and server replies: a missing value or one of
+// another type counts as absent.
+std::optional<qint64> jsonInteger(const QJsonValue& value);
+inline qint64 jsonIntegerOr0(const QJsonValue& value) { return jsonInteger(value).value_or(0); }
+std::optional<double> jsonNumber(const QJsonValue& value);
+std::optional<QString> jsonString(const QJsonValue& value);
+
+// Dates in stored JSON: seconds since 1 January 2001 00:00:00 UTC.
+double referenceSeconds(const QDateTime& date);
+QDateTime dateFromReferenceSeconds(double seconds);
+
+// Lower-case hexadecimal SHA-256 of the text's UTF-8 bytes.
+QString sha256Hex(const QString& text);

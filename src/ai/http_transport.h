@@ -1,0 +1,51 @@
+#pragma once
+// The one road by which the HTTP back-ends reach their servers: a JSON object
+// POSTed, the reply's JSON object handed back, every unsuccessful reply turned
+// into an AIError that carries what the server said.
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+#include <utility>
+
+class QNetworkAccessManager;
+
+// Header fields in the order they are set; a later field replaces an earlier
+// one of the same name.
+using HTTPHeaders = QList<std::pair<QString, QString>>;
+
+// The network access manager of the calling thread.
+QNetworkAccessManager& networkAccessManager();
+
+// POSTs `body` as JSON to `url` with "Content-Type: application/json" and then
+// `headers`. Returns the reply's top-level object when the status is 2xx.
+// Throws: SystemError (network domain) when the request fails or times out
+// (`timeoutSeconds` without progress); SystemError (json domain) when a 2xx
+// body is not JSON; AIError::badOutput when it is an array; AIError::http for
+// any other status, with the whole body.
+QCoro::Task<QJsonObject> postJSON(QUrl url, HTTPHeaders headers, QJsonObject body, double timeoutSeconds);
+
+// A plain GET; the reply's HTTP status, or absent when the request failed.
+QCoro::Task<std::optional<int>> getStatus(QUrl url, double timeoutSeconds = 60);
+
+// The media type of an image file by its extension: png, gif, webp, else jpeg.
+QString imageMediaType(const QString& path);
+
+struct EncodedImage {
+    QString mediaType;
+    QString base64;
+};
+// The image file's media type and bytes in standard base64; absent when the
+// file cannot be read.
+std::optional<EncodedImage> readImageBase64(const QUrl& image);
+
+// True when the URL's host is "localhost", a 127.0.0.0/8 address or ::1.
+bool isLocalURL(const QUrl& url);
+bool isLocalURL(const QString& url);
+
+// Throws AIError::process when `key` is not empty and `url` would carry it
+// over plain http to a host that is not local.
+void requireSafeKeyTransport(const QUrl& url, const QString& key);

@@ -1,0 +1,183 @@
+#include "materials/text_extraction.h"
+
+#include "materials/material_error.h"
+#include "materials/recognition.h"
+#include "materials/worker.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeDatabase>
+#include <QSet>
+#include <QStringConverter>
+#include <QStringList>
+#include <QTextBoundaryFinder>
+
+#include <poppler-qt6.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QSet<QString>& plainTextExtensions()
+{
+    static const QSet<QString> set{"txt", "md", "markdown", "csv", "tex"};
+    return set;
+}
+
+const QSet<QString>& documentExtensions()
+{
+    static const QSet<QString> set{"docx", "doc", "rtf", "rtfd", "odt", "html", "htm", "webarchive"};
+    return set;
+}
+
+// A page whose own text has fewer characters than this is read by recognition.
+constexpr int kRecognitionThreshold = 20;
+// Pages are rendered at twice their size in points (72 per inch).
+constexpr double kRenderDpi = 144.0;
+// A page is never rendered larger than this on its longer side, however big its media box.
+constexpr double kMaxRenderPixels = 8000.0;
+
+int characterCount(const QString& text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+bool hasMimeFamily(const QMimeType& type, QStringView family)
+{
+    if (type.name().startsWith(family))
+        return true;
+    const QStringList ancestors = type.allAncestors();
+    return std::any_of(ancestors.begin(), ancestors.end(),
+                       [&](const QString& name) { return name.startsWith(family); });
+}
+
+// Bytes of a file, or nothing when it cannot be read.
+std::optional<QByteArray> fileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+QString utf8OrEmpty(const QString& path)
+{
+    const auto bytes = fileBytes(path);
+    if (!bytes)
+        return {};
+    auto decoder = QStringDecoder(QStringDecoder::Utf8);
+    QString text = decoder(*bytes);
+    return decoder.hasError() ? QString() : text;
+}
+
+QString pageText(Poppler::Page& page)
+{
+    const QString own = page.text(QRectF());
+    if (characterCount(own.trimmed()) >= kRecognitionThreshold)
+        return own;
+    // A scanned page: render it and read it by recognition.
+    const QSizeF points = page.pageSizeF();
+    double dpi = kRenderDpi;
+    const double longer = std::max(points.width(), points.height()) / 72.0 * dpi;
+    if (longer > kMaxRenderPixels)
+        dpi *= kMaxRenderPixels / longer;
+    QImage image = page.renderToImage(dpi, dpi);
+    if (image.isNull())
+        return own;
+    const int dotsPerMeter = int(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    try {
+        return MaterialReading::imageText(image);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+namespace MaterialReading {
+
+QString plainText(const QByteArray& bytes)
+{
+    if (const auto encoding = QStringConverter::encodingForData(bytes)) {
+        auto decoder = QStringDecoder(*encoding);
+        QString text = decoder(bytes);
+        if (!decoder.hasError())
+            return text;
+    }
+    auto utf8 = QStringDecoder(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return QString::fromLatin1(bytes);
+}
+
+ExtractedText pdfText(const QString& path)
+{
+    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
+    if (!document || document->isLocked())
+        throw MaterialError(QStringLiteral(
+            "This PDF couldn't be opened. It may be damaged or protected with a password."));
+    document->setRenderHint(Poppler::Document::Antialiasing);
+    document->setRenderHint(Poppler::Document::TextAntialiasing);
+    const int pages = document->numPages();
+    QStringList sections;
+    for (int i = 0; i < pages; ++i) {
+        std::unique_ptr<Poppler::Page> page = document->page(i);
+        if (!page)
+            continue;
+        sections.append(QStringLiteral("--- page %1 ---\n").arg(i + 1) + pageText(*page));
+    }
+    return {sections.join(QLatin1Char('\n')), pages};
+}
+
+ExtractedText fileText(const QString& path)
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension == QLatin1String("pdf"))
+        return pdfText(path);
+    if (plainTextExtensions().contains(extension)) {
+        const auto bytes = fileBytes(path);
+        return {bytes ? plainText(*bytes) : QString(), 1};
+    }
+    if (documentExtensions().contains(extension))
+        return {documentText(path), 1};
+    if (extension == QLatin1String("pptx"))
+        return readSlides(path);
+
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    if (!type.isDefault()) {
+        if (hasMimeFamily(type, u"image/")) {
+            QImageReader reader(path);
+            reader.setAutoTransform(true);
+            const QImage image = reader.read();
+            if (image.isNull())
+                throw MaterialError(QStringLiteral("The image couldn't be read: ") + reader.errorString());
+            return {imageText(image), 1};
+        }
+        if (hasMimeFamily(type, u"audio/") || hasMimeFamily(type, u"video/"))
+            return {recordingText(path), 1};
+    }
+    return {utf8OrEmpty(path), 1};
+}
+
+}  // namespace MaterialReading
+
+QCoro::Task<ExtractedText> extractText(QString path)
+{
+    co_return co_await MaterialReading::detail::runInWorker(
+        [path] { return MaterialReading::fileText(path); });
+}
+
+QCoro::Task<ExtractedText> readPDF(QString path)
+{
+    co_return co_await MaterialReading::detail::runInWorker(
+        [path] { return MaterialReading::pdfText(path); });
+}

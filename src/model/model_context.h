@@ -1,0 +1,163 @@
+#pragma once
+// The study store: one SQLite file (or an in-memory database) holding the
+// sixteen record types, used through one main context on the main thread.
+//
+// The context keeps an identity map (one object per stored row), sees inserts
+// before they are saved, deletes in cascade, keeps unique fields to one row
+// per value, tells observers what changed, and saves all pending changes in one
+// transaction: explicitly with save(), soon after a change on the event loop,
+// and when the application quits.
+#include "record.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+struct sqlite3;
+class AppSettings;
+class StudyProfile;
+class Concept;
+
+// What changed since the last notification.
+struct StoreChange {
+    QSet<QString> entities;           // record type names
+    QSet<const Record*> records;      // changed, inserted or deleted records
+    bool touches(const QString& entity) const { return entities.contains(entity); }
+    bool touches(const Record* r) const { return records.contains(r); }
+};
+
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+template <class T>
+struct FetchDescriptor {
+    std::function<bool(const T&)> predicate;                // none: every record
+    std::function<bool(const T&, const T&)> sortBy;         // strict "comes before"; stable
+    std::optional<qsizetype> limit;
+};
+
+class ModelContext : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* kSchemaVersion = "1.0.0";
+
+    // Opens (or creates) the store file; throws StoreError when the file is not
+    // a study store, was written by a newer version, or cannot be opened. A
+    // refused file is left untouched.
+    static std::unique_ptr<ModelContext> open(const QString& path, QObject* parent = nullptr);
+    static std::unique_ptr<ModelContext> openInMemory(QObject* parent = nullptr);
+    ~ModelContext() override;
+
+    QString path() const { return m_path; }   // empty for an in-memory store
+    QString schemaVersion() const { return QString::fromLatin1(kSchemaVersion); }
+
+    // ---- queries (never fail: records live in memory once the store is open) ----
+    template <class T>
+    QList<T*> fetch(const FetchDescriptor<T>& d = {}) const {
+        QList<T*> out;
+        const auto& rows = liveRows(T::entityType());
+        for (Record* r : rows) {
+            T* t = static_cast<T*>(r);
+            if (!d.predicate || d.predicate(*t)) out.append(t);
+        }
+        if (d.sortBy) std::stable_sort(out.begin(), out.end(), [&](T* a, T* b) { return d.sortBy(*a, *b); });
+        if (d.limit && out.size() > *d.limit) out.resize(std::max<qsizetype>(0, *d.limit));
+        return out;
+    }
+    template <class T>
+    QList<T*> fetch(std::function<bool(const T&)> predicate) const {
+        return fetch<T>(FetchDescriptor<T>{std::move(predicate), {}, {}});
+    }
+    template <class T>
+    T* first(std::function<bool(const T&)> predicate = {}) const {
+        auto l = fetch<T>(FetchDescriptor<T>{std::move(predicate), {}, 1});
+        return l.isEmpty() ? nullptr : l.first();
+    }
+    template <class T>
+    qsizetype count(std::function<bool(const T&)> predicate = {}) const {
+        if (!predicate) return liveRows(T::entityType()).size();
+        qsizetype n = 0;
+        for (Record* r : liveRows(T::entityType()))
+            if (predicate(*static_cast<T*>(r))) ++n;
+        return n;
+    }
+    // The record of a type with this persistent identifier, if it is live.
+    template <class T>
+    T* byID(qint64 persistentID) const {
+        return static_cast<T*>(recordByID(T::entityType(), persistentID));
+    }
+    Record* recordByID(const EntityType& type, qint64 persistentID) const;
+
+    // ---- changes ----
+    // Takes ownership of a new record and returns it.
+    template <class T>
+    T* insert(T* record) {
+        insertRecord(record);
+        return record;
+    }
+    // Deletes a record and, in cascade, its children.
+    void remove(Record* record);
+    // Saves every pending change in one transaction; throws StoreError on failure
+    // (pending changes stay pending, the file keeps its last saved state).
+    void save();
+    // save() that reports failure as false (the store helpers never raise).
+    bool trySave(QString* error = nullptr);
+    bool hasChanges() const;
+    // Automatic saving soon after a change (on by default; needs an event loop).
+    void setAutosaveEnabled(bool on) { m_autosave = on; }
+
+    // Called by records when one of their fields changed.
+    void recordChanged(Record* r);
+
+    // ---- store helpers ----
+    AppSettings* currentSettings();
+    StudyProfile* profileNamed(const QString& name);
+    StudyProfile* activeProfile();
+    QList<Concept*> conceptsByIDs(const QStringList& ids);
+
+    // ---- observation ----
+    // Calls `f` after each batch of changes touching records of type `entity`,
+    // for as long as `guard` lives.
+    QMetaObject::Connection observe(const QString& entity, QObject* guard, std::function<void()> f);
+
+signals:
+    // Coalesced: emitted on the event loop after one or more changes.
+    void changed(const StoreChange& change);
+    void saved();
+
+private:
+    explicit ModelContext(sqlite3* db, QString path, QObject* parent);
+    struct Table;
+    Table& table(const EntityType& type) const;
+    const QList<Record*>& liveRows(const EntityType& type) const;
+    void insertRecord(Record* r);
+    void createOrCheckSchema(bool fresh);
+    void loadAll();
+    void noteChange(Record* r);
+    void scheduleAutosave();
+    void mergeUniqueInserts();
+    void exec(const char* sql);
+
+    sqlite3* m_db = nullptr;
+    QString m_path;
+    mutable std::vector<std::unique_ptr<Table>> m_tables;
+    std::vector<std::unique_ptr<Record>> m_graveyard; // deleted records stay valid objects
+    QSet<Record*> m_pendingDeletes;
+    StoreChange m_pendingChange;
+    QTimer m_notifyTimer;
+    QTimer m_autosaveTimer;
+    bool m_autosave = true;
+    friend class Record;
+};
+
+// The record types of the store, in schema order.
+const std::vector<const EntityType*>& studySchema();
