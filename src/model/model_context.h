@@ -90,6 +90,7 @@ public:
             if (predicate(*static_cast<T*>(r))) ++n;
         return n;
     }
+    qsizetype countOf(const EntityType& type) const { return liveRows(type).size(); }
     // The record of a type with this persistent identifier, if it is live.
     template <class T>
     T* byID(qint64 persistentID) const {
