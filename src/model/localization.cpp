@@ -15,11 +15,20 @@ Override& currentOverride() {
     return o;
 }
 
-const QStringList& supportedInterfaceCodes() {
-    static const QStringList codes{"en", "nl", "de", "fr", "es", "it", "pt-BR", "pl", "tr", "zh-Hans", "ja"};
+} // namespace
+
+const QStringList& interfaceLanguages() {
+    static const QStringList codes{"", "en", "nl", "de", "fr", "es", "it", "pt-BR", "pl", "tr", "zh-Hans", "ja"};
     return codes;
 }
-} // namespace
+
+const QStringList& studyLanguageCodes() {
+    static const QStringList codes{"af", "ar", "bg", "bn", "ca", "cs", "cy", "da", "de", "el", "en", "es", "et",
+                                   "eu", "fa", "fi", "fr", "ga", "gl", "he", "hi", "hr", "hu", "id", "is", "it",
+                                   "ja", "ko", "lt", "lv", "ms", "nb", "nl", "pl", "pt", "ro", "ru", "sk", "sl",
+                                   "sr", "sv", "sw", "th", "tl", "tr", "uk", "ur", "vi", "zh"};
+    return codes;
+}
 
 QString localizedText(const QString& english) {
     const QByteArray key = english.toUtf8();
@@ -39,12 +48,20 @@ void applyInterfaceLanguage(const std::optional<QString>& code) {
     auto& o = currentOverride();
     o.translator.reset();
     o.code.clear();
-    if (!code || !supportedInterfaceCodes().contains(*code)) return;
+    if (!code) return;
+    QString mapped = *code;
+    if (mapped == QLatin1String("pt")) mapped = QStringLiteral("pt-BR");
+    else if (mapped == QLatin1String("zh")) mapped = QStringLiteral("zh-Hans");
+    if (mapped.isEmpty() || !interfaceLanguages().contains(mapped)) return;
+    if (mapped == QLatin1String("en")) {
+        o.code = mapped;
+        return;
+    }
     auto translator = std::make_unique<QTranslator>();
-    const QString file = QStringLiteral(":/i18n/tolvi_%1.qm").arg(QString(*code).replace('-', '_'));
-    if (*code != QLatin1String("en") && (!QFile::exists(file) || !translator->load(file))) return;
-    o.code = *code;
-    if (*code != QLatin1String("en")) o.translator = std::move(translator);
+    const QString file = QStringLiteral(":/i18n/tolvi_%1.qm").arg(QString(mapped).replace('-', '_'));
+    if (!QFile::exists(file) || !translator->load(file)) return;
+    o.code = mapped;
+    o.translator = std::move(translator);
 }
 
 std::optional<QString> interfaceLanguageOverride() {

@@ -4,6 +4,7 @@
 // session follows its subject's language), then the application's own
 // translation, and falls back to the English text itself.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The text shown for `english` in the interface language in force.
@@ -11,10 +12,18 @@ QString localizedText(const QString& english);
 inline QString localizedText(const char* english) { return localizedText(QString::fromUtf8(english)); }
 
 // The language override: a code such as "de" or "pt-BR" loads that language's
-// translation from the resources (":/i18n/tolvi_<code>.qm"); no code, an
-// unsupported code or a missing translation clears the override.
+// translation from the resources (":/i18n/tolvi_<code>.qm"; "pt" means "pt-BR"
+// and "zh" means "zh-Hans"); no code, the empty code, an unsupported code or a
+// missing translation clears the override. English needs no translation file.
 void applyInterfaceLanguage(const std::optional<QString>& code);
 std::optional<QString> interfaceLanguageOverride();
+
+// The supported interface languages: "" (follow the system) first, then the
+// eleven codes with a translation of their own.
+const QStringList& interfaceLanguages();
+
+// The 49 study languages as two-letter codes, in picker order.
+const QStringList& studyLanguageCodes();
 
 // The Qt translation context under which every interface text is stored.
 inline constexpr const char* kTranslationContext = "Tolvi";
