@@ -1,0 +1,121 @@
+#pragma once
+// The subject file: one JSON object holding a course with its tests, its study
+// map (topics, concepts, flashcard texts) and its study documents. It is written
+// for classmates (the share form, without grades, notes or priorities) or as a
+// personal full backup, and read back as a new subject. Nothing else reads or
+// writes this format.
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+
+class ModelContext;
+class Subject;
+
+// A subject file that cannot be read (or a subject that cannot be written);
+// the message says what is wrong in the program's words.
+class ExchangeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+namespace Exporter {
+
+inline constexpr const char* kFormat = "tolvi-study-subject/1";
+inline constexpr const char* kFileSuffix = ".tolvistudy.json";
+// Files larger than this are refused before they are parsed. Subject files are
+// plain text; even a large course with long documents stays far below it.
+inline constexpr qint64 kMaxFileBytes = 64ll * 1024 * 1024;
+// The longest test a file can set (30 days), and the largest weight or grade scale.
+inline constexpr qint64 kMaxDurationMinutes = 30ll * 24 * 60;
+inline constexpr double kMaxMagnitude = 1e6;
+
+// The format's records: plain values, JSON key = field name. Optional fields
+// are written only when they have a value and may be missing when reading.
+struct CardDTO {
+    QString front;
+    QString back;
+    bool operator==(const CardDTO&) const = default;
+};
+
+struct ConceptDTO {
+    QString name;
+    QStringList keyPoints;
+    QList<CardDTO> cards;
+    std::optional<QString> notes;   // personal files only
+    QString priority;               // "auto" in share files
+    bool operator==(const ConceptDTO&) const = default;
+};
+
+struct TopicDTO {
+    QString name;
+    QString summary;
+    double examWeight = 0.5;
+    QList<ConceptDTO> concepts;     // in study-map order
+    bool operator==(const TopicDTO&) const = default;
+};
+
+struct ExamDTO {
+    QString title;
+    QDateTime date;
+    QString type;
+    double weight = 1;
+    QString passRule;
+    QString allowedAids;
+    bool isRetake = false;
+    qint64 durationMinutes = 120;
+    std::optional<double> realGrade; // personal files only, when set
+    bool operator==(const ExamDTO&) const = default;
+};
+
+struct DocDTO {
+    QString kind;
+    QString title;
+    QString markdown;
+    bool operator==(const DocDTO&) const = default;
+};
+
+struct SubjectDTO {
+    QString format;
+    QString name;
+    QString language;
+    QString term;
+    QString courseCode;
+    double gradeScaleMax = 10;
+    double passGrade = 5.5;
+    std::optional<double> targetGrade; // personal files only
+    QList<ExamDTO> exams;
+    QList<TopicDTO> topics;            // in study-map order
+    QList<DocDTO> docs;
+    bool operator==(const SubjectDTO&) const = default;
+};
+
+// The file's content for a subject: `personal` false gives the share form.
+SubjectDTO makeDTO(const Subject& subject, bool personal);
+// UTF-8 JSON, indented, keys sorted, dates as UTC date-times without fractions
+// (2026-06-19T07:00:00Z). Throws ExchangeError for a number JSON cannot hold.
+QByteArray encode(const SubjectDTO& dto);
+// Reads a file into values, taking every value as written. Throws ExchangeError
+// when the file is too large, not JSON, lacks a required key or has a value of
+// the wrong type (dates must be internet date-times with a zone).
+SubjectDTO decode(const QByteArray& data);
+// Brings the values that would upset the program into range: grade scale
+// positive, grades within the scale, no negative weights or durations, unknown
+// test types, priorities and document kinds read as the records' fallbacks.
+void bringIntoRange(SubjectDTO& dto);
+
+// The subject written as a file (share form or personal backup); changes nothing.
+QByteArray exportSubject(const Subject& subject, bool personal);
+// Reads a subject file as a new subject in `context`, saves and returns it.
+// Throws ExchangeError for a file it cannot read and StoreError when saving
+// fails; either way nothing of the file is left in the context.
+Subject* importSubject(const QByteArray& data, ModelContext& context);
+
+// The name a subject's file is saved under: its name followed by ".tolvistudy.json",
+// with characters a file name cannot hold ("/" and control characters) replaced by "-".
+QString fileName(const QString& subjectName);
+
+} // namespace Exporter
