@@ -29,6 +29,10 @@ struct Statement {
     ~Statement() { sqlite3_finalize(stmt); }
 };
 
+// The store's own row key. Record fields may be named "id" (topics, concepts and
+// materials carry a UUID of that name), so the key takes a name no field uses.
+constexpr const char* kRowKey = "_pk";
+
 QString quoted(const QString& name) { return QLatin1Char('"') + QString(name).replace('"', "\"\"") + QLatin1Char('"'); }
 
 QString sqliteError(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
@@ -191,14 +195,15 @@ void ModelContext::createOrCheckSchema(bool fresh) {
         exec("CREATE TABLE IF NOT EXISTS tolvi_meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
         for (const auto& t : m_tables) {
             const EntityType& type = *t->type;
-            QStringList columns{QStringLiteral("id INTEGER PRIMARY KEY")};
+            QStringList columns{QLatin1String(kRowKey) + QStringLiteral(" INTEGER PRIMARY KEY")};
             for (const FieldSpec& f : type.fields) {
                 QString col = quoted(f.name) + QLatin1Char(' ') + QLatin1String(columnTypeName(f.column));
                 if (f.isRelationship())
-                    col += QStringLiteral(" REFERENCES %1(id) ON DELETE %2 DEFERRABLE INITIALLY DEFERRED")
+                    col += QStringLiteral(" REFERENCES %1(%3) ON DELETE %2 DEFERRABLE INITIALLY DEFERRED")
                                .arg(quoted(f.target()->name),
                                     f.deleteRule == DeleteRule::Cascade ? QStringLiteral("CASCADE")
-                                                                        : QStringLiteral("SET NULL"));
+                                                                        : QStringLiteral("SET NULL"),
+                                    QLatin1String(kRowKey));
                 columns << col;
             }
             exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
@@ -219,10 +224,11 @@ void ModelContext::createOrCheckSchema(bool fresh) {
                 QString sql = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
                                   .arg(quoted(type.name), quoted(f.name), QLatin1String(columnTypeName(f.column)));
                 if (f.isRelationship())
-                    sql += QStringLiteral(" REFERENCES %1(id) ON DELETE %2 DEFERRABLE INITIALLY DEFERRED")
+                    sql += QStringLiteral(" REFERENCES %1(%3) ON DELETE %2 DEFERRABLE INITIALLY DEFERRED")
                                .arg(quoted(f.target()->name),
                                     f.deleteRule == DeleteRule::Cascade ? QStringLiteral("CASCADE")
-                                                                        : QStringLiteral("SET NULL"));
+                                                                        : QStringLiteral("SET NULL"),
+                                    QLatin1String(kRowKey));
                 exec(sql.toUtf8().constData());
             }
             for (const FieldSpec& f : type.fields) {
@@ -247,7 +253,7 @@ void ModelContext::createOrCheckSchema(bool fresh) {
     // Prepared statements for saving.
     for (const auto& t : m_tables) {
         const EntityType& type = *t->type;
-        QStringList names{QStringLiteral("id")}, marks{QStringLiteral("?")}, sets;
+        QStringList names{QLatin1String(kRowKey)}, marks{QStringLiteral("?")}, sets;
         for (const FieldSpec& f : type.fields) {
             names << quoted(f.name);
             marks << QStringLiteral("?");
@@ -256,10 +262,10 @@ void ModelContext::createOrCheckSchema(bool fresh) {
         const QByteArray ins = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                    .arg(quoted(type.name), names.join(','), marks.join(','))
                                    .toUtf8();
-        const QByteArray upd = QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
-                                   .arg(quoted(type.name), sets.join(','))
+        const QByteArray upd = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                   .arg(quoted(type.name), sets.join(','), QLatin1String(kRowKey))
                                    .toUtf8();
-        const QByteArray del = QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(quoted(type.name)).toUtf8();
+        const QByteArray del = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(type.name), QLatin1String(kRowKey)).toUtf8();
         if (sqlite3_prepare_v2(m_db, ins.constData(), -1, &t->insert.stmt, nullptr) != SQLITE_OK
             || sqlite3_prepare_v2(m_db, upd.constData(), -1, &t->update.stmt, nullptr) != SQLITE_OK
             || sqlite3_prepare_v2(m_db, del.constData(), -1, &t->remove.stmt, nullptr) != SQLITE_OK)
@@ -285,10 +291,10 @@ void ModelContext::loadAll() {
     }
     for (Table* t : order) {
         const EntityType& type = *t->type;
-        QStringList names{QStringLiteral("id")};
+        QStringList names{QLatin1String(kRowKey)};
         for (const FieldSpec& f : type.fields) names << quoted(f.name);
         const QByteArray q =
-            QStringLiteral("SELECT %1 FROM %2 ORDER BY id").arg(names.join(','), quoted(type.name)).toUtf8();
+            QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(names.join(','), quoted(type.name), QLatin1String(kRowKey)).toUtf8();
         Statement s;
         if (sqlite3_prepare_v2(m_db, q.constData(), -1, &s.stmt, nullptr) != SQLITE_OK)
             throw StoreError(sqliteError(m_db).toStdString());

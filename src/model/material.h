@@ -1,0 +1,49 @@
+#pragma once
+// One course file of a subject (or one pasted text or web page): where its
+// copy lies, what kind it is, the text read from it and the student's
+// correction, its weight in the study map and its progress to "mapped".
+#include "clock.h"
+#include "enums.h"
+#include "record.h"
+#include "subject.h"
+
+// The weight a new material of this kind gets (course guides 0, exams and keys 1.5).
+double defaultMaterialWeight(MaterialKind kind);
+// The same for a stored kind text; a text that is no kind weighs like "other".
+double defaultMaterialWeight(const QString& kindRaw);
+
+class Material : public Record {
+    TL_FIELD(QString, filename, setFilename)
+    TL_FIELD(QString, folderPath, setFolderPath)
+    TL_FIELD(QString, kindRaw, setKindRaw, QStringLiteral("other"))
+    TL_FIELD(bool, kindDetectedAutomatically, setKindDetectedAutomatically, true)
+    TL_FIELD(QString, status, setStatus, QStringLiteral("imported"))
+    TL_FIELD(QString, storedPath, setStoredPath)
+    TL_FIELD(QString, extractedText, setExtractedText)
+    TL_FIELD(QString, correctedText, setCorrectedText)
+    TL_FIELD(double, weight, setWeight, 1.0)
+    TL_FIELD(qint64, pageCount, setPageCount, 0)
+    TL_FIELD(QDateTime, importedAt, setImportedAt, Clock::now())
+    TL_FIELD(std::optional<QDateTime>, mappedAt, setMappedAt)
+    TL_FIELD(QString, error, setError)
+    TL_FIELD(QString, linkedMaterialID, setLinkedMaterialID)
+    TL_FIELD(QString, contentHash, setContentHash)
+    TL_FIELD(QUuid, id, setId, QUuid::createUuid())
+    TL_TO_ONE(Subject, subject, setSubject, materials)
+public:
+    Material() = default;
+    explicit Material(const QString& filename) { m_filename = filename; }
+    static const EntityType& entityType();
+    const EntityType& entity() const override { return entityType(); }
+
+    QString idText() const { return uuidText(m_id); }
+    MaterialKind kind() const { return readMaterialKind(m_kindRaw); }
+    void setKind(MaterialKind k) { setKindRaw(rawValue(k)); }
+
+    // The corrected text when there is one (blanks count), else the extracted text.
+    QString effectiveText() const { return m_correctedText.isEmpty() ? m_extractedText : m_correctedText; }
+    // "folder/filename", or the filename alone outside a folder.
+    QString displayPath() const {
+        return m_folderPath.isEmpty() ? m_filename : m_folderPath + QLatin1Char('/') + m_filename;
+    }
+};
