@@ -1,0 +1,208 @@
+#include "planner.h"
+
+#include "model/app_settings.h"
+#include "model/clock.h"
+#include "model/ordering.h"
+#include "model/study_map.h"
+#include "model/subject.h"
+
+#include <QHashFunctions>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+
+namespace Planner {
+
+namespace {
+
+const QString kAllSubjects = QStringLiteral("All subjects");
+const QString kReviewColor = QStringLiteral("#FFD23F");
+
+// The nearness factor and the rest of the score, in this exact order so that
+// equal inputs sort alike everywhere.
+double urgencyScore(double weight, double topicWeight, double mastery, double days) {
+    return (6.0 / days + 1.0) * (((1.0 - mastery) * topicWeight) * weight);
+}
+
+double daysForUrgency(const Exam* exam) {
+    return exam ? double(std::max<qint64>(1, exam->daysUntil())) : 30.0;
+}
+
+double urgencyAt(const Concept& c, double days, const QDateTime& now) {
+    const double w = priorityWeight(c.effectivePriority());
+    const double t = c.topic() ? c.topic()->examWeight() + 0.25 : 0.75;
+    return urgencyScore(w, t, c.mastery(now), days);
+}
+
+bool hasPractice(const Concept& c) {
+    if (c.attempts() > 0) return true;
+    return std::any_of(c.cards().cbegin(), c.cards().cend(), [](const Flashcard* f) { return f->reps() > 0; });
+}
+
+struct PlannedWork : Work {
+    double mastery = 0;
+    QDate examDay;  // invalid without an exam
+};
+
+// The subjects' open concepts, most urgent first.
+QList<PlannedWork> buildWorks(const QList<Subject*>& subjects, const QDateTime& now) {
+    QList<PlannedWork> works;
+    for (Subject* s : subjects) {
+        if (s->archived()) continue;
+        PlannedWork w;
+        w.subject = s;
+        w.exam = s->nextExam();
+        w.mastery = s->mastery(now);
+        if (w.exam) w.examDay = w.exam->date().toLocalTime().date();
+        const double days = daysForUrgency(w.exam);
+        QList<std::pair<double, Concept*>> ranked;
+        for (Concept* c : allConcepts(s->sortedTopics())) {
+            if (c->effectivePriority() == Priority::skip || c->mastery(now) >= 0.9) continue;
+            ranked.append({urgencyAt(*c, days, now), c});
+        }
+        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        w.concepts.reserve(ranked.size());
+        for (const auto& r : ranked) w.concepts.append(r.second);
+        works.append(std::move(w));
+    }
+    return works;
+}
+
+QSet<QDate> examDays(const QList<Subject*>& subjects) {
+    QSet<QDate> out;
+    for (const Subject* s : subjects)
+        for (const Exam* e : s->exams())
+            if (e->date().isValid()) out.insert(e->date().toLocalTime().date());
+    return out;
+}
+
+qint64 reviewMinutes(qint64 capacity) {
+    if (capacity >= 60) return 15;
+    if (capacity >= 20) return capacity / 4;
+    return 0;
+}
+
+Item conceptItem(const PlannedWork& w, QList<Concept*> concepts, qint64 minutes) {
+    const bool practise = std::any_of(concepts.cbegin(), concepts.cend(), [](const Concept* c) { return hasPractice(*c); });
+    QStringList names;
+    Item item;
+    for (const Concept* c : concepts) {
+        names << c->name();
+        item.conceptIDs << c->idText();
+    }
+    item.subjectName = w.subject->name();
+    item.subjectColor = w.subject->colorHex();
+    item.label = (practise ? QStringLiteral("Practise: ") : QStringLiteral("Learn: ")) + names.join(QStringLiteral(", "));
+    item.minutes = minutes;
+    item.kind = practise ? BlockType::quiz : BlockType::recall;
+    return item;
+}
+
+// Fills day `index` of the run from the works (consuming their concepts). Days
+// to a test are counted from the planned day itself.
+void planDay(Day& day, int index, QList<PlannedWork>& works) {
+    const QDate date = day.date.date();
+    QList<double> weights;
+    QList<std::optional<qint64>> daysToExam;
+    double total = 0;
+    for (const PlannedWork& w : works) {
+        std::optional<qint64> toExam;
+        if (w.exam) toExam = date.daysTo(w.examDay);
+        double weight = 0;
+        if (!w.concepts.isEmpty() && !(toExam && *toExam < 0)) {
+            const qint64 d = std::max<qint64>(1, toExam ? *toExam : 60 - index);
+            weight = (10.0 / double(d) + 1.0) * ((1.0 - w.mastery) + 0.2);
+        }
+        weights << weight;
+        daysToExam << toExam;
+        total += weight;
+    }
+    if (!(total > 0)) return;
+
+    const qint64 review = reviewMinutes(day.capacity);
+    if (review > 0)
+        day.items.append(Item{{}, kAllSubjects, kReviewColor, QStringLiteral("Flashcard review"), review, {}, BlockType::flashcards});
+    const qint64 remaining = day.capacity - review;
+
+    for (qsizetype k = 0; k < works.size(); ++k) {
+        if (!(weights[k] > 0)) continue;
+        PlannedWork& w = works[k];
+        qint64 share = qint64(std::round(weights[k] * double(remaining) / total));
+        while (share >= 15 && !w.concepts.isEmpty()) {
+            const qsizetype n = std::min<qsizetype>(3, w.concepts.size());
+            const qint64 minutes = std::min<qint64>(share, 25);
+            day.items.append(conceptItem(w, w.concepts.mid(0, n), minutes));
+            w.concepts.remove(0, n);
+            share -= minutes;
+        }
+        const auto& toExam = daysToExam[k];
+        if (toExam && *toExam >= 1 && *toExam <= 3) {
+            const QString& name = w.subject->name();
+            const bool already = std::any_of(day.items.cbegin(), day.items.cend(), [&](const Item& i) {
+                return i.kind == BlockType::practiceExam && i.subjectName == name;
+            });
+            if (!already)
+                day.items.append(Item{{}, name, w.subject->colorHex(), QStringLiteral("Practice exam: ") + w.exam->title(),
+                                      std::min<qint64>(w.exam->durationMinutes(), 60), {}, BlockType::practiceExam});
+        }
+    }
+}
+
+} // namespace
+
+size_t qHash(const Item& item, size_t seed) {
+    return qHashMulti(seed, item.id, item.subjectName, item.subjectColor, item.label, item.minutes, item.conceptIDs,
+                      int(item.kind));
+}
+
+qint64 Day::plannedMinutes() const {
+    qint64 sum = 0;
+    for (const Item& i : items) sum += i.minutes;
+    return sum;
+}
+
+double priorityWeight(Priority p) {
+    switch (p) {
+    case Priority::auto_: return 1.0;
+    case Priority::skip: return 0.0;
+    case Priority::low: return 0.5;
+    case Priority::normal: return 1.0;
+    case Priority::high: return 1.6;
+    case Priority::mustKnow: return 2.2;
+    }
+    return 1.0;
+}
+
+double urgency(const Concept& c, const Exam* exam) {
+    return urgencyAt(c, daysForUrgency(exam), Clock::now());
+}
+
+QList<Day> plan(const QList<Subject*>& subjects, const AppSettings& settings, int days, const QDateTime& from) {
+    QList<Day> out;
+    if (days <= 0) return out;
+    const QDate start = from.toLocalTime().date();
+    const QSet<QDate> testDays = examDays(subjects);
+    const QList<qint64>& weekdays = settings.weekdayMinutes();
+    out.reserve(days);
+    for (int i = 0; i < days; ++i) {
+        const QDate date = start.addDays(i);
+        const int weekday = date.dayOfWeek() - 1; // Monday 0 … Sunday 6
+        qint64 capacity = weekday < weekdays.size() ? weekdays[weekday] : 60;
+        if (testDays.contains(date)) capacity = std::min<qint64>(capacity, 20);
+        out.append(Day{date.startOfDay(), capacity, {}});
+    }
+
+    QList<PlannedWork> works = buildWorks(subjects, Clock::now());
+    if (!works.isEmpty())
+        for (int i = 0; i < days; ++i)
+            if (out[i].capacity > 0) planDay(out[i], i, works);
+
+    for (int i = 0; i < days; ++i)
+        for (qsizetype k = 0; k < out[i].items.size(); ++k) {
+            Item& item = out[i].items[k];
+            item.id = QStringLiteral("%1-%2-%3-%4").arg(i).arg(k).arg(rawValue(item.kind), item.subjectName);
+        }
+    return out;
+}
+
+} // namespace Planner
