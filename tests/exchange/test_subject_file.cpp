@@ -1,0 +1,391 @@
+// The subject file: what each form carries, its exact text, reading it back as
+// a new subject, refusing broken files without touching the store, bringing
+// harmful values into range, and leaving nothing behind when saving fails.
+#include "exchange/subject_file.h"
+#include "model/generated.h"
+#include "model/material.h"
+#include "model/model_context.h"
+#include "model/study_map.h"
+#include "model/subject.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sqlite3.h>
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 5, 4), QTime(10, 0), Qt::UTC);
+
+QByteArray fixture(const QString& name) {
+    QFile f(QStringLiteral(TOLVI_TEST_FIXTURES "/exchange/") + name);
+    if (!f.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", qPrintable(name));
+    return f.readAll();
+}
+
+// What is in a store, type by type, to see that a refused import changed nothing.
+QList<qsizetype> counts(const ModelContext& c) {
+    QList<qsizetype> out;
+    for (const EntityType* t : studySchema()) out << c.countOf(*t);
+    return out;
+}
+
+// A course with everything the file carries and much that it must not:
+// topics and concepts whose stored order differs from their list order, a card
+// with review progress, a material, and a test dated in another time zone.
+Subject* makeBiology(ModelContext& c) {
+    auto* s = c.insert(new Subject(QStringLiteral("Biology 101")));
+    s->setLanguage(QStringLiteral("en"));
+    s->setTerm(QStringLiteral("Spring 2026"));
+    s->setCourseCode(QStringLiteral("BIO-101"));
+    s->setGradeScaleMax(10);
+    s->setPassGrade(5.5);
+    s->setTargetGrade(8.5);
+    s->setNotes(QStringLiteral("private course notes"));
+    s->setColorHex(QStringLiteral("#3366FF"));
+    s->setArchived(true);
+
+    auto* mid = new Exam(QStringLiteral("Midterm"), QDateTime(QDate(2026, 6, 19), QTime(9, 0, 0, 250), Qt::OffsetFromUTC, 7200));
+    mid->setTypeRaw(QStringLiteral("multipleChoice"));
+    mid->setWeight(0.4);
+    mid->setPassRule(QStringLiteral("5.5 or more"));
+    mid->setAllowedAids(QStringLiteral("calculator"));
+    mid->setDurationMinutes(90);
+    mid->setRealGrade(7.5);
+    mid->setDateConfirmed(false);
+    mid->setTopicIDs({QStringLiteral("0B5E6A2C-1111-4222-8333-944455556666")});
+    mid->setForecastGrade(6.0);
+    mid->setSubject(s);
+    auto* retake = new Exam(QStringLiteral("Retake"), QDateTime(QDate(2026, 7, 1), QTime(9, 30), Qt::UTC));
+    retake->setTypeRaw(QStringLiteral("oral"));
+    retake->setWeight(0.6);
+    retake->setIsRetake(true);
+    retake->setDurationMinutes(30);
+    retake->setSubject(s);
+
+    auto* cells = new Topic(QStringLiteral("Cells"), 5);
+    cells->setSummary(QStringLiteral("What cells are made of"));
+    cells->setExamWeight(1.25);
+    cells->setNotes(QStringLiteral("topic notes"));
+    cells->setSubject(s);
+    auto* genes = new Topic(QStringLiteral("Genes"), 2);
+    genes->setExamWeight(0.5);
+    genes->setSubject(s);
+
+    auto* membrane = new Concept(QStringLiteral("Membrane"), 3);
+    membrane->setKeyPoints({QStringLiteral("lipid bilayer"), QStringLiteral("selectively permeable")});
+    membrane->setPriorityRaw(QStringLiteral("high"));
+    membrane->setNotes(QStringLiteral("ask about \"channels\""));
+    membrane->setExplanation(QStringLiteral("not carried"));
+    membrane->setAttempts(4);
+    membrane->setCorrect(3);
+    membrane->setTopic(cells);
+    auto* card = new Flashcard(QStringLiteral("What is a membrane?"), QStringLiteral("A lipid bilayer"));
+    card->setStability(12);
+    card->setReps(3);
+    card->setLastReview(kNow.addDays(-2));
+    card->setConcept(membrane);
+    (new Flashcard(QStringLiteral("Permeable?"), QStringLiteral("Selectively")))->setConcept(membrane);
+    auto* nucleus = new Concept(QStringLiteral("Nucleus"), 1);
+    nucleus->setPriorityRaw(QStringLiteral("mustKnow"));
+    nucleus->setTopic(cells);
+    auto* dna = new Concept(QStringLiteral("DNA"), 0);
+    dna->setKeyPoints({QStringLiteral("double helix")});
+    dna->setTopic(genes);
+
+    (new GeneratedDoc(GeneratedKind::cheatSheet, QStringLiteral("Cells on a page"), QStringLiteral("# Cells\n- membrane")))
+        ->setSubject(s);
+    (new Material(QStringLiteral("lecture1.pdf")))->setSubject(s);
+    c.save();
+    return s;
+}
+
+} // namespace
+
+class SubjectFileTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ModelContext> openStore(const QString& name) {
+        auto c = ModelContext::open(m_dir.filePath(name));
+        c->setAutosaveEnabled(false);
+        return c;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        Clock::setFixed(kNow);
+    }
+    void cleanupTestCase() { Clock::setFixed(std::nullopt); }
+
+    // The personal file is exactly the text below: keys sorted in every object,
+    // indented, topics and concepts in study-map order, dates in UTC.
+    void personalFileHasTheExpectedText() {
+        auto c = openStore(QStringLiteral("golden.store"));
+        const QByteArray out = Exporter::exportSubject(*makeBiology(*c), true);
+        QCOMPARE(out, fixture(QStringLiteral("biology.personal.tolvistudy.json")));
+    }
+
+    void shareFileLeavesOutWhatIsPrivate() {
+        auto c = openStore(QStringLiteral("share.store"));
+        const QByteArray out = Exporter::exportSubject(*makeBiology(*c), false);
+        QVERIFY(!out.contains("targetGrade"));
+        QVERIFY(!out.contains("realGrade"));
+        QVERIFY(!out.contains("\"notes\""));
+        QVERIFY(!out.contains("high") && !out.contains("mustKnow"));
+        QCOMPARE(out.count("\"priority\": \"auto\""), 3);
+        QCOMPARE(out, fixture(QStringLiteral("biology.share.tolvistudy.json")));
+
+        auto target = openStore(QStringLiteral("share-import.store"));
+        Subject* s = Exporter::importSubject(out, *target);
+        QCOMPARE(s->targetGrade(), 7.0);
+        for (const Exam* e : s->exams()) QVERIFY(!e->realGrade());
+        for (const Topic* t : s->topics())
+            for (const Concept* k : t->concepts()) {
+                QCOMPARE(k->priorityRaw(), QStringLiteral("auto"));
+                QCOMPARE(k->notes(), QString());
+            }
+    }
+
+    void emptySubjectWritesEmptyLists() {
+        auto c = openStore(QStringLiteral("empty.store"));
+        auto* s = c->insert(new Subject(QStringLiteral("Empty")));
+        for (bool personal : {false, true}) {
+            const QJsonObject o = QJsonDocument::fromJson(Exporter::exportSubject(*s, personal)).object();
+            for (const char* key : {"exams", "topics", "docs"}) {
+                QVERIFY2(o.value(QLatin1String(key)).isArray(), key);
+                QVERIFY(o.value(QLatin1String(key)).toArray().isEmpty());
+            }
+            QCOMPARE(o.value(QLatin1String("format")).toString(), QStringLiteral("tolvi-study-subject/1"));
+        }
+    }
+
+    // Export, import into another store, export again: the same bytes; the new
+    // subject has fresh ids, map orders 0, 1, 2 …, fresh cards and no materials,
+    // and it is in the store file.
+    void personalFileRoundTrips() {
+        auto source = openStore(QStringLiteral("source.store"));
+        Subject* original = makeBiology(*source);
+        const QByteArray file = Exporter::exportSubject(*original, true);
+
+        const QString path = m_dir.filePath(QStringLiteral("target.store"));
+        {
+            auto target = openStore(QStringLiteral("target.store"));
+            Subject* first = Exporter::importSubject(file, *target);
+            Subject* second = Exporter::importSubject(file, *target);
+            QVERIFY(!target->hasChanges());
+            QCOMPARE(Exporter::exportSubject(*first, true), file);
+            QCOMPARE(Exporter::exportSubject(*second, true), file);
+            QVERIFY(first->sortedTopics()[0]->id() != second->sortedTopics()[0]->id());
+            QVERIFY(first->sortedTopics()[0]->sortedConcepts()[0]->id()
+                    != second->sortedTopics()[0]->sortedConcepts()[0]->id());
+        }
+        auto reopened = ModelContext::open(path);
+        QCOMPARE(reopened->count<Subject>(), 2);
+        Subject* s = reopened->fetch<Subject>().first();
+        QCOMPARE(Exporter::exportSubject(*s, true), file);
+
+        QCOMPARE(s->colorHex(), QStringLiteral("#FFD23F"));
+        QCOMPARE(s->notes(), QString());
+        QVERIFY(!s->archived());
+        QCOMPARE(s->createdAt(), kNow);
+        QVERIFY(s->materials().isEmpty());
+        QCOMPARE(s->targetGrade(), 8.5);
+        const QList<Topic*> topics = s->sortedTopics();
+        QCOMPARE(topics[0]->name(), QStringLiteral("Genes"));
+        QCOMPARE(topics[0]->order(), qint64(0));
+        QCOMPARE(topics[1]->order(), qint64(1));
+        QCOMPARE(topics[1]->notes(), QString());
+        const QList<Concept*> concepts = topics[1]->sortedConcepts();
+        QCOMPARE(concepts[0]->name(), QStringLiteral("Nucleus"));
+        QCOMPARE(concepts[1]->order(), qint64(1));
+        QCOMPARE(concepts[1]->notes(), QStringLiteral("ask about \"channels\""));
+        QCOMPARE(concepts[1]->priorityRaw(), QStringLiteral("high"));
+        QCOMPARE(concepts[1]->explanation(), QString());
+        QCOMPARE(concepts[1]->attempts(), qint64(0));
+        for (const Flashcard* card : concepts[1]->cards()) {
+            QCOMPARE(card->stability(), 0.0);
+            QCOMPARE(card->difficulty(), 5.0);
+            QCOMPARE(card->reps(), qint64(0));
+            QVERIFY(!card->lastReview());
+            QCOMPARE(card->due(), kNow);
+        }
+        for (const Exam* e : s->exams()) {
+            QVERIFY(e->dateConfirmed());
+            QVERIFY(e->topicIDs().isEmpty());
+            QVERIFY(!e->forecastGrade());
+        }
+        const Exam* mid = s->exams()[0]->title() == QLatin1String("Midterm") ? s->exams()[0] : s->exams()[1];
+        QCOMPARE(mid->date(), QDateTime(QDate(2026, 6, 19), QTime(7, 0), Qt::UTC));
+        QCOMPARE(mid->realGrade(), std::optional<double>(7.5));
+        QCOMPARE(s->generated().size(), 1);
+        QCOMPARE(s->generated()[0]->kind(), GeneratedKind::cheatSheet);
+    }
+
+    // Files written elsewhere: other date forms, unknown keys, another format
+    // text, null for an optional value.
+    void acceptsWhatOtherWritersMayWrite_data() {
+        QTest::addColumn<QByteArray>("date");
+        QTest::addColumn<QDateTime>("expected");
+        const QDateTime seven(QDate(2026, 6, 19), QTime(7, 0), Qt::UTC);
+        QTest::newRow("utc") << QByteArray("2026-06-19T07:00:00Z") << seven;
+        QTest::newRow("offset") << QByteArray("2026-06-19T09:00:00+02:00") << seven;
+        QTest::newRow("negative offset") << QByteArray("2026-06-19T03:30:00-03:30") << seven;
+        QTest::newRow("fraction") << QByteArray("2026-06-19T07:00:00.25Z") << seven.addMSecs(250);
+        QTest::newRow("lower case") << QByteArray("2026-06-19t07:00:00z") << seven;
+    }
+    void acceptsWhatOtherWritersMayWrite() {
+        QFETCH(QByteArray, date);
+        QFETCH(QDateTime, expected);
+        QByteArray file = fixture(QStringLiteral("other-writer.json"));
+        file.replace("@DATE@", date);
+        auto c = openStore(QStringLiteral("other-%1.store").arg(QTest::currentDataTag()));
+        Subject* s = Exporter::importSubject(file, *c);
+        QCOMPARE(s->name(), QStringLiteral("Chemistry"));
+        QCOMPARE(s->targetGrade(), 7.0);
+        QCOMPARE(s->exams().size(), 1);
+        QCOMPARE(s->exams()[0]->date(), expected);
+        QCOMPARE(s->exams()[0]->durationMinutes(), qint64(45));
+        QVERIFY(!s->exams()[0]->realGrade());
+    }
+
+    void refusedFilesLeaveTheStoreAlone_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        const QByteArray good = fixture(QStringLiteral("biology.personal.tolvistudy.json"));
+        auto edit = [&](const char* from, const char* to) {
+            QByteArray f = good;
+            if (!f.contains(from)) qFatal("fixture lacks %s", from);
+            return f.replace(from, to);
+        };
+        QTest::newRow("empty") << QByteArray() << "not valid JSON";
+        QTest::newRow("cut short") << good.left(good.size() / 2) << "not valid JSON";
+        QTest::newRow("list") << QByteArray("[1, 2]") << "does not hold a JSON object";
+        QTest::newRow("huge number") << edit("\"weight\": 0.4", "\"weight\": 1e400") << "not valid JSON";
+        QTest::newRow("no name") << edit("\"name\": \"Biology 101\",", "") << "missing \"name\"";
+        QTest::newRow("no exam date") << edit("\"date\": \"2026-06-19T07:00:00Z\",", "") << "missing \"exams[0].date\"";
+        QTest::newRow("no card back")
+            << edit("\"back\": \"A lipid bilayer\",", "") << "missing \"topics[1].concepts[1].cards[0].back\"";
+        QTest::newRow("weight as text") << edit("\"weight\": 0.4", "\"weight\": \"0.4\"") << "\"exams[0].weight\" should be a number";
+        QTest::newRow("retake as number") << edit("\"isRetake\": false", "\"isRetake\": 0") << "\"exams[0].isRetake\" should be true or false";
+        QTest::newRow("fractional minutes")
+            << edit("\"durationMinutes\": 90", "\"durationMinutes\": 90.5") << "\"exams[0].durationMinutes\" should be a whole number";
+        QTest::newRow("date without zone")
+            << edit("2026-06-19T07:00:00Z", "2026-06-19T07:00:00") << "\"exams[0].date\" should be a date and time";
+        QTest::newRow("date only") << edit("2026-06-19T07:00:00Z", "2026-06-19") << "\"exams[0].date\" should be a date and time";
+        QTest::newRow("impossible date")
+            << edit("2026-06-19T07:00:00Z", "2026-02-30T07:00:00Z") << "\"exams[0].date\" should be a date and time";
+        QTest::newRow("number in key points")
+            << edit("\"double helix\"", "42") << "\"topics[0].concepts[0].keyPoints[0]\" should be text";
+        QTest::newRow("card not an object")
+            << edit("\"cards\": [\n                    ]", "\"cards\": [7]") << "\"topics[0].concepts[0].cards[0]\" should be an object";
+        QTest::newRow("topics not a list")
+            << edit("\"topics\": [", "\"topics\": \"none\", \"old\": [") << "\"topics\" should be a list";
+        QTest::newRow("real grade as text")
+            << edit("\"realGrade\": 7.5", "\"realGrade\": \"7.5\"") << "\"exams[0].realGrade\" should be a number";
+        QTest::newRow("null required") << edit("\"term\": \"Spring 2026\"", "\"term\": null") << "\"term\" should be text";
+        QByteArray padded = good;
+        padded.append(QByteArray(Exporter::kMaxFileBytes, ' '));
+        QTest::newRow("too large") << padded << "too large";
+    }
+    void refusedFilesLeaveTheStoreAlone() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        auto c = openStore(QStringLiteral("refuse.store"));
+        if (c->count<Subject>() == 0) makeBiology(*c);
+        const QList<qsizetype> before = counts(*c);
+        try {
+            Exporter::importSubject(file, *c);
+            QFAIL("the file was accepted");
+        } catch (const ExchangeError& e) {
+            QVERIFY2(e.message().contains(message), qPrintable(e.message()));
+        }
+        QCOMPARE(counts(*c), before);
+        QVERIFY(!c->hasChanges());
+    }
+
+    // Values that would upset the program are brought into range; unusual but
+    // harmless ones (a weight above 1, an oral test) are taken as written.
+    void harmfulValuesAreBroughtIntoRange() {
+        auto c = openStore(QStringLiteral("range.store"));
+        Subject* s = Exporter::importSubject(fixture(QStringLiteral("out-of-range.json")), *c);
+        QCOMPARE(s->gradeScaleMax(), 10.0);   // was 0
+        QCOMPARE(s->passGrade(), 10.0);       // was 55
+        QCOMPARE(s->targetGrade(), 0.0);      // was -2
+        QCOMPARE(s->exams().size(), 3);
+        const Exam* a = s->exams()[0];
+        QCOMPARE(a->weight(), 0.0);           // was -1
+        QCOMPARE(a->durationMinutes(), qint64(0));    // was -30
+        QCOMPARE(a->realGrade(), std::optional<double>(10.0)); // was 12
+        QCOMPARE(a->typeRaw(), QStringLiteral("written"));      // was "quiz"
+        const Exam* b = s->exams()[1];
+        QCOMPARE(b->durationMinutes(), Exporter::kMaxDurationMinutes);  // was 10^15
+        QCOMPARE(b->weight(), Exporter::kMaxMagnitude);                 // was 1e300
+        QCOMPARE(b->realGrade(), std::optional<double>(0.0));           // was -3
+        const Exam* c3 = s->exams()[2];
+        QCOMPARE(c3->typeRaw(), QStringLiteral("oral"));
+        QCOMPARE(c3->weight(), 2.5);
+        QCOMPARE(c3->durationMinutes(), qint64(240));
+        const QList<Topic*> topics = s->sortedTopics();
+        QCOMPARE(topics[0]->examWeight(), 0.0);  // was -0.5
+        QCOMPARE(topics[1]->examWeight(), 1.7);
+        QCOMPARE(topics[0]->sortedConcepts()[0]->priorityRaw(), QStringLiteral("auto"));  // was "urgent"
+        QCOMPARE(topics[0]->sortedConcepts()[1]->priorityRaw(), QStringLiteral("skip"));
+        QCOMPARE(s->generated()[0]->kindRaw(), QStringLiteral("summary"));    // was "poem"
+        QCOMPARE(s->generated()[1]->kindRaw(), QStringLiteral("glossary"));
+        // Grades that the scale sets the bounds for follow the scale.
+        QByteArray wide = fixture(QStringLiteral("out-of-range.json"));
+        wide.replace("\"gradeScaleMax\": 0", "\"gradeScaleMax\": 100");
+        Subject* w = Exporter::importSubject(wide, *c);
+        QCOMPARE(w->gradeScaleMax(), 100.0);
+        QCOMPARE(w->passGrade(), 55.0);
+        QCOMPARE(w->exams()[0]->realGrade(), std::optional<double>(12.0));
+    }
+
+    // A save that fails half-way leaves nothing of the file in the store or
+    // the context, and a second try makes exactly one subject.
+    void failedSaveLeavesNoHalfCopy() {
+        const QString path = m_dir.filePath(QStringLiteral("failing.store"));
+        auto c = ModelContext::open(path);
+        c->setAutosaveEnabled(false);
+        makeBiology(*c);
+        const QList<qsizetype> before = counts(*c);
+        const QByteArray file = fixture(QStringLiteral("biology.personal.tolvistudy.json"));
+
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+        auto sql = [&](const char* q) { QCOMPARE(sqlite3_exec(db, q, nullptr, nullptr, nullptr), SQLITE_OK); };
+        sql("CREATE TRIGGER refuse_cards BEFORE INSERT ON \"Flashcard\" BEGIN SELECT RAISE(ABORT, 'disk trouble'); END");
+        QVERIFY_THROWS_EXCEPTION(StoreError, Exporter::importSubject(file, *c));
+        QCOMPARE(counts(*c), before);
+        QVERIFY(!c->hasChanges());
+
+        sql("DROP TRIGGER refuse_cards");
+        sqlite3_close(db);
+        Subject* s = Exporter::importSubject(file, *c);
+        QCOMPARE(c->count<Subject>(), 2);
+        QCOMPARE(Exporter::exportSubject(*s, true), file);
+        c.reset();
+        QCOMPARE(ModelContext::open(path)->count<Subject>(), 2);
+    }
+
+    void fileNameFollowsTheSubject_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << "Biology 101" << "Biology 101.tolvistudy.json";
+        QTest::newRow("accents") << "Économie" << "Économie.tolvistudy.json";
+        QTest::newRow("slash") << "Maths I/II" << "Maths I-II.tolvistudy.json";
+        QTest::newRow("line break") << "Stats\nintro" << "Stats-intro.tolvistudy.json";
+    }
+    void fileNameFollowsTheSubject() {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        QCOMPARE(Exporter::fileName(name), file);
+    }
+};
+
+QTEST_GUILESS_MAIN(SubjectFileTest)
+#include "test_subject_file.moc"
