@@ -4,6 +4,7 @@
 // card's next due time; the due queue picks what to study now. Cards are
 // scheduled here at no AI cost; callers save the store.
 #include <QDateTime>
+#include <QHashFunctions>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -17,6 +18,7 @@ enum class Rating { again = 1, hard = 2, good = 3, easy = 4 };
 // The rating with this raw value (1 to 4); none for any other number.
 std::optional<Rating> ratingFromRawValue(int raw);
 inline int rawValue(Rating r) { return int(r); }
+inline size_t qHash(Rating r, size_t seed = 0) { return ::qHash(int(r), seed); }
 // again, hard, good, easy.
 QList<Rating> allRatings();
 // The localized word shown on the rating button.

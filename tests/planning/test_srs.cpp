@@ -2,6 +2,7 @@
 #include "planning/srs.h"
 #include "planning_fixture.h"
 
+#include <QSet>
 #include <QTest>
 #include <cmath>
 
@@ -55,6 +56,7 @@ private slots:
 
 void TestSRS::ratings() {
     QCOMPARE(SRS::allRatings(), (QList<Rating>{Rating::again, Rating::hard, Rating::good, Rating::easy}));
+    QCOMPARE(QSet<Rating>(SRS::allRatings().cbegin(), SRS::allRatings().cend()).size(), 4);
     for (int raw = 1; raw <= 4; ++raw) QCOMPARE(SRS::rawValue(*SRS::ratingFromRawValue(raw)), raw);
     QVERIFY(!SRS::ratingFromRawValue(0));
     QVERIFY(!SRS::ratingFromRawValue(5));
