@@ -1,5 +1,8 @@
 #include "clock.h"
 
+#include <QFile>
+#include <ctime>
+
 namespace {
 std::optional<QDateTime>& fixedTime() {
     static std::optional<QDateTime> t;
@@ -20,4 +23,11 @@ qint64 daysBetween(const QDateTime& from, const QDateTime& to) {
 }
 
 QDateTime startOfDay(const QDateTime& t) { return t.toLocalTime().date().startOfDay(); }
+
+void pinLocalTimeZone() {
+    if (!qEnvironmentVariableIsEmpty("TZ")) return;
+    if (!QFile::exists(QStringLiteral("/etc/localtime"))) return;
+    qputenv("TZ", ":/etc/localtime");
+    tzset();
+}
 } // namespace Clock

@@ -14,4 +14,8 @@ void setFixed(std::optional<QDateTime> t);
 qint64 daysBetween(const QDateTime& from, const QDateTime& to);
 // Local midnight that starts the day of `t`.
 QDateTime startOfDay(const QDateTime& t);
+// Names the system's time zone file in TZ when TZ is unset, so the C library
+// does not look the zone up again on every local-time conversion (loading a
+// large store converts hundreds of thousands of dates).
+void pinLocalTimeZone();
 } // namespace Clock

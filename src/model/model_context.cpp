@@ -1,5 +1,7 @@
 #include "model_context.h"
 
+#include "clock.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QVersionNumber>
@@ -122,6 +124,7 @@ ModelContext::~ModelContext() {
 }
 
 std::unique_ptr<ModelContext> ModelContext::openInMemory(QObject* parent) {
+    Clock::pinLocalTimeZone();
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         const QString err = sqliteError(db);
@@ -134,6 +137,7 @@ std::unique_ptr<ModelContext> ModelContext::openInMemory(QObject* parent) {
 }
 
 std::unique_ptr<ModelContext> ModelContext::open(const QString& path, QObject* parent) {
+    Clock::pinLocalTimeZone();
     sqlite3* db = nullptr;
     const QByteArray file = QFileInfo(path).absoluteFilePath().toUtf8();
     if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
