@@ -56,7 +56,8 @@ private slots:
 
 void TestSRS::ratings() {
     QCOMPARE(SRS::allRatings(), (QList<Rating>{Rating::again, Rating::hard, Rating::good, Rating::easy}));
-    QCOMPARE(QSet<Rating>(SRS::allRatings().cbegin(), SRS::allRatings().cend()).size(), 4);
+    const QList<Rating> all = SRS::allRatings();
+    QCOMPARE(QSet<Rating>(all.cbegin(), all.cend()).size(), 4);
     for (int raw = 1; raw <= 4; ++raw) QCOMPARE(SRS::rawValue(*SRS::ratingFromRawValue(raw)), raw);
     QVERIFY(!SRS::ratingFromRawValue(0));
     QVERIFY(!SRS::ratingFromRawValue(5));
