@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
+#include <QTimeZone>
 
 #include <cmath>
 
@@ -201,7 +202,7 @@ double referenceSeconds(const QDateTime& date)
 
 QDateTime dateFromReferenceSeconds(double seconds)
 {
-    return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0) + kReferenceEpochMs, QTimeZone::UTC);
+    return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0) + kReferenceEpochMs, Qt::UTC);
 }
 
 QJsonObject PlanUsage::toJson() const

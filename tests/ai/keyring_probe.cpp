@@ -1,0 +1,54 @@
+// Runs the keyring store against a real Secret Service and reports by exit
+// code: 0 passed, 1 failed (message on stderr), 77 no Secret Service here.
+// "roundtrip" expects a running service; "nobus" expects none and checks
+// that nothing is stored anywhere else.
+#include "ai/key_store.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QTextStream>
+
+namespace {
+int fail(const QString& message)
+{
+    QTextStream(stderr) << message << '\n';
+    return 1;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString mode = app.arguments().value(1);
+    const QString account = QStringLiteral("provider.probe-test");
+    SecretServiceKeyStore store;
+
+    if (mode == QLatin1String("nobus")) {
+        writeKeychainKey(QStringLiteral("sk-never-stored"), account);
+        if (readKeychainKey(account))
+            return fail(QStringLiteral("a key was stored without a keyring"));
+        return 0;
+    }
+
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    if (!bus || !bus->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")))
+        return 77;
+
+    writeKeychainKey(QStringLiteral(" sk-first "), account);
+    if (readKeychainKey(account) != std::optional<QString>(QStringLiteral(" sk-first ")))
+        return fail(QStringLiteral("first write did not read back"));
+    writeKeychainKey(QStringLiteral("sk-second-ключ"), account);
+    if (readKeychainKey(account) != std::optional<QString>(QStringLiteral("sk-second-ключ")))
+        return fail(QStringLiteral("overwrite did not read back"));
+    writeKeychainKey(QString(), account);
+    if (readKeychainKey(account))
+        return fail(QStringLiteral("empty key did not delete"));
+    writeKeychainKey(QStringLiteral("sk-third"), account);
+    writeKeychainKey(std::nullopt, account);
+    if (readKeychainKey(account))
+        return fail(QStringLiteral("absent key did not delete"));
+    if (readKeychainKey(QStringLiteral("provider.never-written")))
+        return fail(QStringLiteral("unknown account read a key"));
+    return 0;
+}

@@ -1,0 +1,201 @@
+// The HTTP JSON transport over a real loopback socket, and the local-host and
+// key-transport rules shared by the HTTP back-ends.
+#include "ai/ai_types.h"
+#include "ai/http_transport.h"
+#include "fake_http_server.h"
+
+#include "await_task.h"
+#include <QJsonArray>
+#include <QNetworkReply>
+#include <QTcpServer>
+#include <QTest>
+
+namespace {
+QJsonObject post(const FakeHttpServer& server, HTTPHeaders headers = {}, QJsonObject body = {{"q", 1}},
+                 double timeout = 300)
+{
+    return awaitTask(postJSON(server.url("/v1/test"), std::move(headers), std::move(body), timeout));
+}
+} // namespace
+
+class TestHttpTransport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sendsBodyAndHeaders()
+    {
+        FakeHttpServer server;
+        server.enqueue(FakeHttpServer::Reply::json({{"ok", true}}));
+        const QJsonObject reply = post(server, {{"x-api-key", " secret "}, {"X-Other", "1"}, {"x-other", "2"}},
+                                       {{"model", "m"}, {"list", QJsonArray{1, "two"}}});
+        QCOMPARE(reply, (QJsonObject{{"ok", true}}));
+        QCOMPARE(server.requests().size(), 1);
+        const FakeHttpServer::Request& request = server.requests()[0];
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.path, QStringLiteral("/v1/test"));
+        QCOMPARE(request.header("content-type"), QByteArray("application/json"));
+        QCOMPARE(request.header("x-api-key"), QByteArray("secret")); // the server trims header whitespace
+        QCOMPARE(request.header("x-other"), QByteArray("2"));
+        QCOMPARE(request.json(), (QJsonObject{{"model", "m"}, {"list", QJsonArray{1, "two"}}}));
+    }
+
+    void contentTypeCanBeReplaced()
+    {
+        FakeHttpServer server;
+        server.enqueue(FakeHttpServer::Reply::json({}));
+        post(server, {{"Content-Type", "application/vnd.test+json"}});
+        QCOMPARE(server.requests()[0].header("Content-Type"), QByteArray("application/vnd.test+json"));
+    }
+
+    void statusHandling_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("success");
+        QTest::newRow("200") << 200 << true;
+        QTest::newRow("201") << 201 << true;
+        QTest::newRow("299") << 299 << true;
+        QTest::newRow("300") << 300 << false;
+        QTest::newRow("401") << 401 << false;
+        QTest::newRow("500") << 500 << false;
+    }
+    void statusHandling()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, success);
+        FakeHttpServer server;
+        const QByteArray body = R"({"error":{"type":"authentication_error","message":"invalid x-api-key"}})";
+        server.enqueue(FakeHttpServer::Reply::raw(status, body));
+        if (success) {
+            QCOMPARE(post(server)["error"].toObject()["type"].toString(), QStringLiteral("authentication_error"));
+            return;
+        }
+        try {
+            post(server);
+            QFAIL("no error");
+        } catch (const AIError& error) {
+            QCOMPARE(error.kind(), AIError::Kind::http);
+            QCOMPARE(error.status(), status);
+            QCOMPARE(error.text(), QString::fromUtf8(body));
+            QCOMPARE(error.errorDescription(), "The provider answered " + QString::number(status) + ": " + body);
+        }
+    }
+
+    void successWithArrayOrEmptyBody()
+    {
+        FakeHttpServer server;
+        server.enqueue(FakeHttpServer::Reply::raw(200, "[1,2,3]"));
+        try {
+            post(server);
+            QFAIL("no error");
+        } catch (const AIError& error) {
+            QCOMPARE(error.kind(), AIError::Kind::badOutput);
+            QCOMPARE(error.text(), QStringLiteral("[1,2,3]"));
+        }
+        // An empty body is the JSON reader's error, not an AIError.
+        server.enqueue(FakeHttpServer::Reply::raw(200, ""));
+        try {
+            post(server);
+            QFAIL("no error");
+        } catch (const SystemError& error) {
+            QCOMPARE(error.domain(), SystemError::Domain::json);
+        }
+    }
+
+    void errorBodyKeepsInvalidBytesAsReplacements()
+    {
+        FakeHttpServer server;
+        server.enqueue(FakeHttpServer::Reply::raw(502, "bad \xff gateway"));
+        try {
+            post(server);
+            QFAIL("no error");
+        } catch (const AIError& error) {
+            QCOMPARE(error.text(), QStringLiteral("bad \uFFFD gateway"));
+        }
+    }
+
+    void refusedConnectionAndTimeout()
+    {
+        // A port that was just freed: nobody listens there.
+        quint16 port = 0;
+        {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost, 0);
+            port = probe.serverPort();
+        }
+        const QUrl closed(QStringLiteral("http://127.0.0.1:%1/v1").arg(port));
+        try {
+            awaitTask(postJSON(closed, {}, {}, 300));
+            QFAIL("no error");
+        } catch (const SystemError& error) {
+            QCOMPARE(error.domain(), SystemError::Domain::network);
+            QCOMPARE(error.code(), int(QNetworkReply::ConnectionRefusedError));
+        }
+
+        FakeHttpServer silent;
+        silent.enqueue(FakeHttpServer::Reply::hanging());
+        try {
+            post(silent, {}, {}, 0.3);
+            QFAIL("no error");
+        } catch (const SystemError& error) {
+            QCOMPARE(error.domain(), SystemError::Domain::network);
+        }
+    }
+
+    void getStatusProbe()
+    {
+        FakeHttpServer server;
+        server.enqueue(FakeHttpServer::Reply::raw(404, "nope"));
+        QCOMPARE(awaitTask(getStatus(server.url("/models"))), std::optional<int>(404));
+        QCOMPARE(server.requests()[0].method, QByteArray("GET"));
+    }
+
+    void mediaTypes_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("upper PNG") << "/a/b.PNG" << "image/png";
+        QTest::newRow("gif") << "x.gif" << "image/gif";
+        QTest::newRow("webp") << "x.webp" << "image/webp";
+        QTest::newRow("jpg") << "x.jpg" << "image/jpeg";
+        QTest::newRow("heic") << "x.heic" << "image/jpeg";
+        QTest::newRow("none") << "/a/photo" << "image/jpeg";
+    }
+    void mediaTypes()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, type);
+        QCOMPARE(imageMediaType(path), type);
+    }
+
+    void localHosts_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("local");
+        QTest::newRow("localhost") << "http://localhost:11434/v1" << true;
+        QTest::newRow("LOCALHOST") << "http://LOCALHOST/v1" << true;
+        QTest::newRow("127.0.0.1") << "http://127.0.0.1:1234/v1" << true;
+        QTest::newRow("127.8.9.10") << "http://127.8.9.10/v1" << true;
+        QTest::newRow("::1") << "http://[::1]:8080/v1" << true;
+        QTest::newRow("remote") << "https://api.openai.com/v1" << false;
+        QTest::newRow("localhost in path") << "https://evil.example/localhost/v1" << false;
+        QTest::newRow("127.0.0.1 in host name") << "http://127.0.0.1.evil.example/v1" << false;
+        QTest::newRow("localhost prefix") << "http://localhost.evil.example/v1" << false;
+    }
+    void localHosts()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, local);
+        QCOMPARE(isLocalURL(url), local);
+    }
+
+    void keyNeverGoesOverPlainHttpToRemoteHosts()
+    {
+        QVERIFY_THROWS_EXCEPTION(AIError, requireSafeKeyTransport(QUrl("http://api.example.com/v1"), "k"));
+        requireSafeKeyTransport(QUrl("https://api.example.com/v1"), "k");
+        requireSafeKeyTransport(QUrl("http://localhost:8080/v1"), "k");
+        requireSafeKeyTransport(QUrl("http://api.example.com/v1"), "");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHttpTransport)
+#include "test_http_transport.moc"

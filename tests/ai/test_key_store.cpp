@@ -1,0 +1,108 @@
+// The key store: the replace-and-remove rules over an in-memory store, and the
+// real Secret Service store inside a private D-Bus session.
+#include "ai/key_store.h"
+#include "ai/text_length.h"
+#include "memory_key_store.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// The probe's environment: a home and data folders of its own, no display.
+QProcessEnvironment isolatedEnvironment(const QTemporaryDir& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.remove("DISPLAY");
+    return environment;
+}
+} // namespace
+
+class TestKeyStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void replaceAndRemove()
+    {
+        ScopedMemoryKeyStore store;
+        const QString account = providerKeyAccount("anthropic-api");
+        QCOMPARE(account, QStringLiteral("provider.anthropic-api"));
+        QVERIFY(!readKeychainKey(account));
+
+        writeKeychainKey(QStringLiteral("sk-1"), account);
+        QCOMPARE(readKeychainKey(account), std::optional<QString>("sk-1"));
+        writeKeychainKey(QStringLiteral("sk-2"), account);
+        QCOMPARE(readKeychainKey(account), std::optional<QString>("sk-2"));
+        writeKeychainKey(QStringLiteral("sk-2"), account);
+        QCOMPARE(store->items.size(), 1);
+
+        writeKeychainKey(QStringLiteral("  spaced  "), account);
+        QCOMPARE(readKeychainKey(account), std::optional<QString>("  spaced  "));
+
+        writeKeychainKey(QString(), account);
+        QVERIFY(!readKeychainKey(account));
+        writeKeychainKey(QStringLiteral("sk-3"), account);
+        writeKeychainKey(std::nullopt, account);
+        QVERIFY(!readKeychainKey(account));
+        QVERIFY(store->items.isEmpty());
+    }
+
+    void keyEndingShown()
+    {
+        QCOMPARE(lastCharacters(QStringLiteral("abc"), 4), QStringLiteral("abc"));
+        QCOMPARE(lastCharacters(QStringLiteral("sk-abcdef"), 4), QStringLiteral("cdef"));
+        const QString emoji = QString::fromUtf8("🔑");
+        QCOMPARE(lastCharacters(QStringLiteral("sk-xyz") + emoji, 4), QStringLiteral("xyz") + emoji);
+    }
+
+    void realSecretService()
+    {
+        const QString dbusRunSession = QStandardPaths::findExecutable("dbus-run-session");
+        const QString keyringDaemon = QStandardPaths::findExecutable("gnome-keyring-daemon");
+        if (dbusRunSession.isEmpty() || keyringDaemon.isEmpty())
+            QSKIP("dbus-run-session or gnome-keyring-daemon is not installed");
+
+        QTemporaryDir home;
+        QProcessEnvironment environment = isolatedEnvironment(home);
+        environment.insert("XDG_RUNTIME_DIR", home.path());
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        // A fresh login keyring unlocked with a test password, then the probe.
+        const QString script = QStringLiteral(
+            "printf 'tolvi-test' | \"$1\" --unlock --components=secrets >/dev/null 2>&1 || exit 77\n"
+            "exec \"$2\" roundtrip\n");
+        process.start(dbusRunSession, {"--", "/bin/sh", "-c", script, "sh", keyringDaemon, TOLVI_KEYRING_PROBE});
+        QVERIFY(process.waitForFinished(60000));
+        const QString errors = QString::fromUtf8(process.readAllStandardError());
+        if (process.exitCode() == 77)
+            QSKIP("no Secret Service could be started here");
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(errors));
+    }
+
+    void noKeyringStoresNothing()
+    {
+        QTemporaryDir home;
+        QProcessEnvironment environment = isolatedEnvironment(home);
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("no-bus-here"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(TOLVI_KEYRING_PROBE, {"nobus"});
+        QVERIFY(process.waitForFinished(60000));
+        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+        // No fallback file was written anywhere under the home folder.
+        QDirIterator files(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QStringList written;
+        while (files.hasNext())
+            written << files.next();
+        QVERIFY2(written.isEmpty(), qPrintable(written.join(", ")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKeyStore)
+#include "test_key_store.moc"
