@@ -1,0 +1,213 @@
+// Running one request: the answer cache, up to three ranked models with
+// fallback, one usage row per attempt, and the decision line.
+#include "ai/router.h"
+
+#include "model/ai_records.h"
+#include "model/app_settings.h"
+#include "model/localization.h"
+#include "model/model_context.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+
+#include <exception>
+
+namespace {
+
+constexpr qsizetype kMaxAttempts = 3;
+
+std::optional<AIError> asAIError(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const AIError& aiError) {
+        return aiError;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// The text to keep for an answer, or nothing when it must not be cached: an
+// empty answer, or for a schema request one without JSON. When the back-end's
+// JSON did not come from its text, the JSON itself is kept so that a cache hit
+// reads the same value back.
+std::optional<QString> cacheableText(const AIRequest& request, const AIResponse& response)
+{
+    if (!request.schema)
+        return response.text.trimmed().isEmpty() ? std::nullopt : std::optional<QString>(response.text);
+    if (!response.json)
+        return std::nullopt;
+    if (!response.text.trimmed().isEmpty() && parseJSONLoosely(response.text) == response.json)
+        return response.text;
+    if (response.json->isObject())
+        return QString::fromUtf8(QJsonDocument(response.json->toObject()).toJson(QJsonDocument::Compact));
+    if (response.json->isArray())
+        return QString::fromUtf8(QJsonDocument(response.json->toArray()).toJson(QJsonDocument::Compact));
+    return std::nullopt;
+}
+
+} // namespace
+
+QString AIRouter::cacheKey(const AIRequest& request)
+{
+    const QChar separator(0x0001);
+    return sha256Hex(rawValue(request.task) + separator + request.system + separator + request.prompt
+                     + request.schema.value_or(QString()));
+}
+
+AppSettings* AIRouter::loadSettings() const
+{
+    ModelContext* store = container();
+    return store ? store->first<AppSettings>() : nullptr;
+}
+
+std::optional<QString> AIRouter::cachedText(const QString& key) const
+{
+    ModelContext* store = container();
+    if (!store)
+        return std::nullopt;
+    const CachedResponse* entry = store->first<CachedResponse>([&key](const CachedResponse& row) {
+        return row.key() == key;
+    });
+    return entry ? std::optional<QString>(entry->text()) : std::nullopt;
+}
+
+void AIRouter::recordUsage(const AIResponse& response, AITask task, bool success)
+{
+    ModelContext* store = container();
+    if (!store)
+        return;
+    auto* row = new AIUsage(response.providerID, response.model, rawValue(task));
+    row->setInputTokens(response.inputTokens);
+    row->setOutputTokens(response.outputTokens);
+    row->setCachedTokens(response.cachedTokens);
+    row->setMilliseconds(response.milliseconds);
+    row->setCostUSD(response.subscription ? 0.0 : response.costUSD);
+    row->setSubscription(response.subscription || response.cacheHit);
+    row->setSuccess(success);
+    row->setCacheHit(response.cacheHit);
+    store->insert(row);
+    store->trySave();
+}
+
+void AIRouter::noteReply(const ProviderConfig& provider, const AIResponse& response)
+{
+    if (m_lastProviderID != provider.id) {
+        m_lastProviderID = provider.id;
+        emit lastProviderIDChanged();
+    }
+    m_defaults->setValue(QString::fromLatin1(kLastProviderKey), provider.id);
+    if (response.planUsage) {
+        m_planUsage.insert(provider.id, *response.planUsage);
+        emit planUsageChanged();
+        QJsonObject all;
+        for (auto it = m_planUsage.constBegin(); it != m_planUsage.constEnd(); ++it)
+            all.insert(it.key(), it.value().toJson());
+        m_defaults->setValue(QString::fromLatin1(kPlanUsageKey),
+                             QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Compact)));
+    }
+    m_defaults->sync();
+}
+
+void AIRouter::storeInCache(const AIRequest& request, const QString& key, const AIResponse& response)
+{
+    ModelContext* store = container();
+    if (!isCacheable(request.task) || !store || cachedText(key))
+        return;
+    const std::optional<QString> text = cacheableText(request, response);
+    if (!text)
+        return;
+    store->insert(new CachedResponse(key, *text));
+    store->trySave();
+}
+
+QCoro::Task<AIResponse> AIRouter::run(AIRequest request)
+{
+    if (m_statuses.isEmpty())
+        co_await refreshStatuses();
+    // Read after the refresh: the settings row is a store object that must
+    // not be held across a suspension.
+    const AppSettings* settings = loadSettings();
+    const QString taskLabel = localizedText(label(request.task));
+
+    const bool cacheable = isCacheable(request.task);
+    const QString key = cacheable ? cacheKey(request) : QString();
+    if (cacheable) {
+        if (const std::optional<QString> stored = cachedText(key)) {
+            AIResponse response;
+            response.text = *stored;
+            if (request.schema)
+                response.json = parseJSONLoosely(*stored);
+            response.providerID = QStringLiteral("cache");
+            response.model = QStringLiteral("cache");
+            response.cacheHit = true;
+            recordUsage(response, request.task, true);
+            setLastDecision(taskLabel + QStringLiteral(": answered from cache, 0 tokens"));
+            co_return response;
+        }
+    }
+
+    const QList<Candidate> candidates = rankCandidates(request, settings);
+    if (candidates.isEmpty()) {
+        const double limit = settings ? settings->monthlyCostLimitUSD() : 5.0;
+        if (monthSpendUSD() >= limit)
+            throw AIError::overBudget();
+        throw AIError::noProvider();
+    }
+
+    setBusyTasks(m_busyTasks + 1);
+    std::exception_ptr lastError;
+    const qsizetype attempts = std::min(candidates.size(), kMaxAttempts);
+    for (qsizetype i = 0; i < attempts; ++i) {
+        const ProviderConfig& provider = candidates[i].provider;
+        const ModelConfig& model = candidates[i].model;
+        setLastDecision(taskLabel + QStringLiteral(" → ") + model.label + QStringLiteral(" via ") + provider.name);
+
+        // What the attempt logs when it fails: the reply itself when one came
+        // back (it may have been billed), else a row of zeros.
+        AIResponse attempt;
+        attempt.providerID = provider.id;
+        attempt.model = model.name;
+        try {
+            const std::unique_ptr<AIProvider> backend = makeBackend(provider);
+            if (!backend)
+                throw AIError::process(QStringLiteral("No back-end for provider kind %1").arg(rawValue(provider.kind)));
+            AIResponse response = co_await backend->complete(request, model);
+            response.providerID = provider.id;
+            response.model = model.name;
+            noteReply(provider, response);
+            if (request.schema && !response.json) {
+                attempt = response;
+                throw AIError::badOutput(response.text);
+            }
+            recordUsage(response, request.task, true);
+            storeInCache(request, key, response);
+            setBusyTasks(m_busyTasks - 1);
+            co_return response;
+        } catch (...) {
+            lastError = std::current_exception();
+        }
+
+        recordUsage(attempt, request.task, false);
+        const std::optional<AIError> error = asAIError(lastError);
+        if (error && (error->kind() == AIError::Kind::notInstalled || error->kind() == AIError::Kind::notLoggedIn))
+            setStatus(provider.id, ProviderStatus{false, error->errorDescription(),
+                                                  error->kind() == AIError::Kind::notLoggedIn});
+        // A request the student cancelled ends here instead of trying another model.
+        if (error && error->kind() == AIError::Kind::cancelled)
+            break;
+    }
+    setBusyTasks(m_busyTasks - 1);
+    std::rethrow_exception(lastError);
+}
+
+QCoro::Task<std::pair<QJsonValue, AIResponse>> AIRouter::runJSON(AIRequest request)
+{
+    AIResponse response = co_await run(std::move(request));
+    std::optional<QJsonValue> json = response.json ? response.json : parseJSONLoosely(response.text);
+    if (!json)
+        throw AIError::badOutput(response.text);
+    co_return std::pair<QJsonValue, AIResponse>(*json, std::move(response));
+}
