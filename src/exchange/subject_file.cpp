@@ -130,7 +130,10 @@ public:
         QDateTime t;
         if (v.isString() && form.match(v.toString()).hasMatch())
             t = QDateTime::fromString(v.toString().toUpper(), Qt::ISODateWithMs);
-        if (!t.isValid()) wrongType(keyPath(m_path, key), "a date and time such as 2026-06-19T07:00:00Z");
+        // Only dates whose UTC form can be written back (years 1 to 9999) are taken.
+        const int year = t.toUTC().date().year();
+        if (!t.isValid() || year < 1 || year > 9999)
+            wrongType(keyPath(m_path, key), "a date and time such as 2026-06-19T07:00:00Z");
         return t;
     }
     QStringList texts(const char* key) const {
@@ -334,7 +337,8 @@ Subject* importSubject(const QByteArray& data, ModelContext& context) {
     subject->setCourseCode(dto.courseCode);
     subject->setGradeScaleMax(dto.gradeScaleMax);
     subject->setPassGrade(dto.passGrade);
-    if (dto.targetGrade) subject->setTargetGrade(*dto.targetGrade);
+    // A share file has no target grade: the default one stays, within the file's scale.
+    subject->setTargetGrade(clamped(dto.targetGrade.value_or(subject->targetGrade()), 0, dto.gradeScaleMax));
 
     for (const ExamDTO& x : dto.exams) {
         auto* exam = context.insert(new Exam(x.title, x.date));

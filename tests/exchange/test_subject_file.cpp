@@ -245,7 +245,7 @@ private slots:
         auto c = openStore(QStringLiteral("other-%1.store").arg(QTest::currentDataTag()));
         Subject* s = Exporter::importSubject(file, *c);
         QCOMPARE(s->name(), QStringLiteral("Chemistry"));
-        QCOMPARE(s->targetGrade(), 7.0);
+        QCOMPARE(s->targetGrade(), 5.0);  // no target in the file: the default 7, within the scale of 5
         QCOMPARE(s->exams().size(), 1);
         QCOMPARE(s->exams()[0]->date(), expected);
         QCOMPARE(s->exams()[0]->durationMinutes(), qint64(45));
@@ -278,6 +278,8 @@ private slots:
         QTest::newRow("date only") << edit("2026-06-19T07:00:00Z", "2026-06-19") << "\"exams[0].date\" should be a date and time";
         QTest::newRow("impossible date")
             << edit("2026-06-19T07:00:00Z", "2026-02-30T07:00:00Z") << "\"exams[0].date\" should be a date and time";
+        QTest::newRow("past year 9999 in UTC")
+            << edit("2026-06-19T07:00:00Z", "9999-12-31T23:00:00-02:00") << "\"exams[0].date\" should be a date and time";
         QTest::newRow("number in key points")
             << edit("\"double helix\"", "42") << "\"topics[0].concepts[0].keyPoints[0]\" should be text";
         QTest::newRow("card not an object")

@@ -1,0 +1,71 @@
+// Fuzzing entry for the subject-file import: any bytes either are refused with
+// an ExchangeError that leaves the store as it was, or become a subject whose
+// personal file reads back to the very same file.
+#include "exchange/subject_file.h"
+#include "model/model_context.h"
+#include "model/subject.h"
+
+#include <QCoreApplication>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+[[noreturn]] void fault(const char* what) {
+    std::fprintf(stderr, "subject file fault: %s\n", what);
+    std::abort();
+}
+
+// A fresh in-memory store now and then: deleted records stay allocated while
+// their context lives, and a long run deletes millions.
+ModelContext& store() {
+    static std::unique_ptr<ModelContext> context;
+    static int uses = 0;
+    if (!context || ++uses % 5000 == 0) {
+        context.reset();
+        context = ModelContext::openInMemory();
+        context->setAutosaveEnabled(false);
+    }
+    return *context;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "subject_file_fuzz";
+        static char* argv[] = {name, nullptr};
+        new QCoreApplication(argc, argv);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    ModelContext& c = store();
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const qsizetype subjects = c.countOf(Subject::entityType());
+    Subject* imported = nullptr;
+    try {
+        imported = Exporter::importSubject(bytes, c);
+    } catch (const ExchangeError&) {
+        if (c.countOf(Subject::entityType()) != subjects || c.hasChanges()) fault("a refused file left records behind");
+        return 0;
+    }
+    // Whatever was taken in can be written out, and that file reads back unchanged.
+    try {
+        Exporter::exportSubject(*imported, false);
+        const QByteArray first = Exporter::exportSubject(*imported, true);
+        Subject* again = Exporter::importSubject(first, c);
+        const QByteArray second = Exporter::exportSubject(*again, true);
+        if (first != second) fault("an imported subject's file does not read back the same");
+        c.remove(again);
+    } catch (const ExchangeError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        fault("an imported subject cannot be written and read back");
+    }
+    c.remove(imported);
+    c.save();
+    return 0;
+}
