@@ -1,27 +1,36 @@
+#include "app/startup.h"
 #include "model/model_context.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
+#include <QSettings>
 #include <cstdio>
 
-// Until the start-up sequence lands, the program opens (or creates) the store
-// and reports where it is, its schema version and how many records it holds.
+namespace {
+
+// What a launch without a self-test shows until the window arrives: the store
+// it opened, its schema version and how many records of each type it holds.
+void printStoreSummary(const ModelContext& store) {
+    const QString where = store.path().isEmpty() ? QStringLiteral("(in memory)") : store.path();
+    std::printf("Store: %s\nSchema version: %s\n", qPrintable(where), qPrintable(store.schemaVersion()));
+    for (const EntityType* t : studySchema())
+        std::printf("  %-16s %lld\n", qPrintable(t->name), static_cast<long long>(store.countOf(*t)));
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    // The self-tests never need a display, and until the window arrives no
+    // launch does: a core application serves both.
     QCoreApplication app(argc, argv);
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Tolvi Study");
-    QDir().mkpath(folder);
-    const QString path = folder + QStringLiteral("/study.store");
-    try {
-        auto ctx = ModelContext::open(path);
-        std::printf("Store: %s\nSchema version: %s\n", qPrintable(path), qPrintable(ctx->schemaVersion()));
-        for (const EntityType* t : studySchema())
-            std::printf("  %-16s %lld\n", qPrintable(t->name),
-                        static_cast<long long>(ctx->countOf(*t)));
-    } catch (const StoreError& e) {
-        std::fprintf(stderr, "Couldn't open the study database: %s\n", qPrintable(e.message()));
-        return 1;
-    }
+    Startup::setApplicationIdentity();
+    QSettings userDefaults;
+    Startup::Started started = Startup::start(QCoreApplication::arguments(), userDefaults);
+    if (started.exitCode) return *started.exitCode;
+
+    // An asynchronous self-test ends the process itself with its code.
+    if (Startup::LaunchSwitches::parse(QCoreApplication::arguments()).selfTest.test != SelfTest::none)
+        return app.exec();
+
+    printStoreSummary(*started.store);
     return 0;
 }

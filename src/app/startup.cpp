@@ -1,0 +1,130 @@
+#include "startup.h"
+
+#include "app/interface_language.h"
+#include "model/app_settings.h"
+#include "model/model_context.h"
+#include "model/study_profile.h"
+#include "selftest/demo_library.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace Startup {
+
+void setApplicationIdentity() {
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganisation));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplication));
+}
+
+QString dataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Tolvi Study");
+}
+
+QString storePath() { return dataFolder() + QStringLiteral("/study.store"); }
+
+LaunchSwitches LaunchSwitches::parse(const QStringList& arguments) {
+    const QStringList args = arguments.mid(1);
+    const auto has = [&](const char* whole) { return args.contains(QLatin1String(whole)); };
+    const auto after = [&](const char* prefix) -> std::optional<QString> {
+        const QLatin1String p(prefix);
+        for (const QString& a : args)
+            if (a.startsWith(p)) return a.mid(p.size());
+        return std::nullopt;
+    };
+    LaunchSwitches s;
+    s.demo = has("--demo");
+    s.demoSite = has("--demo-site");
+    s.onboarding = has("--onboarding");
+    s.review = has("--review");
+    s.light = has("--light");
+    s.noSidebar = has("--no-sidebar");
+    s.sidebarFilm = has("--sidebar-film");
+    s.settingsAI = has("--settings=ai");
+    s.resizeBench = has("--resize-bench");
+    s.search = after("--search=");
+    s.open = after("--open=");
+    s.hitTest = after("--hittest=");
+    s.size = after("--size=");
+    s.selfTestMode = after("--selftest").has_value();
+    s.selfTest = chooseSelfTest(arguments);
+    return s;
+}
+
+void ensureDefaults(ModelContext& context) {
+    if (context.count<AppSettings>() == 0) context.insert(new AppSettings());
+    // Both presets come only into a store without any profile.
+    if (context.count<StudyProfile>() == 0) {
+        context.insert(new StudyProfile(QStringLiteral("Weekly")));
+        context.insert(cramProfile());
+    }
+    context.trySave();
+}
+
+void applyAppearanceDefault(ModelContext& context, QSettings& userDefaults) {
+    const QString key = QString::fromLatin1(kAppearanceDefaultKey);
+    if (userDefaults.value(key, false).toBool()) return;
+    context.currentSettings()->setAppearance(QStringLiteral("system"));
+    context.trySave();
+    userDefaults.setValue(key, true);
+}
+
+void applyDemoMode(ModelContext& context, const LaunchSwitches& switches, QSettings& userDefaults) {
+    if (!switches.demo) return;
+    seedDemo(context, switches.demoSite);
+    AppSettings* settings = context.currentSettings();
+    settings->setOnboarded(!switches.onboarding);
+    if (switches.light) settings->setAppearance(QStringLiteral("light"));
+    if (switches.onboarding) userDefaults.setValue(QString::fromLatin1(kOnboardingStepKey), 0);
+    context.trySave();
+}
+
+void installTranslation(const QSettings& userDefaults) {
+    static QTranslator* installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    const QString code = InterfaceLanguage::savedInterfaceLanguage(userDefaults);
+    const QLocale locale = code.isEmpty() ? QLocale::system() : QLocale(code);
+    auto* translator = new QTranslator();
+    // English is the texts' own language; other languages load the file that
+    // ships for them, if any ("tolvi_pt_BR.qm", "tolvi_zh_Hans.qm", …).
+    if (locale.language() == QLocale::English
+        || !translator->load(locale, QStringLiteral("tolvi"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+}
+
+Started start(const QStringList& arguments, QSettings& userDefaults) {
+    const LaunchSwitches switches = LaunchSwitches::parse(arguments);
+    installTranslation(userDefaults);
+
+    Started started;
+    // A folder that cannot be made shows up as the store failing to open.
+    QDir().mkpath(dataFolder());
+    try {
+        started.store = switches.demo ? ModelContext::openInMemory() : ModelContext::open(storePath());
+    } catch (const StoreError& e) {
+        std::fprintf(stderr, "Couldn't open the study database: %s\n", e.message().toUtf8().constData());
+        started.exitCode = 1;
+        return started;
+    }
+    ModelContext& store = *started.store;
+    ensureDefaults(store);
+    applyAppearanceDefault(store, userDefaults);
+    applyDemoMode(store, switches, userDefaults);
+    started.exitCode = runSelfTests(arguments);
+    return started;
+}
+
+} // namespace Startup

@@ -1,0 +1,15 @@
+// The AI self-tests whose study tasks are still being written.
+#include "self_test.h"
+
+namespace {
+QCoro::Task<int> notYetBuilt(const char* prefix) {
+    selfTestLog(QString::fromLatin1(prefix) + QStringLiteral("this self-test is not part of this build yet."));
+    co_return 1;
+}
+} // namespace
+
+QCoro::Task<int> runQuizSelfTest() { return notYetBuilt("QUIZ FAILED: "); }
+QCoro::Task<int> runGradeSelfTest() { return notYetBuilt("GRADE FAILED: "); }
+QCoro::Task<int> runExplainSelfTest(QString) { return notYetBuilt("EXPLAIN FAILED: "); }
+QCoro::Task<int> runSetupSelfTest(QString, bool) { return notYetBuilt("SETUP SELFTEST FAILED: "); }
+QCoro::Task<int> runFullSelfTest() { return notYetBuilt("SELFTEST FAILED: "); }
