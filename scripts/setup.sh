@@ -11,7 +11,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3
   libpoppler-qt6-dev poppler-utils
   libtesseract-dev tesseract-ocr-eng
-  libpocketsphinx-dev pocketsphinx-en-us
+  libpocketsphinx-dev pocketsphinx-en-us espeak-ng sox
   libcld2-dev libzip-dev libical-dev
   libbenchmark-dev
   xvfb xauth libgl1-mesa-dri dbus dbus-x11 gnome-keyring
