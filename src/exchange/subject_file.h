@@ -96,7 +96,8 @@ struct SubjectDTO {
 // The file's content for a subject: `personal` false gives the share form.
 SubjectDTO makeDTO(const Subject& subject, bool personal);
 // UTF-8 JSON, indented, keys sorted, dates as UTC date-times without fractions
-// (2026-06-19T07:00:00Z). Throws ExchangeError for a number JSON cannot hold.
+// (2026-06-19T07:00:00Z). Throws ExchangeError for a number JSON cannot hold
+// or a test without a valid date (the file would not read back).
 QByteArray encode(const SubjectDTO& dto);
 // Reads a file into values, taking every value as written. Throws ExchangeError
 // when the file is too large, not JSON, lacks a required key or has a value of
