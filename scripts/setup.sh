@@ -13,7 +13,7 @@ PACKAGES=(
   libtesseract-dev tesseract-ocr-eng
   libpocketsphinx-dev pocketsphinx-en-us espeak-ng sox
   libcld2-dev libzip-dev libical-dev
-  libbenchmark-dev
+  libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri dbus dbus-x11 gnome-keyring
 )
 missing=()
