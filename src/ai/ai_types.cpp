@@ -263,6 +263,11 @@ size_t qHash(const ModelConfig& m, size_t seed)
                       m.enabled);
 }
 
+double tokenCostUSD(qint64 inputTokens, qint64 outputTokens, const ModelConfig& model)
+{
+    return double(inputTokens) * model.inputPrice / 1000000.0 + double(outputTokens) * model.outputPrice / 1000000.0;
+}
+
 QJsonObject ProviderConfig::toJson() const
 {
     QJsonArray modelList;

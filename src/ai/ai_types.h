@@ -168,6 +168,9 @@ struct ProviderConfig {
 };
 size_t qHash(const ProviderConfig& provider, size_t seed = 0);
 
+// The price of a call at the model's plain rates per million tokens.
+double tokenCostUSD(qint64 inputTokens, qint64 outputTokens, const ModelConfig& model);
+
 // A stored provider list as JSON text; decoding fails as a whole (throws
 // JSONDecodeError) when any entry is unreadable.
 QByteArray encodeProviderList(const QList<ProviderConfig>& providers);

@@ -257,5 +257,8 @@ QString privateTempFolder(const QString& name)
 QString workFolder()
 {
     static const QString folder = privateTempFolder(QStringLiteral("tolvi-study-ai"));
+    // Made again, privately, when something removed it while the program ran.
+    if (!QFileInfo::exists(folder))
+        makePrivateFolder(folder);
     return folder;
 }

@@ -1,0 +1,401 @@
+#include "ai/cli_providers.h"
+
+#include "ai/shell.h"
+#include "ai/text_length.h"
+#include "model/localization.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kCompletionTimeout = 600;
+const QString kClaude = QStringLiteral("claude");
+const QString kCodex = QStringLiteral("codex");
+const QString kGemini = QStringLiteral("gemini");
+const QString kClaudeName = QStringLiteral("Claude Code");
+const QString kCodexName = QStringLiteral("Codex CLI");
+const QString kGeminiName = QStringLiteral("Gemini CLI");
+
+// A status as the settings show it.
+ProviderStatus makeStatus(bool ready, const char* english, bool installed)
+{
+    return ProviderStatus{ready, localizedText(english), installed};
+}
+constexpr double kVersionTimeout = 15;
+
+bool loginMarkerExists(const QString& relativePath) { return QFile::exists(QDir::homePath() + relativePath); }
+
+// The lines of a tool's standard output that are JSON objects, in order.
+QList<QJsonObject> jsonLines(const QString& output)
+{
+    QList<QJsonObject> objects;
+    for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QJsonDocument document = QJsonDocument::fromJson(line.toUtf8());
+        if (document.isObject())
+            objects.append(document.object());
+    }
+    return objects;
+}
+
+// The tail of a failed run's output, as the user sees it.
+QString outputTail(const Shell::Result& result)
+{
+    return lastCharacters(result.stderrText + result.stdoutText, 400);
+}
+
+qint64 elapsedMs(const QElapsedTimer& clock) { return clock.elapsed(); }
+
+// The tool's path, or AIError::notInstalled with its display name.
+QCoro::Task<QString> requireTool(const QString& command, const QString& displayName, QString configuredPath)
+{
+    const std::optional<QString> tool = co_await locateToolAsync(command, std::move(configuredPath));
+    if (!tool)
+        throw AIError::notInstalled(displayName);
+    co_return *tool;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Claude Code
+
+QCoro::Task<ProviderStatus> ClaudeCodeProvider::status() const
+{
+    const std::optional<QString> tool = co_await locateToolAsync(kClaude, m_config.binaryPath);
+    if (!tool)
+        co_return makeStatus(false, "Claude Code isn't installed. Run: npm i -g @anthropic-ai/claude-code",
+                                 false);
+    QString version;
+    try {
+        const QStringList args{QStringLiteral("--version")};
+        const Shell::Result result = co_await Shell::run(*tool, args, std::nullopt, std::nullopt, {}, kVersionTimeout);
+        version = result.stdoutText.trimmed();
+    } catch (const SystemError&) {
+    }
+    if (loginMarkerExists(QStringLiteral("/.claude.json"))) {
+        const ProviderStatus ready{true, localizedText("Ready · ") + version, true};
+        co_return ready;
+    }
+    co_return makeStatus(false, "Installed, not logged in. Run `claude` in a terminal and log in.", true);
+}
+
+QStringList ClaudeCodeProvider::arguments(const AIRequest& request, const ModelConfig& model)
+{
+    QStringList args{QStringLiteral("-p"),
+                     QStringLiteral("--model"),
+                     model.name,
+                     QStringLiteral("--output-format"),
+                     QStringLiteral("stream-json"),
+                     QStringLiteral("--verbose"),
+                     QStringLiteral("--system-prompt"),
+                     request.system,
+                     QStringLiteral("--strict-mcp-config"),
+                     QStringLiteral("--setting-sources"),
+                     QString(),
+                     QStringLiteral("--disable-slash-commands"),
+                     QStringLiteral("--no-session-persistence"),
+                     QStringLiteral("--exclude-dynamic-system-prompt-sections")};
+    if (request.images.isEmpty()) {
+        args << QStringLiteral("--tools") << QString();
+    } else {
+        args << QStringLiteral("--tools") << QStringLiteral("Read") << QStringLiteral("--add-dir");
+        QStringList folders;
+        for (const QUrl& image : request.images) {
+            const QString folder = QFileInfo(image.toLocalFile()).path();
+            if (!folders.contains(folder))
+                folders.append(folder);
+        }
+        args << folders << QStringLiteral("--allowedTools") << QStringLiteral("Read");
+    }
+    if (request.schema)
+        args << QStringLiteral("--json-schema") << *request.schema;
+    args << QStringLiteral("--effort") << reasoningEffort(request.task);
+    return args;
+}
+
+AIResponse ClaudeCodeProvider::readOutput(const QString& stdoutText, const QString& stderrText, int status,
+                                          const AIRequest& request, qint64 elapsed)
+{
+    std::optional<QJsonObject> result;
+    std::optional<PlanUsage> planUsage;
+    for (const QJsonObject& line : jsonLines(stdoutText)) {
+        const QString type = line.value(QStringLiteral("type")).toString();
+        if (type == QLatin1String("result")) {
+            result = line;
+        } else if (type == QLatin1String("rate_limit_event")) {
+            const QJsonValue info = line.value(QStringLiteral("rate_limit_info"));
+            if (!info.isObject())
+                continue;
+            const QJsonObject windows = info[QStringLiteral("unifiedWindows")].toObject();
+            QList<PlanUsage::Window> made;
+            for (auto it = windows.begin(); it != windows.end(); ++it) {
+                const QJsonObject entry = it.value().toObject();
+                const std::optional<double> utilization = jsonNumber(entry.value(QStringLiteral("utilization")));
+                if (!it.value().isObject() || !utilization)
+                    continue;
+                PlanUsage::Window window{it.key(), *utilization, std::nullopt};
+                if (const auto resets = jsonNumber(entry.value(QStringLiteral("resetsAt"))))
+                    window.resetsAt = QDateTime::fromMSecsSinceEpoch(std::llround(*resets * 1000.0), Qt::UTC);
+                made.append(window);
+            }
+            std::stable_sort(made.begin(), made.end(),
+                             [](const auto& a, const auto& b) { return a.kind < b.kind; });
+            if (!made.isEmpty()) {
+                PlanUsage usage;
+                usage.windows = made;
+                usage.limited = info[QStringLiteral("status")].toString() != QLatin1String("allowed")
+                    || !info[QStringLiteral("status")].isString();
+                planUsage = usage;
+            }
+        }
+    }
+
+    if (!result) {
+        const QString joined = (stderrText + stdoutText).trimmed();
+        if (joined.contains(QLatin1String("login"), Qt::CaseInsensitive)
+            || joined.contains(QLatin1String("auth"), Qt::CaseInsensitive))
+            throw AIError::notLoggedIn(QStringLiteral("Claude Code"));
+        if (!joined.isEmpty())
+            throw AIError::process(firstCharacters(joined, 400));
+        throw AIError::process(QStringLiteral("Claude Code exited with %1").arg(status));
+    }
+
+    if (result->value(QStringLiteral("is_error")).toBool(false)) {
+        const std::optional<QString> message = jsonString(result->value(QStringLiteral("result")));
+        throw AIError::process(message.value_or(QStringLiteral("Claude Code error")));
+    }
+
+    AIResponse response;
+    response.text = jsonString(result->value(QStringLiteral("result"))).value_or(QString());
+    if (result->contains(QStringLiteral("structured_output")))
+        response.json = result->value(QStringLiteral("structured_output"));
+    else if (request.schema)
+        response.json = parseJSONLoosely(response.text);
+    const QJsonObject usage = result->value(QStringLiteral("usage")).toObject();
+    response.inputTokens = jsonIntegerOr0(usage.value(QStringLiteral("input_tokens")))
+        + jsonIntegerOr0(usage.value(QStringLiteral("cache_creation_input_tokens")));
+    response.cachedTokens = jsonIntegerOr0(usage.value(QStringLiteral("cache_read_input_tokens")));
+    response.outputTokens = jsonIntegerOr0(usage.value(QStringLiteral("output_tokens")));
+    response.costUSD = jsonNumber(result->value(QStringLiteral("total_cost_usd"))).value_or(0);
+    response.milliseconds = jsonInteger(result->value(QStringLiteral("duration_ms"))).value_or(elapsed);
+    response.subscription = true;
+    response.planUsage = planUsage;
+    return response;
+}
+
+QCoro::Task<AIResponse> ClaudeCodeProvider::complete(AIRequest request, ModelConfig model) const
+{
+    const QString tool = co_await requireTool(kClaude, kClaudeName, m_config.binaryPath);
+    QElapsedTimer clock;
+    clock.start();
+    const Shell::Result result = co_await Shell::run(tool, arguments(request, model),
+                                                     appendImageNote(request.prompt, request.images), workFolder(),
+                                                     {}, kCompletionTimeout);
+    co_return readOutput(result.stdoutText, result.stderrText, result.status, request, elapsedMs(clock));
+}
+
+// ---------------------------------------------------------------------------
+// Codex CLI
+
+QCoro::Task<ProviderStatus> CodexProvider::status() const
+{
+    const std::optional<QString> tool = co_await locateToolAsync(kCodex, m_config.binaryPath);
+    if (!tool)
+        co_return makeStatus(false, "Codex CLI isn't installed. Run: npm i -g @openai/codex", false);
+    if (loginMarkerExists(QStringLiteral("/.codex/auth.json")))
+        co_return makeStatus(true, "Ready", true);
+    co_return makeStatus(false, "Installed, not logged in. Run `codex login`.", true);
+}
+
+std::optional<QJsonValue> CodexProvider::findKey(const QJsonValue& value, const QString& key)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        if (object.contains(key))
+            return object.value(key);
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (auto found = findKey(it.value(), key))
+                return found;
+        }
+    } else if (value.isArray()) {
+        for (const QJsonValue& element : value.toArray()) {
+            if (auto found = findKey(element, key))
+                return found;
+        }
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<AIResponse> CodexProvider::complete(AIRequest request, ModelConfig model) const
+{
+    const QString tool = co_await requireTool(kCodex, kCodexName, m_config.binaryPath);
+
+    const QString folder = workFolder();
+    const auto freshName = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); };
+    const QString lastMessagePath = folder + QStringLiteral("/codex-") + freshName() + QStringLiteral(".txt");
+    std::optional<QString> schemaPath;
+
+    QStringList args{QStringLiteral("exec"),
+                     QStringLiteral("--json"),
+                     QStringLiteral("--skip-git-repo-check"),
+                     QStringLiteral("--sandbox"),
+                     QStringLiteral("read-only"),
+                     QStringLiteral("--output-last-message"),
+                     lastMessagePath,
+                     QStringLiteral("-c"),
+                     QStringLiteral("model_reasoning_effort=\"%1\"").arg(reasoningEffort(request.task))};
+    if (!model.name.isEmpty())
+        args << QStringLiteral("--model") << model.name;
+    if (request.schema) {
+        schemaPath = folder + QStringLiteral("/schema-") + freshName() + QStringLiteral(".json");
+        QSaveFile file(*schemaPath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(request.schema->toUtf8()) < 0 || !file.commit()) {
+            QFile::remove(lastMessagePath);
+            throw SystemError(SystemError::Domain::file, file.error(), file.errorString());
+        }
+        args << QStringLiteral("--output-schema") << *schemaPath;
+    }
+    for (const QUrl& image : request.images)
+        args << QStringLiteral("--image") << image.toLocalFile();
+    args << QStringLiteral("-");
+
+    // The files of this run go whatever happens.
+    struct Cleanup {
+        QString lastMessage;
+        std::optional<QString> schema;
+        ~Cleanup()
+        {
+            QFile::remove(lastMessage);
+            if (schema)
+                QFile::remove(*schema);
+        }
+    } cleanup{lastMessagePath, schemaPath};
+
+    QElapsedTimer clock;
+    clock.start();
+    const Shell::Result result = co_await Shell::run(tool, args, request.system + QStringLiteral("\n\n") + request.prompt,
+                                                     folder, {}, kCompletionTimeout);
+
+    QString text;
+    QFile lastMessage(lastMessagePath);
+    if (lastMessage.open(QIODevice::ReadOnly)) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        text = decoder(lastMessage.readAll());
+        if (decoder.hasError())
+            text.clear();
+    }
+    if (text.isEmpty())
+        throw AIError::process(outputTail(result));
+
+    AIResponse response;
+    response.text = text;
+    if (request.schema)
+        response.json = parseJSONLoosely(text);
+    for (const QJsonObject& line : jsonLines(result.stdoutText)) {
+        const std::optional<QJsonValue> limits = findKey(line, QStringLiteral("rate_limits"));
+        if (limits && limits->isObject()) {
+            QList<PlanUsage::Window> windows;
+            for (const QString& name : {QStringLiteral("primary"), QStringLiteral("secondary")}) {
+                const QJsonValue member = limits->toObject().value(name);
+                const std::optional<double> used = jsonNumber(member.toObject().value(QStringLiteral("used_percent")));
+                if (!member.isObject() || !used)
+                    continue;
+                PlanUsage::Window window{name, *used / 100.0, std::nullopt};
+                if (const auto resetsIn = jsonNumber(member.toObject().value(QStringLiteral("resets_in_seconds"))))
+                    window.resetsAt = QDateTime::currentDateTimeUtc().addMSecs(std::llround(*resetsIn * 1000.0));
+                windows.append(window);
+            }
+            if (!windows.isEmpty()) {
+                PlanUsage usage;
+                usage.windows = windows;
+                usage.limited = false;
+                response.planUsage = usage;
+            }
+        }
+        const QJsonValue usage = line.value(QStringLiteral("usage"));
+        if (usage.isObject()) {
+            const QJsonObject counts = usage.toObject();
+            if (const auto n = jsonInteger(counts.value(QStringLiteral("input_tokens"))))
+                response.inputTokens = *n;
+            if (const auto n = jsonInteger(counts.value(QStringLiteral("cached_input_tokens"))))
+                response.cachedTokens = *n;
+            if (const auto n = jsonInteger(counts.value(QStringLiteral("output_tokens"))))
+                response.outputTokens = *n;
+        }
+    }
+    response.milliseconds = elapsedMs(clock);
+    response.costUSD = tokenCostUSD(response.inputTokens, response.outputTokens, model);
+    response.subscription = true;
+    co_return response;
+}
+
+// ---------------------------------------------------------------------------
+// Gemini CLI
+
+QCoro::Task<ProviderStatus> GeminiCLIProvider::status() const
+{
+    const std::optional<QString> tool = co_await locateToolAsync(kGemini, m_config.binaryPath);
+    if (!tool)
+        co_return makeStatus(false, "Gemini CLI isn't installed. Run: npm i -g @google/gemini-cli",
+                                 false);
+    if (loginMarkerExists(QStringLiteral("/.gemini/oauth_creds.json")))
+        co_return makeStatus(true, "Ready", true);
+    co_return makeStatus(false, "Installed, not logged in. Run `gemini` once and sign in.", true);
+}
+
+QString GeminiCLIProvider::standardInput(const AIRequest& request)
+{
+    QString input = request.system + QStringLiteral("\n\n") + appendImageNote(request.prompt, request.images);
+    if (request.schema)
+        input += QStringLiteral("\n\nAnswer with only JSON matching this schema:\n") + *request.schema;
+    return input;
+}
+
+QCoro::Task<AIResponse> GeminiCLIProvider::complete(AIRequest request, ModelConfig model) const
+{
+    const QString tool = co_await requireTool(kGemini, kGeminiName, m_config.binaryPath);
+    QElapsedTimer clock;
+    clock.start();
+    const QStringList args{QStringLiteral("-m"), model.name, QStringLiteral("--output-format"), QStringLiteral("json"),
+                           QStringLiteral("-p"), QString()};
+    const Shell::Result result =
+        co_await Shell::run(tool, args, standardInput(request), workFolder(), {}, kCompletionTimeout);
+
+    const std::optional<QJsonValue> reply = parseJSONLoosely(result.stdoutText);
+    const QJsonObject object = reply && reply->isObject() ? reply->toObject() : QJsonObject();
+    const std::optional<QString> text = jsonString(object.value(QStringLiteral("response")));
+    if (!text)
+        throw AIError::process(outputTail(result));
+
+    AIResponse response;
+    response.text = *text;
+    if (request.schema)
+        response.json = parseJSONLoosely(*text);
+    const QJsonValue stats = object.value(QStringLiteral("stats"));
+    const QJsonValue models = stats.toObject().value(QStringLiteral("models"));
+    if (stats.isObject() && models.isObject()) {
+        const QJsonObject perModel = models.toObject();
+        for (auto it = perModel.begin(); it != perModel.end(); ++it) {
+            if (!it.value().isObject())
+                continue;
+            const QJsonObject tokens = it.value().toObject().value(QStringLiteral("tokens")).toObject();
+            response.inputTokens += jsonIntegerOr0(tokens.value(QStringLiteral("prompt")));
+            response.outputTokens += jsonIntegerOr0(tokens.value(QStringLiteral("candidates")));
+            response.cachedTokens += jsonIntegerOr0(tokens.value(QStringLiteral("cached")));
+        }
+    }
+    response.milliseconds = elapsedMs(clock);
+    response.subscription = true;
+    co_return response;
+}

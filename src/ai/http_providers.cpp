@@ -1,0 +1,293 @@
+#include "ai/http_providers.h"
+
+#include "ai/http_transport.h"
+#include "ai/key_store.h"
+#include "model/localization.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+
+namespace {
+
+constexpr double kRequestTimeout = 300;
+
+const qint64 kAnthropicMaxTokens[] = {1024, 12000, 2400, 2400, 2400, 2400, 2400, 4800, 1024,
+                                      4800, 4800,  12000, 2400, 12000, 2400, 12000, 1024, 1024};
+
+QString& anthropicEndpoint()
+{
+    static QString origin;
+    return origin;
+}
+QString& geminiEndpoint()
+{
+    static QString origin;
+    return origin;
+}
+
+QString savedKey(const ProviderConfig& config)
+{
+    return readKeychainKey(providerKeyAccount(config.id)).value_or(QString());
+}
+
+// The schema of a request, when it parses.
+std::optional<QJsonValue> parsedSchema(const AIRequest& request)
+{
+    if (!request.schema)
+        return std::nullopt;
+    return parseJSONLoosely(*request.schema);
+}
+
+std::optional<QJsonValue> answerJSON(const AIRequest& request, const QString& text)
+{
+    if (!request.schema)
+        return std::nullopt;
+    return parseJSONLoosely(text);
+}
+
+// A reply's array member as its object elements.
+QList<QJsonObject> objectsOf(const QJsonValue& value)
+{
+    QList<QJsonObject> objects;
+    for (const QJsonValue& element : value.toArray()) {
+        if (element.isObject())
+            objects.append(element.toObject());
+    }
+    return objects;
+}
+
+ProviderStatus localServerStatus(bool running, const QString& baseURL)
+{
+    if (running)
+        return ProviderStatus{true, localizedText("Local server is running"), true};
+    return ProviderStatus{false, localizedText("Local server isn't running at ") + baseURL, true};
+}
+
+// Sends a body with the key and reads the reply, timing the call.
+template<typename Reader>
+QCoro::Task<AIResponse> send(QUrl url, HTTPHeaders headers, QJsonObject body, QString key, Reader reader)
+{
+    requireSafeKeyTransport(url, key);
+    QElapsedTimer clock;
+    clock.start();
+    const QJsonObject reply = co_await postJSON(url, std::move(headers), std::move(body), kRequestTimeout);
+    AIResponse response = reader(reply);
+    response.milliseconds = clock.elapsed();
+    co_return response;
+}
+
+} // namespace
+
+ProviderStatus keyStatus(const ProviderConfig& config)
+{
+    if (!savedKey(config).isEmpty())
+        return ProviderStatus{true, localizedText("Key saved in keyring"), true};
+    return ProviderStatus{false, localizedText("Paste an API key"), true};
+}
+
+// ---------------------------------------------------------------------------
+// Anthropic Messages
+
+QString AnthropicAPIProvider::publicEndpoint()
+{
+    return anthropicEndpoint().isEmpty() ? QStringLiteral("https://api.anthropic.com") : anthropicEndpoint();
+}
+void AnthropicAPIProvider::setPublicEndpoint(const QString& origin) { anthropicEndpoint() = origin; }
+
+qint64 AnthropicAPIProvider::defaultMaxTokens(AITask task)
+{
+    const int index = taskIndex(task);
+    return index >= 0 && index < int(std::size(kAnthropicMaxTokens)) ? kAnthropicMaxTokens[index] : 12000;
+}
+
+QCoro::Task<ProviderStatus> AnthropicAPIProvider::status() const { co_return keyStatus(m_config); }
+
+QJsonObject AnthropicAPIProvider::body(const AIRequest& request, const ModelConfig& model)
+{
+    QJsonArray content;
+    for (const QUrl& image : request.images) {
+        if (const auto encoded = readImageBase64(image)) {
+            content.append(QJsonObject{
+                {"type", "image"},
+                {"source", QJsonObject{{"type", "base64"}, {"media_type", encoded->mediaType}, {"data", encoded->base64}}}});
+        }
+    }
+    content.append(QJsonObject{{"type", "text"}, {"text", request.prompt}});
+
+    QJsonObject outputConfig{{"effort", reasoningEffort(request.task)}};
+    if (const auto schema = parsedSchema(request))
+        outputConfig.insert("format", QJsonObject{{"type", "json_schema"}, {"schema", *schema}});
+
+    return QJsonObject{
+        {"model", model.name},
+        {"max_tokens", request.maxOutputTokens.value_or(defaultMaxTokens(request.task))},
+        {"system", QJsonArray{QJsonObject{
+                       {"type", "text"}, {"text", request.system}, {"cache_control", QJsonObject{{"type", "ephemeral"}}}}}},
+        {"messages", QJsonArray{QJsonObject{{"role", "user"}, {"content", content}}}},
+        {"output_config", outputConfig},
+    };
+}
+
+AIResponse AnthropicAPIProvider::readReply(const QJsonObject& reply, const AIRequest& request, const ModelConfig& model)
+{
+    if (jsonString(reply.value("stop_reason")) == std::optional<QString>(QStringLiteral("refusal")))
+        throw AIError::badOutput(QStringLiteral("The model declined this request."));
+    AIResponse response;
+    for (const QJsonObject& block : objectsOf(reply.value("content"))) {
+        if (block.value("type").toString() == QLatin1String("text") && block.value("text").isString())
+            response.text += block.value("text").toString();
+    }
+    const QJsonObject usage = reply.value("usage").toObject();
+    response.inputTokens =
+        jsonIntegerOr0(usage.value("input_tokens")) + jsonIntegerOr0(usage.value("cache_creation_input_tokens"));
+    response.cachedTokens = jsonIntegerOr0(usage.value("cache_read_input_tokens"));
+    response.outputTokens = jsonIntegerOr0(usage.value("output_tokens"));
+    // Tokens read from the prompt cache cost a tenth of the input price.
+    response.costUSD = (double(response.inputTokens) * model.inputPrice
+                        + double(response.cachedTokens) * model.inputPrice * 0.1
+                        + double(response.outputTokens) * model.outputPrice)
+        / 1000000.0;
+    response.json = answerJSON(request, response.text);
+    return response;
+}
+
+QCoro::Task<AIResponse> AnthropicAPIProvider::complete(AIRequest request, ModelConfig model) const
+{
+    const QString key = savedKey(m_config);
+    if (key.isEmpty())
+        throw AIError::notLoggedIn(m_config.name);
+    const QString base = m_config.baseURL.isEmpty() ? publicEndpoint() : m_config.baseURL;
+    const QUrl url(base + QStringLiteral("/v1/messages"));
+    const HTTPHeaders headers{{QStringLiteral("x-api-key"), key},
+                              {QStringLiteral("anthropic-version"), QStringLiteral("2026-10-21")}};
+    co_return co_await send(url, headers, body(request, model), key,
+                            [&](const QJsonObject& reply) { return readReply(reply, request, model); });
+}
+
+// ---------------------------------------------------------------------------
+// OpenAI-compatible
+
+bool OpenAICompatibleProvider::isLocal() const { return isLocalURL(m_config.baseURL); }
+
+QCoro::Task<ProviderStatus> OpenAICompatibleProvider::status() const
+{
+    if (!isLocal())
+        co_return keyStatus(m_config);
+    const std::optional<int> status = co_await getStatus(QUrl(m_config.baseURL + QStringLiteral("/models")));
+    co_return localServerStatus(status == 200, m_config.baseURL);
+}
+
+QJsonObject OpenAICompatibleProvider::body(const AIRequest& request, const ModelConfig& model)
+{
+    QJsonValue content = request.prompt;
+    if (!request.images.isEmpty()) {
+        QJsonArray parts{QJsonObject{{"type", "text"}, {"text", request.prompt}}};
+        for (const QUrl& image : request.images) {
+            if (const auto encoded = readImageBase64(image)) {
+                parts.append(QJsonObject{
+                    {"type", "image_url"},
+                    {"image_url",
+                     QJsonObject{{"url", QStringLiteral("data:") + encoded->mediaType + QStringLiteral(";base64,")
+                                             + encoded->base64}}}});
+            }
+        }
+        content = parts;
+    }
+    QJsonObject object{
+        {"model", model.name},
+        {"messages", QJsonArray{QJsonObject{{"role", "system"}, {"content", request.system}},
+                                QJsonObject{{"role", "user"}, {"content", content}}}},
+    };
+    if (const auto schema = parsedSchema(request)) {
+        object.insert("response_format",
+                      QJsonObject{{"type", "json_schema"}, {"json_schema", QJsonObject{{"name", "answer"}, {"schema", *schema}}}});
+    }
+    return object;
+}
+
+AIResponse OpenAICompatibleProvider::readReply(const QJsonObject& reply, const AIRequest& request,
+                                               const ModelConfig& model)
+{
+    AIResponse response;
+    const QList<QJsonObject> choices = objectsOf(reply.value("choices"));
+    if (!choices.isEmpty())
+        response.text = jsonString(choices.first().value("message").toObject().value("content")).value_or(QString());
+    const QJsonObject usage = reply.value("usage").toObject();
+    response.inputTokens = jsonIntegerOr0(usage.value("prompt_tokens"));
+    response.outputTokens = jsonIntegerOr0(usage.value("completion_tokens"));
+    response.costUSD = tokenCostUSD(response.inputTokens, response.outputTokens, model);
+    response.json = answerJSON(request, response.text);
+    return response;
+}
+
+QCoro::Task<AIResponse> OpenAICompatibleProvider::complete(AIRequest request, ModelConfig model) const
+{
+    const QString key = savedKey(m_config);
+    if (key.isEmpty() && !isLocal())
+        throw AIError::notLoggedIn(m_config.name);
+    HTTPHeaders headers;
+    if (!key.isEmpty())
+        headers.append({"Authorization", QStringLiteral("Bearer ") + key});
+    const QUrl url(m_config.baseURL + QStringLiteral("/chat/completions"));
+    co_return co_await send(url, headers, body(request, model), key,
+                            [&](const QJsonObject& reply) { return readReply(reply, request, model); });
+}
+
+// ---------------------------------------------------------------------------
+// Gemini API
+
+QString GeminiAPIProvider::publicEndpoint()
+{
+    return geminiEndpoint().isEmpty() ? QStringLiteral("https://generativelanguage.googleapis.com") : geminiEndpoint();
+}
+void GeminiAPIProvider::setPublicEndpoint(const QString& origin) { geminiEndpoint() = origin; }
+
+QCoro::Task<ProviderStatus> GeminiAPIProvider::status() const { co_return keyStatus(m_config); }
+
+QJsonObject GeminiAPIProvider::body(const AIRequest& request)
+{
+    QJsonArray parts{QJsonObject{{"text", request.prompt}}};
+    for (const QUrl& image : request.images) {
+        if (const auto encoded = readImageBase64(image))
+            parts.append(QJsonObject{
+                {"inline_data", QJsonObject{{"mime_type", encoded->mediaType}, {"data", encoded->base64}}}});
+    }
+    QJsonObject object{
+        {"system_instruction", QJsonObject{{"parts", QJsonArray{QJsonObject{{"text", request.system}}}}}},
+        {"contents", QJsonArray{QJsonObject{{"role", "user"}, {"parts", parts}}}},
+    };
+    if (const auto schema = parsedSchema(request))
+        object.insert("generationConfig",
+                      QJsonObject{{"responseMimeType", "application/json"}, {"responseJsonSchema", *schema}});
+    return object;
+}
+
+AIResponse GeminiAPIProvider::readReply(const QJsonObject& reply, const AIRequest& request, const ModelConfig& model)
+{
+    AIResponse response;
+    const QList<QJsonObject> candidates = objectsOf(reply.value("candidates"));
+    if (!candidates.isEmpty()) {
+        for (const QJsonObject& part : objectsOf(candidates.first().value("content").toObject().value("parts"))) {
+            if (const auto text = jsonString(part.value("text")))
+                response.text += *text;
+        }
+    }
+    const QJsonObject usage = reply.value("usageMetadata").toObject();
+    response.inputTokens = jsonIntegerOr0(usage.value("promptTokenCount"));
+    response.outputTokens = jsonIntegerOr0(usage.value("candidatesTokenCount"));
+    response.cachedTokens = jsonIntegerOr0(usage.value("cachedContentTokenCount"));
+    response.costUSD = tokenCostUSD(response.inputTokens, response.outputTokens, model);
+    response.json = answerJSON(request, response.text);
+    return response;
+}
+
+QCoro::Task<AIResponse> GeminiAPIProvider::complete(AIRequest request, ModelConfig model) const
+{
+    const QString key = savedKey(m_config);
+    if (key.isEmpty())
+        throw AIError::notLoggedIn(m_config.name);
+    const QUrl url(publicEndpoint() + QStringLiteral("/v1beta/models/") + model.name + QStringLiteral(":generateContent"));
+    const HTTPHeaders headers{{QStringLiteral("x-goog-api-key"), key}};
+    co_return co_await send(url, headers, body(request), key,
+                            [&](const QJsonObject& reply) { return readReply(reply, request, model); });
+}
