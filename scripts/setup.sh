@@ -10,9 +10,10 @@ PACKAGES=(
   qt6-l10n-tools qt6-tools-dev qt6-multimedia-dev qcoro-qt6-dev qtkeychain-qt6-dev
   libsqlite3-dev sqlite3
   libpoppler-qt6-dev poppler-utils
-  libtesseract-dev tesseract-ocr-eng
+  libtesseract-dev tesseract-ocr tesseract-ocr-eng tesseract-ocr-nld fonts-dejavu-core
   libpocketsphinx-dev pocketsphinx-en-us espeak-ng sox
-  libcld2-dev libzip-dev libical-dev
+  libcld2-dev libzip-dev libical-dev libxml2-dev
+  libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
   libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri dbus dbus-x11 gnome-keyring
 )

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -71,9 +73,7 @@ QString utf8OrEmpty(const QString& path)
     const auto bytes = fileBytes(path);
     if (!bytes)
         return {};
-    auto decoder = QStringDecoder(QStringDecoder::Utf8);
-    QString text = decoder(*bytes);
-    return decoder.hasError() ? QString() : text;
+    return MaterialReading::utf8Text(*bytes).value_or(QString());
 }
 
 QString pageText(Poppler::Page& page)
@@ -112,11 +112,18 @@ QString plainText(const QByteArray& bytes)
         if (!decoder.hasError())
             return text;
     }
-    auto utf8 = QStringDecoder(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
+    if (auto text = utf8Text(bytes))
+        return *text;
     return QString::fromLatin1(bytes);
+}
+
+std::optional<QString> utf8Text(const QByteArray& bytes)
+{
+    auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
 }
 
 ExtractedText pdfText(const QString& path)
@@ -172,12 +179,12 @@ ExtractedText fileText(const QString& path)
 
 QCoro::Task<ExtractedText> extractText(QString path)
 {
-    co_return co_await MaterialReading::detail::runInWorker(
+    return MaterialReading::detail::offThread(
         [path] { return MaterialReading::fileText(path); });
 }
 
 QCoro::Task<ExtractedText> readPDF(QString path)
 {
-    co_return co_await MaterialReading::detail::runInWorker(
+    return MaterialReading::detail::offThread(
         [path] { return MaterialReading::pdfText(path); });
 }

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
 struct ExtractedText {
     QString text;
     int pageCount = 1;  // PDF pages, slide files, else 1
@@ -54,5 +56,9 @@ QString htmlText(const QByteArray& html, const QByteArray& charset = {});
 
 // Plain-text bytes: by byte order mark, else UTF-8, else Latin-1.
 QString plainText(const QByteArray& bytes);
+
+// The bytes as UTF-8 text; nothing when they are not valid UTF-8 (a
+// sequence cut off at the end counts as invalid).
+std::optional<QString> utf8Text(const QByteArray& bytes);
 
 }  // namespace MaterialReading

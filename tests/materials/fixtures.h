@@ -1,0 +1,115 @@
+#pragma once
+// Course files made on the spot for the material tests.
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QEventLoop>
+#include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QPageSize>
+#include <QPainter>
+#include <QPair>
+#include <QPdfWriter>
+#include <QString>
+#include <QStringList>
+
+#include <zip.h>
+
+#include <exception>
+#include <optional>
+
+namespace Fixtures {
+
+// Runs a task to its end in a local event loop and gives its result, or
+// throws what it threw.
+template <class T>
+T await(QCoro::Task<T> task)
+{
+    std::optional<T> result;
+    std::exception_ptr error;
+    bool done = false;
+    QEventLoop loop;
+    auto run = [&]() -> QCoro::Task<> {
+        try {
+            result.emplace(co_await task);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        done = true;
+        loop.quit();
+    };
+    auto running = run();
+    if (!done)
+        loop.exec();
+    if (error)
+        std::rethrow_exception(error);
+    return std::move(*result);
+}
+
+using ZipEntries = QList<QPair<QString, QByteArray>>;
+
+// A ZIP archive holding the given entries, in the given order.
+inline bool writeZip(const QString& path, const ZipEntries& entries)
+{
+    int error = 0;
+    zip* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive)
+        return false;
+    for (const auto& [name, data] : entries) {
+        // The buffer is copied so it outlives this loop until zip_close writes it.
+        void* copy = malloc(size_t(data.size()) + 1);
+        memcpy(copy, data.constData(), size_t(data.size()));
+        zip_source_t* source = zip_source_buffer(archive, copy, zip_uint64_t(data.size()), 1);
+        if (!source || zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_free(source);
+            zip_discard(archive);
+            return false;
+        }
+    }
+    return zip_close(archive) == 0;
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Black lines of text on white, large enough for text recognition.
+inline QImage textImage(const QStringList& lines, QSize size = {1400, 500}, int pixelSize = 56)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    int y = pixelSize + 40;
+    for (const QString& line : lines) {
+        painter.drawText(60, y, line);
+        y += pixelSize * 2;
+    }
+    return image;
+}
+
+// A two-page PDF: the first page carries a text layer, the second only a
+// picture of text, as a scanner makes it.
+inline void writeTextAndScanPdf(const QString& path, const QString& pageText, const QStringList& scannedLines)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(300);
+    QPainter painter(&writer);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(14);
+    painter.setFont(font);
+    painter.drawText(QRect(200, 200, 2000, 600), Qt::TextWordWrap, pageText);
+    writer.newPage();
+    painter.drawImage(QRect(200, 200, 2000, 700), textImage(scannedLines));
+    painter.end();
+}
+
+}  // namespace Fixtures
