@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "ai/router.h"
 #include "app/interface_language.h"
 #include "model/app_settings.h"
 #include "model/model_context.h"
@@ -123,6 +124,7 @@ Started start(const QStringList& arguments, QSettings& userDefaults) {
     ensureDefaults(store);
     applyAppearanceDefault(store, userDefaults);
     applyDemoMode(store, switches, userDefaults);
+    AIRouter::shared().setContainer(&store);
     started.exitCode = runSelfTests(arguments);
     return started;
 }

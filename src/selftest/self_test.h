@@ -10,9 +10,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
+#include <memory>
 #include <optional>
 
+class AppSettings;
 class Exam;
+class ModelContext;
+class StudyProfile;
 class Subject;
 
 // The self-tests of the launch switches, in the order they are looked for.
@@ -61,6 +66,20 @@ struct MigrationReport {
 // Opens the file under the current schema (migrating it as the store does),
 // reads its subjects, profiles and settings row and never saves.
 MigrationReport checkStoreMigration(const QString& path);
+
+// The throw-away store of one test run: in memory, handed to the shared AI
+// router (so the run starts with an empty answer cache and its usage rows are
+// its own), with a default settings row and the profile "Weekly" saved, and
+// the providers' statuses refreshed. Throws StoreError when it cannot be made.
+struct SelfTestStore {
+    std::unique_ptr<ModelContext> context;
+    AppSettings* settings = nullptr;
+    StudyProfile* profile = nullptr;
+};
+QCoro::Task<SelfTestStore> openSelfTestStore();
+
+// The description a failure line shows for an error.
+QString selfTestErrorText(const std::exception& error);
 
 // The asynchronous tests; each returns the process's exit code.
 QCoro::Task<int> runQuizSelfTest();
