@@ -1,25 +1,65 @@
 #include "study_ai/ai_access.h"
 
+#include "ai/oru_provider.h"
+#include "ai/router.h"
+#include "model/question.h"
+
 namespace StudyAI {
 namespace {
 
-// The program's access. Until a router is connected every run fails as with
-// no provider, and no quick check is offered.
+QuickCheckItem checkItem(const Question& q, const Answer& a)
+{
+    QuickCheckItem item;
+    item.questionType = q.typeRaw();
+    item.prompt = q.prompt();
+    item.acceptedAnswers = q.answer();
+    item.maxPoints = q.maxPoints();
+    item.hasScheme = !q.markingScheme().isEmpty();
+    if (item.hasScheme) item.firstCriterion = q.markingScheme().first().criterion;
+    item.explanation = q.explanation();
+    item.answerText = a.text();
+    return item;
+}
+
+void writeVerdict(Answer& a, const QuickCheckVerdict& v)
+{
+    a.setMaxScore(v.maxScore);
+    a.setScore(v.score);
+    a.setAwards({PointAward{v.criterion, v.score, v.maxScore, QString()}});
+    a.setFeedback(v.feedback);
+    a.setMistakeTypes(v.mistakeTypes);
+    a.setGradedBy(v.gradedBy);
+}
+
+// The program's access: the shared router and the Oru quick check.
 class ProgramAccess final : public AIAccess {
 public:
-    QCoro::Task<AIResponse> run(AIRequest) override
+    QCoro::Task<AIResponse> run(AIRequest request) override
     {
-        throw AIError::noProvider();
-        co_return AIResponse{};
+        co_return co_await AIRouter::shared().run(std::move(request));
     }
-    QCoro::Task<JSONAnswer> runJSON(AIRequest) override
+    QCoro::Task<JSONAnswer> runJSON(AIRequest request) override
     {
-        throw AIError::noProvider();
-        co_return JSONAnswer{};
+        auto [json, response] = co_await AIRouter::shared().runJSON(std::move(request));
+        co_return JSONAnswer{std::move(json), std::move(response)};
     }
-    bool quickCheckUsable() override { return false; }
-    bool canQuickCheck(const Question&, const Answer&) override { return false; }
-    QCoro::Task<QList<GradingPair>> quickCheck(QList<GradingPair> pairs) override { co_return pairs; }
+    bool quickCheckUsable() override { return OruProvider::isUsable(); }
+    bool canQuickCheck(const Question& q, const Answer& a) override
+    {
+        return OruProvider::canQuickCheck(q.typeRaw(), a.text(), q.answer());
+    }
+    QCoro::Task<QList<GradingPair>> quickCheck(QList<GradingPair> pairs) override
+    {
+        QList<QuickCheckItem> items;
+        for (const auto& [q, a] : pairs) items << checkItem(*q, *a);
+        const QuickCheckOutcome outcome = co_await OruProvider::quickCheck(std::move(items));
+        for (const QuickCheckVerdict& v : outcome.verdicts)
+            if (v.index >= 0 && v.index < pairs.size()) writeVerdict(*pairs[v.index].second, v);
+        QList<GradingPair> left;
+        for (int i : outcome.unsettled)
+            if (i >= 0 && i < pairs.size()) left << pairs[i];
+        co_return left;
+    }
 };
 
 AIAccess* g_installed = nullptr;
