@@ -72,7 +72,7 @@ QCoro::Task<int> runExplainSelfTest(QString outputPath) {
         writeAtomically(outputPath, explanation);
         const QList<AIUsage*> rows = ctx.fetch<AIUsage>();
         selfTestLog(QStringLiteral("explain: %1s · %2 · %3")
-                        .arg(QString::number(wholeSeconds(clock)), router.lastDecision(),
+                        .arg(secondsText(clock), router.lastDecision(),
                              tokenFigures(rows.isEmpty() ? nullptr : rows.last())));
         selfTestLog(QStringLiteral("has plot: %1 · has mermaid: %2 · has math: %3")
                         .arg(boolText(explanation.contains(QLatin1String("```plot"))),
