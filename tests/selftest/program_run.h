@@ -21,7 +21,7 @@ struct ProgramRun {
 class ProgramHome {
 public:
     ProgramHome() {
-        for (const char* sub : {"data", "config", "runtime", "bin"}) QDir(m_dir.path()).mkpath(QLatin1String(sub));
+        for (const char* sub : {"data", "config", "runtime", ".local/bin"}) QDir(m_dir.path()).mkpath(QLatin1String(sub));
         QFile::setPermissions(path("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
@@ -30,8 +30,9 @@ public:
     QString storePath() const { return dataFolder() + QStringLiteral("/study.store"); }
     // The program's preferences file ($XDG_CONFIG_HOME/Tolvi Study/).
     QString settingsPath() const { return path("config/Tolvi Study/Tolvi Study.conf"); }
-    // Folder put first on the program's PATH, for stand-in tools.
-    QString binFolder() const { return path("bin"); }
+    // The user's own tool folder ($HOME/.local/bin), first on the program's
+    // PATH, for stand-in tools.
+    QString binFolder() const { return path(".local/bin"); }
 
     // The program's preferences, as it reads them.
     std::unique_ptr<QSettings> settings() const {
@@ -45,7 +46,9 @@ public:
         env.insert("XDG_CONFIG_HOME", path("config"));
         env.insert("XDG_RUNTIME_DIR", path("runtime"));
         env.insert("PATH", binFolder() + QLatin1Char(':') + env.value("PATH"));
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+        // No display, and no keyring: the providers of a run are set up by the test.
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"})
+            env.remove(name);
         return env;
     }
 
