@@ -1,0 +1,50 @@
+#pragma once
+// Grading of answers: closed questions on this computer, short typed answers by
+// the quick check, everything else (and every re-grade) by an AI model per
+// point of the question's marking scheme, one answer at a time or several in
+// one request. Grades are written into the Answer records; the caller saves.
+#include "study_ai/ai_access.h"
+
+#include "model/value_records.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class AppSettings;
+class StudyProfile;
+class Subject;
+
+namespace StudyAI {
+
+// Grades a closed question from the chosen options (or the typed text) against
+// the accepted answers: a fraction from 0 to 1 by the question's type.
+void gradeLocally(const Question& question, Answer& answer);
+
+// Grades one answer by the cheapest grader that can decide: locally for a
+// closed type, the quick check for a short typed answer, else the AI. A
+// re-grade (with the student's reason) always goes to the AI. Throws AIError;
+// on failure the answer keeps what it held.
+QCoro::Task<void> gradeAnswer(Question* question, Answer* answer, const Subject* subject, const StudyProfile* profile,
+                              const AppSettings* settings, std::optional<QString> regradeReason = std::nullopt);
+
+// Grades closed answers locally, then offers the rest to the quick check, then
+// grades what is left with one AI request (or gradeAnswer for a single one).
+// Throws AIError; grades written before the failing call stay.
+QCoro::Task<void> gradeBatch(QList<GradingPair> pairs, const Subject* subject, const StudyProfile* profile,
+                             const AppSettings* settings);
+
+// The JSON schemas of one grade and of a batch of grades.
+const QString& gradeSchema();
+const QString& batchGradeSchema();
+
+// One award of an AI grade; an award below 0 counts as 0.
+PointAward decodeAward(const QJsonObject& object);
+
+// The text of one answer in a batch request, numbered n.
+QString batchAnswerBlock(qsizetype n, const Question& question, const Answer& answer);
+
+} // namespace StudyAI
