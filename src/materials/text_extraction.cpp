@@ -1,5 +1,6 @@
 #include "materials/text_extraction.h"
 
+#include "materials/characters.h"
 #include "materials/material_error.h"
 #include "materials/recognition.h"
 #include "materials/worker.h"
@@ -11,7 +12,6 @@
 #include <QSet>
 #include <QStringConverter>
 #include <QStringList>
-#include <QTextBoundaryFinder>
 
 #include <poppler-qt6.h>
 
@@ -40,15 +40,6 @@ constexpr int kRecognitionThreshold = 20;
 constexpr double kRenderDpi = 144.0;
 // A page is never rendered larger than this on its longer side, however big its media box.
 constexpr double kMaxRenderPixels = 8000.0;
-
-int characterCount(const QString& text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
-}
 
 bool hasMimeFamily(const QMimeType& type, QStringView family)
 {
@@ -79,7 +70,7 @@ QString utf8OrEmpty(const QString& path)
 QString pageText(Poppler::Page& page)
 {
     const QString own = page.text(QRectF());
-    if (characterCount(own.trimmed()) >= kRecognitionThreshold)
+    if (MaterialReading::characterCount(own.trimmed()) >= kRecognitionThreshold)
         return own;
     // A scanned page: render it and read it by recognition.
     const QSizeF points = page.pageSizeF();
