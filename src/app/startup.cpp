@@ -2,6 +2,7 @@
 
 #include "ai/router.h"
 #include "app/interface_language.h"
+#include "materials/daily_reminder.h"
 #include "model/app_settings.h"
 #include "model/model_context.h"
 #include "model/study_profile.h"
@@ -48,6 +49,7 @@ LaunchSwitches LaunchSwitches::parse(const QStringList& arguments) {
     s.sidebarFilm = has("--sidebar-film");
     s.settingsAI = has("--settings=ai");
     s.resizeBench = has("--resize-bench");
+    s.dailyReminder = has(kDailyReminderSwitch);
     s.search = after("--search=");
     s.open = after("--open=");
     s.hitTest = after("--hittest=");

@@ -44,6 +44,7 @@ struct LaunchSwitches {
     bool sidebarFilm = false; // "--sidebar-film"
     bool settingsAI = false;  // "--settings=ai"
     bool resizeBench = false; // "--resize-bench"
+    bool dailyReminder = false; // "--daily-reminder": shows the saved reminder and ends
     std::optional<QString> search;  // the text after "--search="
     std::optional<QString> open;    // the text after "--open="
     std::optional<QString> hitTest; // the text after "--hittest="

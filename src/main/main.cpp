@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "materials/daily_reminder.h"
 #include "model/model_context.h"
 
 #include <QCoreApplication>
@@ -23,13 +24,20 @@ int main(int argc, char** argv) {
     // launch does: a core application serves both.
     QCoreApplication app(argc, argv);
     Startup::setApplicationIdentity();
+    const Startup::LaunchSwitches switches = Startup::LaunchSwitches::parse(QCoreApplication::arguments());
+
+    // Started by the daily timer: shows the saved reminder and ends, without the store.
+    if (switches.dailyReminder) {
+        exitWhenDone(&runDailyReminderSwitch);
+        return app.exec();
+    }
+
     QSettings userDefaults;
     Startup::Started started = Startup::start(QCoreApplication::arguments(), userDefaults);
     if (started.exitCode) return *started.exitCode;
 
     // An asynchronous self-test ends the process itself with its code.
-    if (Startup::LaunchSwitches::parse(QCoreApplication::arguments()).selfTest.test != SelfTest::none)
-        return app.exec();
+    if (switches.selfTest.test != SelfTest::none) return app.exec();
 
     printStoreSummary(*started.store);
     return 0;

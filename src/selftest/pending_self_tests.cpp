@@ -8,7 +8,5 @@ QCoro::Task<int> notYetBuilt(const char* prefix) {
 }
 } // namespace
 
-QCoro::Task<int> runQuizSelfTest() { return notYetBuilt("QUIZ FAILED: "); }
-QCoro::Task<int> runGradeSelfTest() { return notYetBuilt("GRADE FAILED: "); }
 QCoro::Task<int> runSetupSelfTest(QString, bool) { return notYetBuilt("SETUP SELFTEST FAILED: "); }
 QCoro::Task<int> runFullSelfTest() { return notYetBuilt("SELFTEST FAILED: "); }

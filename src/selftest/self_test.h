@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -46,6 +47,10 @@ QString selfTestSwitch(SelfTest test);
 // error line says what is missing). Otherwise returns nothing; an asynchronous
 // test is then started on the event loop and ends the process with its code.
 std::optional<int> runSelfTests(const QStringList& arguments);
+
+// Starts `task` once the event loop runs, and ends the process with the code
+// it returns.
+void exitWhenDone(std::function<QCoro::Task<int>()> task);
 
 // Writes `text` and one line feed to standard error as UTF-8, at once.
 void selfTestLog(const QString& text);

@@ -62,13 +62,6 @@ QString escapedForList(const QString& text) {
     return out;
 }
 
-// Starts a test once the event loop runs and ends the process with its code.
-void startOnEventLoop(std::function<QCoro::Task<int>()> test) {
-    QTimer::singleShot(0, QCoreApplication::instance(), [test = std::move(test)] {
-        QCoro::connect(test(), QCoreApplication::instance(), [](int code) { QCoreApplication::exit(code); });
-    });
-}
-
 } // namespace
 
 QString selfTestSwitch(SelfTest test) {
@@ -110,21 +103,29 @@ std::optional<int> runSelfTests(const QStringList& arguments) {
         selfTestLog(report.line);
         return report.exitCode;
     }
-    case SelfTest::quiz: startOnEventLoop(&runQuizSelfTest); break;
-    case SelfTest::grade: startOnEventLoop(&runGradeSelfTest); break;
+    case SelfTest::quiz: exitWhenDone(&runQuizSelfTest); break;
+    case SelfTest::grade: exitWhenDone(&runGradeSelfTest); break;
     case SelfTest::explain:
-        startOnEventLoop([path = choice.value] { return runExplainSelfTest(path); });
+        exitWhenDone([path = choice.value] { return runExplainSelfTest(path); });
         break;
     case SelfTest::importOnly:
     case SelfTest::setup: {
         const QString path = QFileInfo(choice.value).absoluteFilePath();
         const bool runSetup = choice.test == SelfTest::setup;
-        startOnEventLoop([path, runSetup] { return runSetupSelfTest(path, runSetup); });
+        exitWhenDone([path, runSetup] { return runSetupSelfTest(path, runSetup); });
         break;
     }
-    case SelfTest::full: startOnEventLoop(&runFullSelfTest); break;
+    case SelfTest::full: exitWhenDone(&runFullSelfTest); break;
     }
     return std::nullopt;
+}
+
+void exitWhenDone(std::function<QCoro::Task<int>()> task) {
+    // Started from the event loop, so that ending works even when the task
+    // finishes without waiting for anything.
+    QTimer::singleShot(0, QCoreApplication::instance(), [task = std::move(task)] {
+        QCoro::connect(task(), QCoreApplication::instance(), [](int code) { QCoreApplication::exit(code); });
+    });
 }
 
 void selfTestLog(const QString& text) {

@@ -30,6 +30,12 @@ inline qint64 percentOf(double share) { return qint64(std::trunc(share * 100)); 
 // A floating-point value in its shortest form, always with a fraction ("10.0", "5.5").
 QString decimalText(double value);
 
+// ---- quiz ----
+
+// Whether the field still shows plain-text maths (· ⋅ × ÷ ≤ ≥ ≠ √ ² ³ θ) once
+// every inline formula ($…$) is taken out.
+bool hasPlainMaths(const QString& field);
+
 // ---- import and course setup ----
 
 // The header, one line per imported file (with its paired answer key or

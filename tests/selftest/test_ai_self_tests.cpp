@@ -15,6 +15,54 @@ QString decision(AITask task, const QString& provider = QStringLiteral("Loopback
     return label(task) + QStringLiteral(" → Test model via ") + provider;
 }
 
+// One answer for every study task of the self-tests: each task reads the keys
+// of its own schema (questions, grades, recall) and passes over the others.
+const QString kStudyAnswer = QString::fromUtf8(R"({
+ "questions": [
+  {"type": "multipleChoice", "prompt": "Wat is $u \\cdot v$ voor u = (1,2) en v = (3,4)?", "options": ["11", "$5$", "u·v = 10"],
+   "answer": ["11"], "scheme": [{"criterion": "Juiste waarde", "points": 1}], "explanation": "", "conceptIds": []},
+  {"type": "shortAnswer", "prompt": "Bereken u·v voor twee loodrechte vectoren.", "options": [], "answer": ["$0$"],
+   "scheme": [{"criterion": "Nul", "points": 1}], "explanation": "", "conceptIds": []},
+  {"type": "essayish", "prompt": "Noem $\\theta$ de hoek; wat is $\\cos\\theta$?", "options": [], "answer": ["cos θ"],
+   "scheme": [], "explanation": "", "conceptIds": []}
+ ],
+ "results": [
+  {"n": 1, "awards": [{"criterion": "Ae₁ = eerste kolom", "awarded": 1, "max": 1, "comment": ""},
+                      {"criterion": "Ae₂ = tweede kolom", "awarded": 1, "max": 1, "comment": ""}],
+   "mistakes": [], "feedback": "Goed, al is het informeel."},
+  {"n": 2, "awards": [{"criterion": "Juiste waarde −2", "awarded": 0, "max": 1, "comment": ""}],
+   "mistakes": ["calculation"], "feedback": "De determinant is −2."}
+ ],
+ "awards": [{"criterion": "Nul", "awarded": 0.5, "max": 1, "comment": ""}], "mistakes": ["incomplete"], "feedback": "Half.",
+ "covered": ["p < 0.05"], "missed": [{"point": "Type II error", "explanation": "Failing to reject a false H0."}],
+ "wrong": [], "score": 0.5
+})");
+
+// A run of the program whose only provider is a stand-in answering `answer`:
+// the loopback server ("loopback") or the stand-in tool ("claude").
+struct StandIn {
+    ProgramHome home;
+    std::unique_ptr<LoopbackProvider> loopback;
+    QString providerName = QStringLiteral("Loopback");
+
+    StandIn(const QString& which, const QString& answer) {
+        if (which == QLatin1String("claude")) {
+            configureOnlyProvider(home, installStandInClaude(home, answer));
+            providerName = QStringLiteral("Claude (subscription)");
+        } else {
+            loopback = std::make_unique<LoopbackProvider>(answer);
+            configureOnlyProvider(home, loopback->config());
+        }
+    }
+    QString decision(AITask task) const { return ::decision(task, providerName); }
+};
+
+void addProviderRows() {
+    QTest::addColumn<QString>("provider");
+    QTest::newRow("loopback server") << "loopback";
+    QTest::newRow("stand-in claude") << "claude";
+}
+
 QString systemMessage(const QJsonObject& completion) {
     for (const QJsonValue& m : completion.value("messages").toArray())
         if (m.toObject().value("role").toString() == QLatin1String("system")) return m.toObject().value("content").toString();
@@ -30,6 +78,13 @@ private slots:
     void explainFailures_data();
     void explainFailures();
     void explainThroughStandInClaude();
+    void quizListsQuestionsAndCountsPlainMaths_data() { addProviderRows(); }
+    void quizListsQuestionsAndCountsPlainMaths();
+    void gradeShowsBothAnswers_data() { addProviderRows(); }
+    void gradeShowsBothAnswers();
+    void gradeWithAnAnswerLeftUngradedEndsWith1();
+    void withoutAReadyProviderEachTestFails_data();
+    void withoutAReadyProviderEachTestFails();
 };
 
 void TestAISelfTests::explainWritesTheFirstExplanation() {
@@ -96,6 +151,71 @@ void TestAISelfTests::explainThroughStandInClaude() {
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.err));
     QCOMPARE(readTextFile(out), kExplanation);
     QVERIFY2(run.errLines().value(0).contains(decision(AITask::explain, "Claude (subscription)")), qPrintable(run.err));
+}
+
+void TestAISelfTests::quizListsQuestionsAndCountsPlainMaths() {
+    QFETCH(QString, provider);
+    StandIn run(provider, kStudyAnswer);
+    const ProgramRun result = run.home.run({"--selftest-quiz", "--selftest-grade"});
+    QVERIFY2(result.finished && result.exitCode == 0, qPrintable(result.err));
+    QCOMPARE(result.errLines(), (QStringList{"  PLAIN MATHS: u·v = 10",
+                                             "[multipleChoice] Wat is $u \\cdot v$ voor u = (1,2) en v = (3,4)?",
+                                             "    - 11", "    - $5$", "    - u·v = 10",
+                                             "  PLAIN MATHS: Bereken u·v voor twee loodrechte vectoren.",
+                                             "[shortAnswer] Bereken u·v voor twee loodrechte vectoren.",
+                                             "  PLAIN MATHS: cos θ",
+                                             "[shortAnswer] Noem $\\theta$ de hoek; wat is $\\cos\\theta$?",
+                                             "fields with plain-text maths: 3"}));
+    if (run.loopback) {
+        const QList<QJsonObject> calls = run.loopback->completions();
+        QCOMPARE(calls.size(), 1);
+        const QString prompt = calls[0].value("messages").toArray().last().toObject().value("content").toString();
+        QVERIFY2(prompt.contains("Inproduct (dot product)") && prompt.contains("u·v = |u||v|cos θ"), qPrintable(prompt));
+        QVERIFY(systemMessage(calls[0]).contains("Dutch"));
+    }
+}
+
+void TestAISelfTests::gradeShowsBothAnswers() {
+    QFETCH(QString, provider);
+    StandIn run(provider, kStudyAnswer);
+    const ProgramRun result = run.home.run({"--selftest-grade"});
+    QVERIFY2(result.finished && result.exitCode == 0, qPrintable(result.err));
+    QCOMPARE(result.errLines(),
+             (QStringList{QStringLiteral("batch grade: 0s, 1 call(s), %1 tokens · %2")
+                              .arg(kPromptTokens + kAnswerTokens)
+                              .arg(run.decision(AITask::gradeAnswer)),
+                          "  q1: 2.0/2.0 [] · Goed, al is het informeel.",
+                          "  q2: 0.0/1.0 [\"calculation\"] · De determinant is −2."}));
+}
+
+void TestAISelfTests::gradeWithAnAnswerLeftUngradedEndsWith1() {
+    QJsonObject answer = QJsonDocument::fromJson(kStudyAnswer.toUtf8()).object();
+    answer.insert("results", QJsonArray{answer.value("results").toArray().first()});
+    StandIn run("loopback", QString::fromUtf8(QJsonDocument(answer).toJson()));
+    const ProgramRun result = run.home.run({"--selftest-grade"});
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.errLines().size(), 3);
+    QCOMPARE(result.errLines().last(), QStringLiteral("  q2: 0.0/1.0 [] · "));
+}
+
+void TestAISelfTests::withoutAReadyProviderEachTestFails_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("quiz") << QStringList{"--selftest-quiz"} << "QUIZ FAILED: ";
+    QTest::newRow("grade") << QStringList{"--selftest-grade"} << "GRADE FAILED: ";
+}
+
+void TestAISelfTests::withoutAReadyProviderEachTestFails() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, prefix);
+    StandIn run("loopback", kStudyAnswer);
+    run.loopback.reset(); // configured, but no server answers
+    const ProgramRun result = run.home.run(arguments);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.errLines().last(), prefix + QStringLiteral("No AI provider is connected. Open Settings → AI providers."));
+    QVERIFY2(!result.err.contains("batch grade:"), "no line after the failure");
 }
 
 QTEST_GUILESS_MAIN(TestAISelfTests)

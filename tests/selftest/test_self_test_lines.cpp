@@ -22,6 +22,8 @@ private slots:
     void questionLines_data();
     void questionLines();
     void usageLines();
+    void plainMathsOutsideFormulas_data();
+    void plainMathsOutsideFormulas();
 };
 
 void TestSelfTestLines::importListsFilesPairsAndWarnings() {
@@ -150,6 +152,24 @@ void TestSelfTestLines::usageLines() {
     QCOMPARE(fullUsageLine(b), QStringLiteral("usage generateQuiz: loopback/test-model in 0+cached 0 out 0 · 0ms · ok false"));
     QCOMPARE(totalTokens({&a, &b}), 1280);
     QCOMPARE(totalTokens({}), 0);
+}
+
+void TestSelfTestLines::plainMathsOutsideFormulas_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("inside a formula") << "Bereken $u·v = |u||v|cos θ$ nu." << false;
+    QTest::newRow("middle dot outside") << "Bereken u·v nu." << true;
+    QTest::newRow("one dollar sign is no formula") << "Kost $5 × 3" << true;
+    QTest::newRow("after a closed formula") << "$x$ en x² " << true;
+    QTest::newRow("keyboard signs") << "a*b + c - d = e < f > g / h ^ 2" << false;
+    QTest::newRow("every sign") << "⋅" << true;
+    QTest::newRow("empty formula then theta") << "$$θ" << true;
+}
+
+void TestSelfTestLines::plainMathsOutsideFormulas() {
+    QFETCH(QString, field);
+    QFETCH(bool, plain);
+    QCOMPARE(hasPlainMaths(field), plain);
 }
 
 QTEST_GUILESS_MAIN(TestSelfTestLines)
