@@ -9,4 +9,3 @@ QCoro::Task<int> notYetBuilt(const char* prefix) {
 } // namespace
 
 QCoro::Task<int> runSetupSelfTest(QString, bool) { return notYetBuilt("SETUP SELFTEST FAILED: "); }
-QCoro::Task<int> runFullSelfTest() { return notYetBuilt("SELFTEST FAILED: "); }

@@ -3,6 +3,7 @@
 // its only provider; checks their lines, files and exit codes.
 #include "program_run.h"
 #include "stand_in_providers.h"
+#include "materials/kind_guessing.h"
 
 #include <QTest>
 
@@ -18,6 +19,16 @@ QString decision(AITask task, const QString& provider = QStringLiteral("Loopback
 // One answer for every study task of the self-tests: each task reads the keys
 // of its own schema (questions, grades, recall) and passes over the others.
 const QString kStudyAnswer = QString::fromUtf8(R"({
+ "kind": "lectureNotes",
+ "topics": [
+  {"name": "Hypothesis tests", "summary": "", "examWeight": 0.6, "concepts": [
+    {"name": "p-value", "keyPoints": ["Probability of data at least as extreme as observed", "Reject H0 when p < alpha",
+                                      "Not the chance that H0 is true"],
+     "cards": [{"front": "What is a p-value?", "back": "The probability of data at least as extreme, under H0."}]},
+    {"name": "Type I error", "keyPoints": ["Rejecting a true H0"], "cards": [{"front": "Type I error?", "back": "A false positive."}]}]},
+  {"name": "Power", "summary": "", "examWeight": 0.4, "concepts": [
+    {"name": "Power", "keyPoints": [], "cards": [{"front": "Power?", "back": "1 - beta"}]}]}
+ ],
  "questions": [
   {"type": "multipleChoice", "prompt": "Wat is $u \\cdot v$ voor u = (1,2) en v = (3,4)?", "options": ["11", "$5$", "u·v = 10"],
    "answer": ["11"], "scheme": [{"criterion": "Juiste waarde", "points": 1}], "explanation": "", "conceptIds": []},
@@ -83,6 +94,8 @@ private slots:
     void gradeShowsBothAnswers_data() { addProviderRows(); }
     void gradeShowsBothAnswers();
     void gradeWithAnAnswerLeftUngradedEndsWith1();
+    void fullRunsTheWholeRoad_data() { addProviderRows(); }
+    void fullRunsTheWholeRoad();
     void withoutAReadyProviderEachTestFails_data();
     void withoutAReadyProviderEachTestFails();
 };
@@ -199,11 +212,51 @@ void TestAISelfTests::gradeWithAnAnswerLeftUngradedEndsWith1() {
     QCOMPARE(result.errLines().last(), QStringLiteral("  q2: 0.0/1.0 [] · "));
 }
 
+void TestAISelfTests::fullRunsTheWholeRoad() {
+    QFETCH(QString, provider);
+    StandIn run(provider, kStudyAnswer);
+    const ProgramRun result = run.home.run({"--selftest"});
+    QVERIFY2(result.finished && result.exitCode == 0, qPrintable(result.err));
+    const QString lecture = QStringLiteral("Lecture 3 hypothesis testing.txt");
+    const QStringList lines = result.errLines();
+    const QString kind = label(guessMaterialKind(lecture, QString(), QString()));
+    QCOMPARE(lines.mid(0, 13),
+             (QStringList{run.loopback ? "provider loopback: Local server is running"
+                                       : "provider claude-sub: Ready · 2.0.0 (Claude Code)",
+                          "detected kind locally: " + kind,
+                          "map: 2 topics, 3 concepts, 3 cards · " + run.decision(AITask::mapConcepts) + " · 0s",
+                          "  - p-value: Probability of data at least as extreme as observed | Reject H0 when p < alpha",
+                          "  - Type I error: Rejecting a true H0",
+                          "  - Power: ",
+                          "quiz: 3 questions · " + run.decision(AITask::generateQuiz) + " · 0s",
+                          "  [multipleChoice] Wat is $u \\cdot v$ voor u = (1,2) en v = (3,4)? → 11",
+                          "  [shortAnswer] Bereken u·v voor twee loodrechte vectoren. → $0$",
+                          "  [shortAnswer] Noem $\\theta$ de hoek; wat is $\\cos\\theta$? → cos θ",
+                          "local grade (closed question): 1.0/1.0 by local",
+                          "AI grade (open question): 0.5/1.0, mistakes [\"incomplete\"] · " + run.decision(AITask::gradeAnswer)
+                              + " · 0s",
+                          "recall: score 0.5, missed 1, wrong 0 · " + run.decision(AITask::recallGaps)}));
+    QCOMPARE(lines.size(), 18);
+    const QString model = run.loopback ? "loopback/test-model" : "claude-sub/haiku";
+    QVERIFY2(lines[13].contains(QRegularExpression("^usage mapConcepts: " + model + " in 120\\+cached 0 out 80 · \\d+ms · ok true$")),
+             qPrintable(lines[13]));
+    QVERIFY(lines[16].startsWith("usage recallGaps: "));
+    QCOMPARE(lines.last(), QStringLiteral("TOTAL tokens %1 across 4 calls").arg(4 * (kPromptTokens + kAnswerTokens)));
+
+    if (run.loopback) { // the built-in lecture reaches the map request whole
+        const QString mapPrompt =
+            run.loopback->completions().value(0).value("messages").toArray().last().toObject().value("content").toString();
+        QVERIFY(mapPrompt.contains(QStringLiteral("A Type II error is failing to reject a false H0 (probability beta). "
+                                                  "Power = 1 - beta.")));
+    }
+}
+
 void TestAISelfTests::withoutAReadyProviderEachTestFails_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("prefix");
     QTest::newRow("quiz") << QStringList{"--selftest-quiz"} << "QUIZ FAILED: ";
     QTest::newRow("grade") << QStringList{"--selftest-grade"} << "GRADE FAILED: ";
+    QTest::newRow("full") << QStringList{"--selftest"} << "SELFTEST FAILED: ";
 }
 
 void TestAISelfTests::withoutAReadyProviderEachTestFails() {
