@@ -62,6 +62,21 @@ private slots:
         QVERIFY(!errorOf(path(QStringLiteral("missing.pdf"))).isEmpty());
     }
 
+    void failureAwaitedInACoroutine()
+    {
+        // The import awaits the reading with a temporary path and catches its failure.
+        QVERIFY(Fixtures::writeFile(path(QStringLiteral("torn.pdf")), "%PDF-1.7 torn"));
+        auto read = [this]() -> QCoro::Task<QString> {
+            try {
+                const ExtractedText result = co_await extractText(path(QStringLiteral("torn.pdf")));
+                co_return result.text;
+            } catch (const MaterialError& error) {
+                co_return error.message();
+            }
+        };
+        QVERIFY(Fixtures::await(read()).startsWith(QStringLiteral("This PDF couldn't be opened.")));
+    }
+
     void slidesInSlideOrder()
     {
         const QString file = path(QStringLiteral("deck.pptx"));
