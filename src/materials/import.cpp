@@ -1,0 +1,157 @@
+#include "materials/import.h"
+
+#include "ai/ai_types.h"
+#include "materials/kind_guessing.h"
+#include "materials/material_error.h"
+#include "materials/material_folder.h"
+#include "materials/material_pairing.h"
+#include "materials/text_extraction.h"
+#include "model/material.h"
+#include "model/model_context.h"
+#include "model/subject.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <memory>
+
+namespace {
+
+// Copies a file, or a document package folder with everything in it, to a
+// path that does not exist yet. Gives the system's reason on failure.
+bool copyItem(const QString& from, const QString& to, QString& reason)
+{
+    const QFileInfo source(from);
+    if (!source.isDir()) {
+        QFile file(from);
+        if (file.copy(to))
+            return true;
+        reason = file.errorString();
+        return false;
+    }
+    if (!QDir().mkdir(to)) {
+        reason = QStringLiteral("The folder couldn't be created.");
+        return false;
+    }
+    const QFileInfoList items =
+        QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& item : items)
+        if (!item.isSymLink() && !copyItem(item.filePath(), to + QLatin1Char('/') + item.fileName(), reason))
+            return false;
+    return true;
+}
+
+void removeItem(const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
+QString errorMessage(const std::exception& error)
+{
+    if (const auto* material = dynamic_cast<const MaterialError*>(&error))
+        return material->message();
+    return QString::fromUtf8(error.what());
+}
+
+// Reads the copy's text into the material; a failure marks it "failed".
+QCoro::Task<> readInto(Material& material)
+{
+    QString failure;
+    try {
+        const ExtractedText read = co_await extractText(material.storedPath());
+        material.setExtractedText(read.text);
+        material.setPageCount(read.pageCount);
+        material.setStatus(QStringLiteral("extracted"));
+        // Empty texts are all alike, so they get no hash and are never taken for copies.
+        if (!read.text.trimmed().isEmpty())
+            material.setContentHash(sha256Hex(read.text));
+        co_return;
+    } catch (const std::exception& error) {
+        failure = errorMessage(error);
+    } catch (...) {
+        failure = QStringLiteral("This file couldn't be read.");
+    }
+    material.setStatus(QStringLiteral("failed"));
+    material.setError(failure);
+}
+
+}  // namespace
+
+MaterialKind guessMaterialKind(const Material& material)
+{
+    return guessMaterialKind(material.filename(), material.extractedText(), material.folderPath());
+}
+
+std::optional<QString> detectStudyLanguage(const QList<Material*>& materials)
+{
+    QStringList texts;
+    for (const Material* material : materials)
+        texts.append(material->effectiveText());
+    return detectStudyLanguage(texts);
+}
+
+QCoro::Task<QList<Material*>> importMaterials(QList<QUrl> urls, Subject& subject, ModelContext& context,
+                                              ImportProgress progress)
+{
+    const QList<FileEntry> entries = expandFolders(urls);
+
+    QSet<QString> knownHashes;
+    for (const Material* material : subject.materials())
+        if (!material->contentHash().isEmpty())
+            knownHashes.insert(material->contentHash());
+
+    QList<Material*> imported;
+    const int total = int(entries.size());
+    for (int i = 0; i < total; ++i) {
+        const FileEntry& entry = entries[i];
+        const QString fileName = entry.url.fileName();
+        if (progress)
+            progress(i + 1, total, fileName);
+
+        auto material = std::make_unique<Material>(fileName);
+        material->setFolderPath(entry.folder);
+        const QString copy = materialFolder() + QLatin1Char('/') + storedFileName(material->id(), fileName);
+        material->setStoredPath(copy);
+
+        QString reason;
+        if (copyItem(entry.url.toLocalFile(), copy, reason)) {
+            co_await readInto(*material);
+        } else {
+            // Reading a copy that is not there could pass for an empty file.
+            removeItem(copy);
+            material->setStatus(QStringLiteral("failed"));
+            material->setError(QStringLiteral("The file couldn't be copied into the material folder: ") + reason);
+        }
+
+        const QString hash = material->contentHash();
+        if (!hash.isEmpty() && knownHashes.contains(hash)) {
+            removeItem(copy);
+            continue;
+        }
+        if (!hash.isEmpty())
+            knownHashes.insert(hash);
+
+        Material* record = context.insert(material.release());
+        record->setSubject(&subject);
+        const MaterialKind kind = guessMaterialKind(*record);
+        record->setKind(kind);
+        record->setWeight(defaultMaterialWeight(kind));
+        imported.append(record);
+    }
+
+    for (Material* material : imported)
+        linkRelatedMaterials(*material, subject);
+
+    if (subject.language().isEmpty()) {
+        if (const auto language = detectStudyLanguage(imported))
+            subject.setLanguage(*language);
+    }
+
+    context.trySave();
+    co_return imported;
+}

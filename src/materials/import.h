@@ -1,0 +1,40 @@
+#pragma once
+// Importing dropped or picked course files into one subject: each file is
+// copied into the material folder, its text read on this computer, and a
+// material record made with its kind, weight and content hash. Files whose
+// text the subject already has are left out; afterwards practice exams are
+// paired with their answer keys and the study language is guessed when the
+// subject has none.
+
+#include "model/enums.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class Material;
+class ModelContext;
+class Subject;
+
+// Called before each file is copied: its 1-based number, the number of files
+// found (duplicates included) and its file name.
+using ImportProgress = std::function<void(int number, int total, const QString& fileName)>;
+
+// Imports the files and folders at `urls` into `subject`. Never throws: a file
+// that cannot be copied or read becomes a material with status "failed" and
+// the reason in its error. Returns the inserted materials in import order,
+// failed ones included, duplicates left out. Saves the context at the end.
+QCoro::Task<QList<Material*>> importMaterials(QList<QUrl> urls, Subject& subject, ModelContext& context,
+                                              ImportProgress progress = {});
+
+// The kind guessed from the material's file name, extracted text and folder.
+MaterialKind guessMaterialKind(const Material& material);
+
+// The study language of the materials' texts (corrected text where there is
+// one), or nothing when it cannot be told.
+std::optional<QString> detectStudyLanguage(const QList<Material*>& materials);
