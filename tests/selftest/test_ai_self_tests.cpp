@@ -4,6 +4,11 @@
 #include "program_run.h"
 #include "stand_in_providers.h"
 #include "materials/kind_guessing.h"
+#include "model/model_context.h"
+#include "model/subject.h"
+
+#include <QDirIterator>
+#include <QLocale>
 
 #include <QTest>
 
@@ -19,6 +24,14 @@ QString decision(AITask task, const QString& provider = QStringLiteral("Loopback
 // One answer for every study task of the self-tests: each task reads the keys
 // of its own schema (questions, grades, recall) and passes over the others.
 const QString kStudyAnswer = QString::fromUtf8(R"({
+ "name": "Statistiek 1", "courseCode": "STAT1", "language": "nl", "term": "Blok 3", "gradeScaleMax": 10, "passGrade": 5.5,
+ "summary": "",
+ "exams": [
+  {"title": "Tentamen", "type": "written", "date": "2027-03-01", "weight": 0.7, "durationMinutes": 180,
+   "allowedAids": "rekenmachine", "passRule": "", "isRetake": false},
+  {"title": "Deeltoets", "type": "multipleChoice", "date": "2027-02-01", "weight": 0.3, "durationMinutes": 60,
+   "allowedAids": "", "passRule": "", "isRetake": false}
+ ],
  "kind": "lectureNotes",
  "topics": [
   {"name": "Hypothesis tests", "summary": "", "examWeight": 0.6, "concepts": [
@@ -68,6 +81,26 @@ struct StandIn {
     QString decision(AITask task) const { return ::decision(task, providerName); }
 };
 
+// A small course folder: lectures, a practice exam with its answer key, a
+// short note and an empty file.
+QString writeCourseFolder(const ProgramHome& home) {
+    const QString course = home.path("Course");
+    const auto write = [&](const QString& relative, const QByteArray& text) {
+        const QString path = course + '/' + relative;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(text);
+    };
+    write("Hoorcolleges/HC01 Inleiding.txt", QByteArray("Een p-waarde is de kans op data die minstens zo extreem zijn. ")
+                                                 .repeated(4));
+    write("Oefententamens/Oefententamen 2024.txt", "Vraag 1. Wat is een type I fout? Vraag 2. Wat is onderscheidend vermogen?");
+    write("Oefententamens/Antwoorden 2024.txt", "Antwoord 1: H0 ten onrechte verwerpen. Antwoord 2: 1 - beta.");
+    write("notes.txt", "korte notitie");
+    write("leeg.txt", "");
+    return course;
+}
+
 void addProviderRows() {
     QTest::addColumn<QString>("provider");
     QTest::newRow("loopback server") << "loopback";
@@ -94,6 +127,9 @@ private slots:
     void gradeShowsBothAnswers_data() { addProviderRows(); }
     void gradeShowsBothAnswers();
     void gradeWithAnAnswerLeftUngradedEndsWith1();
+    void importListsWhatWasRead();
+    void setupWritesCourseTestsAndMap_data() { addProviderRows(); }
+    void setupWritesCourseTestsAndMap();
     void fullRunsTheWholeRoad_data() { addProviderRows(); }
     void fullRunsTheWholeRoad();
     void withoutAReadyProviderEachTestFails_data();
@@ -212,6 +248,67 @@ void TestAISelfTests::gradeWithAnAnswerLeftUngradedEndsWith1() {
     QCOMPARE(result.errLines().last(), QStringLiteral("  q2: 0.0/1.0 [] · "));
 }
 
+const QStringList kImportLines{
+    "imported 5 files (natural order):",
+    "  Course/Hoorcolleges/HC01 Inleiding.txt  [slides]",
+    "  Course/leeg.txt  [lectureNotes]",
+    "  Course/notes.txt  [ownNotes]",
+    "  Course/Oefententamens/Antwoorden 2024.txt  [answerKey] ↔ Course/Oefententamens/Oefententamen 2024.txt",
+    "  Course/Oefententamens/Oefententamen 2024.txt  [practiceExam] ↔ Course/Oefententamens/Antwoorden 2024.txt",
+    "  ⚠︎ little or no text: Course/leeg.txt (0 chars) ",
+    "  ⚠︎ little or no text: Course/notes.txt (13 chars) ",
+    "text read on this computer: 394 characters"};
+
+void TestAISelfTests::importListsWhatWasRead() {
+    StandIn run("loopback", kStudyAnswer);
+    writeCourseFolder(run.home);
+    const ProgramRun result = run.home.run({"--selftest-import", "Course"}); // relative to the current folder
+    QVERIFY2(result.finished && result.exitCode == 0, qPrintable(result.err));
+    QCOMPARE(result.errLines(), kImportLines);
+    QVERIFY(run.loopback->completions().isEmpty());
+
+    // The copies go to the private test folder; the student's store and
+    // material folder get nothing.
+    QVERIFY(!QDir(run.home.dataFolder() + "/Material").exists()
+            || QDir(run.home.dataFolder() + "/Material").isEmpty());
+    QDirIterator copies(run.home.path("runtime"), QDir::Files, QDirIterator::Subdirectories);
+    int copied = 0;
+    for (; copies.hasNext(); copies.next()) ++copied;
+    QCOMPARE(copied, 5);
+    QCOMPARE(ModelContext::open(run.home.storePath())->count<Subject>(), 0);
+
+    QDir(run.home.path()).mkdir("Nothing");
+    const ProgramRun empty = run.home.run({"--selftest-import", run.home.path("Nothing")});
+    QCOMPARE(empty.exitCode, 0);
+    QCOMPARE(empty.errLines(), (QStringList{"imported 0 files (natural order):", "text read on this computer: 0 characters"}));
+}
+
+void TestAISelfTests::setupWritesCourseTestsAndMap() {
+    QFETCH(QString, provider);
+    StandIn run(provider, kStudyAnswer);
+    const ProgramRun result = run.home.run({"--selftest-setup", writeCourseFolder(run.home)});
+    QVERIFY2(result.finished && result.exitCode == 0, qPrintable(result.err));
+    const QStringList lines = result.errLines();
+    QCOMPARE(lines.mid(0, kImportLines.size()), kImportLines);
+    const auto day = [](int month) { return QLocale().toString(QDate(2027, month, 1), QLocale::ShortFormat); };
+    QCOMPARE(lines.mid(kImportLines.size(), 6),
+             (QStringList{"setup (0s, " + run.decision(AITask::setupSubject)
+                              + "): Statistiek 1 · STAT1 · lang nl · Blok 3 · scale 10.0 pass 5.5",
+                          // Earliest test first, whatever order the answer gave.
+                          "  test: Deeltoets · multipleChoice · " + day(2)
+                              + " confirmed=true · 30% · 60m · aids:  · pass:  · retake=false",
+                          "  test: Tentamen · written · " + day(3)
+                              + " confirmed=true · 70% · 180m · aids: rekenmachine · pass:  · retake=false",
+                          "map (0s, 1 batch call(s)): 2 topics, 3 concepts, 3 cards",
+                          "  0. Hypothesis tests (57%): p-value, Type I error",
+                          "  1. Power (46%): Power"}));
+    const QString model = run.loopback ? "test-model" : "haiku";
+    QCOMPARE(lines.size(), kImportLines.size() + 9);
+    QVERIFY(lines[kImportLines.size() + 6].contains(QRegularExpression("^usage setupSubject: " + model + " 200 tokens, \\d+ms$")));
+    QVERIFY(lines[kImportLines.size() + 7].startsWith("usage mapConcepts: " + model + " 200 tokens, "));
+    QCOMPARE(lines.last(), QStringLiteral("TOTAL tokens 400"));
+}
+
 void TestAISelfTests::fullRunsTheWholeRoad() {
     QFETCH(QString, provider);
     StandIn run(provider, kStudyAnswer);
@@ -257,6 +354,7 @@ void TestAISelfTests::withoutAReadyProviderEachTestFails_data() {
     QTest::newRow("quiz") << QStringList{"--selftest-quiz"} << "QUIZ FAILED: ";
     QTest::newRow("grade") << QStringList{"--selftest-grade"} << "GRADE FAILED: ";
     QTest::newRow("full") << QStringList{"--selftest"} << "SELFTEST FAILED: ";
+    QTest::newRow("setup") << QStringList{"--selftest-setup", "no-such-folder"} << "SETUP SELFTEST FAILED: ";
 }
 
 void TestAISelfTests::withoutAReadyProviderEachTestFails() {
