@@ -115,6 +115,20 @@ private slots:
         QVERIFY(QFileInfo(folder).isDir());
     }
 
+    void pickersOfferTheCourseFileTypes()
+    {
+        const QStringList& types = importableTypes();
+        QCOMPARE(types.mid(0, 5), (QStringList{"inode/directory", "application/pdf", "text/plain", "application/rtf",
+                                               "text/html"}));
+        const qsizetype data = types.indexOf(QStringLiteral("application/octet-stream"));
+        QVERIFY(data > types.indexOf(QStringLiteral("image/png")));
+        QVERIFY(data > types.indexOf(QStringLiteral("video/mp4")));
+        QVERIFY(data < types.indexOf(QStringLiteral("text/markdown")));
+        QCOMPARE(types.count(QStringLiteral("text/plain")), 1);
+        for (const char* pattern : {"*.pdf", "*.txt", "*.md", "*.docx", "*.pptx", "*.key", "*.png", "*.mp3", "*.mp4"})
+            QVERIFY2(importablePatterns().contains(QLatin1String(pattern)), pattern);
+    }
+
     void expandFoldersListsFilesInFileManagerOrder()
     {
         for (const char* name : {"Course/lecture 10.txt", "Course/Lecture 2.txt", "Course/b.txt", "Course/Week 1/a.txt",
