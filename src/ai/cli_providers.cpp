@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr double kCompletionTimeout = 600;
+double completionTimeout = 600;
+double versionTimeout = 15;
 const QString kClaude = QStringLiteral("claude");
 const QString kCodex = QStringLiteral("codex");
 const QString kGemini = QStringLiteral("gemini");
@@ -32,7 +33,6 @@ ProviderStatus makeStatus(bool ready, const char* english, bool installed)
 {
     return ProviderStatus{ready, localizedText(english), installed};
 }
-constexpr double kVersionTimeout = 15;
 
 bool loginMarkerExists(const QString& relativePath) { return QFile::exists(QDir::homePath() + relativePath); }
 
@@ -67,6 +67,12 @@ QCoro::Task<QString> requireTool(const QString& command, const QString& displayN
 
 } // namespace
 
+void setCommandLineTimeouts(double completionSeconds, double versionSeconds)
+{
+    completionTimeout = completionSeconds > 0 ? completionSeconds : 600;
+    versionTimeout = versionSeconds > 0 ? versionSeconds : 15;
+}
+
 // ---------------------------------------------------------------------------
 // Claude Code
 
@@ -79,7 +85,7 @@ QCoro::Task<ProviderStatus> ClaudeCodeProvider::status() const
     QString version;
     try {
         const QStringList args{QStringLiteral("--version")};
-        const Shell::Result result = co_await Shell::run(*tool, args, std::nullopt, std::nullopt, {}, kVersionTimeout);
+        const Shell::Result result = co_await Shell::run(*tool, args, std::nullopt, std::nullopt, {}, versionTimeout);
         version = result.stdoutText.trimmed();
     } catch (const SystemError&) {
     }
@@ -201,7 +207,7 @@ QCoro::Task<AIResponse> ClaudeCodeProvider::complete(AIRequest request, ModelCon
     clock.start();
     const Shell::Result result = co_await Shell::run(tool, arguments(request, model),
                                                      appendImageNote(request.prompt, request.images), workFolder(),
-                                                     {}, kCompletionTimeout);
+                                                     {}, completionTimeout);
     co_return readOutput(result.stdoutText, result.stderrText, result.status, request, elapsedMs(clock));
 }
 
@@ -285,7 +291,7 @@ QCoro::Task<AIResponse> CodexProvider::complete(AIRequest request, ModelConfig m
     QElapsedTimer clock;
     clock.start();
     const Shell::Result result = co_await Shell::run(tool, args, request.system + QStringLiteral("\n\n") + request.prompt,
-                                                     folder, {}, kCompletionTimeout);
+                                                     folder, {}, completionTimeout);
 
     QString text;
     QFile lastMessage(lastMessagePath);
@@ -370,7 +376,7 @@ QCoro::Task<AIResponse> GeminiCLIProvider::complete(AIRequest request, ModelConf
     const QStringList args{QStringLiteral("-m"), model.name, QStringLiteral("--output-format"), QStringLiteral("json"),
                            QStringLiteral("-p"), QString()};
     const Shell::Result result =
-        co_await Shell::run(tool, args, standardInput(request), workFolder(), {}, kCompletionTimeout);
+        co_await Shell::run(tool, args, standardInput(request), workFolder(), {}, completionTimeout);
 
     const std::optional<QJsonValue> reply = parseJSONLoosely(result.stdoutText);
     const QJsonObject object = reply && reply->isObject() ? reply->toObject() : QJsonObject();

@@ -5,6 +5,10 @@
 
 #include <QJsonValue>
 
+// The time limits of a completion (600 s) and of the version check (15 s);
+// tests shorten them. Non-positive values restore the defaults.
+void setCommandLineTimeouts(double completionSeconds, double versionSeconds);
+
 class ClaudeCodeProvider : public AIProvider {
 public:
     explicit ClaudeCodeProvider(ProviderConfig config) : m_config(std::move(config)) {}

@@ -2,14 +2,12 @@
 
 #include "ai/ai_types.h"
 
-#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringDecoder>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <pwd.h>
 #include <signal.h>
@@ -22,6 +20,8 @@ namespace {
 
 // How long a child gets between SIGTERM and SIGKILL.
 constexpr int kKillGraceMs = 2000;
+// How long the login shell may take to name a tool.
+constexpr int kLocateTimeoutMs = 5000;
 
 // Children run in a process group of their own, so that a timeout also
 // reaches whatever a tool's launcher script started.
@@ -199,7 +199,10 @@ QStringList toolSearchFolders()
             home + QStringLiteral("/.bun/bin"), QStringLiteral("/usr/bin")};
 }
 
-std::optional<QString> locateTool(const QString& name, const QString& configuredPath)
+namespace {
+
+// The configured path or the first hit in the install folders.
+std::optional<QString> toolInKnownPlaces(const QString& name, const QString& configuredPath)
 {
     if (!configuredPath.isEmpty() && isExecutableFile(configuredPath))
         return configuredPath;
@@ -208,23 +211,67 @@ std::optional<QString> locateTool(const QString& name, const QString& configured
         if (isExecutableFile(candidate))
             return candidate;
     }
-    // The tool name travels as a positional argument, never inside the script.
-    QString found;
-    try {
-        found = runAndCapture(loginShell(), {QStringLiteral("-lc"), QStringLiteral("command -v \"$1\""),
-                                             QStringLiteral("tolvi-locate"), name})
-                    .trimmed();
-    } catch (const SystemError&) {
-        return std::nullopt;
-    }
+    return std::nullopt;
+}
+
+// The login shell's lookup; the tool name travels as a positional argument,
+// never inside the script.
+QStringList loginShellArguments(const QString& name)
+{
+    return {QStringLiteral("-lc"), QStringLiteral("command -v \"$1\""), QStringLiteral("tolvi-locate"), name};
+}
+
+std::optional<QString> toolFromShellOutput(const QString& output)
+{
+    const QString found = output.trimmed();
     if (found.startsWith(QLatin1Char('/')))
         return found;
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<QString> locateTool(const QString& name, const QString& configuredPath)
+{
+    if (auto known = toolInKnownPlaces(name, configuredPath))
+        return known;
+    try {
+        return toolFromShellOutput(runAndCapture(loginShell(), loginShellArguments(name), kLocateTimeoutMs));
+    } catch (const SystemError&) {
+        return std::nullopt;
+    }
+}
+
 QCoro::Task<std::optional<QString>> locateToolAsync(QString name, QString configuredPath)
 {
-    co_return co_await QtConcurrent::run([name, configuredPath] { return locateTool(name, configuredPath); });
+    if (auto known = toolInKnownPlaces(name, configuredPath))
+        co_return known;
+    // The same lookup as runAndCapture, without blocking the event loop.
+    QProcess process;
+    process.setProgram(loginShell());
+    process.setArguments(loginShellArguments(name));
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setChildProcessModifier(startOwnProcessGroup);
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(-1))
+        co_return std::nullopt;
+    QByteArray out;
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &process,
+                     [&] { out += process.readAllStandardOutput(); });
+    QObject::connect(&process, &QProcess::readyReadStandardError, &process, [&] { process.readAllStandardError(); });
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &process, [&] { signalProcessGroup(process, SIGKILL); });
+    limit.start(kLocateTimeoutMs);
+    if (process.state() != QProcess::NotRunning)
+        co_await qCoro(&process, &QProcess::finished);
+    limit.stop();
+    out += process.readAllStandardOutput();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(out);
+    if (decoder.hasError())
+        co_return std::nullopt;
+    co_return toolFromShellOutput(text);
 }
 
 QString appendImageNote(const QString& prompt, const QList<QUrl>& images)

@@ -43,7 +43,7 @@ QString runAndCapture(const QString& program, const QStringList& arguments, int 
 // an executable file, else the first hit in the usual install folders, else
 // what the user's login shell reports; absent when not found. Blocking.
 std::optional<QString> locateTool(const QString& name, const QString& configuredPath);
-// The same, run on a worker thread so the caller's event loop keeps going.
+// The same, with the login shell run without blocking the event loop.
 QCoro::Task<std::optional<QString>> locateToolAsync(QString name, QString configuredPath);
 
 // The folders searched for every tool, in order.
