@@ -7,7 +7,7 @@ export DEBIAN_FRONTEND=noninteractive
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev qt6-webengine-dev
-  qt6-l10n-tools qt6-tools-dev qt6-multimedia-dev qcoro-qt6-dev qtkeychain-qt6-dev
+  qt6-l10n-tools qt6-tools-dev qt6-multimedia-dev qcoro-qt6-dev qtkeychain-qt6-dev libsecret-1-0
   libsqlite3-dev sqlite3
   libpoppler-qt6-dev poppler-utils
   libtesseract-dev tesseract-ocr tesseract-ocr-eng tesseract-ocr-nld fonts-dejavu-core
