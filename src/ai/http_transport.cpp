@@ -20,6 +20,12 @@ int timeoutMs(double seconds) { return int(std::clamp(seconds * 1000.0, 1.0, 214
 
 } // namespace
 
+void DeleteLater::operator()(QObject* object) const
+{
+    if (object)
+        object->deleteLater();
+}
+
 QNetworkAccessManager& networkAccessManager()
 {
     thread_local QNetworkAccessManager manager;
@@ -35,7 +41,7 @@ QCoro::Task<QJsonObject> postJSON(QUrl url, HTTPHeaders headers, QJsonObject bod
         request.setRawHeader(name.toUtf8(), value.toUtf8());
     const QByteArray payload = QJsonDocument(body).toJson(QJsonDocument::Compact);
 
-    std::unique_ptr<QNetworkReply> reply(networkAccessManager().post(request, payload));
+    ReplyPointer reply(networkAccessManager().post(request, payload));
     co_await reply.get();
 
     const QByteArray bytes = reply->readAll();
@@ -62,7 +68,7 @@ QCoro::Task<std::optional<int>> getStatus(QUrl url, double timeoutSeconds)
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(timeoutMs(timeoutSeconds));
-    std::unique_ptr<QNetworkReply> reply(networkAccessManager().get(request));
+    ReplyPointer reply(networkAccessManager().get(request));
     co_await reply.get();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())

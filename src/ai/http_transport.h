@@ -8,10 +8,13 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
 class QNetworkAccessManager;
+class QNetworkReply;
+class QObject;
 
 // Header fields in the order they are set; a later field replaces an earlier
 // one of the same name.
@@ -19,6 +22,13 @@ using HTTPHeaders = QList<std::pair<QString, QString>>;
 
 // The network access manager of the calling thread.
 QNetworkAccessManager& networkAccessManager();
+
+// Owns a network reply and hands it to deleteLater: a coroutine may resume
+// from inside the reply's own signal, where deleting it at once is unsafe.
+struct DeleteLater {
+    void operator()(QObject* object) const;
+};
+using ReplyPointer = std::unique_ptr<QNetworkReply, DeleteLater>;
 
 // POSTs `body` as JSON to `url` with "Content-Type: application/json" and then
 // `headers`. Returns the reply's top-level object when the status is 2xx.

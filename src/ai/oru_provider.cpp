@@ -155,7 +155,7 @@ QCoro::Task<QuickCheckOutcome> OruProvider::quickCheck(QList<QuickCheckItem> ite
     request.setRawHeader("Content-Type", "application/json");
     QElapsedTimer clock;
     clock.start();
-    std::unique_ptr<QNetworkReply> reply(networkAccessManager().post(
+    ReplyPointer reply(networkAccessManager().post(
         request, QJsonDocument(requestBody(model, asked)).toJson(QJsonDocument::Compact)));
     co_await reply.get();
     const qint64 elapsed = clock.elapsed();
