@@ -42,10 +42,10 @@ SelfTestChoice chooseSelfTest(const QStringList& arguments);
 QString selfTestSwitch(SelfTest test);
 
 // Runs the self-test the arguments ask for. Returns the exit code when the
-// process must end now (after the migration check). Otherwise returns nothing:
-// an asynchronous test is then started on the event loop and ends the process
-// with its code, or, with no test (a switch whose value is missing is
-// skipped), the launch goes on as usual.
+// process must end now: after the migration check, or when a switch that
+// needs a value was given without one and no other test was asked for (an
+// error line says what is missing). Otherwise returns nothing; an asynchronous
+// test is then started on the event loop and ends the process with its code.
 std::optional<int> runSelfTests(const QStringList& arguments);
 
 // Starts `task` once the event loop runs, and ends the process with the code

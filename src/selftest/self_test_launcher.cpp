@@ -20,18 +20,25 @@ struct SwitchRow {
     SelfTest test;
     const char* text;
     bool takesValue;
+    const char* valueMeaning; // for the error when the value is missing
 };
 
 // The table, in the order the switches are looked for.
 constexpr SwitchRow kSwitches[] = {
-    {SelfTest::migrate, "--selftest-migrate", true},
-    {SelfTest::quiz, "--selftest-quiz", false},
-    {SelfTest::grade, "--selftest-grade", false},
-    {SelfTest::explain, "--selftest-explain", true},
-    {SelfTest::importOnly, "--selftest-import", true},
-    {SelfTest::setup, "--selftest-setup", true},
-    {SelfTest::full, "--selftest", false},
+    {SelfTest::migrate, "--selftest-migrate", true, "the path of a store file"},
+    {SelfTest::quiz, "--selftest-quiz", false, nullptr},
+    {SelfTest::grade, "--selftest-grade", false, nullptr},
+    {SelfTest::explain, "--selftest-explain", true, "the path of the file to write the explanation to"},
+    {SelfTest::importOnly, "--selftest-import", true, "the path of a folder or file to import"},
+    {SelfTest::setup, "--selftest-setup", true, "the path of a folder or file to import"},
+    {SelfTest::full, "--selftest", false, nullptr},
 };
+
+const SwitchRow* rowOf(const QString& text) {
+    for (const SwitchRow& row : kSwitches)
+        if (text == QLatin1String(row.text)) return &row;
+    return nullptr;
+}
 
 QString escapedForList(const QString& text) {
     QString out;
@@ -84,8 +91,13 @@ std::optional<int> runSelfTests(const QStringList& arguments) {
     const SelfTestChoice choice = chooseSelfTest(arguments);
     switch (choice.test) {
     case SelfTest::none:
-        // A switch whose value is missing is skipped: the launch goes on as usual.
-        return std::nullopt;
+        if (choice.switchesWithoutValue.isEmpty()) return std::nullopt;
+        // Without its value the switch would leave a background process that
+        // never ends; say what is missing instead.
+        for (const QString& missing : choice.switchesWithoutValue)
+            selfTestLog(QStringLiteral("%1 needs a value: %2.")
+                            .arg(missing, QLatin1String(rowOf(missing)->valueMeaning)));
+        return 2;
     case SelfTest::migrate: {
         const MigrationReport report = checkStoreMigration(choice.value);
         selfTestLog(report.line);

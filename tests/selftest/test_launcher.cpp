@@ -22,7 +22,7 @@ private slots:
     void migrationOfAStoreMadeByTheProgram();
     void migrationRefusals_data();
     void migrationRefusals();
-    void switchWithoutValueIsSkipped();
+    void switchWithoutValueEndsWithAnError();
 };
 
 void TestLauncher::firstSwitchOfTheTableWins_data() {
@@ -151,14 +151,12 @@ void TestLauncher::migrationRefusals() {
     QCOMPARE(QFileInfo(home.path("notes.txt")).size(), 2048);
 }
 
-void TestLauncher::switchWithoutValueIsSkipped() {
-    // No test runs: the launch goes on as any other (which reports its store).
+void TestLauncher::switchWithoutValueEndsWithAnError() {
     ProgramHome home;
     const ProgramRun run = home.run({"--selftest-explain"}, 20000);
-    QVERIFY(run.finished);
-    QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
-    QVERIFY(run.out.contains("Schema version: 1.0.0"));
+    QVERIFY2(run.finished, "the program ends instead of waiting in the background");
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, QStringLiteral("--selftest-explain needs a value: the path of the file to write the explanation to.\n"));
 }
 
 QTEST_GUILESS_MAIN(TestLauncher)
