@@ -1,5 +1,6 @@
 #include "materials/dictation.h"
 
+#include "materials/speech_model.h"
 #include "model/localization.h"
 
 #include <QAudioDevice>
@@ -26,59 +27,13 @@ namespace {
 
 constexpr int kSampleRate = 16000;
 
-// The files of one installed PocketSphinx language: the folder "<name>"
-// (e.g. "en-us") under the model folder holds the acoustic model "<name>",
-// the language model "<name>.lm.bin" and a pronunciation dictionary.
-struct SpeechModel {
-    QByteArray acoustic;
-    QByteArray languageModel;
-    QByteArray dictionary;
-};
-
-std::optional<SpeechModel> installedModel(const QString& language)
-{
-    if (language.isEmpty())
-        return std::nullopt;
-    const QDir root(QStringLiteral(TOLVI_POCKETSPHINX_MODELDIR));
-    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (name.compare(language, Qt::CaseInsensitive) != 0
-            && !name.startsWith(language + QLatin1Char('-'), Qt::CaseInsensitive))
-            continue;
-        const QDir folder(root.filePath(name));
-        const QStringList dictionaries = folder.entryList({QStringLiteral("*.dict")}, QDir::Files, QDir::Name);
-        const QString acoustic = folder.filePath(name);
-        const QString languageModel = folder.filePath(name + QStringLiteral(".lm.bin"));
-        if (dictionaries.isEmpty() || !QFileInfo(acoustic).isDir() || !QFileInfo::exists(languageModel))
-            continue;
-        return SpeechModel{QFile::encodeName(acoustic), QFile::encodeName(languageModel),
-                           QFile::encodeName(folder.filePath(dictionaries.first()))};
-    }
-    return std::nullopt;
-}
-
-// "pt-BR", "en_US" → "pt", "en".
-QString baseLanguage(const QString& code)
-{
-    return code.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
-}
-
 // The model for `language`, else the model of the default language.
 std::optional<SpeechModel> recogniserFor(const QString& language)
 {
     const QString wanted = language.isEmpty() ? QStringLiteral("en") : baseLanguage(language);
-    if (auto model = installedModel(wanted))
+    if (auto model = installedSpeechModel(wanted))
         return model;
-    return installedModel(baseLanguage(QLocale().name()));
-}
-
-// One utterance as the student sees it: capitalised, ending with a full stop.
-QString sentence(const char* hypothesis)
-{
-    QString text = QString::fromUtf8(hypothesis ? hypothesis : "").simplified();
-    if (text.isEmpty())
-        return text;
-    text[0] = text[0].toUpper();
-    return text + QLatin1Char('.');
+    return installedSpeechModel(baseLanguage(QLocale().name()));
 }
 
 }  // namespace
@@ -116,7 +71,7 @@ public:
             m_inSpeech = false;
         }
         QStringList shown = m_sentences;
-        const QString current = sentence(ps_get_hyp(m_decoder, nullptr));
+        const QString current = spokenSentence(ps_get_hyp(m_decoder, nullptr));
         if (!current.isEmpty())
             shown << current;
         const QString transcription = shown.join(QLatin1Char(' '));
@@ -146,13 +101,7 @@ private:
             return true;
         if (m_broken)
             return false;
-        cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", m_model.acoustic.constData(), "-lm",
-                                       m_model.languageModel.constData(), "-dict", m_model.dictionary.constData(),
-                                       "-logfn", "/dev/null", nullptr);
-        if (config) {
-            m_decoder = ps_init(config);
-            cmd_ln_free_r(config);
-        }
+        m_decoder = makeSpeechDecoder(m_model);
         if (!m_decoder || ps_start_utt(m_decoder) < 0) {
             m_broken = true;
             emit failed();
@@ -164,7 +113,7 @@ private:
     void closeUtterance()
     {
         ps_end_utt(m_decoder);
-        const QString text = sentence(ps_get_hyp(m_decoder, nullptr));
+        const QString text = spokenSentence(ps_get_hyp(m_decoder, nullptr));
         if (!text.isEmpty())
             m_sentences << text;
     }

@@ -3,6 +3,7 @@
 
 #include "materials/material_error.h"
 #include "materials/recognition.h"
+#include "materials/speech_model.h"
 #include "materials/worker.h"
 
 #include <QDir>
@@ -87,20 +88,6 @@ private:
     const std::function<void(const int16_t*, qsizetype)>& sink_;
 };
 
-QString sentence(const char* hypothesis)
-{
-    QString text = QString::fromUtf8(hypothesis).simplified();
-    if (text.isEmpty())
-        return text;
-    text[0] = text[0].toUpper();
-    return text + QLatin1Char('.');
-}
-
-QString modelFolder()
-{
-    return QDir(QStringLiteral(TOLVI_POCKETSPHINX_MODELDIR)).filePath(QStringLiteral("en-us"));
-}
-
 }  // namespace
 
 namespace MaterialReading {
@@ -153,23 +140,12 @@ void decodeAudio(const QString& path, const std::function<void(const int16_t*, q
 
 QString recordingText(const QString& path)
 {
-    const QDir model(modelFolder());
-    const QByteArray acoustic = QFile::encodeName(model.filePath(QStringLiteral("en-us")));
-    const QByteArray language = QFile::encodeName(model.filePath(QStringLiteral("en-us.lm.bin")));
-    const QByteArray dictionary = QFile::encodeName(model.filePath(QStringLiteral("cmudict-en-us.dict")));
-    if (!QFileInfo::exists(model.filePath(QStringLiteral("en-us"))) || !QFileInfo::exists(QString::fromLocal8Bit(language))
-        || !QFileInfo::exists(QString::fromLocal8Bit(dictionary)))
+    // Recordings are transcribed with the US English model, whatever their language.
+    const std::optional<SpeechModel> model = installedSpeechModel(QStringLiteral("en-us"));
+    ps_decoder_t* loaded = model ? makeSpeechDecoder(*model) : nullptr;
+    if (!loaded)
         throw MaterialError(QStringLiteral("Speech recognition isn't available. No speech model was found."));
-
-    cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", acoustic.constData(), "-lm",
-                                   language.constData(), "-dict", dictionary.constData(), "-logfn",
-                                   "/dev/null", nullptr);
-    if (!config)
-        throw MaterialError(QStringLiteral("Speech recognition isn't available. No speech model was found."));
-    std::unique_ptr<ps_decoder_t, decltype(&ps_free)> decoder(ps_init(config), &ps_free);
-    cmd_ln_free_r(config);
-    if (!decoder)
-        throw MaterialError(QStringLiteral("Speech recognition isn't available. No speech model was found."));
+    std::unique_ptr<ps_decoder_t, decltype(&ps_free)> decoder(loaded, &ps_free);
 
     // Each stretch of speech between pauses is decoded as one utterance.
     QStringList sentences;
@@ -178,7 +154,7 @@ QString recordingText(const QString& path)
         ps_end_utt(decoder.get());
         const char* hypothesis = ps_get_hyp(decoder.get(), nullptr);
         if (hypothesis) {
-            const QString text = sentence(hypothesis);
+            const QString text = spokenSentence(hypothesis);
             if (!text.isEmpty())
                 sentences << text;
         }
