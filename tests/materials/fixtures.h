@@ -1,6 +1,7 @@
 #pragma once
 // Course files made on the spot for the material tests.
 
+#include "../ai/await_task.h"
 #include <QByteArray>
 #include <QCoroTask>
 #include <QEventLoop>
@@ -27,25 +28,7 @@ namespace Fixtures {
 template <class T>
 T await(QCoro::Task<T> task)
 {
-    std::optional<T> result;
-    std::exception_ptr error;
-    bool done = false;
-    QEventLoop loop;
-    auto run = [&]() -> QCoro::Task<> {
-        try {
-            result.emplace(co_await task);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-        loop.quit();
-    };
-    auto running = run();
-    if (!done)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*result);
+    return awaitTask(std::move(task));
 }
 
 using ZipEntries = QList<QPair<QString, QByteArray>>;

@@ -1,6 +1,7 @@
 #pragma once
 // A stand-in for the AI layer: records every request, replays canned answers
 // or errors in order, and grades quick checks by a scripted rule.
+#include "../ai/await_task.h"
 #include "study_ai/ai_access.h"
 
 #include "model/question.h"
@@ -18,28 +19,7 @@
 template <class T>
 T await(QCoro::Task<T> task)
 {
-    QEventLoop loop;
-    bool done = false;
-    std::exception_ptr error;
-    std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
-    auto wrapper = [&]() -> QCoro::Task<> {
-        try {
-            if constexpr (std::is_void_v<T>) {
-                co_await task;
-                result = true;
-            } else {
-                result = co_await task;
-            }
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-        loop.quit();
-    };
-    auto running = wrapper();
-    if (!done) loop.exec();
-    if (error) std::rethrow_exception(error);
-    if constexpr (!std::is_void_v<T>) return std::move(*result);
+    return awaitTask(std::move(task));
 }
 
 class ScriptedAI : public StudyAI::AIAccess {
