@@ -127,6 +127,8 @@ private slots:
         Concept* twin = f.concept_(nullptr, "Twin");  // same first eight characters as Alpha
         twin->setId(QUuid::fromString(a->idText().left(9) + "0000-0000-0000-000000000000"));
         Concept* b = f.concept_(nullptr, "Beta");
+        // Letters in the short id, so that its lower-case form differs from it.
+        b->setId(QUuid::fromString(QStringLiteral("ABCDEF12-3456-4789-8ABC-DEF012345678")));
         const auto table = StudyAI::shortIDTable({a, twin, b});
         QCOMPARE(table.value(StudyAI::shortID(a->id())), a->idText());
 
