@@ -1,6 +1,6 @@
 #include "ai/ai_types.h"
 
-#include "ai/text_length.h"
+#include "model/text_length.h"
 #include "model/localization.h"
 
 #include <QCryptographicHash>

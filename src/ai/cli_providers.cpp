@@ -1,7 +1,7 @@
 #include "ai/cli_providers.h"
 
 #include "ai/shell.h"
-#include "ai/text_length.h"
+#include "model/text_length.h"
 #include "model/localization.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "ai/http_transport.h"
 #include "ai/key_store.h"
-#include "ai/text_length.h"
+#include "model/text_length.h"
 #include "ai/usage_log.h"
 #include "model/localization.h"
 

@@ -3,7 +3,7 @@
 // within the monthly limit for paid calls.
 #include "ai/router.h"
 
-#include "ai/text_length.h"
+#include "model/text_length.h"
 #include "model/ai_records.h"
 #include "model/app_settings.h"
 #include "model/clock.h"

@@ -1,6 +1,6 @@
 #include "materials/kind_guessing.h"
 
-#include "materials/characters.h"
+#include "model/text_length.h"
 #include "model/localization.h"
 
 #include <QStringView>
@@ -13,8 +13,6 @@
 
 namespace {
 
-using MaterialReading::characterCount;
-using MaterialReading::leadingCharacters;
 using Words = std::initializer_list<const char16_t*>;
 
 // Keyword tables, lower case and precomposed, each tried in its order.
@@ -93,7 +91,7 @@ MaterialKind matchMaterialKind(const QString& name, const QString& text, bool is
         if (equalsAny(e, extensions))
             return kind;
 
-    const QString t = folded(leadingCharacters(text, kKindTextCharacters));
+    const QString t = folded(firstCharacters(text, kKindTextCharacters));
     for (const auto& [words, kind] : {Rule{kAnswerKeyWords, MaterialKind::answerKey},
                                       Rule{kExamPaperPhrases, MaterialKind::practiceExam},
                                       Rule{kBookPhrases, MaterialKind::textbook}})
@@ -125,8 +123,8 @@ std::optional<QString> detectStudyLanguage(const QStringList& texts)
     QStringList pieces;
     pieces.reserve(texts.size());
     for (const QString& text : texts)
-        pieces << leadingCharacters(text, kLanguageCharactersPerText);
-    const QString sample = leadingCharacters(pieces.join(QLatin1Char('\n')), kLanguageCharacters);
+        pieces << firstCharacters(text, kLanguageCharactersPerText);
+    const QString sample = firstCharacters(pieces.join(QLatin1Char('\n')), kLanguageCharacters);
     if (characterCount(sample) <= kLanguageMinimumCharacters)
         return std::nullopt;
 

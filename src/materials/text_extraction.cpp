@@ -1,6 +1,6 @@
 #include "materials/text_extraction.h"
 
-#include "materials/characters.h"
+#include "model/text_length.h"
 #include "materials/material_error.h"
 #include "materials/recognition.h"
 #include "materials/worker.h"
@@ -70,7 +70,7 @@ QString utf8OrEmpty(const QString& path)
 QString pageText(Poppler::Page& page)
 {
     const QString own = page.text(QRectF());
-    if (MaterialReading::characterCount(own.trimmed()) >= kRecognitionThreshold)
+    if (characterCount(own.trimmed()) >= kRecognitionThreshold)
         return own;
     // A scanned page: render it and read it by recognition.
     const QSizeF points = page.pageSizeF();

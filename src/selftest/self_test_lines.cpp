@@ -1,6 +1,6 @@
 #include "self_test_lines.h"
 
-#include "ai/text_length.h"
+#include "model/text_length.h"
 #include "model/ai_records.h"
 #include "model/material.h"
 #include "model/ordering.h"

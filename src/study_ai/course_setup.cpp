@@ -2,7 +2,7 @@
 
 #include "study_ai/frame.h"
 
-#include "ai/text_length.h"
+#include "model/text_length.h"
 #include "model/clock.h"
 #include "model/localization.h"
 #include "model/material.h"

@@ -1,6 +1,6 @@
 #include "study_ai/frame.h"
 
-#include "ai/text_length.h"
+#include "model/text_length.h"
 #include "model/app_settings.h"
 #include "model/material.h"
 #include "model/study_map.h"

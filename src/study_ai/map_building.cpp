@@ -1,6 +1,6 @@
 #include "study_ai/map_building.h"
 
-#include "ai/text_length.h"
+#include "model/text_length.h"
 #include "model/clock.h"
 #include "model/material.h"
 #include "model/model_context.h"

@@ -3,7 +3,7 @@
 #include "study_ai/explain.h"
 #include "study_ai/frame.h"
 
-#include "ai/text_length.h"
+#include "model/text_length.h"
 #include "model/ordering.h"
 #include "model/question.h"
 #include "model/study_map.h"

@@ -1,7 +1,7 @@
 // The key store: the replace-and-remove rules over an in-memory store, and the
 // real Secret Service store inside a private D-Bus session.
 #include "ai/key_store.h"
-#include "ai/text_length.h"
+#include "model/text_length.h"
 #include "memory_key_store.h"
 
 #include <QDir>

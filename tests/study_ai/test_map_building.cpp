@@ -6,7 +6,7 @@
 #include "scripted_ai.h"
 #include "study_fixture.h"
 
-#include "ai/text_length.h"
+#include "model/text_length.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "ai/text_length.h"
+#include "model/text_length.h"
 
 #include <QTextBoundaryFinder>
 
