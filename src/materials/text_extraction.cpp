@@ -95,19 +95,6 @@ QString pageText(Poppler::Page& page)
 
 namespace MaterialReading {
 
-QString plainText(const QByteArray& bytes)
-{
-    if (const auto encoding = QStringConverter::encodingForData(bytes)) {
-        auto decoder = QStringDecoder(*encoding);
-        QString text = decoder(bytes);
-        if (!decoder.hasError())
-            return text;
-    }
-    if (auto text = utf8Text(bytes))
-        return *text;
-    return QString::fromLatin1(bytes);
-}
-
 std::optional<QString> utf8Text(const QByteArray& bytes)
 {
     auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
@@ -141,10 +128,8 @@ ExtractedText fileText(const QString& path)
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension == QLatin1String("pdf"))
         return pdfText(path);
-    if (plainTextExtensions().contains(extension)) {
-        const auto bytes = fileBytes(path);
-        return {bytes ? plainText(*bytes) : QString(), 1};
-    }
+    if (plainTextExtensions().contains(extension))
+        return {utf8OrEmpty(path), 1};
     if (documentExtensions().contains(extension))
         return {documentText(path), 1};
     if (extension == QLatin1String("pptx"))
@@ -157,7 +142,7 @@ ExtractedText fileText(const QString& path)
             reader.setAutoTransform(true);
             const QImage image = reader.read();
             if (image.isNull())
-                throw MaterialError(QStringLiteral("The image couldn't be read: ") + reader.errorString());
+                return {QString(), 1};  // a picture that cannot be decoded has no text
             return {imageText(image), 1};
         }
         if (hasMimeFamily(type, u"audio/") || hasMimeFamily(type, u"video/"))
