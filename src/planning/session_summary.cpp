@@ -32,7 +32,7 @@ QString weakestParagraph(const QList<std::pair<QString, Totals>>& byName) {
     });
     QStringList parts;
     for (const auto& e : scored.mid(0, 3))
-        parts << QStringLiteral("%1 (%2%)").arg(e.first).arg(percent(e.second.score, e.second.max));
+        parts << QStringLiteral("%1 (%2%)").arg(e.first, QString::number(percent(e.second.score, e.second.max)));
     return QStringLiteral("Weakest: ") + parts.join(QStringLiteral(", "));
 }
 
@@ -42,7 +42,8 @@ QString mistakeParagraph(const QList<std::pair<QString, qint64>>& counts) {
     const auto top = std::max_element(counts.cbegin(), counts.cend(), [](const auto& a, const auto& b) { return a.second < b.second; });
     const auto known = parseEnum<MistakeType>(top->first);
     const QString text = known ? label(*known).toLower() : top->first;
-    return QStringLiteral("Most common mistake: %1 (%2\u00D7)").arg(text).arg(top->second);
+    // One pass over the pattern, so a "%1" in a stored text is kept as written.
+    return QStringLiteral("Most common mistake: %1 (%2\u00D7)").arg(text, QString::number(top->second));
 }
 
 } // namespace

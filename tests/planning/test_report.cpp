@@ -44,6 +44,7 @@ private slots:
     void summaryWithoutAnswers();
     void summaryOfAnsweredSession();
     void summaryWithoutUsableScores();
+    void summaryKeepsStoredTexts();
 };
 
 void TestReport::forecastEvidence_data() {
@@ -218,6 +219,18 @@ void TestReport::summaryWithoutUsableScores() {
     QCOMPARE(Planner::sessionSummary(*f.session, {{c->id(), c}}),
              QStringLiteral("**10 min** studied \u00B7 1 of 1 blocks done\n\n**50%** on 2 questions\n\n"
                             "Most common mistake: vibes (1\u00D7)\n\nTokens used: 0"));
+}
+
+void TestReport::summaryKeepsStoredTexts() {
+    // Concept names and unknown mistake texts holding "%1" are shown as stored.
+    SessionFixture f;
+    f.session->setStartedAt(f.lib.now.addSecs(-600));
+    f.session->setEndedAt(f.lib.now);
+    Concept* c = f.lib.concept_(nullptr, QStringLiteral("Rate %1 of %2"));
+    f.answer(f.question(f.block(QStringLiteral("done")), {c->idText()}), 1, 4, {"off by %1"});
+    QCOMPARE(Planner::sessionSummary(*f.session, {{c->id(), c}}),
+             QStringLiteral("**10 min** studied \u00B7 1 of 1 blocks done\n\n**25%** on 1 questions\n\n"
+                            "Weakest: Rate %1 of %2 (25%)\n\nMost common mistake: off by %1 (1\u00D7)\n\nTokens used: 0"));
 }
 
 QTEST_GUILESS_MAIN(TestReport)
