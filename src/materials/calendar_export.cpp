@@ -14,6 +14,7 @@
 #include <libical/ical.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -133,8 +134,23 @@ QDateTime firstStart(const Planner::Day& day, int startHour)
     const QTime hour(startHour, 0);
     if (!hour.isValid())
         return day.date;
-    const QDateTime start(day.date.date(), hour, day.date.timeZone());
-    return start.isValid() ? start : day.date;
+    const QTimeZone zone = day.date.timeZone();
+    // The wall-clock time read as UTC; each offset in use around it gives an
+    // instant, and the earliest that shows that time is the first of repeated
+    // times (Qt takes the later one).
+    const QDateTime wall(day.date.date(), hour, Qt::UTC);
+    std::optional<QDateTime> first;
+    for (const qint64 around : {-86400, 0, 86400}) {
+        const int offset = zone.offsetFromUtc(wall.addSecs(around));
+        const QDateTime instant = wall.addSecs(-offset);
+        if (zone.offsetFromUtc(instant) == offset && (!first || instant < *first))
+            first = instant;
+    }
+    if (first)
+        return first->toTimeZone(zone);
+    // A time skipped by a clock change: the first time that exists after it.
+    const QTimeZone::OffsetData change = zone.nextTransition(wall.addSecs(-86400));
+    return change.atUtc.isValid() ? change.atUtc.toTimeZone(zone) : day.date;
 }
 
 }  // namespace

@@ -94,6 +94,8 @@ private slots:
     void writesEachDaysBlocksBackToBack();
     void syncReplacesTheRangeOnly();
     void emptyPlan();
+    void startHourAcrossClockChanges_data();
+    void startHourAcrossClockChanges();
     void failedWriteKeepsThePreviousFile();
 
 private:
@@ -165,6 +167,37 @@ void TestCalendar::syncReplacesTheRangeOnly()
     QCOMPARE(events[1].end, at(kMonday, 17, 40));
     // The first block of the same date keeps its id.
     QCOMPARE(events[1].uid, firstSync[1].uid);
+}
+
+void TestCalendar::startHourAcrossClockChanges_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<QDateTime>("expected");
+    QTest::newRow("ordinary day") << QDate(2026, 3, 30) << 18
+                                  << QDateTime(QDate(2026, 3, 30), QTime(16, 0), Qt::UTC);
+    // 02:00 does not exist that night: the next time that does, 03:00.
+    QTest::newRow("skipped hour") << QDate(2026, 3, 29) << 2
+                                  << QDateTime(QDate(2026, 3, 29), QTime(1, 0), Qt::UTC);
+    // 02:00 comes twice that night: the first, still on summer time.
+    QTest::newRow("repeated hour") << QDate(2026, 10, 25) << 2
+                                   << QDateTime(QDate(2026, 10, 25), QTime(0, 0), Qt::UTC);
+}
+
+void TestCalendar::startHourAcrossClockChanges()
+{
+    QFETCH(QDate, date);
+    QFETCH(int, hour);
+    QFETCH(QDateTime, expected);
+    const QTimeZone zone("Europe/Amsterdam");
+    QVERIFY(zone.isValid());
+    Planner::Day plan{QDateTime(date, QTime(0, 0), zone), 120,
+                      {item(0, QStringLiteral("Biology"), QStringLiteral("Learn: Cells"), 30)}};
+    QCOMPARE(awaitTask(syncPlanToCalendar({plan}, hour)), 1);
+    const Calendar calendar = readCalendar(studyCalendarPath());
+    QCOMPARE(calendar.events.size(), 1);
+    QCOMPARE(calendar.events[0].start.toUTC(), expected);
+    QCOMPARE(calendar.events[0].end.toUTC(), expected.addSecs(30 * 60));
 }
 
 void TestCalendar::emptyPlan()
