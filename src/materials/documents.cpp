@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStringConverter>
 #include <QXmlStreamReader>
@@ -22,6 +21,8 @@ namespace {
 
 const QString kWordML = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
 const QString kWordMLStrict = QStringLiteral("http://purl.oclc.org/ooxml/wordprocessingml/main");
+const QString kDrawingML = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main");
+const QString kDrawingMLStrict = QStringLiteral("http://purl.oclc.org/ooxml/drawingml/main");
 const QString kMarkupCompat = QStringLiteral("http://schemas.openxmlformats.org/markup-compatibility/2006");
 const QString kOdfText = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
 const QString kOdfOffice = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
@@ -346,13 +347,14 @@ QString odfText(const QByteArray& contentXml)
 
 QString slideText(const QByteArray& slideXml)
 {
-    // The text runs exactly as they are written in the XML: character
-    // references stay as they are.
-    static const QRegularExpression run(QStringLiteral("<a:t>([^<]*)</a:t>"));
-    const QString xml = utf8Text(slideXml).value_or(QString());
+    QXmlStreamReader reader(slideXml);
     QStringList runs;
-    for (auto it = run.globalMatch(xml); it.hasNext();)
-        runs.append(it.next().captured(1));
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"t"
+            && (reader.namespaceUri() == kDrawingML || reader.namespaceUri() == kDrawingMLStrict))
+            runs.append(reader.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
     return runs.join(QLatin1Char(' '));
 }
 

@@ -95,6 +95,19 @@ QString pageText(Poppler::Page& page)
 
 namespace MaterialReading {
 
+QString plainText(const QByteArray& bytes)
+{
+    if (const auto encoding = QStringConverter::encodingForData(bytes)) {
+        auto decoder = QStringDecoder(*encoding);
+        QString text = decoder(bytes);
+        if (!decoder.hasError())
+            return text;
+    }
+    if (auto text = utf8Text(bytes))
+        return *text;
+    return QString::fromLatin1(bytes);
+}
+
 std::optional<QString> utf8Text(const QByteArray& bytes)
 {
     auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
@@ -128,8 +141,10 @@ ExtractedText fileText(const QString& path)
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension == QLatin1String("pdf"))
         return pdfText(path);
-    if (plainTextExtensions().contains(extension))
-        return {utf8OrEmpty(path), 1};
+    if (plainTextExtensions().contains(extension)) {
+        const auto bytes = fileBytes(path);
+        return {bytes ? plainText(*bytes) : QString(), 1};
+    }
     if (documentExtensions().contains(extension))
         return {documentText(path), 1};
     if (extension == QLatin1String("pptx"))
@@ -142,7 +157,7 @@ ExtractedText fileText(const QString& path)
             reader.setAutoTransform(true);
             const QImage image = reader.read();
             if (image.isNull())
-                return {QString(), 1};  // a picture that cannot be decoded has no text
+                throw MaterialError(QStringLiteral("The image couldn't be read: ") + reader.errorString());
             return {imageText(image), 1};
         }
         if (hasMimeFamily(type, u"audio/") || hasMimeFamily(type, u"video/"))

@@ -54,6 +54,9 @@ QString rtfText(const QByteArray& rtf);
 // it from the bytes (a byte order mark, valid UTF-8, or the page's own meta tag).
 QString htmlText(const QByteArray& html, const QByteArray& charset = {});
 
+// Plain-text bytes: by byte order mark, else UTF-8, else Latin-1.
+QString plainText(const QByteArray& bytes);
+
 // The bytes as UTF-8 text; nothing when they are not valid UTF-8 (a
 // sequence cut off at the end counts as invalid).
 std::optional<QString> utf8Text(const QByteArray& bytes);

@@ -91,7 +91,7 @@ private slots:
         }));
         const ExtractedText result = extract(file);
         QCOMPARE(result.pageCount, 3);
-        QCOMPARE(result.text, QStringLiteral("--- slide 1 ---\nTitle one AT&amp;T deal\n"
+        QCOMPARE(result.text, QStringLiteral("--- slide 1 ---\nTitle one AT&T deal\n"
                                              "--- slide 2 ---\nSecond\n"
                                              "--- slide 3 ---\nTenth"));
     }
@@ -133,9 +133,8 @@ private slots:
         QTest::newRow("html in .doc") << "saved.doc" << kHtml
                                       << QStringLiteral("Osmosis\nWater moves across a membrane.\n• Solute\n• Solvent & more\nA\tB");
         QTest::newRow("markdown") << "notes.md" << QByteArray("# Über\nnotes") << QStringLiteral("# Über\nnotes");
-        // Plain text that is not UTF-8 gives empty text, not an error.
-        QTest::newRow("latin-1 text") << "old.TXT" << QByteArray("caf\xe9") << QString();
-        QTest::newRow("utf-16 markdown") << "wide.md" << QByteArray("\xff\xfeh\0i\0", 6) << QString();
+        QTest::newRow("latin-1 text") << "old.TXT" << QByteArray("caf\xe9") << QStringLiteral("café");
+        QTest::newRow("utf-16 text") << "wide.txt" << QByteArray("\xff\xfeh\0i\0", 6) << QStringLiteral("hi");
         QTest::newRow("unknown text") << "code.xyz1" << QByteArray("int main();") << QStringLiteral("int main();");
         QTest::newRow("unknown binary") << "blob.xyz1" << QByteArray("\xff\xfe\xfd\x00\x81", 5) << QString();
     }

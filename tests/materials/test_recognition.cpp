@@ -82,14 +82,10 @@ private slots:
         QCOMPARE(Fixtures::await(ocr(blank)), QString());
     }
 
-    void unreadableImage()
+    void unreadableImageFails()
     {
-        // A file that cannot be decoded as a picture has no text; recognition of
-        // an unusable bitmap fails.
         QVERIFY(Fixtures::writeFile(path(QStringLiteral("scan.png")), "not an image"));
-        const ExtractedText read = Fixtures::await(extractText(path(QStringLiteral("scan.png"))));
-        QCOMPARE(read.text, QString());
-        QCOMPARE(read.pageCount, 1);
+        QVERIFY_THROWS_EXCEPTION(MaterialError, Fixtures::await(extractText(path(QStringLiteral("scan.png")))));
         QVERIFY_THROWS_EXCEPTION(MaterialError, Fixtures::await(ocr(QImage())));
     }
 
