@@ -3,17 +3,44 @@
 #include "model/localization.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLocale>
 #include <QProcess>
 #include <QTimer>
 
 namespace InterfaceLanguage {
 
+namespace {
+
+// The name a language gives itself without a region. Qt names a bare code
+// after its default region ("en" is "American English", "es" "español de
+// España"); the name most of the language's regions share is the plain one.
+QString plainLanguageName(const QLocale& locale) {
+    QHash<QString, int> votes;
+    QString best;
+    int bestVotes = 0;
+    for (const QLocale& regional : QLocale::matchingLocales(locale.language(), locale.script(), QLocale::AnyTerritory)) {
+        const QString name = regional.nativeLanguageName();
+        if (name.isEmpty()) continue;
+        const int count = ++votes[name];
+        if (count > bestVotes) {
+            best = name;
+            bestVotes = count;
+        }
+    }
+    return best.isEmpty() ? locale.nativeLanguageName() : best;
+}
+
+} // namespace
+
 QString languageDisplayName(const QString& code) {
     if (code.isEmpty()) return localizedText("Same as the system");
     const QLocale locale(code);
-    QString name = locale.language() == QLocale::C ? QString() : locale.nativeLanguageName();
-    if (code.contains(QLatin1Char('-')) && locale.language() != QLocale::C) {
+    const bool regional = code.contains(QLatin1Char('-'));
+    QString name = locale.language() == QLocale::C ? QString()
+                   : regional                       ? locale.nativeLanguageName()
+                                                    : plainLanguageName(locale);
+    if (regional && locale.language() != QLocale::C) {
         // Regional variants name their region too ("português (Brasil)").
         const QString territory = locale.nativeTerritoryName();
         if (!territory.isEmpty() && code != QLatin1String("zh-Hans")) name += QStringLiteral(" (%1)").arg(territory);

@@ -33,9 +33,11 @@ const QStringList& studyLanguageCodes() {
 QString localizedText(const QString& english) {
     const QByteArray key = english.toUtf8();
     auto& o = currentOverride();
-    if (o.translator) {
-        const QString t = o.translator->translate(kTranslationContext, key.constData());
-        if (!t.isEmpty()) return t;
+    if (!o.code.isEmpty()) {
+        // The override's language alone: English, or a key its table lacks,
+        // shows the key, never the application's own translation.
+        const QString t = o.translator ? o.translator->translate(kTranslationContext, key.constData()) : QString();
+        return t.isEmpty() ? english : t;
     }
     if (QCoreApplication::instance()) {
         const QString t = QCoreApplication::translate(kTranslationContext, key.constData());

@@ -1,8 +1,8 @@
 #pragma once
 // Interface-text lookup. Every localized text of the program is keyed by its
-// English wording: the lookup tries the language override (set while a study
-// session follows its subject's language), then the application's own
-// translation, and falls back to the English text itself.
+// English wording: while the language override is set (a study session
+// following its subject's language) the lookup uses its table alone, else the
+// application's own translation; a key without a translation is shown as is.
 #include <QString>
 #include <QStringList>
 #include <optional>

@@ -4,6 +4,7 @@
 #include "model/localization.h"
 
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTest>
 
 class TestInterfaceLanguage : public QObject {
@@ -11,11 +12,13 @@ class TestInterfaceLanguage : public QObject {
 private slots:
     void overrideNeedsASupportedLanguageWithATranslation_data();
     void overrideNeedsASupportedLanguageWithATranslation();
+    void overrideAloneDecidesTheText();
     void savingWritesBothKeys();
     void relaunchKeepsTheRightArguments_data();
     void relaunchKeepsTheRightArguments();
     void defaultStudyLanguage_data();
     void defaultStudyLanguage();
+    void displayNames_data();
     void displayNames();
 };
 
@@ -41,6 +44,31 @@ void TestInterfaceLanguage::overrideNeedsASupportedLanguageWithATranslation() {
     if (got) QCOMPARE(*got, expected.toString());
     QCOMPARE(localizedText("No key has this text"), QStringLiteral("No key has this text"));
     applyInterfaceLanguage(std::nullopt);
+}
+
+namespace {
+// The application's own translation, standing in for a shipped Dutch table.
+class DutchTable : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QByteArray(context) == kTranslationContext && QByteArray(source) == "Start") return QStringLiteral("Beginnen");
+        return {};
+    }
+};
+} // namespace
+
+void TestInterfaceLanguage::overrideAloneDecidesTheText() {
+    DutchTable dutch;
+    QCoreApplication::installTranslator(&dutch);
+    QCOMPARE(localizedText("Start"), QStringLiteral("Beginnen"));
+    // A session following an English subject shows English, not the
+    // application's Dutch.
+    applyInterfaceLanguage(QStringLiteral("en"));
+    QCOMPARE(localizedText("Start"), QStringLiteral("Start"));
+    applyInterfaceLanguage(std::nullopt);
+    QCOMPARE(localizedText("Start"), QStringLiteral("Beginnen"));
+    QCoreApplication::removeTranslator(&dutch);
 }
 
 void TestInterfaceLanguage::savingWritesBothKeys() {
@@ -87,10 +115,28 @@ void TestInterfaceLanguage::defaultStudyLanguage() {
     QCOMPARE(InterfaceLanguage::defaultStudyLanguage(preferred), expected);
 }
 
+void TestInterfaceLanguage::displayNames_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("system") << "" << "Same as the system";
+    // A bare code names the language, not its default region's variant.
+    QTest::newRow("en") << "en" << "English";
+    QTest::newRow("es") << "es" << "Español";
+    QTest::newRow("nl") << "nl" << "Nederlands";
+    QTest::newRow("de") << "de" << "Deutsch";
+    QTest::newRow("fr") << "fr" << "Français";
+    QTest::newRow("it") << "it" << "Italiano";
+    QTest::newRow("pl") << "pl" << "Polski";
+    QTest::newRow("tr") << "tr" << "Türkçe";
+    QTest::newRow("ja") << "ja" << "日本語";
+    QTest::newRow("pt-BR names its region") << "pt-BR" << "Português (Brasil)";
+    QTest::newRow("no name: the code") << "xq" << "Xq";
+}
+
 void TestInterfaceLanguage::displayNames() {
-    QCOMPARE(InterfaceLanguage::languageDisplayName(QString()), QStringLiteral("Same as the system"));
-    QCOMPARE(InterfaceLanguage::languageDisplayName(QStringLiteral("de")), QStringLiteral("Deutsch"));
-    QCOMPARE(InterfaceLanguage::languageDisplayName(QStringLiteral("nl")), QStringLiteral("Nederlands"));
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    QCOMPARE(InterfaceLanguage::languageDisplayName(code), expected);
 }
 
 QTEST_GUILESS_MAIN(TestInterfaceLanguage)
