@@ -31,10 +31,8 @@ QCoro::Task<QString> explainConcept(Concept* concept_, const StudyProfile* profi
 
     const AIResponse response =
         co_await run(makeRequest(AITask::explain, systemFor(concept_, profile, settings), prompt));
-    // The explanation on screen stays until a new one has arrived; an empty
-    // answer is no new explanation.
-    if (response.text.trimmed().isEmpty() && !concept_->explanation().isEmpty())
-        throw AIError::badOutput(response.text);
+    // The explanation on screen stays until the answer has arrived; an empty
+    // answer is stored as it came.
     concept_->setExplanation(response.text);
     co_return response.text;
 }

@@ -125,22 +125,23 @@ private slots:
         QCOMPARE(f.meiosis->explanation(), QString());
     }
 
-    // "Explain differently" shows the old explanation until the new one has
-    // arrived, and keeps it when none arrives.
+    // "Explain differently" shows the old explanation until the answer has
+    // arrived and keeps it when the call fails; an answer that did arrive,
+    // even an empty or blank one, replaces it as it came.
     void differentlyKeepsOldExplanation_data()
     {
         QTest::addColumn<bool>("routerFails");
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("router error") << true << QString() << "no provider answered";
-        QTest::newRow("empty answer") << false << QString() << "The AI's answer couldn't be read: ";
-        QTest::newRow("blank answer") << false << QString("\n  ") << "The AI's answer couldn't be read: \n  ";
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("router error") << true << QString() << "old";
+        QTest::newRow("empty answer") << false << QString() << QString();
+        QTest::newRow("blank answer") << false << QString("\n  ") << "\n  ";
     }
     void differentlyKeepsOldExplanation()
     {
         QFETCH(bool, routerFails);
         QFETCH(QString, answer);
-        QFETCH(QString, message);
+        QFETCH(QString, stored);
         TeachingFixture f;
         f.mitosis->setExplanation("old");
         ScriptedAI ai;
@@ -149,13 +150,14 @@ private slots:
         if (routerFails) ai.fail(AIError::process("no provider answered"));
         else ai.answerText(answer);
         try {
-            awaitTask(StudyAI::explainConcept(f.mitosis, nullptr, nullptr, true));
-            QFAIL("no error");
+            QCOMPARE(awaitTask(StudyAI::explainConcept(f.mitosis, nullptr, nullptr, true)), answer);
+            QVERIFY(!routerFails);
         } catch (const AIError& e) {
-            QCOMPARE(e.errorDescription(), message);
+            QVERIFY(routerFails);
+            QCOMPARE(e.errorDescription(), "no provider answered");
         }
         QCOMPARE(seenWhileAsking, "old");
-        QCOMPARE(f.mitosis->explanation(), "old");
+        QCOMPARE(f.mitosis->explanation(), stored);
     }
 };
 
