@@ -1,6 +1,11 @@
 // The common frame of the study AI tasks: system prompt, answer language,
-// course notes, file blocks and the order of course files.
+// course notes, file blocks, the order of course files and the answer
+// schemas of the structured tasks.
 #include "study_ai/frame.h"
+#include "study_ai/course_setup.h"
+#include "study_ai/grading.h"
+#include "study_ai/map_building.h"
+#include "study_ai/questions.h"
 
 #include "study_fixture.h"
 
@@ -240,6 +245,48 @@ private slots:
         StudyAI::sortByDisplayPath(list);
         // Paths equal but for case keep their order.
         QCOMPARE(list, (QList<Material*>{first, same, ten, w2exam, w2notes, w10}));
+    }
+
+    // The schema texts go into the answer-cache key, so they are compared
+    // whole, with every enumeration in its declared order.
+    void answerSchemas_data()
+    {
+        // The raw texts below write each line break as backslash and n (the
+        // first text is an ordinary literal: an apostrophe inside a raw string
+        // trips the meta-object compiler).
+        const auto lines = [](const char* text) {
+            return QString::fromUtf8(text).replace(QLatin1String("\\n"), QLatin1String("\n"));
+        };
+        QTest::addColumn<QString>("schema");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("course setup") << StudyAI::setupSchema()
+                                    << QString::fromUtf8(
+                                        "{\"type\":\"object\",\"additionalProperties\":false,\"required\":[\"name\",\"courseCode\",\"language\",\"term\",\"gradeScaleMax\",\"passGrade\",\"summary\",\"exams\"],\"properties\":{\n"
+                                        "  \"name\":{\"type\":\"string\"},\"courseCode\":{\"type\":\"string\"},\n"
+                                        "  \"language\":{\"type\":\"string\",\"description\":\"ISO 639-1 code of the material's language\"},\n"
+                                        "  \"term\":{\"type\":\"string\"},\"gradeScaleMax\":{\"type\":\"number\"},\"passGrade\":{\"type\":\"number\"},\"summary\":{\"type\":\"string\"},\n"
+                                        "  \"exams\":{\"type\":\"array\",\"items\":{\"type\":\"object\",\"additionalProperties\":false,\n"
+                                        "    \"required\":[\"title\",\"type\",\"date\",\"weight\",\"durationMinutes\",\"allowedAids\",\"passRule\",\"isRetake\"],\"properties\":{\n"
+                                        "    \"title\":{\"type\":\"string\"},\n"
+                                        "    \"type\":{\"type\":\"string\",\"enum\":[\"written\",\"multipleChoice\",\"oral\",\"practical\",\"essay\",\"takeHome\",\"presentation\",\"assignment\"]},\n"
+                                        "    \"date\":{\"type\":\"string\",\"description\":\"YYYY-MM-DD or empty if not in the material\"},\n"
+                                        "    \"weight\":{\"type\":\"number\"},\"durationMinutes\":{\"type\":\"integer\"},\"allowedAids\":{\"type\":\"string\"},\"passRule\":{\"type\":\"string\"},\"isRetake\":{\"type\":\"boolean\"}\n"
+                                        "  }}}\n"
+                                        "}}");
+        QTest::newRow("study map") << StudyAI::mapSchema()
+                                    << lines(R"({"type":"object","additionalProperties":false,"required":["kind","topics"],"properties":{\n  "kind":{"type":"string","enum":["slides","lectureNotes","textbook","summary","practiceExam","answerKey","assignment","ownNotes","image","audio","video","webPage","courseGuide","other"]},\n  "topics":{"type":"array","items":{"type":"object","additionalProperties":false,"required":["name","examWeight","concepts"],"properties":{\n    "name":{"type":"string"},"summary":{"type":"string"},"examWeight":{"type":"number"},\n    "concepts":{"type":"array","items":{"type":"object","additionalProperties":false,"required":["name","keyPoints","cards"],"properties":{\n      "name":{"type":"string"},\n      "keyPoints":{"type":"array","items":{"type":"string"}},\n      "cards":{"type":"array","items":{"type":"object","additionalProperties":false,"required":["front","back"],"properties":{"front":{"type":"string"},"back":{"type":"string"}}}}\n    }}}\n  }}}\n}})");
+        QTest::newRow("questions") << StudyAI::questionsSchema()
+                                    << lines(R"({"type":"object","additionalProperties":false,"required":["questions"],"properties":{"questions":{"type":"array","items":{\n  "type":"object","additionalProperties":false,"required":["type","prompt","options","answer","scheme","explanation","conceptIds"],"properties":{\n    "type":{"type":"string","enum":["multipleChoice","multiSelect","trueFalse","fillBlank","shortAnswer","open","matching","ordering","calculation","findTheMistake","caseStudy"]},\n    "prompt":{"type":"string"},\n    "options":{"type":"array","items":{"type":"string"}},\n    "answer":{"type":"array","items":{"type":"string"}},\n    "scheme":{"type":"array","items":{"type":"object","additionalProperties":false,"required":["criterion","points"],"properties":{"criterion":{"type":"string"},"points":{"type":"number"}}}},\n    "explanation":{"type":"string"},\n    "hint":{"type":"string"},\n    "difficulty":{"type":"integer"},\n    "conceptIds":{"type":"array","items":{"type":"string"}}\n  }}}}})");
+        QTest::newRow("one grade") << StudyAI::gradeSchema()
+                                    << lines(R"({"type":"object","additionalProperties":false,"required":["awards","mistakes","feedback"],"properties":{\n  "awards":{"type":"array","items":{"type":"object","additionalProperties":false,"required":["criterion","awarded","max","comment"],"properties":{"criterion":{"type":"string"},"awarded":{"type":"number"},"max":{"type":"number"},"comment":{"type":"string"}}}},\n  "mistakes":{"type":"array","items":{"type":"string","enum":["conceptual","factual","incomplete","calculation","reading","terminology","careless","structure"]}},\n  "feedback":{"type":"string"}\n}})");
+        QTest::newRow("batch grade") << StudyAI::batchGradeSchema()
+                                    << lines(R"({"type":"object","additionalProperties":false,"required":["results"],"properties":{"results":{"type":"array","items":{\n  "type":"object","additionalProperties":false,"required":["n","awards","mistakes","feedback"],"properties":{\n  "n":{"type":"integer"},\n  "awards":{"type":"array","items":{"type":"object","additionalProperties":false,"required":["criterion","awarded","max","comment"],"properties":{"criterion":{"type":"string"},"awarded":{"type":"number"},"max":{"type":"number"},"comment":{"type":"string"}}}},\n  "mistakes":{"type":"array","items":{"type":"string","enum":["conceptual","factual","incomplete","calculation","reading","terminology","careless","structure"]}},\n  "feedback":{"type":"string"}\n}}}}})");
+    }
+    void answerSchemas()
+    {
+        QFETCH(QString, schema);
+        QFETCH(QString, expected);
+        QCOMPARE(schema, expected);
     }
 };
 
