@@ -18,6 +18,16 @@ namespace {
 
 int timeoutMs(double seconds) { return int(std::clamp(seconds * 1000.0, 1.0, 2147483647.0)); }
 
+// A failure of the connection or the transfer itself (refused, timed out, cut
+// off, broken protocol), as opposed to the errors Qt derives from an HTTP
+// status. It can come after the status line arrived: the reply is then
+// incomplete and its status says nothing.
+bool connectionFailed(QNetworkReply::NetworkError error)
+{
+    return (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
+        || error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::ProtocolFailure;
+}
+
 } // namespace
 
 void DeleteLater::operator()(QObject* object) const
@@ -46,7 +56,7 @@ QCoro::Task<QJsonObject> postJSON(QUrl url, HTTPHeaders headers, QJsonObject bod
 
     const QByteArray bytes = reply->readAll();
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!statusAttribute.isValid() && reply->error() != QNetworkReply::NoError)
+    if ((!statusAttribute.isValid() && reply->error() != QNetworkReply::NoError) || connectionFailed(reply->error()))
         throw SystemError(SystemError::Domain::network, reply->error(), reply->errorString());
     const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
     const QString bodyText = QString::fromUtf8(bytes);
@@ -71,7 +81,7 @@ QCoro::Task<std::optional<int>> getStatus(QUrl url, double timeoutSeconds)
     ReplyPointer reply(networkAccessManager().get(request));
     co_await reply.get();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid())
+    if (!status.isValid() || connectionFailed(reply->error()))
         co_return std::nullopt;
     co_return status.toInt();
 }

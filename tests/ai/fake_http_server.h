@@ -50,6 +50,9 @@ public:
         QByteArray body;
         QByteArray contentType = "application/json";
         bool hang = false; // never answer (to test timeouts)
+        // Send the status line, the headers and only this body, announcing
+        // more: then close the connection (cutOff) or go silent (stalled).
+        enum class Break { none, cutOff, stalled } breakOff = Break::none;
 
         static Reply json(const QJsonObject& object, int status = 200)
         {
@@ -60,6 +63,12 @@ public:
         {
             Reply reply;
             reply.hang = true;
+            return reply;
+        }
+        static Reply broken(int status, const QByteArray& partialBody, Break how)
+        {
+            Reply reply{status, partialBody};
+            reply.breakOff = how;
             return reply;
         }
     };
@@ -143,11 +152,13 @@ private:
         QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + " Scripted\r\n";
         if (!reply.contentType.isEmpty())
             response += "Content-Type: " + reply.contentType + "\r\n";
-        response += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        const qsizetype announced = reply.body.size() + (reply.breakOff == Reply::Break::none ? 0 : 100);
+        response += "Content-Length: " + QByteArray::number(announced) + "\r\n";
         response += "Connection: close\r\n\r\n";
         response += reply.body;
         socket->write(response);
-        socket->disconnectFromHost();
+        if (reply.breakOff != Reply::Break::stalled)
+            socket->disconnectFromHost();
         return true;
     }
 

@@ -141,12 +141,44 @@ private slots:
         }
     }
 
+    // A connection that breaks after the status line is the network's failure,
+    // whatever the status said: not a JSON error, not an HTTP error with half a body.
+    void transferBrokenAfterTheStatusLine_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("how");
+        QTest::addColumn<int>("code");
+        using Break = FakeHttpServer::Reply::Break;
+        QTest::newRow("200 stalls") << 200 << int(Break::stalled) << int(QNetworkReply::OperationCanceledError);
+        QTest::newRow("500 stalls") << 500 << int(Break::stalled) << int(QNetworkReply::OperationCanceledError);
+        QTest::newRow("200 cut off") << 200 << int(Break::cutOff) << int(QNetworkReply::RemoteHostClosedError);
+    }
+    void transferBrokenAfterTheStatusLine()
+    {
+        QFETCH(int, status);
+        QFETCH(int, how);
+        QFETCH(int, code);
+        FakeHttpServer server;
+        server.enqueue(FakeHttpServer::Reply::broken(status, R"({"id":"msg_1","content":[)",
+                                                     FakeHttpServer::Reply::Break(how)));
+        try {
+            post(server, {}, {{"q", 1}}, 0.3);
+            QFAIL("no error");
+        } catch (const SystemError& error) {
+            QCOMPARE(error.domain(), SystemError::Domain::network);
+            QCOMPARE(error.code(), code);
+        }
+    }
+
     void getStatusProbe()
     {
         FakeHttpServer server;
         server.enqueue(FakeHttpServer::Reply::raw(404, "nope"));
         QCOMPARE(awaitTask(getStatus(server.url("/models"))), std::optional<int>(404));
         QCOMPARE(server.requests()[0].method, QByteArray("GET"));
+        // A probe that times out after the status line has no answer.
+        server.enqueue(FakeHttpServer::Reply::broken(200, "{", FakeHttpServer::Reply::Break::stalled));
+        QCOMPARE(awaitTask(getStatus(server.url("/models"), 0.3)), std::optional<int>());
     }
 
     void mediaTypes_data()
