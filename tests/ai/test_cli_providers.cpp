@@ -4,6 +4,7 @@
 #include "ai/cli_providers.h"
 #include "ai/shell.h"
 #include "await_task.h"
+#include "expect_ai_error.h"
 #include "script_helpers.h"
 
 #include <QDir>
@@ -55,18 +56,6 @@ AIRequest request(AITask task, const QString& system, const QString& prompt)
 QString jsonLine(const QJsonObject& object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + "\n";
-}
-
-template<typename Fn>
-AIError expectAIError(Fn fn)
-{
-    try {
-        fn();
-    } catch (const AIError& error) {
-        return error;
-    }
-    qFatal("no AIError was thrown");
-    return AIError::cancelled();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // headers and endpoints, reply reading, costs, and their failures.
 #include "ai/http_providers.h"
 #include "await_task.h"
+#include "expect_ai_error.h"
 #include "fake_http_server.h"
 #include "memory_key_store.h"
 
@@ -34,18 +35,6 @@ ProviderConfig provider(ProviderKind kind, const QString& baseURL = {})
     c.name = "Test provider";
     c.baseURL = baseURL;
     return c;
-}
-
-template<typename Fn>
-AIError expectAIError(Fn fn)
-{
-    try {
-        fn();
-    } catch (const AIError& error) {
-        return error;
-    }
-    qFatal("no AIError was thrown");
-    return AIError::cancelled();
 }
 
 QString closedPortURL()
