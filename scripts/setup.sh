@@ -5,7 +5,7 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git ccache
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev qt6-webengine-dev
   qt6-l10n-tools qt6-tools-dev qt6-multimedia-dev qcoro-qt6-dev qtkeychain-qt6-dev libsecret-1-0
   libsqlite3-dev sqlite3
@@ -15,6 +15,11 @@ PACKAGES=(
   libcld2-dev libzip-dev libical-dev libxml2-dev
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
   libbenchmark-dev clang libclang-rt-14-dev
+  qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick qml6-module-qtquick-controls
+  qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-window
+  qml6-module-qtquick-dialogs qml6-module-qtquick-shapes qml6-module-qtqml-workerscript
+  qml6-module-qtqml-models qml6-module-qtcore qml6-module-qttest qml6-module-qtwebengine
+  qml6-module-qtwebchannel qt6-webchannel-dev qml6-module-qt-labs-platform libqt6opengl6-dev
   xvfb xauth libgl1-mesa-dri dbus dbus-x11 gnome-keyring
 )
 missing=()
