@@ -357,7 +357,7 @@ void ModelContext::insertRecord(Record* r) {
     r->m_rowID = t.nextID++;
     t.live.append(r);
     t.byID.insert(r->m_rowID, r);
-    noteChange(r);
+    noteChange(r, ChangeKind::Inserted);
     // Records linked to this one before it was inserted come along.
     for (const FieldSpec& f : r->entity().fields)
         if (f.isRelationship())
@@ -385,14 +385,30 @@ void ModelContext::remove(Record* r) {
     if (r->m_state != Record::State::New) m_pendingDeletes.insert(r);
     r->m_state = Record::State::Deleted;
     table(type).liveNeedsCompaction = true;
-    noteChange(r);
+    noteChange(r, ChangeKind::Removed);
 }
 
 void ModelContext::recordChanged(Record* r) { noteChange(r); }
 
-void ModelContext::noteChange(Record* r) {
-    m_pendingChange.entities.insert(r->entity().name);
-    m_pendingChange.records.insert(r);
+void ModelContext::noteChange(Record* r, ChangeKind kind) {
+    StoreChange& c = m_pendingChange;
+    c.entities.insert(r->entity().name);
+    c.records.insert(r);
+    const RecordKey key{r->entity().name, r->m_rowID};
+    switch (kind) {
+    case ChangeKind::Inserted:
+        c.removed.remove(key);
+        c.inserted.insert(key);
+        break;
+    case ChangeKind::Updated:
+        if (!c.inserted.contains(key) && !c.removed.contains(key)) c.updated.insert(key);
+        break;
+    case ChangeKind::Removed:
+        c.inserted.remove(key);
+        c.updated.remove(key);
+        c.removed.insert(key);
+        break;
+    }
     if (!m_notifyTimer.isActive()) m_notifyTimer.start();
     scheduleAutosave();
 }
@@ -431,6 +447,7 @@ void ModelContext::mergeUniqueInserts() {
             drop->m_state = Record::State::Deleted;
             t->liveNeedsCompaction = true;
             holder.insert(value, keep);
+            noteChange(drop, ChangeKind::Removed);
             noteChange(keep);
         }
     }

@@ -24,13 +24,35 @@ class AppSettings;
 class StudyProfile;
 class Concept;
 
-// What changed since the last notification.
+// A stored row, named by its record type and row key (the record's
+// persistentID); it still names the row after the record was deleted.
+struct RecordKey {
+    QString entity;
+    qint64 id = 0;
+    friend bool operator==(const RecordKey&, const RecordKey&) = default;
+};
+inline size_t qHash(const RecordKey& k, size_t seed = 0) { return qHashMulti(seed, k.entity, k.id); }
+
+// What changed since the last notification. A record inserted and then changed
+// within one batch is only inserted; a record changed or inserted and then
+// deleted within one batch is only removed.
 struct StoreChange {
     QSet<QString> entities;           // record type names
     QSet<const Record*> records;      // changed, inserted or deleted records
+    QSet<RecordKey> inserted;         // new records
+    QSet<RecordKey> updated;          // records already announced whose fields or links changed
+    QSet<RecordKey> removed;          // deleted records
     bool touches(const QString& entity) const { return entities.contains(entity); }
     bool touches(const Record* r) const { return records.contains(r); }
+    // The row keys of one record type among `inserted`, `updated` or `removed`.
+    static QSet<qint64> idsOf(const QSet<RecordKey>& keys, const QString& entity) {
+        QSet<qint64> out;
+        for (const RecordKey& k : keys)
+            if (k.entity == entity) out.insert(k.id);
+        return out;
+    }
 };
+Q_DECLARE_METATYPE(StoreChange)
 
 class StoreError : public std::runtime_error {
 public:
@@ -143,7 +165,8 @@ private:
     void insertRecord(Record* r);
     void createOrCheckSchema(bool fresh);
     void loadAll();
-    void noteChange(Record* r);
+    enum class ChangeKind { Inserted, Updated, Removed };
+    void noteChange(Record* r, ChangeKind kind = ChangeKind::Updated);
     void scheduleAutosave();
     void mergeUniqueInserts();
     void exec(const char* sql);

@@ -33,6 +33,7 @@ private slots:
     void foreignOrNewerFilesAreRefusedAndLeftUntouched_data();
     void foreignOrNewerFilesAreRefusedAndLeftUntouched();
     void observersHearCoalescedChanges();
+    void changesNameInsertedUpdatedAndRemovedRows();
     void changesAreSavedSoonAfterwards();
     void deletedRecordsLeaveQueriesAndFile();
     void killedDuringSavesLeavesReadableStore();
@@ -219,6 +220,49 @@ void TestStore::observersHearCoalescedChanges() {
     ctx->insert(new AIUsage(QStringLiteral("p"), QStringLiteral("m"), QStringLiteral("explain")));
     QVERIFY(spy.wait(1000));
     QCOMPARE(settingsCalls, 1); // usage rows are not settings
+}
+
+void TestStore::changesNameInsertedUpdatedAndRemovedRows() {
+    auto ctx = ModelContext::openInMemory();
+    ctx->setAutosaveEnabled(false);
+    QSignalSpy spy(ctx.get(), &ModelContext::changed);
+    auto* kept = ctx->insert(new CachedResponse(QStringLiteral("a"), QStringLiteral("t")));
+    auto* doomed = ctx->insert(new CachedResponse(QStringLiteral("b"), QStringLiteral("t")));
+    ctx->save();
+    QVERIFY(spy.wait(1000));
+    auto change = spy.takeLast().at(0).value<StoreChange>();
+    const QString type = CachedResponse::entityType().name;
+    QCOMPARE(StoreChange::idsOf(change.inserted, type), (QSet<qint64>{kept->persistentID(), doomed->persistentID()}));
+    QVERIFY(change.updated.isEmpty() && change.removed.isEmpty());
+
+    // One batch: an update, a delete, an insert changed afterwards, an insert deleted again.
+    kept->setText(QStringLiteral("new text"));
+    const RecordKey doomedKey{type, doomed->persistentID()};
+    ctx->remove(doomed);
+    auto* fresh = ctx->insert(new CachedResponse(QStringLiteral("c"), QStringLiteral("t")));
+    fresh->setText(QStringLiteral("changed before any notice"));
+    auto* fleeting = ctx->insert(new CachedResponse(QStringLiteral("d"), QStringLiteral("t")));
+    ctx->remove(fleeting);
+    ctx->currentSettings();
+    QVERIFY(spy.wait(1000));
+    QCOMPARE(spy.count(), 1);
+    change = spy.takeLast().at(0).value<StoreChange>();
+    QCOMPARE(StoreChange::idsOf(change.updated, type), QSet<qint64>{kept->persistentID()});
+    QCOMPARE(StoreChange::idsOf(change.inserted, type), QSet<qint64>{fresh->persistentID()});
+    QVERIFY(change.removed.contains(doomedKey)); // named by key after the record is gone
+    QVERIFY(change.removed.contains(RecordKey{type, fleeting->persistentID()}));
+    QCOMPARE(StoreChange::idsOf(change.inserted, AppSettings::entityType().name).size(), 1);
+    QVERIFY(change.touches(type) && change.touches(QStringLiteral("AppSettings")) && !change.touches(QStringLiteral("Subject")));
+
+    // A new row merged into the stored row of its unique value is removed; the stored one is updated.
+    auto* duplicate = ctx->insert(new CachedResponse(QStringLiteral("a"), QStringLiteral("merged")));
+    ctx->save();
+    QVERIFY(spy.wait(1000));
+    change = spy.takeLast().at(0).value<StoreChange>();
+    QVERIFY(change.removed.contains(RecordKey{type, duplicate->persistentID()}));
+    QVERIFY(!change.inserted.contains(RecordKey{type, duplicate->persistentID()}));
+    QVERIFY(change.updated.contains(RecordKey{type, kept->persistentID()}));
+    QCOMPARE(kept->text(), QStringLiteral("merged"));
 }
 
 void TestStore::changesAreSavedSoonAfterwards() {
