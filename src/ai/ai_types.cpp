@@ -3,7 +3,6 @@
 #include "model/text_length.h"
 #include "model/localization.h"
 
-#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QTimeZone>
 
@@ -368,11 +367,6 @@ QString AIError::errorDescription() const
     return {};
 }
 
-SystemError::SystemError(Domain domain, int code, const QString& message)
-    : m_domain(domain), m_code(code), m_message(message), m_what(message.toUtf8())
-{
-}
-
 JSONDecodeError::JSONDecodeError(const QString& message) : m_message(message), m_what(message.toUtf8()) {}
 
 QString userMessage(const std::exception& error)
@@ -426,9 +420,4 @@ std::optional<QString> jsonString(const QJsonValue& value)
     if (!value.isString())
         return std::nullopt;
     return value.toString();
-}
-
-QString sha256Hex(const QString& text)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
 }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "model/system_error.h"
+
 #include <exception>
 #include <optional>
 
@@ -218,28 +220,6 @@ private:
     QByteArray m_what;
 };
 
-// A failure of the platform passed on unchanged by AI work: a child process
-// that cannot start, a network request that failed, a reply that is not JSON,
-// a file that cannot be written.
-class SystemError : public std::exception {
-public:
-    enum class Domain { process, network, json, file };
-    SystemError(Domain domain, int code, const QString& message);
-
-    Domain domain() const { return m_domain; }
-    // The platform's own code (QProcess::ProcessError, QNetworkReply::NetworkError,
-    // QJsonParseError::ParseError, QFileDevice::FileError).
-    int code() const { return m_code; }
-    const QString& message() const { return m_message; }
-    const char* what() const noexcept override { return m_what.constData(); }
-
-private:
-    Domain m_domain;
-    int m_code;
-    QString m_message;
-    QByteArray m_what;
-};
-
 // A stored configuration that cannot be read back.
 class JSONDecodeError : public std::exception {
 public:
@@ -272,6 +252,3 @@ std::optional<QString> jsonString(const QJsonValue& value);
 // Dates in stored JSON: seconds since 1 January 2001 00:00:00 UTC.
 double referenceSeconds(const QDateTime& date);
 QDateTime dateFromReferenceSeconds(double seconds);
-
-// Lower-case hexadecimal SHA-256 of the text's UTF-8 bytes.
-QString sha256Hex(const QString& text);

@@ -3,6 +3,7 @@
 #include "ai/shell.h"
 #include "model/text_length.h"
 #include "model/localization.h"
+#include "model/private_files.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QUuid>
 
@@ -265,10 +265,12 @@ QCoro::Task<AIResponse> CodexProvider::complete(AIRequest request, ModelConfig m
         args << QStringLiteral("--model") << model.name;
     if (request.schema) {
         schemaPath = folder + QStringLiteral("/schema-") + freshName() + QStringLiteral(".json");
-        QSaveFile file(*schemaPath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(request.schema->toUtf8()) < 0 || !file.commit()) {
+        try {
+            replaceFile(*schemaPath, request.schema->toUtf8(), QStringLiteral("Couldn't write the answer schema"),
+                        MissingFolder::fail);
+        } catch (const SystemError&) {
             QFile::remove(lastMessagePath);
-            throw SystemError(SystemError::Domain::file, file.error(), file.errorString());
+            throw;
         }
         args << QStringLiteral("--output-schema") << *schemaPath;
     }

@@ -6,6 +6,7 @@
 #include "model/app_settings.h"
 #include "model/localization.h"
 #include "model/model_context.h"
+#include "model/private_files.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

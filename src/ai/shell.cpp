@@ -1,6 +1,7 @@
 #include "ai/shell.h"
 
 #include "ai/ai_types.h"
+#include "model/private_files.h"
 
 #include <QCoro/QCoroSignal>
 #include <QDir>
@@ -11,7 +12,6 @@
 
 #include <pwd.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -65,20 +65,6 @@ QString loginShell()
 
 // True when `path` is a real folder (not a link) owned by this user, now
 // with mode 0700.
-bool makePrivateFolder(const QString& path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    ::mkdir(native.constData(), 0700);
-    struct stat info {};
-    if (::lstat(native.constData(), &info) != 0)
-        return false;
-    if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
-        return false;
-    if ((info.st_mode & 0777) != 0700 && ::chmod(native.constData(), 0700) != 0)
-        return false;
-    return true;
-}
-
 } // namespace
 
 namespace Shell {
@@ -282,23 +268,6 @@ QString appendImageNote(const QString& prompt, const QList<QUrl>& images)
     for (const QUrl& image : images)
         paths.append(image.toLocalFile());
     return prompt + QStringLiteral("\n\nImages to read (local files):\n") + paths.join(QLatin1Char('\n'));
-}
-
-QString privateTempFolder(const QString& name)
-{
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    QString path;
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-        path = runtime + QLatin1Char('/') + name;
-    else
-        path = QDir::tempPath() + QLatin1Char('/') + name + QLatin1Char('-') + QString::number(::getuid());
-    if (makePrivateFolder(path))
-        return path;
-    // Someone else's folder or a link sits at that name: never use it.
-    QByteArray pattern = QFile::encodeName(path + QStringLiteral("-XXXXXX"));
-    if (::mkdtemp(pattern.data()))
-        return QFile::decodeName(pattern);
-    return path;
 }
 
 QString workFolder()

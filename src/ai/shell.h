@@ -57,8 +57,3 @@ QString appendImageNote(const QString& prompt, const QList<QUrl>& images);
 // Worked out and created once per run.
 QString workFolder();
 
-// A folder `name` private to this user: under $XDG_RUNTIME_DIR, else under the
-// temporary folder with the user id in its name; created with mode 0700 and
-// checked to be a real folder owned by this user. When an existing folder of
-// that name fails the check, a fresh private folder is made beside it instead.
-QString privateTempFolder(const QString& name);

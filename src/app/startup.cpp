@@ -7,6 +7,7 @@
 #include "model/model_context.h"
 #include "model/study_profile.h"
 #include "selftest/demo_library.h"
+#include "selftest/self_test.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,7 +56,7 @@ LaunchSwitches LaunchSwitches::parse(const QStringList& arguments) {
     s.hitTest = after("--hittest=");
     s.size = after("--size=");
     s.selfTestMode = after("--selftest").has_value();
-    s.selfTest = chooseSelfTest(arguments);
+    s.runsSelfTest = chooseSelfTest(arguments).test != SelfTest::none;
     return s;
 }
 

@@ -3,8 +3,6 @@
 // study store (in memory under "--demo"), the default records, the one-time
 // appearance reset, demo mode, the store handed to the AI router and the
 // command-line self-tests.
-#include "selftest/self_test.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -51,7 +49,9 @@ struct LaunchSwitches {
     std::optional<QString> size;    // the text after "--size="
     // Some argument begins with "--selftest": the program stays in the background.
     bool selfTestMode = false;
-    SelfTestChoice selfTest;
+    // A self-test switch of the launcher's table is present: start-up starts
+    // that test, and the test ends the process.
+    bool runsSelfTest = false;
 
     // `arguments` are the process's arguments, program first.
     static LaunchSwitches parse(const QStringList& arguments);

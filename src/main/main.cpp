@@ -1,6 +1,7 @@
 #include "app/startup.h"
 #include "materials/daily_reminder.h"
 #include "model/model_context.h"
+#include "selftest/self_test.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     if (started.exitCode) return *started.exitCode;
 
     // An asynchronous self-test ends the process itself with its code.
-    if (switches.selfTest.test != SelfTest::none) return app.exec();
+    if (switches.runsSelfTest) return app.exec();
 
     printStoreSummary(*started.store);
     return 0;

@@ -1,8 +1,8 @@
 #include "materials/calendar_export.h"
 
-#include "ai/ai_types.h"
-#include "materials/atomic_file.h"
 #include "model/clock.h"
+#include "model/private_files.h"
+#include "model/system_error.h"
 
 #include <QDir>
 #include <QFile>

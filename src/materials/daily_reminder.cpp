@@ -1,8 +1,8 @@
 #include "materials/daily_reminder.h"
 
-#include "ai/ai_types.h"
-#include "materials/atomic_file.h"
 #include "model/clock.h"
+#include "model/private_files.h"
+#include "model/system_error.h"
 
 #include <QCoreApplication>
 #include <QCoroDBusPendingCall>

@@ -1,6 +1,5 @@
 #include "materials/import.h"
 
-#include "ai/ai_types.h"
 #include "materials/kind_guessing.h"
 #include "materials/material_error.h"
 #include "materials/material_folder.h"
@@ -8,6 +7,7 @@
 #include "materials/text_extraction.h"
 #include "model/material.h"
 #include "model/model_context.h"
+#include "model/private_files.h"
 #include "model/subject.h"
 
 #include <QDir>

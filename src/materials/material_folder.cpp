@@ -1,6 +1,6 @@
 #include "materials/material_folder.h"
 
-#include "ai/shell.h"
+#include "model/private_files.h"
 #include "model/record.h"
 
 #include <QCollator>

@@ -8,13 +8,13 @@
 #include "model/ai_records.h"
 #include "model/app_settings.h"
 #include "model/model_context.h"
+#include "model/private_files.h"
 #include "model/study_map.h"
 #include "model/subject.h"
 #include "study_ai/explain.h"
 #include "study_ai/frame.h"
 
 #include <QElapsedTimer>
-#include <QSaveFile>
 
 namespace {
 
@@ -25,15 +25,6 @@ Concept* addConcept(ModelContext& ctx, Topic& topic, const QString& name, const 
     c->setKeyPoints(keyPoints);
     c->setTopic(&topic);
     return c;
-}
-
-// Writes through a temporary file beside the target that then replaces it;
-// a failure leaves the target as it was and throws.
-void writeAtomically(const QString& path, const QString& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        throw SystemError(SystemError::Domain::file, int(file.error()),
-                          QStringLiteral("Couldn't write %1: %2").arg(path, file.errorString()));
 }
 
 QString tokenFigures(const AIUsage* row) {
@@ -69,7 +60,8 @@ QCoro::Task<int> runExplainSelfTest(QString outputPath) {
         QElapsedTimer clock;
         clock.start();
         const QString explanation = co_await StudyAI::explainConcept(first, store.profile, store.settings, false);
-        writeAtomically(outputPath, explanation);
+        replaceFile(outputPath, explanation.toUtf8(), QStringLiteral("Couldn't write %1").arg(outputPath),
+                    MissingFolder::fail);
         const QList<AIUsage*> rows = ctx.fetch<AIUsage>();
         selfTestLog(QStringLiteral("explain: %1s · %2 · %3")
                         .arg(secondsText(clock), router.lastDecision(),

@@ -1,6 +1,7 @@
 // The AI value types: task table, loose JSON reader, error messages with cuts
 // by user-perceived characters, the stored JSON forms and the hash helper.
 #include "ai/ai_types.h"
+#include "model/private_files.h"
 #include "model/text_length.h"
 
 #include <QJsonArray>

@@ -2,6 +2,7 @@
 // and the private working folder, with real child processes.
 #include "ai/ai_types.h"
 #include "ai/shell.h"
+#include "model/private_files.h"
 #include "script_helpers.h"
 
 #include "await_task.h"

@@ -46,11 +46,11 @@ void TestStartup::switchesAreWholeOrFirstPrefix() {
     QCOMPARE(s.size, std::optional<QString>("900x600"));
     QVERIFY(!s.hitTest);
     QVERIFY2(s.selfTestMode, "any argument beginning with --selftest keeps the program in the background");
-    QCOMPARE(s.selfTest.test, SelfTest::none);
+    QVERIFY2(!s.runsSelfTest, "no switch of the self-test table is present");
 
     const S t = S::parse({"tolvi-study", "--selftest-quiz", "--no-sidebar", "--settings=ai"});
     QVERIFY(t.noSidebar && t.settingsAI && t.selfTestMode);
-    QCOMPARE(t.selfTest.test, SelfTest::quiz);
+    QVERIFY(t.runsSelfTest);
 }
 
 void TestStartup::defaultsOnlyWhereMissing_data() {

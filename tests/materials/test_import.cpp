@@ -1,8 +1,7 @@
 // Importing dropped files and folders: the material folder, the listing of a
 // folder tree and the import into a subject of a real store.
 
-#include "ai/ai_types.h"
-#include "ai/shell.h"
+#include "model/private_files.h"
 #include "materials/import.h"
 #include "materials/material_folder.h"
 #include "model/material.h"

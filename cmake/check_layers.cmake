@@ -1,0 +1,112 @@
+# The layer check: cmake -DGRAPH=<link graph file> -DSOURCE=<source root> -P check_layers.cmake
+#
+# 1. Links run one way: a library links only libraries of its own folder or of
+#    a lower layer, so no lower folder ever depends on a higher one.
+# 2. Material reading never reaches the AI layers, not even through another
+#    library.
+# 3. No header of the screens, the window or the design system includes a
+#    self-test header.
+# Each broken rule is printed; the check fails when there is any.
+cmake_minimum_required(VERSION 3.25)
+
+# Layer of each folder under src/ (lower runs first); a target may override
+# its folder's layer.
+set(layer_model 0)
+set(layer_ai 1)
+set(layer_exchange 1)
+set(layer_planning 1)
+set(layer_study_ai 2)
+set(layer_materials 2)
+set(layer_selftest 3)
+set(layer_design 4)
+set(layer_app 5)
+set(layer_screens 6)
+set(layer_main 7)
+set(target_layer_tolvi_block_preparer 3)
+# Libraries that a library must not reach, directly or through others.
+set(forbidden_tolvi_materials tolvi_ai tolvi_study_ai)
+
+file(STRINGS ${GRAPH} lines)
+set(targets "")
+foreach(line IN LISTS lines)
+  string(REPLACE "|" ";" fields "${line}")
+  list(GET fields 0 target)
+  list(GET fields 1 folder)
+  list(LENGTH fields count)
+  set(links "")
+  if(count GREATER 2)
+    list(GET fields 2 links)
+    string(REPLACE "," ";" links "${links}")
+  endif()
+  list(APPEND targets ${target})
+  set(links_${target} ${links})
+  string(REGEX REPLACE "/.*" "" top "${folder}")
+  if(DEFINED target_layer_${target})
+    set(layer_of_${target} ${target_layer_${target}})
+  elseif(DEFINED layer_${top})
+    set(layer_of_${target} ${layer_${top}})
+  else()
+    message(SEND_ERROR "src/${folder} (target ${target}) has no layer: add it to check_layers.cmake")
+    set(layer_of_${target} 99)
+  endif()
+  set(folder_of_${target} ${folder})
+endforeach()
+
+set(broken 0)
+foreach(target IN LISTS targets)
+  foreach(link IN LISTS links_${target})
+    if(NOT DEFINED layer_of_${link} OR folder_of_${link} STREQUAL folder_of_${target})
+      continue()
+    endif()
+    if(NOT layer_of_${link} LESS layer_of_${target})
+      message("${target} (src/${folder_of_${target}}) links ${link} (src/${folder_of_${link}}), "
+              "which is not in a lower layer")
+      math(EXPR broken "${broken} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+# Everything a target reaches through its links.
+function(reach target out)
+  set(seen "")
+  set(queue ${links_${target}})
+  while(queue)
+    list(POP_FRONT queue next)
+    if(next IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${next})
+    list(APPEND queue ${links_${next}})
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+foreach(target IN LISTS targets)
+  if(NOT DEFINED forbidden_${target})
+    continue()
+  endif()
+  reach(${target} reached)
+  foreach(banned IN LISTS forbidden_${target})
+    if(banned IN_LIST reached)
+      message("${target} reaches ${banned} through its links")
+      math(EXPR broken "${broken} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+foreach(area design app screens)
+  file(GLOB_RECURSE headers ${SOURCE}/src/${area}/*.h ${SOURCE}/src/${area}/*.hpp)
+  foreach(header IN LISTS headers)
+    file(STRINGS ${header} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]selftest/")
+    if(includes)
+      file(RELATIVE_PATH shown ${SOURCE} ${header})
+      message("${shown} includes a self-test header: ${includes}")
+      math(EXPR broken "${broken} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+if(broken GREATER 0)
+  message(FATAL_ERROR "${broken} layer rule(s) broken")
+endif()
+message("Layers: links run one way, material reading reaches no AI library, no screen header sees the self-tests")
