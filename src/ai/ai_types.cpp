@@ -369,17 +369,6 @@ QString AIError::errorDescription() const
 
 JSONDecodeError::JSONDecodeError(const QString& message) : m_message(message), m_what(message.toUtf8()) {}
 
-QString userMessage(const std::exception& error)
-{
-    if (const auto* ai = dynamic_cast<const AIError*>(&error))
-        return ai->errorDescription();
-    if (const auto* system = dynamic_cast<const SystemError*>(&error))
-        return system->message();
-    if (const auto* decode = dynamic_cast<const JSONDecodeError*>(&error))
-        return decode->message();
-    return QString::fromUtf8(error.what());
-}
-
 // ---------------------------------------------------------------------------
 
 std::optional<QJsonValue> parseJSONLoosely(const QString& text)

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "model/system_error.h"
+#include "model/errors.h"
 
 #include <exception>
 #include <optional>
@@ -190,7 +190,7 @@ struct ProviderStatus {
 // Errors
 
 // The one error of AI work; its description is what the user sees.
-class AIError : public std::exception {
+class AIError : public std::exception, public UserFacingError {
 public:
     enum class Kind { notInstalled, notLoggedIn, http, badOutput, process, noProvider, overBudget, cancelled };
 
@@ -210,6 +210,7 @@ public:
     qint64 status() const { return m_status; }
 
     QString errorDescription() const;
+    QString message() const override { return errorDescription(); }
     const char* what() const noexcept override { return m_what.constData(); }
 
 private:
@@ -221,19 +222,16 @@ private:
 };
 
 // A stored configuration that cannot be read back.
-class JSONDecodeError : public std::exception {
+class JSONDecodeError : public std::exception, public UserFacingError {
 public:
     explicit JSONDecodeError(const QString& message);
-    const QString& message() const { return m_message; }
+    QString message() const override { return m_message; }
     const char* what() const noexcept override { return m_what.constData(); }
 
 private:
     QString m_message;
     QByteArray m_what;
 };
-
-// The message to show for any error that AI work may throw.
-QString userMessage(const std::exception& error);
 
 // ---------------------------------------------------------------------------
 // JSON helpers

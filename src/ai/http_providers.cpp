@@ -25,11 +25,6 @@ QString& geminiEndpoint()
     return origin;
 }
 
-QString savedKey(const ProviderConfig& config)
-{
-    return readKeychainKey(providerKeyAccount(config.id)).value_or(QString());
-}
-
 // The schema of a request, when it parses.
 std::optional<QJsonValue> parsedSchema(const AIRequest& request)
 {
@@ -80,7 +75,7 @@ QCoro::Task<AIResponse> send(QUrl url, HTTPHeaders headers, QJsonObject body, QS
 
 ProviderStatus keyStatus(const ProviderConfig& config)
 {
-    if (!savedKey(config).isEmpty())
+    if (!savedProviderKey(config.id).isEmpty())
         return ProviderStatus{true, localizedText("Key saved in keyring"), true};
     return ProviderStatus{false, localizedText("Paste an API key"), true};
 }
@@ -153,7 +148,7 @@ AIResponse AnthropicAPIProvider::readReply(const QJsonObject& reply, const AIReq
 
 QCoro::Task<AIResponse> AnthropicAPIProvider::complete(AIRequest request, ModelConfig model) const
 {
-    const QString key = savedKey(m_config);
+    const QString key = savedProviderKey(m_config.id);
     if (key.isEmpty())
         throw AIError::notLoggedIn(m_config.name);
     const QString base = m_config.baseURL.isEmpty() ? publicEndpoint() : m_config.baseURL;
@@ -222,7 +217,7 @@ AIResponse OpenAICompatibleProvider::readReply(const QJsonObject& reply, const A
 
 QCoro::Task<AIResponse> OpenAICompatibleProvider::complete(AIRequest request, ModelConfig model) const
 {
-    const QString key = savedKey(m_config);
+    const QString key = savedProviderKey(m_config.id);
     if (key.isEmpty() && !isLocal())
         throw AIError::notLoggedIn(m_config.name);
     HTTPHeaders headers;
@@ -283,7 +278,7 @@ AIResponse GeminiAPIProvider::readReply(const QJsonObject& reply, const AIReques
 
 QCoro::Task<AIResponse> GeminiAPIProvider::complete(AIRequest request, ModelConfig model) const
 {
-    const QString key = savedKey(m_config);
+    const QString key = savedProviderKey(m_config.id);
     if (key.isEmpty())
         throw AIError::notLoggedIn(m_config.name);
     const QUrl url(publicEndpoint() + QStringLiteral("/v1beta/models/") + model.name + QStringLiteral(":generateContent"));

@@ -74,9 +74,14 @@ void setKeyStore(std::shared_ptr<KeyStore> store)
 
 QString providerKeyAccount(const QString& providerID) { return QStringLiteral("provider.") + providerID; }
 
-std::optional<QString> readKeychainKey(const QString& account) { return keyStore()->read(account); }
+std::optional<QString> readKeyringKey(const QString& account) { return keyStore()->read(account); }
 
-void writeKeychainKey(const std::optional<QString>& key, const QString& account)
+QString savedProviderKey(const QString& providerID)
+{
+    return readKeyringKey(providerKeyAccount(providerID)).value_or(QString());
+}
+
+void writeKeyringKey(const std::optional<QString>& key, const QString& account)
 {
     const std::shared_ptr<KeyStore> store = keyStore();
     store->remove(account);

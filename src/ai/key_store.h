@@ -39,6 +39,8 @@ void setKeyStore(std::shared_ptr<KeyStore> store);
 QString providerKeyAccount(const QString& providerID);
 
 // The key stored for `account`, or absent.
-std::optional<QString> readKeychainKey(const QString& account);
+std::optional<QString> readKeyringKey(const QString& account);
+// The key saved for a provider, or empty.
+QString savedProviderKey(const QString& providerID);
 // Replaces the stored key; an absent or empty key removes it. Reports nothing.
-void writeKeychainKey(const std::optional<QString>& key, const QString& account);
+void writeKeyringKey(const std::optional<QString>& key, const QString& account);

@@ -3,35 +3,22 @@
 #include "ai/http_transport.h"
 #include "ai/key_store.h"
 #include "model/text_length.h"
-#include "ai/usage_log.h"
+#include "ai/router_hooks.h"
 #include "model/localization.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSettings>
-
-#include <QCoro/QCoroNetworkReply>
-
-#include <memory>
 
 namespace {
 
-constexpr int kRequestTimeoutMs = 20000;
+constexpr double kRequestTimeoutSeconds = 20;
 constexpr double kInputPricePerMillion = 0.042;
 
 // Question types other than the two short typed ones; any other text counts
 // as a short typed answer.
 const QStringList kOtherQuestionTypes{"multipleChoice", "multiSelect", "trueFalse", "open",          "matching",
                                       "ordering",       "calculation", "findTheMistake", "caseStudy"};
-
-QString savedKey(const ProviderConfig& config)
-{
-    return readKeychainKey(providerKeyAccount(config.id)).value_or(QString());
-}
 
 QJsonObject requestBody(const QString& model, const QList<QuickCheckItem>& eligible)
 {
@@ -55,12 +42,55 @@ QJsonObject requestBody(const QString& model, const QList<QuickCheckItem>& eligi
     return QJsonObject{{"model", model}, {"state", QJsonObject{{"items", items}}}, {"questions", questions}};
 }
 
+// Posts the request through the transport; the reply's object, or absent when
+// the request failed in any way (the items then go to the other graders).
+QCoro::Task<std::optional<QJsonObject>> ask(QUrl url, QString key, QJsonObject body)
+{
+    const HTTPHeaders headers{{QStringLiteral("Authorization"), QStringLiteral("Bearer ") + key}};
+    QCoro::Task<QJsonObject> sending = postJSON(std::move(url), headers, std::move(body), kRequestTimeoutSeconds);
+    try {
+        co_return co_await std::move(sending);
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+}
+
+QuickCheckVerdict verdictFor(const QuickCheckItem& item, int index, bool right, const QString& gradedBy)
+{
+    QuickCheckVerdict verdict;
+    verdict.index = index;
+    verdict.right = right;
+    verdict.maxScore = item.maxPoints;
+    verdict.score = right ? item.maxPoints : 0;
+    verdict.criterion = item.hasScheme ? item.firstCriterion : localizedText("Correct answer");
+    verdict.feedback = right ? QString() : item.explanation;
+    verdict.mistakeTypes = right ? QStringList() : QStringList{QStringLiteral("factual")};
+    verdict.gradedBy = gradedBy;
+    return verdict;
+}
+
+// Settles the asked items (`eligible`, answered as "a1", "a2", ...) whose
+// probability is clear; the others join the unsettled ones.
+void settleAnswers(const QJsonObject& answers, const QList<QuickCheckItem>& items, const QList<int>& eligible,
+                   const QString& gradedBy, QuickCheckOutcome& outcome)
+{
+    for (int i = 0; i < eligible.size(); ++i) {
+        const int index = eligible[i];
+        const QJsonValue member = answers.value(QStringLiteral("a%1").arg(i + 1));
+        const std::optional<double> p = jsonNumber(member.toObject().value(QStringLiteral("noul")));
+        if (!member.isObject() || !p || (*p >= 0.35 && *p <= 0.65))
+            outcome.unsettled.append(index);
+        else
+            outcome.verdicts.append(verdictFor(items[index], index, *p > 0.65, gradedBy));
+    }
+}
+
 } // namespace
 
 namespace {
 ProviderStatus oruKeyStatus(const ProviderConfig& config)
 {
-    if (!savedKey(config).isEmpty())
+    if (!savedProviderKey(config.id).isEmpty())
         return ProviderStatus{true, localizedText("Key saved · used for quick answer checks"), true};
     return ProviderStatus{false, localizedText("Paste an API key from ") + OruProvider::keyConsole(), true};
 }
@@ -76,7 +106,7 @@ QCoro::Task<AIResponse> OruProvider::complete(AIRequest, ModelConfig) const
 
 std::optional<ProviderConfig> OruProvider::activeConfig()
 {
-    for (const ProviderConfig& config : routerProviders()) {
+    for (const ProviderConfig& config : RouterHooks::providers()) {
         if (config.kind == ProviderKind::oru && config.enabled)
             return config;
     }
@@ -86,7 +116,7 @@ std::optional<ProviderConfig> OruProvider::activeConfig()
 bool OruProvider::isUsable()
 {
     const std::optional<ProviderConfig> config = activeConfig();
-    return config && !savedKey(*config).isEmpty();
+    return config && !savedProviderKey(config->id).isEmpty();
 }
 
 bool OruProvider::canQuickCheck(const QString& questionType, const QString& answerText,
@@ -122,7 +152,6 @@ QString OruProvider::keyConsole() { return QString::fromLatin1(kOruDefaultHost) 
 
 QCoro::Task<QuickCheckOutcome> OruProvider::quickCheck(QList<QuickCheckItem> items)
 {
-    QuickCheckOutcome outcome;
     QList<int> eligible;
     QList<int> ineligible;
     for (int i = 0; i < items.size(); ++i)
@@ -137,7 +166,7 @@ QCoro::Task<QuickCheckOutcome> OruProvider::quickCheck(QList<QuickCheckItem> ite
     const std::optional<ProviderConfig> config = activeConfig();
     if (!config)
         co_return everything();
-    const QString key = savedKey(*config);
+    const QString key = savedProviderKey(config->id);
     if (key.isEmpty() || eligible.isEmpty())
         co_return everything();
     const QUrl url = endpoint();
@@ -149,60 +178,28 @@ QCoro::Task<QuickCheckOutcome> OruProvider::quickCheck(QList<QuickCheckItem> ite
         asked.append(items[index]);
     const QString model = modelName(*config);
 
-    QNetworkRequest request(url);
-    request.setTransferTimeout(kRequestTimeoutMs);
-    request.setRawHeader("Authorization", "Bearer " + key.toUtf8());
-    request.setRawHeader("Content-Type", "application/json");
     QElapsedTimer clock;
     clock.start();
-    ReplyPointer reply(networkAccessManager().post(
-        request, QJsonDocument(requestBody(model, asked)).toJson(QJsonDocument::Compact)));
-    co_await reply.get();
-    const qint64 elapsed = clock.elapsed();
-
-    UsageEntry usage;
+    const std::optional<QJsonObject> reply = co_await ask(url, key, requestBody(model, asked));
+    AIResponse usage;
     usage.providerID = config->id;
     usage.model = model;
-    usage.task = AITask::gradeAnswer;
-    usage.milliseconds = elapsed;
-
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
-    const QJsonValue answers = document.object().value(QStringLiteral("answers"));
-    if (!status.isValid() || status.toInt() != 200 || !document.isObject() || !answers.isObject()) {
-        usage.success = false;
-        recordUsage(usage);
+    usage.milliseconds = clock.elapsed();
+    const QJsonValue answers = reply ? reply->value(QStringLiteral("answers")) : QJsonValue();
+    if (!answers.isObject()) {
+        RouterHooks::recordUsage(usage, AITask::gradeAnswer, false);
         co_return everything();
     }
 
-    const QJsonObject replyObject = document.object();
-    const QJsonObject counts = replyObject.value(QStringLiteral("usage")).toObject();
+    const QJsonObject counts = reply->value(QStringLiteral("usage")).toObject();
     usage.inputTokens = jsonIntegerOr0(counts.value(QStringLiteral("input_tokens")));
     usage.outputTokens = jsonIntegerOr0(counts.value(QStringLiteral("output_tokens")));
     usage.costUSD = double(usage.inputTokens) * kInputPricePerMillion / 1000000.0;
-    usage.model = jsonString(replyObject.value(QStringLiteral("model"))).value_or(model);
-    recordUsage(usage);
+    usage.model = jsonString(reply->value(QStringLiteral("model"))).value_or(model);
+    RouterHooks::recordUsage(usage, AITask::gradeAnswer, true);
 
+    QuickCheckOutcome outcome;
     outcome.unsettled = ineligible;
-    for (int i = 0; i < eligible.size(); ++i) {
-        const int index = eligible[i];
-        const QJsonValue member = answers.toObject().value(QStringLiteral("a%1").arg(i + 1));
-        const std::optional<double> p = jsonNumber(member.toObject().value(QStringLiteral("noul")));
-        if (!member.isObject() || !p || (*p >= 0.35 && *p <= 0.65)) {
-            outcome.unsettled.append(index);
-            continue;
-        }
-        const QuickCheckItem& item = items[index];
-        QuickCheckVerdict verdict;
-        verdict.index = index;
-        verdict.right = *p > 0.65;
-        verdict.maxScore = item.maxPoints;
-        verdict.score = verdict.right ? item.maxPoints : 0;
-        verdict.criterion = item.hasScheme ? item.firstCriterion : localizedText("Correct answer");
-        verdict.feedback = verdict.right ? QString() : item.explanation;
-        verdict.mistakeTypes = verdict.right ? QStringList() : QStringList{QStringLiteral("factual")};
-        verdict.gradedBy = config->id + QLatin1Char('/') + model;
-        outcome.verdicts.append(verdict);
-    }
+    settleAnswers(answers.toObject(), items, eligible, config->id + QLatin1Char('/') + model, outcome);
     co_return outcome;
 }

@@ -2,7 +2,7 @@
 // queries over the usage rows.
 #include "ai/router.h"
 
-#include "ai/usage_log.h"
+#include "ai/router_hooks.h"
 #include "model/ai_records.h"
 #include "model/clock.h"
 #include "model/model_context.h"
@@ -80,8 +80,8 @@ AIRouter::~AIRouter()
 {
     // Hooks that still point here must not outlive the router.
     if (m_hooksInstalled) {
-        setUsageWriter({});
-        setProviderListSource({});
+        RouterHooks::setUsageWriter({});
+        RouterHooks::setProviderListSource({});
     }
 }
 
@@ -171,20 +171,9 @@ std::unique_ptr<AIProvider> AIRouter::makeBackend(const ProviderConfig& config) 
 
 void AIRouter::connectUsageLog()
 {
-    setUsageWriter([this](const UsageEntry& entry) {
-        AIResponse response;
-        response.providerID = entry.providerID;
-        response.model = entry.model;
-        response.inputTokens = entry.inputTokens;
-        response.outputTokens = entry.outputTokens;
-        response.cachedTokens = entry.cachedTokens;
-        response.costUSD = entry.costUSD;
-        response.subscription = entry.subscription;
-        response.milliseconds = entry.milliseconds;
-        response.cacheHit = entry.cacheHit;
-        recordUsage(response, entry.task, entry.success);
-    });
-    setProviderListSource([this] { return m_providers; });
+    RouterHooks::setUsageWriter(
+        [this](const AIResponse& response, AITask task, bool success) { recordUsage(response, task, success); });
+    RouterHooks::setProviderListSource([this] { return m_providers; });
     m_hooksInstalled = true;
 }
 

@@ -67,7 +67,7 @@ public:
     static constexpr const char* kLastProviderKey = "lastProvider";
 
     // The program's router, made on first use over the application's QSettings;
-    // it also serves the usage log hooks of the back-ends (usage_log.h).
+    // it also serves the hooks of the back-ends (router_hooks.h).
     static AIRouter& shared();
 
     // A router whose provider list, plan usage and last provider live in

@@ -4,6 +4,8 @@
 // for classmates (the share form, without grades, notes or priorities) or as a
 // personal full backup, and read back as a new subject. Nothing else reads or
 // writes this format.
+#include "model/errors.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -16,10 +18,10 @@ class Subject;
 
 // A subject file that cannot be read (or a subject that cannot be written);
 // the message says what is wrong in the program's words.
-class ExchangeError : public std::runtime_error {
+class ExchangeError : public std::runtime_error, public UserFacingError {
 public:
     using std::runtime_error::runtime_error;
-    QString message() const { return QString::fromUtf8(what()); }
+    QString message() const override { return QString::fromUtf8(what()); }
 };
 
 namespace Exporter {

@@ -2,7 +2,7 @@
 
 #include "model/clock.h"
 #include "model/private_files.h"
-#include "model/system_error.h"
+#include "model/errors.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,6 +5,7 @@
 #include "materials/material_folder.h"
 #include "materials/material_pairing.h"
 #include "materials/text_extraction.h"
+#include "model/errors.h"
 #include "model/material.h"
 #include "model/model_context.h"
 #include "model/private_files.h"
@@ -51,13 +52,6 @@ void removeItem(const QString& path)
         QFile::remove(path);
 }
 
-QString errorMessage(const std::exception& error)
-{
-    if (const auto* material = dynamic_cast<const MaterialError*>(&error))
-        return material->message();
-    return QString::fromUtf8(error.what());
-}
-
 // Reads the copy's text into the material; a failure marks it "failed".
 QCoro::Task<> readInto(Material& material)
 {
@@ -72,7 +66,7 @@ QCoro::Task<> readInto(Material& material)
             material.setContentHash(sha256Hex(read.text));
         co_return;
     } catch (const std::exception& error) {
-        failure = errorMessage(error);
+        failure = userMessage(error);
     } catch (...) {
         failure = QStringLiteral("This file couldn't be read.");
     }

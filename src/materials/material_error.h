@@ -2,17 +2,19 @@
 // The error that reading a course file throws. Its message is what the
 // student sees on the failed material, so it is written for them.
 
+#include "model/errors.h"
+
 #include <QString>
 
 #include <stdexcept>
 
-class MaterialError : public std::runtime_error {
+class MaterialError : public std::runtime_error, public UserFacingError {
 public:
     explicit MaterialError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+        : std::runtime_error(message.toStdString()), m_message(message) {}
 
-    QString message() const { return message_; }
+    QString message() const override { return m_message; }
 
 private:
-    QString message_;
+    QString m_message;
 };

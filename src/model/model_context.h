@@ -7,6 +7,7 @@
 // per value, tells observers what changed, and saves all pending changes in one
 // transaction: explicitly with save(), soon after a change on the event loop,
 // and when the application quits.
+#include "errors.h"
 #include "record.h"
 
 #include <QHash>
@@ -54,10 +55,10 @@ struct StoreChange {
 };
 Q_DECLARE_METATYPE(StoreChange)
 
-class StoreError : public std::runtime_error {
+class StoreError : public std::runtime_error, public UserFacingError {
 public:
     using std::runtime_error::runtime_error;
-    QString message() const { return QString::fromUtf8(what()); }
+    QString message() const override { return QString::fromUtf8(what()); }
 };
 
 template <class T>

@@ -1,6 +1,6 @@
 #include "model/private_files.h"
 
-#include "model/system_error.h"
+#include "model/errors.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -25,8 +25,8 @@ int main(int argc, char** argv)
     SecretServiceKeyStore store;
 
     if (mode == QLatin1String("nobus")) {
-        writeKeychainKey(QStringLiteral("sk-never-stored"), account);
-        if (readKeychainKey(account))
+        writeKeyringKey(QStringLiteral("sk-never-stored"), account);
+        if (readKeyringKey(account))
             return fail(QStringLiteral("a key was stored without a keyring"));
         return 0;
     }
@@ -35,20 +35,20 @@ int main(int argc, char** argv)
     if (!bus || !bus->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")))
         return 77;
 
-    writeKeychainKey(QStringLiteral(" sk-first "), account);
-    if (readKeychainKey(account) != std::optional<QString>(QStringLiteral(" sk-first ")))
+    writeKeyringKey(QStringLiteral(" sk-first "), account);
+    if (readKeyringKey(account) != std::optional<QString>(QStringLiteral(" sk-first ")))
         return fail(QStringLiteral("first write did not read back"));
-    writeKeychainKey(QStringLiteral("sk-second-ключ"), account);
-    if (readKeychainKey(account) != std::optional<QString>(QStringLiteral("sk-second-ключ")))
+    writeKeyringKey(QStringLiteral("sk-second-ключ"), account);
+    if (readKeyringKey(account) != std::optional<QString>(QStringLiteral("sk-second-ключ")))
         return fail(QStringLiteral("overwrite did not read back"));
-    writeKeychainKey(QString(), account);
-    if (readKeychainKey(account))
+    writeKeyringKey(QString(), account);
+    if (readKeyringKey(account))
         return fail(QStringLiteral("empty key did not delete"));
-    writeKeychainKey(QStringLiteral("sk-third"), account);
-    writeKeychainKey(std::nullopt, account);
-    if (readKeychainKey(account))
+    writeKeyringKey(QStringLiteral("sk-third"), account);
+    writeKeyringKey(std::nullopt, account);
+    if (readKeyringKey(account))
         return fail(QStringLiteral("absent key did not delete"));
-    if (readKeychainKey(QStringLiteral("provider.never-written")))
+    if (readKeyringKey(QStringLiteral("provider.never-written")))
         return fail(QStringLiteral("unknown account read a key"));
     return 0;
 }

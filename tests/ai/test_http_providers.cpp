@@ -54,7 +54,7 @@ class TestHttpProviders : public QObject {
 
     void saveKey(const ProviderConfig& config, const QString& key)
     {
-        writeKeychainKey(key, providerKeyAccount(config.id));
+        writeKeyringKey(key, providerKeyAccount(config.id));
     }
     static QString writeFile(const QString& path, const QByteArray& bytes)
     {

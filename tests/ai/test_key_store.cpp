@@ -33,23 +33,23 @@ private slots:
         ScopedMemoryKeyStore store;
         const QString account = providerKeyAccount("anthropic-api");
         QCOMPARE(account, QStringLiteral("provider.anthropic-api"));
-        QVERIFY(!readKeychainKey(account));
+        QVERIFY(!readKeyringKey(account));
 
-        writeKeychainKey(QStringLiteral("sk-1"), account);
-        QCOMPARE(readKeychainKey(account), std::optional<QString>("sk-1"));
-        writeKeychainKey(QStringLiteral("sk-2"), account);
-        QCOMPARE(readKeychainKey(account), std::optional<QString>("sk-2"));
-        writeKeychainKey(QStringLiteral("sk-2"), account);
+        writeKeyringKey(QStringLiteral("sk-1"), account);
+        QCOMPARE(readKeyringKey(account), std::optional<QString>("sk-1"));
+        writeKeyringKey(QStringLiteral("sk-2"), account);
+        QCOMPARE(readKeyringKey(account), std::optional<QString>("sk-2"));
+        writeKeyringKey(QStringLiteral("sk-2"), account);
         QCOMPARE(store->items.size(), 1);
 
-        writeKeychainKey(QStringLiteral("  spaced  "), account);
-        QCOMPARE(readKeychainKey(account), std::optional<QString>("  spaced  "));
+        writeKeyringKey(QStringLiteral("  spaced  "), account);
+        QCOMPARE(readKeyringKey(account), std::optional<QString>("  spaced  "));
 
-        writeKeychainKey(QString(), account);
-        QVERIFY(!readKeychainKey(account));
-        writeKeychainKey(QStringLiteral("sk-3"), account);
-        writeKeychainKey(std::nullopt, account);
-        QVERIFY(!readKeychainKey(account));
+        writeKeyringKey(QString(), account);
+        QVERIFY(!readKeyringKey(account));
+        writeKeyringKey(QStringLiteral("sk-3"), account);
+        writeKeyringKey(std::nullopt, account);
+        QVERIFY(!readKeyringKey(account));
         QVERIFY(store->items.isEmpty());
     }
 

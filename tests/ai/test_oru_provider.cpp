@@ -1,7 +1,7 @@
 // The quick check: eligibility, the request body, the thresholds, what it
 // settles and returns, and its usage rows, over the loopback test server.
 #include "ai/oru_provider.h"
-#include "ai/usage_log.h"
+#include "ai/router_hooks.h"
 #include "await_task.h"
 #include "fake_http_server.h"
 #include "memory_key_store.h"
@@ -39,7 +39,12 @@ class TestOruProvider : public QObject {
     Q_OBJECT
 
     FakeHttpServer m_server;
-    QList<UsageEntry> m_usage;
+    struct UsageRow {
+        AIResponse figures;
+        AITask task;
+        bool success;
+    };
+    QList<UsageRow> m_usage;
     QList<ProviderConfig> m_providers;
     std::optional<ScopedMemoryKeyStore> m_keys;
 
@@ -62,14 +67,15 @@ private slots:
         QCoreApplication::setOrganizationName("TolviTest");
         QCoreApplication::setApplicationName("ai_oru_provider");
         QSettings().setValue("oru.host.v1", m_server.baseURL());
-        setUsageWriter([this](const UsageEntry& entry) { m_usage.append(entry); });
-        setProviderListSource([this] { return m_providers; });
+        RouterHooks::setUsageWriter(
+            [this](const AIResponse& figures, AITask task, bool success) { m_usage.append({figures, task, success}); });
+        RouterHooks::setProviderListSource([this] { return m_providers; });
     }
     void cleanupTestCase()
     {
         QSettings().clear();
-        setUsageWriter({});
-        setProviderListSource({});
+        RouterHooks::setUsageWriter({});
+        RouterHooks::setProviderListSource({});
     }
     void init()
     {
@@ -78,7 +84,7 @@ private slots:
         m_server.clear();
         m_providers = {oruConfig(false), oruConfig()};
         m_providers[0].id = "oru-disabled";
-        writeKeychainKey(QStringLiteral("oru-key"), providerKeyAccount("oru"));
+        writeKeyringKey(QStringLiteral("oru-key"), providerKeyAccount("oru"));
     }
     void cleanup() { m_keys.reset(); }
 
@@ -116,7 +122,7 @@ private slots:
         QVERIFY(!OruProvider::isUsable());
         QCOMPARE(check(items).unsettled, QList<int>{0});
         m_providers = {oruConfig()};
-        writeKeychainKey(QString(), providerKeyAccount("oru"));
+        writeKeyringKey(QString(), providerKeyAccount("oru"));
         QVERIFY(!OruProvider::isUsable());
         QCOMPARE(check(items).unsettled, QList<int>{0});
         QVERIFY(m_server.requests().isEmpty());
@@ -214,45 +220,51 @@ private slots:
         QCOMPARE(wrong.mistakeTypes, QStringList{"factual"});
 
         QCOMPARE(m_usage.size(), 1);
-        const UsageEntry& row = m_usage[0];
+        const AIResponse& row = m_usage[0].figures;
         QCOMPARE(row.providerID, QStringLiteral("oru"));
         QCOMPARE(row.model, QStringLiteral("oru-2-2026"));
-        QCOMPARE(row.task, AITask::gradeAnswer);
+        QCOMPARE(m_usage[0].task, AITask::gradeAnswer);
         QCOMPARE(row.inputTokens, 1000000);
         QCOMPARE(row.outputTokens, 0);
         QVERIFY(qAbs(row.costUSD - 0.042) < 1e-12);
-        QVERIFY(row.success && !row.subscription && !row.cacheHit);
+        QVERIFY(m_usage[0].success && !row.subscription && !row.cacheHit);
     }
 
     void failedReplyLogsAndReturnsEverything_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("500") << 500 << QByteArray(R"({"answers":{"a1":{"noul":0.9}}})");
-        QTest::newRow("not json") << 200 << QByteArray("oops");
-        QTest::newRow("no answers") << 200 << QByteArray(R"({"usage":{"input_tokens":5}})");
+        QTest::addColumn<bool>("cutOff");
+        const QByteArray sure = R"({"answers":{"a1":{"noul":0.9}}})";
+        QTest::newRow("500") << 500 << sure << false;
+        QTest::newRow("not json") << 200 << QByteArray("oops") << false;
+        QTest::newRow("no answers") << 200 << QByteArray(R"({"usage":{"input_tokens":5}})") << false;
+        // The transfer breaks after a whole-looking body: the reply is incomplete.
+        QTest::newRow("cut off") << 200 << sure << true;
     }
     void failedReplyLogsAndReturnsEverything()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        m_server.enqueue(FakeHttpServer::Reply::raw(status, body));
+        QFETCH(bool, cutOff);
+        m_server.enqueue(cutOff ? FakeHttpServer::Reply::broken(status, body, FakeHttpServer::Reply::Break::cutOff)
+                                : FakeHttpServer::Reply::raw(status, body));
         const QuickCheckOutcome outcome = check({item("multipleChoice", "A"), item("fillBlank", "Paris")});
         QCOMPARE(outcome.unsettled, (QList<int>{0, 1}));
         QVERIFY(outcome.verdicts.isEmpty());
         QCOMPARE(m_usage.size(), 1);
         QVERIFY(!m_usage[0].success);
-        QCOMPARE(m_usage[0].model, QStringLiteral("oru-2"));
-        QCOMPARE(m_usage[0].inputTokens, 0);
-        QCOMPARE(m_usage[0].costUSD, 0.0);
-        QVERIFY(m_usage[0].milliseconds >= 0);
+        QCOMPARE(m_usage[0].figures.model, QStringLiteral("oru-2"));
+        QCOMPARE(m_usage[0].figures.inputTokens, 0);
+        QCOMPARE(m_usage[0].figures.costUSD, 0.0);
+        QVERIFY(m_usage[0].figures.milliseconds >= 0);
     }
 
     void providerInterface()
     {
         const OruProvider provider(oruConfig());
         QCOMPARE(awaitTask(provider.status()), (ProviderStatus{true, "Key saved · used for quick answer checks", true}));
-        writeKeychainKey(std::nullopt, providerKeyAccount("oru"));
+        writeKeyringKey(std::nullopt, providerKeyAccount("oru"));
         const ProviderStatus keyless = awaitTask(provider.status());
         QVERIFY(!keyless.ready && keyless.installed);
         QVERIFY(keyless.detail.contains(OruProvider::keyConsole()));

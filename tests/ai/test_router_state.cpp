@@ -1,6 +1,6 @@
 // The router's state: the stored provider list and plan usage, change
 // notifications, status refresh, and the queries over the usage rows.
-#include "ai/usage_log.h"
+#include "ai/router_hooks.h"
 #include "model/clock.h"
 #include "router_fixture.h"
 
@@ -230,16 +230,14 @@ private slots:
     {
         RouterFixture f;
         f.router->connectUsageLog();
-        QCOMPARE(routerProviders().size(), 5);
-        UsageEntry entry;
+        QCOMPARE(RouterHooks::providers().size(), 5);
+        AIResponse entry;
         entry.providerID = "oru";
         entry.model = "vardex";
-        entry.task = AITask::gradeAnswer;
         entry.inputTokens = 12;
         entry.costUSD = 0.001;
         entry.milliseconds = 80;
-        entry.success = false;
-        recordUsage(entry);
+        RouterHooks::recordUsage(entry, AITask::gradeAnswer, false);
         const QList<AIUsage*> rows = f.usageRows();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0]->providerID(), QString("oru"));
@@ -250,8 +248,8 @@ private slots:
 
         // A router that goes away takes its hooks with it.
         f.router.reset();
-        QVERIFY(routerProviders().isEmpty());
-        recordUsage(entry);
+        QVERIFY(RouterHooks::providers().isEmpty());
+        RouterHooks::recordUsage(entry, AITask::gradeAnswer, false);
         QCOMPARE(f.usageRows().size(), 1);
     }
 };

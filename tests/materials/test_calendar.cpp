@@ -1,6 +1,6 @@
 // The plan written to the calendar file, read back with libical.
 
-#include "model/system_error.h"
+#include "model/errors.h"
 #include "materials/calendar_export.h"
 
 #include "../ai/await_task.h"

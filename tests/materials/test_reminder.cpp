@@ -1,7 +1,7 @@
 // The daily reminder on a private D-Bus session (run under dbus-run-session),
 // with stand-ins for the notification service and the user's service manager.
 
-#include "model/system_error.h"
+#include "model/errors.h"
 #include "materials/daily_reminder.h"
 #include "model/clock.h"
 

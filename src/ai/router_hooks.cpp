@@ -1,4 +1,6 @@
-#include "ai/usage_log.h"
+#include "ai/router_hooks.h"
+
+namespace RouterHooks {
 
 namespace {
 UsageWriter& writer()
@@ -15,12 +17,14 @@ ProviderListSource& providerSource()
 
 void setUsageWriter(UsageWriter w) { writer() = std::move(w); }
 
-void recordUsage(const UsageEntry& entry)
+void recordUsage(const AIResponse& response, AITask task, bool success)
 {
     if (writer())
-        writer()(entry);
+        writer()(response, task, success);
 }
 
 void setProviderListSource(ProviderListSource source) { providerSource() = std::move(source); }
 
-QList<ProviderConfig> routerProviders() { return providerSource() ? providerSource()() : QList<ProviderConfig>{}; }
+QList<ProviderConfig> providers() { return providerSource() ? providerSource()() : QList<ProviderConfig>{}; }
+
+} // namespace RouterHooks

@@ -7,30 +7,21 @@
 
 #include <functional>
 
-// One AI usage row as the router's writer records it.
-struct UsageEntry {
-    QString providerID;
-    QString model;
-    AITask task = AITask::gradeAnswer;
-    qint64 inputTokens = 0;
-    qint64 outputTokens = 0;
-    qint64 cachedTokens = 0;
-    double costUSD = 0;
-    bool subscription = false;
-    qint64 milliseconds = 0;
-    bool success = true;
-    bool cacheHit = false;
-};
+namespace RouterHooks {
 
-using UsageWriter = std::function<void(const UsageEntry&)>;
+// Writes the usage row of one answer (its providerID, model, token, cost,
+// time, subscription and cache-hit fields) for `task`.
+using UsageWriter = std::function<void(const AIResponse& response, AITask task, bool success)>;
 using ProviderListSource = std::function<QList<ProviderConfig>()>;
 
 // Installs the router's usage writer; an empty function removes it.
 void setUsageWriter(UsageWriter writer);
 // Hands one row to the installed writer (nothing happens without one).
-void recordUsage(const UsageEntry& entry);
+void recordUsage(const AIResponse& response, AITask task, bool success);
 
 // Installs the source of the router's provider list.
 void setProviderListSource(ProviderListSource source);
 // The router's provider list, or empty when no source is installed.
-QList<ProviderConfig> routerProviders();
+QList<ProviderConfig> providers();
+
+} // namespace RouterHooks
