@@ -124,8 +124,8 @@ const QList<AITask>& allAITasks()
 }
 
 int taskIndex(AITask task) { return static_cast<int>(task); }
-QString rawValue(AITask task) { return QString::fromLatin1(row(task).raw); }
-QString label(AITask task) { return QString::fromUtf8(row(task).label); }
+QString Enums::rawValue(AITask task) { return QString::fromLatin1(row(task).raw); }
+QString Enums::label(AITask task) { return QString::fromUtf8(row(task).label); }
 QString reasoningEffort(AITask task) { return QString::fromLatin1(row(task).effort); }
 bool isCacheable(AITask task) { return row(task).cacheable; }
 
@@ -147,7 +147,7 @@ const QList<ProviderKind>& allProviderKinds()
     return kinds;
 }
 
-QString rawValue(ProviderKind kind) { return QString::fromLatin1(kKindRaw[static_cast<int>(kind)]); }
+QString Enums::rawValue(ProviderKind kind) { return QString::fromLatin1(kKindRaw[static_cast<int>(kind)]); }
 
 std::optional<ProviderKind> providerKindFromRawValue(const QString& raw)
 {
@@ -163,7 +163,7 @@ bool isCommandLine(ProviderKind kind)
     return static_cast<int>(kind) < static_cast<int>(ProviderKind::anthropicAPI);
 }
 
-QString blurb(ProviderKind kind)
+QString Enums::blurb(ProviderKind kind)
 {
     switch (kind) {
     case ProviderKind::claudeCode:
@@ -272,7 +272,7 @@ QJsonObject ProviderConfig::toJson() const
     QJsonArray modelList;
     for (const ModelConfig& model : models)
         modelList.append(model.toJson());
-    return QJsonObject{{"id", id},           {"kind", rawValue(kind)}, {"name", name},
+    return QJsonObject{{"id", id},           {"kind", Enums::rawValue(kind)}, {"name", name},
                        {"enabled", enabled}, {"baseURL", baseURL},     {"models", modelList},
                        {"binaryPath", binaryPath}};
 }
@@ -301,7 +301,7 @@ size_t qHash(const ProviderConfig& p, size_t seed)
     size_t modelsHash = 0;
     for (const ModelConfig& model : p.models)
         modelsHash = qHash(model, modelsHash);
-    return qHashMulti(seed, p.id, rawValue(p.kind), p.name, p.enabled, p.baseURL, modelsHash, p.binaryPath);
+    return qHashMulti(seed, p.id, Enums::rawValue(p.kind), p.name, p.enabled, p.baseURL, modelsHash, p.binaryPath);
 }
 
 QByteArray encodeProviderList(const QList<ProviderConfig>& providers)

@@ -46,18 +46,20 @@ enum class AITask {
 const QList<AITask>& allAITasks();
 // The task's position in the table (0 to 17).
 int taskIndex(AITask task);
+namespace Enums {
 // The raw value stored and sent for a task: its case name.
 QString rawValue(AITask task);
-// The task whose raw value is exactly `raw` (case-sensitive), else absent.
-std::optional<AITask> aiTaskFromRawValue(const QString& raw);
 // The English display label (not localized).
 QString label(AITask task);
+} // namespace Enums
+// The task whose raw value is exactly `raw` (case-sensitive), else absent.
+std::optional<AITask> aiTaskFromRawValue(const QString& raw);
 // "low" or "medium".
 QString reasoningEffort(AITask task);
 // Whether the router may answer the task from its answer cache.
 bool isCacheable(AITask task);
 
-inline size_t qHash(AITask task, size_t seed = 0) { return qHash(rawValue(task), seed); }
+inline size_t qHash(AITask task, size_t seed = 0) { return qHash(Enums::rawValue(task), seed); }
 
 // ---------------------------------------------------------------------------
 // Provider kinds
@@ -73,13 +75,15 @@ enum class ProviderKind {
 };
 
 const QList<ProviderKind>& allProviderKinds();
+namespace Enums {
 QString rawValue(ProviderKind kind);
-std::optional<ProviderKind> providerKindFromRawValue(const QString& raw);
-// True for the kinds that run a command-line tool on a subscription.
-bool isCommandLine(ProviderKind kind);
 // The one-line explanation shown when a provider of the kind is added or
 // edited, in the interface language.
 QString blurb(ProviderKind kind);
+} // namespace Enums
+std::optional<ProviderKind> providerKindFromRawValue(const QString& raw);
+// True for the kinds that run a command-line tool on a subscription.
+bool isCommandLine(ProviderKind kind);
 
 // Public addresses the program knows by heart.
 inline constexpr const char* kAnthropicKeyPage = "https://console.anthropic.com/settings/keys";

@@ -204,7 +204,7 @@ void AIRouter::rateLastUsage(AITask task, bool good)
     ModelContext* store = container();
     if (!store)
         return;
-    const QString raw = rawValue(task);
+    const QString raw = Enums::rawValue(task);
     FetchDescriptor<AIUsage> newest;
     newest.predicate = [&raw](const AIUsage& row) { return row.task() == raw && row.success(); };
     newest.sortBy = [](const AIUsage& a, const AIUsage& b) { return a.date() > b.date(); };

@@ -66,7 +66,7 @@ QHash<QString, AIRouter::Stats> AIRouter::modelStats(AITask task) const
     if (!store)
         return stats;
     const QDateTime since = Clock::now().addSecs(-kStatsWindowSeconds);
-    const QString raw = rawValue(task);
+    const QString raw = Enums::rawValue(task);
     FetchDescriptor<AIUsage> recent;
     recent.predicate = [&](const AIUsage& row) { return row.task() == raw && row.date() > since && !row.cacheHit(); };
     recent.limit = kStatsRowLimit;

@@ -54,7 +54,7 @@ std::optional<QString> cacheableText(const AIRequest& request, const AIResponse&
 QString AIRouter::cacheKey(const AIRequest& request)
 {
     const QChar separator(0x0001);
-    return sha256Hex(rawValue(request.task) + separator + request.system + separator + request.prompt
+    return sha256Hex(Enums::rawValue(request.task) + separator + request.system + separator + request.prompt
                      + request.schema.value_or(QString()));
 }
 
@@ -80,7 +80,7 @@ void AIRouter::recordUsage(const AIResponse& response, AITask task, bool success
     ModelContext* store = container();
     if (!store)
         return;
-    auto* row = new AIUsage(response.providerID, response.model, rawValue(task));
+    auto* row = new AIUsage(response.providerID, response.model, Enums::rawValue(task));
     row->setInputTokens(response.inputTokens);
     row->setOutputTokens(response.outputTokens);
     row->setCachedTokens(response.cachedTokens);
@@ -131,7 +131,7 @@ QCoro::Task<AIResponse> AIRouter::run(AIRequest request)
     // Read after the refresh: the settings row is a store object that must
     // not be held across a suspension.
     const AppSettings* settings = loadSettings();
-    const QString taskLabel = localizedText(label(request.task));
+    const QString taskLabel = localizedText(Enums::label(request.task));
 
     const bool cacheable = isCacheable(request.task);
     const QString key = cacheable ? cacheKey(request) : QString();
@@ -174,7 +174,7 @@ QCoro::Task<AIResponse> AIRouter::run(AIRequest request)
         try {
             const std::unique_ptr<AIProvider> backend = makeBackend(provider);
             if (!backend)
-                throw AIError::process(QStringLiteral("No back-end for provider kind %1").arg(rawValue(provider.kind)));
+                throw AIError::process(QStringLiteral("No back-end for provider kind %1").arg(Enums::rawValue(provider.kind)));
             AIResponse response = co_await backend->complete(request, model);
             response.providerID = provider.id;
             response.model = model.name;

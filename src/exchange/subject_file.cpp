@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Exporter {
+namespace SubjectFile {
 namespace {
 
 // ---- writing ---------------------------------------------------------------------
@@ -314,16 +314,16 @@ void bringIntoRange(SubjectDTO& dto) {
     dto.passGrade = clamped(dto.passGrade, 0, scale);
     if (dto.targetGrade) dto.targetGrade = clamped(*dto.targetGrade, 0, scale);
     for (ExamDTO& e : dto.exams) {
-        e.type = rawValue(readExamType(e.type));
+        e.type = Enums::rawValue(readExamType(e.type));
         e.weight = clamped(e.weight, 0, kMaxMagnitude);
         e.durationMinutes = std::clamp<qint64>(e.durationMinutes, 0, kMaxDurationMinutes);
         if (e.realGrade) e.realGrade = clamped(*e.realGrade, 0, scale);
     }
     for (TopicDTO& t : dto.topics) {
         t.examWeight = clamped(t.examWeight, 0, kMaxMagnitude);
-        for (ConceptDTO& c : t.concepts) c.priority = rawValue(readPriority(c.priority));
+        for (ConceptDTO& c : t.concepts) c.priority = Enums::rawValue(readPriority(c.priority));
     }
-    for (DocDTO& d : dto.docs) d.kind = rawValue(readGeneratedKind(d.kind));
+    for (DocDTO& d : dto.docs) d.kind = Enums::rawValue(readGeneratedKind(d.kind));
 }
 
 Subject* importSubject(const QByteArray& data, ModelContext& context) {
@@ -382,4 +382,4 @@ Subject* importSubject(const QByteArray& data, ModelContext& context) {
     return subject;
 }
 
-} // namespace Exporter
+} // namespace SubjectFile

@@ -24,7 +24,7 @@ public:
     QString message() const override { return QString::fromUtf8(what()); }
 };
 
-namespace Exporter {
+namespace SubjectFile {
 
 inline constexpr const char* kFormat = "tolvi-study-subject/1";
 inline constexpr const char* kFileSuffix = ".tolvistudy.json";
@@ -121,4 +121,4 @@ Subject* importSubject(const QByteArray& data, ModelContext& context);
 // with characters a file name cannot hold ("/" and control characters) replaced by "-".
 QString fileName(const QString& subjectName);
 
-} // namespace Exporter
+} // namespace SubjectFile

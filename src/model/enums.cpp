@@ -5,7 +5,7 @@ const QList<std::pair<QuestionType, const char*>>& EnumCases<QuestionType>::all(
     static const QList<std::pair<QuestionType, const char*>> cases{{QuestionType::multipleChoice, "multipleChoice"}, {QuestionType::multiSelect, "multiSelect"}, {QuestionType::trueFalse, "trueFalse"}, {QuestionType::fillBlank, "fillBlank"}, {QuestionType::shortAnswer, "shortAnswer"}, {QuestionType::open, "open"}, {QuestionType::matching, "matching"}, {QuestionType::ordering, "ordering"}, {QuestionType::calculation, "calculation"}, {QuestionType::findTheMistake, "findTheMistake"}, {QuestionType::caseStudy, "caseStudy"}};
     return cases;
 }
-QString label(QuestionType v) {
+QString Enums::label(QuestionType v) {
     switch (v) {
     case QuestionType::multipleChoice: return QStringLiteral("Multiple choice");
     case QuestionType::multiSelect: return QStringLiteral("Multiple answers");
@@ -26,7 +26,7 @@ const QList<std::pair<BlockType, const char*>>& EnumCases<BlockType>::all() {
     static const QList<std::pair<BlockType, const char*>> cases{{BlockType::recall, "recall"}, {BlockType::learn, "learn"}, {BlockType::explainBack, "explainBack"}, {BlockType::quiz, "quiz"}, {BlockType::flashcards, "flashcards"}, {BlockType::workedProblem, "workedProblem"}, {BlockType::practiceExam, "practiceExam"}, {BlockType::tutor, "tutor"}, {BlockType::review, "review"}, {BlockType::pause, "pause"}};
     return cases;
 }
-QString label(BlockType v) {
+QString Enums::label(BlockType v) {
     switch (v) {
     case BlockType::recall: return QStringLiteral("Recall");
     case BlockType::learn: return QStringLiteral("Learn");
@@ -46,7 +46,7 @@ const QList<std::pair<MaterialKind, const char*>>& EnumCases<MaterialKind>::all(
     static const QList<std::pair<MaterialKind, const char*>> cases{{MaterialKind::slides, "slides"}, {MaterialKind::lectureNotes, "lectureNotes"}, {MaterialKind::textbook, "textbook"}, {MaterialKind::summary, "summary"}, {MaterialKind::practiceExam, "practiceExam"}, {MaterialKind::answerKey, "answerKey"}, {MaterialKind::assignment, "assignment"}, {MaterialKind::ownNotes, "ownNotes"}, {MaterialKind::image, "image"}, {MaterialKind::audio, "audio"}, {MaterialKind::video, "video"}, {MaterialKind::webPage, "webPage"}, {MaterialKind::courseGuide, "courseGuide"}, {MaterialKind::other, "other"}};
     return cases;
 }
-QString label(MaterialKind v) {
+QString Enums::label(MaterialKind v) {
     switch (v) {
     case MaterialKind::slides: return QStringLiteral("Slides");
     case MaterialKind::lectureNotes: return QStringLiteral("Lecture notes");
@@ -75,7 +75,7 @@ const QList<std::pair<Tone, const char*>>& EnumCases<Tone>::all() {
     static const QList<std::pair<Tone, const char*>> cases{{Tone::direct, "direct"}, {Tone::friendly, "friendly"}, {Tone::socratic, "socratic"}, {Tone::coach, "coach"}};
     return cases;
 }
-QString label(Tone v) {
+QString Enums::label(Tone v) {
     switch (v) {
     case Tone::direct: return localizedText("Direct");
     case Tone::friendly: return localizedText("Friendly");
@@ -89,7 +89,7 @@ const QList<std::pair<Depth, const char*>>& EnumCases<Depth>::all() {
     static const QList<std::pair<Depth, const char*>> cases{{Depth::brief, "brief"}, {Depth::standard, "standard"}, {Depth::deep, "deep"}};
     return cases;
 }
-QString label(Depth v) {
+QString Enums::label(Depth v) {
     switch (v) {
     case Depth::brief: return localizedText("Brief");
     case Depth::standard: return localizedText("Standard");
@@ -102,7 +102,7 @@ const QList<std::pair<LearningOrder, const char*>>& EnumCases<LearningOrder>::al
     static const QList<std::pair<LearningOrder, const char*>> cases{{LearningOrder::recallFirst, "recallFirst"}, {LearningOrder::explanationFirst, "explanationFirst"}, {LearningOrder::examplesFirst, "examplesFirst"}, {LearningOrder::problemsFirst, "problemsFirst"}};
     return cases;
 }
-QString label(LearningOrder v) {
+QString Enums::label(LearningOrder v) {
     switch (v) {
     case LearningOrder::recallFirst: return localizedText("Recall first, then explain");
     case LearningOrder::explanationFirst: return localizedText("Explanation first");
@@ -121,7 +121,7 @@ const QList<std::pair<GeneratedKind, const char*>>& EnumCases<GeneratedKind>::al
     static const QList<std::pair<GeneratedKind, const char*>> cases{{GeneratedKind::summary, "summary"}, {GeneratedKind::cheatSheet, "cheatSheet"}, {GeneratedKind::studyList, "studyList"}, {GeneratedKind::mindMap, "mindMap"}, {GeneratedKind::glossary, "glossary"}, {GeneratedKind::formulaSheet, "formulaSheet"}, {GeneratedKind::timeline, "timeline"}, {GeneratedKind::comparisonTable, "comparisonTable"}};
     return cases;
 }
-QString label(GeneratedKind v) {
+QString Enums::label(GeneratedKind v) {
     switch (v) {
     case GeneratedKind::summary: return localizedText("Summary");
     case GeneratedKind::cheatSheet: return localizedText("Cheat sheet");
@@ -139,7 +139,7 @@ const QList<std::pair<ExamType, const char*>>& EnumCases<ExamType>::all() {
     static const QList<std::pair<ExamType, const char*>> cases{{ExamType::written, "written"}, {ExamType::multipleChoice, "multipleChoice"}, {ExamType::oral, "oral"}, {ExamType::practical, "practical"}, {ExamType::essay, "essay"}, {ExamType::takeHome, "takeHome"}, {ExamType::presentation, "presentation"}, {ExamType::assignment, "assignment"}};
     return cases;
 }
-QString label(ExamType v) {
+QString Enums::label(ExamType v) {
     switch (v) {
     case ExamType::written: return localizedText("Written exam");
     case ExamType::multipleChoice: return localizedText("Multiple choice");
@@ -157,7 +157,7 @@ const QList<std::pair<Priority, const char*>>& EnumCases<Priority>::all() {
     static const QList<std::pair<Priority, const char*>> cases{{Priority::auto_, "auto"}, {Priority::skip, "skip"}, {Priority::low, "low"}, {Priority::normal, "normal"}, {Priority::high, "high"}, {Priority::mustKnow, "mustKnow"}};
     return cases;
 }
-QString label(Priority v) {
+QString Enums::label(Priority v) {
     switch (v) {
     case Priority::auto_: return localizedText("Auto");
     case Priority::skip: return localizedText("Skip");
@@ -173,7 +173,7 @@ const QList<std::pair<MistakeType, const char*>>& EnumCases<MistakeType>::all() 
     static const QList<std::pair<MistakeType, const char*>> cases{{MistakeType::conceptual, "conceptual"}, {MistakeType::factual, "factual"}, {MistakeType::incomplete, "incomplete"}, {MistakeType::calculation, "calculation"}, {MistakeType::reading, "reading"}, {MistakeType::terminology, "terminology"}, {MistakeType::careless, "careless"}, {MistakeType::structure, "structure"}};
     return cases;
 }
-QString label(MistakeType v) {
+QString Enums::label(MistakeType v) {
     switch (v) {
     case MistakeType::conceptual: return localizedText("Misunderstood concept");
     case MistakeType::factual: return localizedText("Wrong fact");
@@ -197,7 +197,7 @@ bool isClosedType(QuestionType t) {
 
 bool needsAI(BlockType t) { return t != BlockType::flashcards && t != BlockType::review && t != BlockType::pause; }
 
-QString blurb(BlockType t) {
+QString Enums::blurb(BlockType t) {
     switch (t) {
     case BlockType::recall: return QStringLiteral("Write down everything you know first. You only get explanations for what you missed.");
     case BlockType::learn: return QStringLiteral("Short explanation of a concept at your chosen depth.");
@@ -242,6 +242,6 @@ QString shortLabel(MistakeType t) {
 }
 
 QString mistakeLabel(const QString& raw) {
-    if (auto m = parseEnum<MistakeType>(raw)) return label(*m);
+    if (auto m = parseEnum<MistakeType>(raw)) return Enums::label(*m);
     return raw;
 }

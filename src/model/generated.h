@@ -17,7 +17,7 @@ class GeneratedDoc : public Record {
 public:
     GeneratedDoc() = default;
     GeneratedDoc(GeneratedKind kind, const QString& title, const QString& markdown) {
-        m_kindRaw = rawValue(kind);
+        m_kindRaw = Enums::rawValue(kind);
         m_title = title;
         m_markdown = markdown;
     }
@@ -25,7 +25,7 @@ public:
     const EntityType& entity() const override { return entityType(); }
 
     GeneratedKind kind() const { return readGeneratedKind(m_kindRaw); }
-    void setKind(GeneratedKind k) { setKindRaw(rawValue(k)); }
+    void setKind(GeneratedKind k) { setKindRaw(Enums::rawValue(k)); }
 };
 
 class Capture : public Record {

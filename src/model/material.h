@@ -38,7 +38,7 @@ public:
 
     QString idText() const { return uuidText(m_id); }
     MaterialKind kind() const { return readMaterialKind(m_kindRaw); }
-    void setKind(MaterialKind k) { setKindRaw(rawValue(k)); }
+    void setKind(MaterialKind k) { setKindRaw(Enums::rawValue(k)); }
 
     // The corrected text when there is one (blanks count), else the extracted text.
     QString effectiveText() const { return m_correctedText.isEmpty() ? m_extractedText : m_correctedText; }

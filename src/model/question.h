@@ -25,7 +25,7 @@ class Question : public Record {
 public:
     Question() = default;
     Question(QuestionType type, const QString& prompt, qint64 order) {
-        m_typeRaw = rawValue(type);
+        m_typeRaw = Enums::rawValue(type);
         m_prompt = prompt;
         m_order = order;
     }
@@ -34,7 +34,7 @@ public:
 
     // The question's type; a text that is no question type reads as a short answer.
     QuestionType type() const { return readQuestionType(m_typeRaw); }
-    void setType(QuestionType t) { setTypeRaw(rawValue(t)); }
+    void setType(QuestionType t) { setTypeRaw(Enums::rawValue(t)); }
 
     // 1 without marking points, else the sum of their points (which may be 0).
     double maxPoints() const;

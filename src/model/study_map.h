@@ -31,7 +31,7 @@ public:
     const EntityType& entity() const override { return entityType(); }
 
     Priority priority() const { return readPriority(m_priorityRaw); }
-    void setPriority(Priority p) { setPriorityRaw(rawValue(p)); }
+    void setPriority(Priority p) { setPriorityRaw(Enums::rawValue(p)); }
 
     // Concepts by ascending order (stable).
     QList<Concept*> sortedConcepts() const;
@@ -67,7 +67,7 @@ public:
     QString idText() const { return uuidText(m_id); }
     // The concept's own priority as read from its text (unknown texts read as auto).
     Priority priority() const { return readPriority(m_priorityRaw); }
-    void setPriority(Priority p) { setPriorityRaw(rawValue(p)); }
+    void setPriority(Priority p) { setPriorityRaw(Enums::rawValue(p)); }
     // Its own priority unless that is auto, else its topic's.
     Priority effectivePriority() const;
 

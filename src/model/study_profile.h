@@ -31,13 +31,13 @@ public:
 
     // Enumeration views of the stored texts (unknown texts read as the fallback case).
     LearningOrder learningOrder() const { return readLearningOrder(m_learningOrderRaw); }
-    void setLearningOrder(LearningOrder v) { setLearningOrderRaw(rawValue(v)); }
+    void setLearningOrder(LearningOrder v) { setLearningOrderRaw(Enums::rawValue(v)); }
     Depth depth() const { return readDepth(m_depthRaw); }
-    void setDepth(Depth v) { setDepthRaw(rawValue(v)); }
+    void setDepth(Depth v) { setDepthRaw(Enums::rawValue(v)); }
     Tone tone() const { return readTone(m_toneRaw); }
-    void setTone(Tone v) { setToneRaw(rawValue(v)); }
+    void setTone(Tone v) { setToneRaw(Enums::rawValue(v)); }
     Strictness strictness() const { return readStrictness(m_strictnessRaw); }
-    void setStrictness(Strictness v) { setStrictnessRaw(rawValue(v)); }
+    void setStrictness(Strictness v) { setStrictnessRaw(Enums::rawValue(v)); }
     // Only "none" turns hints off; any other text offers them on request.
     bool offersHints() const { return m_hints != QLatin1String("none"); }
 

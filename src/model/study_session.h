@@ -29,7 +29,7 @@ public:
     const EntityType& entity() const override { return entityType(); }
 
     Energy energy() const { return readEnergy(m_energyRaw); }
-    void setEnergy(Energy e) { setEnergyRaw(rawValue(e)); }
+    void setEnergy(Energy e) { setEnergyRaw(Enums::rawValue(e)); }
 
     // Blocks by ascending order (stable).
     QList<StudyBlock*> sortedBlocks() const;
@@ -51,7 +51,7 @@ class StudyBlock : public Record {
 public:
     StudyBlock() = default;
     StudyBlock(BlockType type, qint64 order, qint64 minutes) {
-        m_typeRaw = rawValue(type);
+        m_typeRaw = Enums::rawValue(type);
         m_order = order;
         m_minutes = minutes;
     }
@@ -60,7 +60,7 @@ public:
 
     // The block's type; a text that is no block type is hosted as a learn block.
     BlockType type() const { return readBlockType(m_typeRaw); }
-    void setType(BlockType t) { setTypeRaw(rawValue(t)); }
+    void setType(BlockType t) { setTypeRaw(Enums::rawValue(t)); }
 
     // Questions by ascending order (stable).
     QList<Question*> sortedQuestions() const;

@@ -67,7 +67,7 @@ public:
     const EntityType& entity() const override { return entityType(); }
 
     ExamType type() const { return readExamType(m_typeRaw); }
-    void setType(ExamType t) { setTypeRaw(rawValue(t)); }
+    void setType(ExamType t) { setTypeRaw(Enums::rawValue(t)); }
 
     // Whole calendar days from today to the test's day: 0 on the day, negative after.
     qint64 daysUntil() const;

@@ -200,7 +200,7 @@ QList<Day> plan(const QList<Subject*>& subjects, const AppSettings& settings, in
     for (int i = 0; i < days; ++i)
         for (qsizetype k = 0; k < out[i].items.size(); ++k) {
             Item& item = out[i].items[k];
-            item.id = QStringLiteral("%1-%2-%3-%4").arg(i).arg(k).arg(rawValue(item.kind), item.subjectName);
+            item.id = QStringLiteral("%1-%2-%3-%4").arg(i).arg(k).arg(Enums::rawValue(item.kind), item.subjectName);
         }
     return out;
 }

@@ -41,7 +41,7 @@ QString mistakeParagraph(const QList<std::pair<QString, qint64>>& counts) {
     // The first of the most frequent.
     const auto top = std::max_element(counts.cbegin(), counts.cend(), [](const auto& a, const auto& b) { return a.second < b.second; });
     const auto known = parseEnum<MistakeType>(top->first);
-    const QString text = known ? label(*known).toLower() : top->first;
+    const QString text = known ? Enums::label(*known).toLower() : top->first;
     // One pass over the pattern, so a "%1" in a stored text is kept as written.
     return QStringLiteral("Most common mistake: %1 (%2\u00D7)").arg(text, QString::number(top->second));
 }

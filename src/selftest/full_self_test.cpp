@@ -64,7 +64,7 @@ QCoro::Task<int> runFullSelfTest() {
         lecture->setSubject(subject);
         ctx.trySave();
         selfTestLog(QStringLiteral("detected kind locally: ")
-                    + localizedText(label(guessMaterialKind(lecture->filename(), kLecture, QString()))));
+                    + localizedText(Enums::label(guessMaterialKind(lecture->filename(), kLecture, QString()))));
 
         QElapsedTimer clock;
         clock.start();

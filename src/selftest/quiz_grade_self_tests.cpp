@@ -80,7 +80,7 @@ QCoro::Task<int> runQuizSelfTest() {
                     ++plainFields;
                     selfTestLog(QStringLiteral("  PLAIN MATHS: ") + field);
                 }
-            selfTestLog(QStringLiteral("[%1] %2").arg(rawValue(q->type()), q->prompt()));
+            selfTestLog(QStringLiteral("[%1] %2").arg(Enums::rawValue(q->type()), q->prompt()));
             for (const QString& option : q->options()) selfTestLog(QStringLiteral("    - ") + option);
         }
         selfTestLog(QStringLiteral("fields with plain-text maths: %1").arg(plainFields));

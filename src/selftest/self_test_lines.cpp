@@ -23,7 +23,7 @@ QString decimalText(double value) { return StudyAI::pointsText(value); }
 QStringList importLines(const QList<Material*>& imported, const Subject& subject) {
     QStringList lines{QStringLiteral("imported %1 files (natural order):").arg(imported.size())};
     for (const Material* m : imported) {
-        QString line = QStringLiteral("  %1  [%2]").arg(m->displayPath(), rawValue(m->kind()));
+        QString line = QStringLiteral("  %1  [%2]").arg(m->displayPath(), Enums::rawValue(m->kind()));
         for (const Material* other : subject.materials())
             if (!m->linkedMaterialID().isEmpty() && other->idText() == m->linkedMaterialID()) {
                 line += QStringLiteral(" ↔ ") + other->displayPath();
@@ -92,7 +92,7 @@ QString conceptLine(const Concept& c) {
 
 QString questionLine(const Question& q) {
     return QStringLiteral("  [%1] %2 → %3")
-        .arg(rawValue(q.type()), firstCharacters(q.prompt(), 90),
+        .arg(Enums::rawValue(q.type()), firstCharacters(q.prompt(), 90),
              q.answer().isEmpty() ? QString() : firstCharacters(q.answer().first(), 60));
 }
 

@@ -143,7 +143,7 @@ MaterialsByID materialsByID(const Subject* subject)
 
 QString kindText(const Material& material)
 {
-    return rawValue(material.kind());
+    return Enums::rawValue(material.kind());
 }
 
 QString fileBlock(const Material& material, const MaterialsByID& byID)

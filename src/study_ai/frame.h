@@ -83,7 +83,7 @@ QString quotedCases()
 {
     QStringList out;
     for (E e : allCases<E>())
-        out << QLatin1Char('"') + rawValue(e) + QLatin1Char('"');
+        out << QLatin1Char('"') + Enums::rawValue(e) + QLatin1Char('"');
     return out.join(QLatin1Char(','));
 }
 

@@ -135,7 +135,7 @@ QString gradePrompt(const Question& question, const Answer& answer, const StudyP
                     const std::optional<QString>& regradeReason)
 {
     QString prompt = withBreaks(R"(Task: You grade exam answers like a fair examiner. No visuals.\n)")
-                     + QStringLiteral("Question (") + localizedText(label(readQuestionType(question.typeRaw()))) + QStringLiteral("): ")
+                     + QStringLiteral("Question (") + localizedText(Enums::label(readQuestionType(question.typeRaw()))) + QStringLiteral("): ")
                      + question.prompt() + QStringLiteral("\nModel answer: ") + modelAnswer(question)
                      + QStringLiteral("\nMarking scheme: ") + schemeText(gradingScheme(question))
                      + QStringLiteral("\nStudent answer: ") + studentText(answer) + QStringLiteral("\nStrictness: ")
@@ -229,7 +229,7 @@ QCoro::Task<void> gradeAnswer(Question* question, Answer* answer, const Subject*
 
 QString batchAnswerBlock(qsizetype n, const Question& question, const Answer& answer)
 {
-    return QLatin1Char('#') + QString::number(n) + QStringLiteral(" (") + rawValue(readQuestionType(question.typeRaw()))
+    return QLatin1Char('#') + QString::number(n) + QStringLiteral(" (") + Enums::rawValue(readQuestionType(question.typeRaw()))
            + QStringLiteral("): ") + question.prompt() + QStringLiteral("\nModel answer: ") + modelAnswer(question)
            + QStringLiteral("\nScheme: ") + schemeText(gradingScheme(question)) + QStringLiteral("\nStudent: ")
            + studentText(answer);

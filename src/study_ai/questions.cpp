@@ -20,7 +20,7 @@ QString questionsPrompt(const QList<Concept*>& concepts, qint64 count, const QLi
                         qint64 difficulty, const QString& extra)
 {
     QStringList typeNames;
-    for (QuestionType t : types) typeNames << rawValue(t);
+    for (QuestionType t : types) typeNames << Enums::rawValue(t);
     return withBreaks(R"(Task: You write fair exam questions. No visuals.\n)") + QStringLiteral("Write ")
            + QString::number(count) + QStringLiteral(" exam questions about these concepts. Allowed types: ")
            + typeNames.join(QStringLiteral(", ")) + QStringLiteral(". Difficulty ") + QString::number(difficulty)
@@ -33,7 +33,7 @@ QString questionsPrompt(const QList<Concept*>& concepts, qint64 count, const QLi
 QString practiceExamExtra(const Exam* exam)
 {
     if (!exam) return {};
-    return QStringLiteral("Match the real exam: ") + label(exam->type()) + QStringLiteral(", ")
+    return QStringLiteral("Match the real exam: ") + Enums::label(exam->type()) + QStringLiteral(", ")
            + QString::number(exam->durationMinutes()) + QStringLiteral(" minutes. Allowed aids: ")
            + (exam->allowedAids().isEmpty() ? QStringLiteral("none") : exam->allowedAids())
            + QStringLiteral(". Weight topics by how often they're examined.");

@@ -110,7 +110,7 @@ public:
     AIUsage* addUsage(const QString& providerID, const QString& model, AITask task, double cost, bool subscription,
                       const QDateTime& date, bool success = true)
     {
-        auto* row = new AIUsage(providerID, model, rawValue(task));
+        auto* row = new AIUsage(providerID, model, Enums::rawValue(task));
         row->setCostUSD(cost);
         row->setSubscription(subscription);
         row->setDate(date);

@@ -54,24 +54,24 @@ private slots:
         for (int i = 0; i < allAITasks().size(); ++i) {
             const AITask task = allAITasks()[i];
             QCOMPARE(taskIndex(task), i);
-            QCOMPARE(aiTaskFromRawValue(rawValue(task)), std::optional<AITask>(task));
+            QCOMPARE(aiTaskFromRawValue(Enums::rawValue(task)), std::optional<AITask>(task));
         }
         QCOMPARE(aiTaskFromRawValue("mapConcepts"), std::optional<AITask>(AITask::mapConcepts));
         QVERIFY(!aiTaskFromRawValue("MapConcepts"));
         QVERIFY(!aiTaskFromRawValue("Explain"));
-        QCOMPARE(label(AITask::recallGaps), QStringLiteral("Recall: fill gaps"));
+        QCOMPARE(Enums::label(AITask::recallGaps), QStringLiteral("Recall: fill gaps"));
         QCOMPARE(reasoningEffort(AITask::regrade), QStringLiteral("medium"));
         QCOMPARE(reasoningEffort(AITask::gradeAnswer), QStringLiteral("low"));
         QVERIFY(isCacheable(AITask::generateDoc));
         QVERIFY(!isCacheable(AITask::tutorChat));
-        QCOMPARE(rawValue(AITask::setupSubject), QStringLiteral("setupSubject"));
+        QCOMPARE(Enums::rawValue(AITask::setupSubject), QStringLiteral("setupSubject"));
 
         QCOMPARE(providerKindFromRawValue("geminiAPI"), std::optional<ProviderKind>(ProviderKind::geminiAPI));
         QVERIFY(!providerKindFromRawValue("GeminiAPI"));
         QVERIFY(isCommandLine(ProviderKind::geminiCLI));
         QVERIFY(!isCommandLine(ProviderKind::anthropicAPI));
-        QVERIFY(blurb(ProviderKind::oru).endsWith(QStringLiteral("/keys.")));
-        QVERIFY(blurb(ProviderKind::claudeCode).contains(QStringLiteral("`claude`")));
+        QVERIFY(Enums::blurb(ProviderKind::oru).endsWith(QStringLiteral("/keys.")));
+        QVERIFY(Enums::blurb(ProviderKind::claudeCode).contains(QStringLiteral("`claude`")));
     }
 
     void errorMessages_data()

@@ -71,9 +71,9 @@ class TestCliProviders : public QObject {
     ProviderConfig config(ProviderKind kind) const
     {
         ProviderConfig c;
-        c.id = rawValue(kind);
+        c.id = Enums::rawValue(kind);
         c.kind = kind;
-        c.name = rawValue(kind);
+        c.name = Enums::rawValue(kind);
         return c;
     }
     void play(const QString& file, const QString& content)

@@ -30,7 +30,7 @@ AIRequest request(AITask task, const QString& prompt = "Prompt")
 ProviderConfig provider(ProviderKind kind, const QString& baseURL = {})
 {
     ProviderConfig c;
-    c.id = "test-" + rawValue(kind);
+    c.id = "test-" + Enums::rawValue(kind);
     c.kind = kind;
     c.name = "Test provider";
     c.baseURL = baseURL;

@@ -48,17 +48,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const qsizetype subjects = c.countOf(Subject::entityType());
     Subject* imported = nullptr;
     try {
-        imported = Exporter::importSubject(bytes, c);
+        imported = SubjectFile::importSubject(bytes, c);
     } catch (const ExchangeError&) {
         if (c.countOf(Subject::entityType()) != subjects || c.hasChanges()) fault("a refused file left records behind");
         return 0;
     }
     // Whatever was taken in can be written out, and that file reads back unchanged.
     try {
-        Exporter::exportSubject(*imported, false);
-        const QByteArray first = Exporter::exportSubject(*imported, true);
-        Subject* again = Exporter::importSubject(first, c);
-        const QByteArray second = Exporter::exportSubject(*again, true);
+        SubjectFile::exportSubject(*imported, false);
+        const QByteArray first = SubjectFile::exportSubject(*imported, true);
+        Subject* again = SubjectFile::importSubject(first, c);
+        const QByteArray second = SubjectFile::exportSubject(*again, true);
         if (first != second) fault("an imported subject's file does not read back the same");
         c.remove(again);
     } catch (const ExchangeError& e) {

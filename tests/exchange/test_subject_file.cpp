@@ -125,13 +125,13 @@ private slots:
     // indented, topics and concepts in study-map order, dates in UTC.
     void personalFileHasTheExpectedText() {
         auto c = openStore(QStringLiteral("golden.store"));
-        const QByteArray out = Exporter::exportSubject(*makeBiology(*c), true);
+        const QByteArray out = SubjectFile::exportSubject(*makeBiology(*c), true);
         QCOMPARE(out, fixture(QStringLiteral("biology.personal.tolvistudy.json")));
     }
 
     void shareFileLeavesOutWhatIsPrivate() {
         auto c = openStore(QStringLiteral("share.store"));
-        const QByteArray out = Exporter::exportSubject(*makeBiology(*c), false);
+        const QByteArray out = SubjectFile::exportSubject(*makeBiology(*c), false);
         QVERIFY(!out.contains("targetGrade"));
         QVERIFY(!out.contains("realGrade"));
         QVERIFY(!out.contains("\"notes\""));
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(out, fixture(QStringLiteral("biology.share.tolvistudy.json")));
 
         auto target = openStore(QStringLiteral("share-import.store"));
-        Subject* s = Exporter::importSubject(out, *target);
+        Subject* s = SubjectFile::importSubject(out, *target);
         QCOMPARE(s->targetGrade(), 7.0);
         for (const Exam* e : s->exams()) QVERIFY(!e->realGrade());
         for (const Topic* t : s->topics())
@@ -154,7 +154,7 @@ private slots:
         auto c = openStore(QStringLiteral("empty.store"));
         auto* s = c->insert(new Subject(QStringLiteral("Empty")));
         for (bool personal : {false, true}) {
-            const QJsonObject o = QJsonDocument::fromJson(Exporter::exportSubject(*s, personal)).object();
+            const QJsonObject o = QJsonDocument::fromJson(SubjectFile::exportSubject(*s, personal)).object();
             for (const char* key : {"exams", "topics", "docs"}) {
                 QVERIFY2(o.value(QLatin1String(key)).isArray(), key);
                 QVERIFY(o.value(QLatin1String(key)).toArray().isEmpty());
@@ -169,16 +169,16 @@ private slots:
     void personalFileRoundTrips() {
         auto source = openStore(QStringLiteral("source.store"));
         Subject* original = makeBiology(*source);
-        const QByteArray file = Exporter::exportSubject(*original, true);
+        const QByteArray file = SubjectFile::exportSubject(*original, true);
 
         const QString path = m_dir.filePath(QStringLiteral("target.store"));
         {
             auto target = openStore(QStringLiteral("target.store"));
-            Subject* first = Exporter::importSubject(file, *target);
-            Subject* second = Exporter::importSubject(file, *target);
+            Subject* first = SubjectFile::importSubject(file, *target);
+            Subject* second = SubjectFile::importSubject(file, *target);
             QVERIFY(!target->hasChanges());
-            QCOMPARE(Exporter::exportSubject(*first, true), file);
-            QCOMPARE(Exporter::exportSubject(*second, true), file);
+            QCOMPARE(SubjectFile::exportSubject(*first, true), file);
+            QCOMPARE(SubjectFile::exportSubject(*second, true), file);
             QVERIFY(first->sortedTopics()[0]->id() != second->sortedTopics()[0]->id());
             QVERIFY(first->sortedTopics()[0]->sortedConcepts()[0]->id()
                     != second->sortedTopics()[0]->sortedConcepts()[0]->id());
@@ -186,7 +186,7 @@ private slots:
         auto reopened = ModelContext::open(path);
         QCOMPARE(reopened->count<Subject>(), 2);
         Subject* s = reopened->fetch<Subject>().first();
-        QCOMPARE(Exporter::exportSubject(*s, true), file);
+        QCOMPARE(SubjectFile::exportSubject(*s, true), file);
 
         QCOMPARE(s->colorHex(), QStringLiteral("#FFD23F"));
         QCOMPARE(s->notes(), QString());
@@ -243,7 +243,7 @@ private slots:
         QByteArray file = fixture(QStringLiteral("other-writer.json"));
         file.replace("@DATE@", date);
         auto c = openStore(QStringLiteral("other-%1.store").arg(QTest::currentDataTag()));
-        Subject* s = Exporter::importSubject(file, *c);
+        Subject* s = SubjectFile::importSubject(file, *c);
         QCOMPARE(s->name(), QStringLiteral("Chemistry"));
         QCOMPARE(s->targetGrade(), 5.0);  // no target in the file: the default 7, within the scale of 5
         QCOMPARE(s->exams().size(), 1);
@@ -290,7 +290,7 @@ private slots:
             << edit("\"realGrade\": 7.5", "\"realGrade\": \"7.5\"") << "\"exams[0].realGrade\" should be a number";
         QTest::newRow("null required") << edit("\"term\": \"Spring 2026\"", "\"term\": null") << "\"term\" should be text";
         QByteArray padded = good;
-        padded.append(QByteArray(Exporter::kMaxFileBytes, ' '));
+        padded.append(QByteArray(SubjectFile::kMaxFileBytes, ' '));
         QTest::newRow("too large") << padded << "too large";
     }
     void refusedFilesLeaveTheStoreAlone() {
@@ -300,7 +300,7 @@ private slots:
         if (c->count<Subject>() == 0) makeBiology(*c);
         const QList<qsizetype> before = counts(*c);
         try {
-            Exporter::importSubject(file, *c);
+            SubjectFile::importSubject(file, *c);
             QFAIL("the file was accepted");
         } catch (const ExchangeError& e) {
             QVERIFY2(e.message().contains(message), qPrintable(e.message()));
@@ -313,7 +313,7 @@ private slots:
     // harmless ones (a weight above 1, an oral test) are taken as written.
     void harmfulValuesAreBroughtIntoRange() {
         auto c = openStore(QStringLiteral("range.store"));
-        Subject* s = Exporter::importSubject(fixture(QStringLiteral("out-of-range.json")), *c);
+        Subject* s = SubjectFile::importSubject(fixture(QStringLiteral("out-of-range.json")), *c);
         QCOMPARE(s->gradeScaleMax(), 10.0);   // was 0
         QCOMPARE(s->passGrade(), 10.0);       // was 55
         QCOMPARE(s->targetGrade(), 0.0);      // was -2
@@ -324,8 +324,8 @@ private slots:
         QCOMPARE(a->realGrade(), std::optional<double>(10.0)); // was 12
         QCOMPARE(a->typeRaw(), QStringLiteral("written"));      // was "quiz"
         const Exam* b = s->exams()[1];
-        QCOMPARE(b->durationMinutes(), Exporter::kMaxDurationMinutes);  // was 10^15
-        QCOMPARE(b->weight(), Exporter::kMaxMagnitude);                 // was 1e300
+        QCOMPARE(b->durationMinutes(), SubjectFile::kMaxDurationMinutes);  // was 10^15
+        QCOMPARE(b->weight(), SubjectFile::kMaxMagnitude);                 // was 1e300
         QCOMPARE(b->realGrade(), std::optional<double>(0.0));           // was -3
         const Exam* c3 = s->exams()[2];
         QCOMPARE(c3->typeRaw(), QStringLiteral("oral"));
@@ -341,7 +341,7 @@ private slots:
         // Grades that the scale sets the bounds for follow the scale.
         QByteArray wide = fixture(QStringLiteral("out-of-range.json"));
         wide.replace("\"gradeScaleMax\": 0", "\"gradeScaleMax\": 100");
-        Subject* w = Exporter::importSubject(wide, *c);
+        Subject* w = SubjectFile::importSubject(wide, *c);
         QCOMPARE(w->gradeScaleMax(), 100.0);
         QCOMPARE(w->passGrade(), 55.0);
         QCOMPARE(w->exams()[0]->realGrade(), std::optional<double>(12.0));
@@ -361,15 +361,15 @@ private slots:
         QCOMPARE(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
         auto sql = [&](const char* q) { QCOMPARE(sqlite3_exec(db, q, nullptr, nullptr, nullptr), SQLITE_OK); };
         sql("CREATE TRIGGER refuse_cards BEFORE INSERT ON \"Flashcard\" BEGIN SELECT RAISE(ABORT, 'disk trouble'); END");
-        QVERIFY_THROWS_EXCEPTION(StoreError, Exporter::importSubject(file, *c));
+        QVERIFY_THROWS_EXCEPTION(StoreError, SubjectFile::importSubject(file, *c));
         QCOMPARE(counts(*c), before);
         QVERIFY(!c->hasChanges());
 
         sql("DROP TRIGGER refuse_cards");
         sqlite3_close(db);
-        Subject* s = Exporter::importSubject(file, *c);
+        Subject* s = SubjectFile::importSubject(file, *c);
         QCOMPARE(c->count<Subject>(), 2);
-        QCOMPARE(Exporter::exportSubject(*s, true), file);
+        QCOMPARE(SubjectFile::exportSubject(*s, true), file);
         c.reset();
         QCOMPARE(ModelContext::open(path)->count<Subject>(), 2);
     }
@@ -385,7 +385,7 @@ private slots:
     void fileNameFollowsTheSubject() {
         QFETCH(QString, name);
         QFETCH(QString, file);
-        QCOMPARE(Exporter::fileName(name), file);
+        QCOMPARE(SubjectFile::fileName(name), file);
     }
 };
 

@@ -63,7 +63,7 @@ Planner::Item item(int index, const QString& subject, const QString& label, qint
                    BlockType kind = BlockType::recall)
 {
     Planner::Item item;
-    item.id = QStringLiteral("0-%1-%2-%3").arg(index).arg(rawValue(kind), subject);
+    item.id = QStringLiteral("0-%1-%2-%3").arg(index).arg(Enums::rawValue(kind), subject);
     item.subjectName = subject;
     item.label = label;
     item.minutes = minutes;

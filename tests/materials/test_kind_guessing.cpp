@@ -81,7 +81,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, folderPath);
         QFETCH(MaterialKind, kind);
-        QCOMPARE(rawValue(guessMaterialKind(fileName, text, folderPath)), rawValue(kind));
+        QCOMPARE(Enums::rawValue(guessMaterialKind(fileName, text, folderPath)), Enums::rawValue(kind));
     }
 
     void folderNames()

@@ -9,7 +9,7 @@ namespace {
 template <class E>
 QStringList rawValues() {
     QStringList out;
-    for (E e : allCases<E>()) out << rawValue(e);
+    for (E e : allCases<E>()) out << Enums::rawValue(e);
     return out;
 }
 
@@ -17,7 +17,7 @@ QStringList rawValues() {
 template <class E>
 bool roundTrips() {
     for (E e : allCases<E>())
-        if (parseEnum<E>(rawValue(e)) != e) return false;
+        if (parseEnum<E>(Enums::rawValue(e)) != e) return false;
     return true;
 }
 } // namespace
@@ -117,19 +117,19 @@ private slots:
 
     // English texts (no translation is loaded here), the keys of every lookup.
     void labelTexts() {
-        QCOMPARE(label(Depth::deep), QStringLiteral("Deep"));
-        QCOMPARE(label(QuestionType::caseStudy), QStringLiteral("Case"));
-        QCOMPARE(label(BlockType::pause), QStringLiteral("Break"));
-        QCOMPARE(label(MaterialKind::image), QStringLiteral("Photo / scan"));
-        QCOMPARE(label(Tone::socratic), QStringLiteral("Socratic (asks back)"));
-        QCOMPARE(label(LearningOrder::problemsFirst), QStringLiteral("Straight to problems"));
-        QCOMPARE(label(GeneratedKind::comparisonTable), QStringLiteral("Comparison table"));
-        QCOMPARE(label(ExamType::written), QStringLiteral("Written exam"));
+        QCOMPARE(Enums::label(Depth::deep), QStringLiteral("Deep"));
+        QCOMPARE(Enums::label(QuestionType::caseStudy), QStringLiteral("Case"));
+        QCOMPARE(Enums::label(BlockType::pause), QStringLiteral("Break"));
+        QCOMPARE(Enums::label(MaterialKind::image), QStringLiteral("Photo / scan"));
+        QCOMPARE(Enums::label(Tone::socratic), QStringLiteral("Socratic (asks back)"));
+        QCOMPARE(Enums::label(LearningOrder::problemsFirst), QStringLiteral("Straight to problems"));
+        QCOMPARE(Enums::label(GeneratedKind::comparisonTable), QStringLiteral("Comparison table"));
+        QCOMPARE(Enums::label(ExamType::written), QStringLiteral("Written exam"));
         QCOMPARE(lowercaseLabel(ExamType::takeHome), QStringLiteral("take-home"));
-        QCOMPARE(label(Priority::mustKnow), QStringLiteral("Must-know"));
-        QCOMPARE(label(MistakeType::reading), QStringLiteral("Misread the question"));
+        QCOMPARE(Enums::label(Priority::mustKnow), QStringLiteral("Must-know"));
+        QCOMPARE(Enums::label(MistakeType::reading), QStringLiteral("Misread the question"));
         QCOMPARE(shortLabel(MistakeType::factual), QStringLiteral("Facts"));
-        QCOMPARE(blurb(BlockType::flashcards),
+        QCOMPARE(Enums::blurb(BlockType::flashcards),
                  QStringLiteral("Spaced-repetition cards. Graded on this computer, costs no tokens."));
     }
 };

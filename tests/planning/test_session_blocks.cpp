@@ -23,7 +23,7 @@ QStringList describe(const QList<StudyBlock*>& blocks, const QList<Concept*>& co
         for (const QString& id : b->conceptIDs())
             for (const Concept* c : concepts)
                 if (c->idText() == id) names += c->name();
-        out << QStringLiteral("%1 %2 %3").arg(rawValue(b->type())).arg(b->minutes()).arg(names.isEmpty() ? QStringLiteral("-") : names);
+        out << QStringLiteral("%1 %2 %3").arg(Enums::rawValue(b->type())).arg(b->minutes()).arg(names.isEmpty() ? QStringLiteral("-") : names);
     }
     return out;
 }

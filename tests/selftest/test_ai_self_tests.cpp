@@ -18,7 +18,7 @@ const QString kExplanation = QStringLiteral(
     "Een **lineaire transformatie** voldoet aan $T(u+v) = T(u) + T(v)$.\n\n```plot\n{\"fn\": \"x\"}\n```\n");
 
 QString decision(AITask task, const QString& provider = QStringLiteral("Loopback")) {
-    return label(task) + QStringLiteral(" → Test model via ") + provider;
+    return Enums::label(task) + QStringLiteral(" → Test model via ") + provider;
 }
 
 // One answer for every study task of the self-tests: each task reads the keys
@@ -316,7 +316,7 @@ void TestAISelfTests::fullRunsTheWholeRoad() {
     QVERIFY2(result.finished && result.exitCode == 0, qPrintable(result.err));
     const QString lecture = QStringLiteral("Lecture 3 hypothesis testing.txt");
     const QStringList lines = result.errLines();
-    const QString kind = label(guessMaterialKind(lecture, QString(), QString()));
+    const QString kind = Enums::label(guessMaterialKind(lecture, QString(), QString()));
     QCOMPARE(lines.mid(0, 13),
              (QStringList{run.loopback ? "provider loopback: Local server is running"
                                        : "provider claude-sub: Ready · 2.0.0 (Claude Code)",
