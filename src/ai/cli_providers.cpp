@@ -49,10 +49,11 @@ QList<QJsonObject> jsonLines(const QString& output)
 }
 
 // The tail of a failed run's output, as the user sees it.
-QString outputTail(const Shell::Result& result)
+QString outputTail(const QString& stdoutText, const QString& stderrText)
 {
-    return lastCharacters(result.stderrText + result.stdoutText, 400);
+    return lastCharacters(stderrText + stdoutText, 400);
 }
+QString outputTail(const Shell::Result& result) { return outputTail(result.stdoutText, result.stderrText); }
 
 qint64 elapsedMs(const QElapsedTimer& clock) { return clock.elapsed(); }
 
@@ -63,6 +64,53 @@ QCoro::Task<QString> requireTool(const QString& command, const QString& displayN
     if (!tool)
         throw AIError::notInstalled(displayName);
     co_return *tool;
+}
+
+QString freshRunName() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
+
+// The last message the tool wrote, or empty when it wrote none or it is not UTF-8.
+QString readLastMessage(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(file.readAll());
+    return decoder.hasError() ? QString() : text;
+}
+
+// The plan windows of a "rate_limits" object ("primary", "secondary"), or
+// absent when it holds none that can be read.
+std::optional<PlanUsage> codexPlanUsage(const QJsonObject& limits)
+{
+    QList<PlanUsage::Window> windows;
+    for (const QString& name : {QStringLiteral("primary"), QStringLiteral("secondary")}) {
+        const QJsonValue member = limits.value(name);
+        const std::optional<double> used = jsonNumber(member.toObject().value(QStringLiteral("used_percent")));
+        if (!member.isObject() || !used)
+            continue;
+        PlanUsage::Window window{name, *used / 100.0, std::nullopt};
+        if (const auto resetsIn = jsonNumber(member.toObject().value(QStringLiteral("resets_in_seconds"))))
+            window.resetsAt = QDateTime::currentDateTimeUtc().addMSecs(std::llround(*resetsIn * 1000.0));
+        windows.append(window);
+    }
+    if (windows.isEmpty())
+        return std::nullopt;
+    PlanUsage usage;
+    usage.windows = windows;
+    usage.limited = false;
+    return usage;
+}
+
+// Token counts of a "usage" object; each count present replaces the earlier one.
+void readCodexCounts(const QJsonObject& counts, AIResponse& response)
+{
+    if (const auto n = jsonInteger(counts.value(QStringLiteral("input_tokens"))))
+        response.inputTokens = *n;
+    if (const auto n = jsonInteger(counts.value(QStringLiteral("cached_input_tokens"))))
+        response.cachedTokens = *n;
+    if (const auto n = jsonInteger(counts.value(QStringLiteral("output_tokens"))))
+        response.outputTokens = *n;
 }
 
 } // namespace
@@ -243,109 +291,81 @@ std::optional<QJsonValue> CodexProvider::findKey(const QJsonValue& value, const 
     return std::nullopt;
 }
 
-QCoro::Task<AIResponse> CodexProvider::complete(AIRequest request, ModelConfig model) const
+CodexProvider::RunFiles::RunFiles(const QString& folder, bool withSchema)
+    : lastMessage(folder + QStringLiteral("/codex-") + freshRunName() + QStringLiteral(".txt"))
 {
-    const QString tool = co_await requireTool(kCodex, kCodexName, m_config.binaryPath);
+    if (withSchema)
+        schema = folder + QStringLiteral("/schema-") + freshRunName() + QStringLiteral(".json");
+}
 
-    const QString folder = workFolder();
-    const auto freshName = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); };
-    const QString lastMessagePath = folder + QStringLiteral("/codex-") + freshName() + QStringLiteral(".txt");
-    std::optional<QString> schemaPath;
+CodexProvider::RunFiles::~RunFiles()
+{
+    QFile::remove(lastMessage);
+    if (schema)
+        QFile::remove(*schema);
+}
 
+QStringList CodexProvider::arguments(const AIRequest& request, const ModelConfig& model, const RunFiles& files)
+{
     QStringList args{QStringLiteral("exec"),
                      QStringLiteral("--json"),
                      QStringLiteral("--skip-git-repo-check"),
                      QStringLiteral("--sandbox"),
                      QStringLiteral("read-only"),
                      QStringLiteral("--output-last-message"),
-                     lastMessagePath,
+                     files.lastMessage,
                      QStringLiteral("-c"),
                      QStringLiteral("model_reasoning_effort=\"%1\"").arg(reasoningEffort(request.task))};
     if (!model.name.isEmpty())
         args << QStringLiteral("--model") << model.name;
-    if (request.schema) {
-        schemaPath = folder + QStringLiteral("/schema-") + freshName() + QStringLiteral(".json");
-        try {
-            replaceFile(*schemaPath, request.schema->toUtf8(), QStringLiteral("Couldn't write the answer schema"),
-                        MissingFolder::fail);
-        } catch (const SystemError&) {
-            QFile::remove(lastMessagePath);
-            throw;
-        }
-        args << QStringLiteral("--output-schema") << *schemaPath;
-    }
+    if (files.schema)
+        args << QStringLiteral("--output-schema") << *files.schema;
     for (const QUrl& image : request.images)
         args << QStringLiteral("--image") << image.toLocalFile();
     args << QStringLiteral("-");
+    return args;
+}
 
-    // The files of this run go whatever happens.
-    struct Cleanup {
-        QString lastMessage;
-        std::optional<QString> schema;
-        ~Cleanup()
-        {
-            QFile::remove(lastMessage);
-            if (schema)
-                QFile::remove(*schema);
-        }
-    } cleanup{lastMessagePath, schemaPath};
-
-    QElapsedTimer clock;
-    clock.start();
-    const Shell::Result result = co_await Shell::run(tool, args, request.system + QStringLiteral("\n\n") + request.prompt,
-                                                     folder, {}, completionTimeout);
-
-    QString text;
-    QFile lastMessage(lastMessagePath);
-    if (lastMessage.open(QIODevice::ReadOnly)) {
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        text = decoder(lastMessage.readAll());
-        if (decoder.hasError())
-            text.clear();
-    }
-    if (text.isEmpty())
-        throw AIError::process(outputTail(result));
-
+AIResponse CodexProvider::readOutput(const QString& lastMessage, const QString& stdoutText, const QString& stderrText,
+                                     const AIRequest& request, const ModelConfig& model, qint64 elapsed)
+{
+    if (lastMessage.isEmpty())
+        throw AIError::process(outputTail(stdoutText, stderrText));
     AIResponse response;
-    response.text = text;
+    response.text = lastMessage;
     if (request.schema)
-        response.json = parseJSONLoosely(text);
-    for (const QJsonObject& line : jsonLines(result.stdoutText)) {
+        response.json = parseJSONLoosely(lastMessage);
+    for (const QJsonObject& line : jsonLines(stdoutText)) {
         const std::optional<QJsonValue> limits = findKey(line, QStringLiteral("rate_limits"));
         if (limits && limits->isObject()) {
-            QList<PlanUsage::Window> windows;
-            for (const QString& name : {QStringLiteral("primary"), QStringLiteral("secondary")}) {
-                const QJsonValue member = limits->toObject().value(name);
-                const std::optional<double> used = jsonNumber(member.toObject().value(QStringLiteral("used_percent")));
-                if (!member.isObject() || !used)
-                    continue;
-                PlanUsage::Window window{name, *used / 100.0, std::nullopt};
-                if (const auto resetsIn = jsonNumber(member.toObject().value(QStringLiteral("resets_in_seconds"))))
-                    window.resetsAt = QDateTime::currentDateTimeUtc().addMSecs(std::llround(*resetsIn * 1000.0));
-                windows.append(window);
-            }
-            if (!windows.isEmpty()) {
-                PlanUsage usage;
-                usage.windows = windows;
-                usage.limited = false;
+            if (auto usage = codexPlanUsage(limits->toObject()))
                 response.planUsage = usage;
-            }
         }
-        const QJsonValue usage = line.value(QStringLiteral("usage"));
-        if (usage.isObject()) {
-            const QJsonObject counts = usage.toObject();
-            if (const auto n = jsonInteger(counts.value(QStringLiteral("input_tokens"))))
-                response.inputTokens = *n;
-            if (const auto n = jsonInteger(counts.value(QStringLiteral("cached_input_tokens"))))
-                response.cachedTokens = *n;
-            if (const auto n = jsonInteger(counts.value(QStringLiteral("output_tokens"))))
-                response.outputTokens = *n;
-        }
+        const QJsonValue counts = line.value(QStringLiteral("usage"));
+        if (counts.isObject())
+            readCodexCounts(counts.toObject(), response);
     }
-    response.milliseconds = elapsedMs(clock);
+    response.milliseconds = elapsed;
     response.costUSD = tokenCostUSD(response.inputTokens, response.outputTokens, model);
     response.subscription = true;
-    co_return response;
+    return response;
+}
+
+QCoro::Task<AIResponse> CodexProvider::complete(AIRequest request, ModelConfig model) const
+{
+    const QString tool = co_await requireTool(kCodex, kCodexName, m_config.binaryPath);
+    const QString folder = workFolder();
+    const RunFiles files(folder, request.schema.has_value());
+    if (files.schema)
+        replaceFile(*files.schema, request.schema->toUtf8(), QStringLiteral("Couldn't write the answer schema"),
+                    MissingFolder::fail);
+    QElapsedTimer clock;
+    clock.start();
+    const Shell::Result result = co_await Shell::run(tool, arguments(request, model, files),
+                                                     request.system + QStringLiteral("\n\n") + request.prompt, folder,
+                                                     {}, completionTimeout);
+    co_return readOutput(readLastMessage(files.lastMessage), result.stdoutText, result.stderrText, request, model,
+                         elapsedMs(clock));
 }
 
 // ---------------------------------------------------------------------------

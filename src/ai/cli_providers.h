@@ -33,6 +33,26 @@ public:
     QCoro::Task<ProviderStatus> status() const override;
     QCoro::Task<AIResponse> complete(AIRequest request, ModelConfig model) const override;
 
+    // The files of one run in the tools' folder, under fresh names: the last
+    // message the tool writes and, for a schema request, the answer schema.
+    // Both are removed when the value goes, whatever happened.
+    struct RunFiles {
+        RunFiles(const QString& folder, bool withSchema);
+        ~RunFiles();
+        RunFiles(const RunFiles&) = delete;
+        RunFiles& operator=(const RunFiles&) = delete;
+
+        QString lastMessage;
+        std::optional<QString> schema;
+    };
+
+    // The tool's arguments for one request.
+    static QStringList arguments(const AIRequest& request, const ModelConfig& model, const RunFiles& files);
+    // Reads the tool's last message and output lines into a response, priced
+    // at the model's rates; throws AIError::process with the output's tail
+    // when there is no last message.
+    static AIResponse readOutput(const QString& lastMessage, const QString& stdoutText, const QString& stderrText,
+                                 const AIRequest& request, const ModelConfig& model, qint64 elapsedMs);
     // Depth-first search for the first member named `key`.
     static std::optional<QJsonValue> findKey(const QJsonValue& value, const QString& key);
 
