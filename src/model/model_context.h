@@ -128,6 +128,10 @@ public:
         insertRecord(record);
         return record;
     }
+    template <class T>
+    T* insert(std::unique_ptr<T> record) {
+        return insert(record.release());
+    }
     // Deletes a record and, in cascade, its children.
     void remove(Record* record);
     // Saves every pending change in one transaction; throws StoreError on failure

@@ -42,8 +42,8 @@ QString StudyProfile::blurb() const {
     return QString();
 }
 
-StudyProfile* cramProfile() {
-    auto* p = new StudyProfile(QStringLiteral("Cram"));
+std::unique_ptr<StudyProfile> cramProfile() {
+    auto p = std::make_unique<StudyProfile>(QStringLiteral("Cram"));
     p->setLearningOrder(LearningOrder::problemsFirst);
     p->setFavouriteBlocks({"recall", "practiceExam", "flashcards"});
     p->setDepth(Depth::brief);

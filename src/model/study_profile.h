@@ -4,6 +4,8 @@
 #include "enums.h"
 #include "record.h"
 
+#include <memory>
+
 class StudyProfile : public Record {
     TL_FIELD(QString, name, setName)
     TL_FIELD(QString, learningOrderRaw, setLearningOrderRaw, QStringLiteral("recallFirst"))
@@ -46,4 +48,4 @@ public:
 };
 
 // The "Cram" preset (not inserted).
-StudyProfile* cramProfile();
+std::unique_ptr<StudyProfile> cramProfile();

@@ -11,7 +11,9 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class AppSettings;
 class Concept;
@@ -67,8 +69,8 @@ QList<Day> plan(const QList<Subject*>& subjects, const AppSettings& settings, in
 
 // The blocks of a session: study blocks rotating through the mix and the
 // concepts in groups of three, with pauses after each focus span. The blocks
-// are new and not inserted; the caller owns them.
-QList<StudyBlock*> sessionBlocks(qint64 minutes, const QList<Concept*>& concepts, const QList<BlockType>& mix,
+// are new and not inserted.
+std::vector<std::unique_ptr<StudyBlock>> sessionBlocks(qint64 minutes, const QList<Concept*>& concepts, const QList<BlockType>& mix,
                                  Energy energy, const StudyProfile& profile);
 
 // The grade forecast of a test on its subject's scale, or none without enough evidence.

@@ -49,7 +49,7 @@ qint64 blockLength(BlockType t, qint64 remaining) {
 
 } // namespace
 
-QList<StudyBlock*> sessionBlocks(qint64 minutes, const QList<Concept*>& concepts, const QList<BlockType>& mix,
+std::vector<std::unique_ptr<StudyBlock>> sessionBlocks(qint64 minutes, const QList<Concept*>& concepts, const QList<BlockType>& mix,
                                  Energy energy, const StudyProfile& profile) {
     const qint64 span = focusSpan(profile, energy);
     const qint64 pause = profile.breakMinutes();
@@ -63,22 +63,22 @@ QList<StudyBlock*> sessionBlocks(qint64 minutes, const QList<Concept*>& concepts
     }
     if (groups.isEmpty()) groups << QStringList();
 
-    QList<StudyBlock*> out;
+    std::vector<std::unique_ptr<StudyBlock>> out;
     qint64 remaining = minutes;
     qint64 sinceBreak = 0;
     int studied = 0;
     while (remaining >= kSmallestBlock && studied < kMostStudyBlocks) {
         if (sinceBreak >= span && pause + 5 < remaining) {
-            out << new StudyBlock(BlockType::pause, out.size(), pause);
+            out.push_back(std::make_unique<StudyBlock>(BlockType::pause, qint64(out.size()), pause));
             remaining -= pause;
             sinceBreak = 0;
             continue;
         }
         const BlockType type = types[studied % types.size()];
         const qint64 m = blockLength(type, remaining);
-        auto* block = new StudyBlock(type, out.size(), m);
+        auto block = std::make_unique<StudyBlock>(type, qint64(out.size()), m);
         block->setConceptIDs(groups[studied % groups.size()]);
-        out << block;
+        out.push_back(std::move(block));
         sinceBreak += m;
         remaining -= m;
         ++studied;

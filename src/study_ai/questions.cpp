@@ -60,13 +60,13 @@ QHash<QString, QString> shortIDTable(const QList<Concept*>& concepts)
     return table;
 }
 
-Question* decodeQuestion(qint64 order, const QJsonObject& object, qint64 defaultDifficulty,
-                         const QHash<QString, QString>& shortIDs)
+std::unique_ptr<Question> decodeQuestion(qint64 order, const QJsonObject& object, qint64 defaultDifficulty,
+                                         const QHash<QString, QString>& shortIDs)
 {
     const auto prompt = stringField(object, QStringLiteral("prompt"));
     if (!prompt) return nullptr;
     const QuestionType type = readQuestionType(stringField(object, QStringLiteral("type")).value_or(QString()));
-    auto* q = new Question(type, *prompt, order);
+    auto q = std::make_unique<Question>(type, *prompt, order);
     q->setOptions(stringListField(object, QStringLiteral("options")).value_or(QStringList{}));
     q->setAnswer(stringListField(object, QStringLiteral("answer")).value_or(QStringList{}));
     QList<SchemePoint> scheme;
@@ -103,7 +103,8 @@ QCoro::Task<QList<Question*>> generateQuestions(QList<Concept*> concepts, qint64
     if (!items) co_return questions;
     const QHash<QString, QString> shortIDs = shortIDTable(concepts);
     for (qsizetype k = 0; k < items->size(); ++k)
-        if (Question* q = decodeQuestion(k, items->at(k), difficulty, shortIDs)) questions << q;
+        if (std::unique_ptr<Question> q = decodeQuestion(k, items->at(k), difficulty, shortIDs))
+            questions << q.release();
     co_return questions;
 }
 

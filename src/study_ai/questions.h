@@ -12,6 +12,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class AppSettings;
 class Concept;
 class Exam;
@@ -40,8 +42,8 @@ QCoro::Task<QList<Question*>> generatePracticeExam(Subject* subject, const Exam*
 QHash<QString, QString> shortIDTable(const QList<Concept*>& concepts);
 
 // One question from one item of the answer, or null when it has no text
-// "prompt". The caller owns the question.
-Question* decodeQuestion(qint64 order, const QJsonObject& object, qint64 defaultDifficulty,
-                         const QHash<QString, QString>& shortIDs);
+// "prompt".
+std::unique_ptr<Question> decodeQuestion(qint64 order, const QJsonObject& object, qint64 defaultDifficulty,
+                                         const QHash<QString, QString>& shortIDs);
 
 } // namespace StudyAI

@@ -83,7 +83,7 @@ void TestStartup::defaultsOnlyWhereMissing() {
     auto ctx = ModelContext::open(path);
     QCOMPARE(ctx->count<AppSettings>(), 1);
     QCOMPARE(profileNames(*ctx), profilesAfter);
-    if (profilesBefore.isEmpty()) QCOMPARE(ctx->profileNamed("Cram")->focusMinutes(), std::unique_ptr<StudyProfile>(cramProfile())->focusMinutes());
+    if (profilesBefore.isEmpty()) QCOMPARE(ctx->profileNamed("Cram")->focusMinutes(), cramProfile()->focusMinutes());
 }
 
 void TestStartup::appearanceResetRunsOnce() {

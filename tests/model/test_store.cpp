@@ -51,7 +51,7 @@ void TestStore::newSettingsAndPresetsHaveTheirDefaults() {
     QVERIFY(!s.onboarded() && !s.keepMaterialLocalOnly() && !s.calendarSync());
 
     StudyProfile weekly(QStringLiteral("Weekly"));
-    std::unique_ptr<StudyProfile> cram(cramProfile());
+    const std::unique_ptr<StudyProfile> cram = cramProfile();
     // The presets differ in exactly the eleven fields of the "Cram" table.
     QStringList differing;
     for (const FieldSpec& f : StudyProfile::entityType().fields)

@@ -15,10 +15,12 @@ Q_DECLARE_METATYPE(BlockType)
 
 namespace {
 
+using Blocks = std::vector<std::unique_ptr<StudyBlock>>;
+
 // "type minutes names" per block, e.g. "recall 10 ABC"; "-" for no concepts.
-QStringList describe(const QList<StudyBlock*>& blocks, const QList<Concept*>& concepts) {
+QStringList describe(const Blocks& blocks, const QList<Concept*>& concepts) {
     QStringList out;
-    for (const StudyBlock* b : blocks) {
+    for (const auto& b : blocks) {
         QString names;
         for (const QString& id : b->conceptIDs())
             for (const Concept* c : concepts)
@@ -28,14 +30,9 @@ QStringList describe(const QList<StudyBlock*>& blocks, const QList<Concept*>& co
     return out;
 }
 
-struct Composed {
-    QList<StudyBlock*> blocks;
-    ~Composed() { qDeleteAll(blocks); }
-};
-
-QList<BlockType> typesOf(const QList<StudyBlock*>& blocks) {
+QList<BlockType> typesOf(const Blocks& blocks) {
     QList<BlockType> out;
-    for (const StudyBlock* b : blocks) out << b->type();
+    for (const auto& b : blocks) out << b->type();
     return out;
 }
 
@@ -100,14 +97,14 @@ void TestSessionBlocks::compose() {
     profile.setFocusMinutes(focus);
     profile.setBreakMinutes(pause);
 
-    Composed out{Planner::sessionBlocks(minutes, concepts, mix, energy, profile)};
-    QCOMPARE(describe(out.blocks, concepts), expected);
+    const Blocks out = Planner::sessionBlocks(minutes, concepts, mix, energy, profile);
+    QCOMPARE(describe(out, concepts), expected);
     qint64 total = 0;
-    for (int i = 0; i < out.blocks.size(); ++i) {
-        QCOMPARE(out.blocks[i]->order(), i);
-        QCOMPARE(out.blocks[i]->state(), QStringLiteral("pending"));
-        QVERIFY(!out.blocks[i]->isInserted());
-        total += out.blocks[i]->minutes();
+    for (int i = 0; i < qsizetype(out.size()); ++i) {
+        QCOMPARE(out[i]->order(), i);
+        QCOMPARE(out[i]->state(), QStringLiteral("pending"));
+        QVERIFY(!out[i]->isInserted());
+        total += out[i]->minutes();
     }
     QVERIFY(total <= minutes);
 }
@@ -115,24 +112,24 @@ void TestSessionBlocks::compose() {
 void TestSessionBlocks::longFlashcardSession() {
     Library lib;
     StudyProfile profile(QStringLiteral("Weekly"));
-    Composed out{Planner::sessionBlocks(400, {}, {BlockType::flashcards}, Energy::normal, profile)};
-    QCOMPARE(out.blocks.size(), 49);
+    const Blocks out = Planner::sessionBlocks(400, {}, {BlockType::flashcards}, Energy::normal, profile);
+    QCOMPARE(qsizetype(out.size()), 49);
     qint64 total = 0;
-    for (int i = 0; i < out.blocks.size(); ++i) {
+    for (int i = 0; i < qsizetype(out.size()); ++i) {
         // Four cards blocks of 8 minutes reach the 25-minute span: a pause follows.
         const bool pauseHere = i % 5 == 4;
-        QCOMPARE(out.blocks[i]->type(), pauseHere ? BlockType::pause : BlockType::flashcards);
-        QCOMPARE(out.blocks[i]->minutes(), pauseHere ? 5 : 8);
-        total += out.blocks[i]->minutes();
+        QCOMPARE(out[i]->type(), pauseHere ? BlockType::pause : BlockType::flashcards);
+        QCOMPARE(out[i]->minutes(), pauseHere ? 5 : 8);
+        total += out[i]->minutes();
     }
     QCOMPARE(400 - total, 35);
 
     // Negative focus and break times still end, at the study-block limit at the latest.
     profile.setFocusMinutes(-5);
     profile.setBreakMinutes(-3);
-    Composed odd{Planner::sessionBlocks(400, {}, {}, Energy::normal, profile)};
-    QVERIFY(!odd.blocks.isEmpty());
-    QVERIFY(std::count_if(odd.blocks.cbegin(), odd.blocks.cend(), [](const StudyBlock* b) { return b->type() != BlockType::pause; }) <= 40);
+    const Blocks odd = Planner::sessionBlocks(400, {}, {}, Energy::normal, profile);
+    QVERIFY(!odd.empty());
+    QVERIFY(std::count_if(odd.cbegin(), odd.cend(), [](const auto& b) { return b->type() != BlockType::pause; }) <= 40);
 }
 
 void TestSessionBlocks::learningOrder_data() {
@@ -159,8 +156,8 @@ void TestSessionBlocks::learningOrder() {
     StudyProfile profile(QStringLiteral("Weekly"));
     profile.setLearningOrderRaw(order);
     profile.setFocusMinutes(90);
-    Composed out{Planner::sessionBlocks(28, {}, mix, energy, profile)};
-    QCOMPARE(typesOf(out.blocks), expected);
+    const Blocks out = Planner::sessionBlocks(28, {}, mix, energy, profile);
+    QCOMPARE(typesOf(out), expected);
 }
 
 QTEST_GUILESS_MAIN(TestSessionBlocks)

@@ -137,7 +137,7 @@ private slots:
             "conceptIds":["%1","%2","%3","%4","%5"]})")
                                  .arg(StudyAI::shortID(a->id()), a->idText(), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
                                       StudyAI::shortID(b->id()).toLower(), StudyAI::shortID(b->id()).left(6));
-        std::unique_ptr<Question> q(StudyAI::decodeQuestion(7, object(json.toUtf8()), 3, table));
+        const std::unique_ptr<Question> q = StudyAI::decodeQuestion(7, object(json.toUtf8()), 3, table);
         QVERIFY(q);
         QCOMPARE(q->order(), 7);
         QCOMPARE(q->typeRaw(), QStringLiteral("shortAnswer"));
