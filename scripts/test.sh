@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh
+# A warning fails the build here, and so in CI.
+TOLVI_WERROR=ON bash scripts/build.sh
 exec dbus-run-session -- xvfb-run -a ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
