@@ -1,6 +1,7 @@
 // Running requests through the router: the answer cache, fallback over up to
 // three models, the usage rows, the decision line and the errors.
 #include "model/clock.h"
+#include "model/private_files.h"
 #include "router_fixture.h"
 
 #include <QJsonArray>
