@@ -1,0 +1,39 @@
+#include "quick_capture.h"
+
+#include "search_hits.h"
+
+#include "model/generated.h"
+#include "model/model_context.h"
+#include "model/subject.h"
+
+namespace capture {
+
+QString trimmedNote(const QString& text) { return text.trimmed(); }
+
+QList<Subject*> chipSubjects(ModelContext& store) {
+    FetchDescriptor<Subject> d;
+    d.predicate = [](const Subject& s) { return !s.archived(); };
+    d.sortBy = [](const Subject& a, const Subject& b) { return a.createdAt() < b.createdAt(); };
+    return store.fetch(d);
+}
+
+Subject* mentionedSubject(const QString& note, const QList<Subject*>& subjects) {
+    for (Subject* s : subjects) {
+        if (!s->name().isEmpty() && search::containsText(note, s->name())) return s;
+        if (!s->courseCode().isEmpty() && search::containsText(note, s->courseCode())) return s;
+    }
+    return nullptr;
+}
+
+SaveResult saveCapture(ModelContext& store, const QString& text, Subject* picked) {
+    SaveResult result;
+    const QString note = trimmedNote(text);
+    if (note.isEmpty()) return result;
+    Subject* subject = picked ? picked : mentionedSubject(note, chipSubjects(store));
+    result.capture = store.insert(new Capture(note, subject));
+    if (!store.trySave(&result.error) && result.error.isEmpty())
+        result.error = QStringLiteral("The study store could not be saved.");
+    return result;
+}
+
+} // namespace capture

@@ -1,0 +1,319 @@
+#include "search_hits.h"
+
+#include "model/enums.h"
+#include "model/generated.h"
+#include "model/localization.h"
+#include "model/material.h"
+#include "model/model_context.h"
+#include "model/study_map.h"
+#include "model/subject.h"
+#include "model/text_length.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace search {
+namespace {
+
+const QString kSeparator = QStringLiteral(" \u00B7 ");
+
+constexpr int indexOf(HitKind k) { return static_cast<int>(k); }
+
+bool isSpaceOrTab(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+bool anyContains(const QStringList& folded, const QString& foldedQuery) {
+    for (const QString& text : folded)
+        if (text.contains(foldedQuery)) return true;
+    return false;
+}
+
+QString fold(const QString& text) { return text.toCaseFolded(); }
+
+QStringList folded(const QStringList& texts) {
+    QStringList out;
+    out.reserve(texts.size());
+    for (const QString& t : texts) out << fold(t);
+    return out;
+}
+
+QString masteryPart(double mastery) {
+    return percentText(mastery) + QLatin1Char(' ') + localizedText("mastery");
+}
+
+// Day and abbreviated month in the order of the current locale.
+QString dayAndMonth(const QDateTime& when) {
+    const QLocale locale;
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    const bool monthFirst = format.indexOf(QLatin1Char('M')) < format.indexOf(QLatin1Char('d'));
+    return locale.toString(when.date(), monthFirst ? QStringLiteral("MMM d") : QStringLiteral("d MMM"));
+}
+
+QStringList searchableTexts(const Record& r, HitKind kind) {
+    switch (kind) {
+    case HitKind::subject: {
+        const auto& s = static_cast<const Subject&>(r);
+        return {s.name(), s.courseCode()};
+    }
+    case HitKind::topic: {
+        const auto& t = static_cast<const Topic&>(r);
+        return {t.name(), t.summary()};
+    }
+    case HitKind::concept_: {
+        const auto& c = static_cast<const Concept&>(r);
+        return QStringList{c.name()} + c.keyPoints() + QStringList{c.notes(), c.explanation()};
+    }
+    case HitKind::material: {
+        const auto& m = static_cast<const Material&>(r);
+        return {m.filename(), m.effectiveText()};
+    }
+    case HitKind::document: {
+        const auto& d = static_cast<const GeneratedDoc&>(r);
+        return {d.title(), d.markdown()};
+    }
+    }
+    return {};
+}
+
+const EntityType& entityOf(HitKind kind) {
+    switch (kind) {
+    case HitKind::subject: return Subject::entityType();
+    case HitKind::topic: return Topic::entityType();
+    case HitKind::concept_: return Concept::entityType();
+    case HitKind::material: return Material::entityType();
+    case HitKind::document: return GeneratedDoc::entityType();
+    }
+    return Subject::entityType();
+}
+
+template <class T>
+QList<Record*> allRecords(ModelContext& store) {
+    QList<Record*> out;
+    for (T* r : store.fetch<T>()) out << r;
+    return out;
+}
+
+QList<Record*> recordsOf(ModelContext& store, HitKind kind) {
+    switch (kind) {
+    case HitKind::subject: return allRecords<Subject>(store);
+    case HitKind::topic: return allRecords<Topic>(store);
+    case HitKind::concept_: return allRecords<Concept>(store);
+    case HitKind::material: return allRecords<Material>(store);
+    case HitKind::document: return allRecords<GeneratedDoc>(store);
+    }
+    return {};
+}
+
+qint64 idOf(const Record* r) { return r ? r->persistentID() : 0; }
+
+} // namespace
+
+const QStringList& hitGroupOrder() {
+    static const QStringList order{QStringLiteral("Subjects"), QStringLiteral("Topics and concepts"),
+                                   QStringLiteral("Materials"), QStringLiteral("Documents")};
+    return order;
+}
+
+QString trimmedQuery(const QString& query) {
+    qsizetype start = 0, end = query.size();
+    while (start < end && isSpaceOrTab(query.at(start))) ++start;
+    while (end > start && isSpaceOrTab(query.at(end - 1))) --end;
+    return query.mid(start, end - start);
+}
+
+bool containsText(const QString& text, const QString& query) {
+    return fold(text).contains(fold(query));
+}
+
+QString percentText(double value) {
+    return QString::number(static_cast<qint64>(std::round(value * 100.0))) + QLatin1Char('%');
+}
+
+QStringList splitWords(const QString& text) {
+    QStringList words;
+    QString current;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // Surrogate pairs stay together: a letter outside the basic plane is one character.
+        if (c.isHighSurrogate() && i + 1 < text.size()) {
+            const char32_t code = QChar::surrogateToUcs4(c, text.at(i + 1));
+            if (QChar::isLetterOrNumber(code)) {
+                current += c;
+                current += text.at(++i);
+                continue;
+            }
+            ++i;
+        } else if (c.isLetterOrNumber() || c.isMark()) {
+            current += c;
+            continue;
+        }
+        if (!current.isEmpty()) words << std::exchange(current, {});
+    }
+    if (!current.isEmpty()) words << current;
+    return words;
+}
+
+QString conceptHitContext(const QString& query, const Concept& c) {
+    if (containsText(c.name(), query))
+        return c.topic() ? c.topic()->name() : QString();
+    QString source;
+    const QStringList candidates = c.keyPoints() + QStringList{c.explanation(), c.notes()};
+    for (const QString& text : candidates) {
+        if (containsText(text, query)) {
+            source = text;
+            break;
+        }
+    }
+    if (source.isEmpty()) return {};
+    QString word = query;
+    for (const QString& w : splitWords(source)) {
+        if (containsText(w, query)) {
+            word = w;
+            break;
+        }
+    }
+    return localizedText("mentions \u201C%1\u201D").arg(word.toLower());
+}
+
+QString sizeText(qsizetype characters) {
+    if (characters < 1000) return localizedText("%1 characters").arg(characters);
+    return localizedText("%1k characters").arg(characters / 1000);
+}
+
+QString recentSearchesKey(bool demo) {
+    return demo ? QStringLiteral("search.recent.demo") : QStringLiteral("search.recent");
+}
+
+QStringList recentSearches(const QString& stored) {
+    return stored.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString rememberedSearches(const QString& stored, const QString& query) {
+    const QString q = trimmedQuery(query);
+    if (characterCount(q) < 2) return stored;
+    QStringList list{q};
+    for (const QString& old : recentSearches(stored))
+        if (old.compare(q, Qt::CaseInsensitive) != 0) list << old;
+    return list.mid(0, kRecentLimit).join(QLatin1Char('\n'));
+}
+
+QString initialSearchQuery(const QStringList& arguments) {
+    if (!arguments.contains(QStringLiteral("--demo"))) return {};
+    for (const QString& a : arguments)
+        if (a.startsWith(QStringLiteral("--search="))) return a.mid(9);
+    return {};
+}
+
+// ---- the index ----
+
+SearchIndex::SearchIndex(ModelContext& store, QObject* parent) : QObject(parent), m_store(store) {
+    connect(&store, &ModelContext::changed, this, &SearchIndex::noteChange);
+}
+
+void SearchIndex::noteChange(const StoreChange& change) {
+    for (int k = 0; k < kKinds; ++k)
+        if (change.touches(entityOf(static_cast<HitKind>(k)).name)) m_stale[k] = true;
+}
+
+void SearchIndex::rebuild(int kind) {
+    auto& entries = m_entries[kind];
+    entries.clear();
+    const auto records = recordsOf(m_store, static_cast<HitKind>(kind));
+    entries.reserve(records.size());
+    for (Record* r : records)
+        entries.push_back({r->persistentID(), folded(searchableTexts(*r, static_cast<HitKind>(kind)))});
+    m_stale[kind] = false;
+}
+
+QList<Hit> SearchIndex::hits(const QString& query) {
+    const QString q = trimmedQuery(query);
+    if (characterCount(q) < 2) return {};
+    const QString foldedQuery = fold(q);
+    QList<Hit> out;
+    // The kinds are scanned in group order, so collection order is display
+    // order and the scan can stop at the limit.
+    for (int k = 0; k < kKinds && out.size() < kHitLimit; ++k) {
+        if (m_stale[k]) rebuild(k);
+        for (const Entry& e : m_entries[k]) {
+            if (!anyContains(e.folded, foldedQuery)) continue;
+            // A record removed since the last change notification is passed over.
+            Record* record = m_store.recordByID(entityOf(static_cast<HitKind>(k)), e.id);
+            if (!record) continue;
+            out << describe(static_cast<HitKind>(k), *record, q);
+            if (out.size() == kHitLimit) break;
+        }
+    }
+    return out;
+}
+
+Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query) {
+    Hit hit;
+    hit.kind = kind;
+    hit.recordID = record.persistentID();
+    const qint64 id = hit.recordID;
+    switch (kind) {
+    case HitKind::subject: {
+        const auto* s = static_cast<Subject*>(&record);
+        hit.group = hitGroupOrder().at(0);
+        hit.title = s->name();
+        hit.sub = QStringList{localizedText("Subject"), localizedText("%1 topics").arg(s->topics().size()),
+                              masteryPart(s->mastery())}
+                      .join(kSeparator);
+        hit.glyph = QStringLiteral("library");
+        hit.accent = true;
+        hit.subjectID = id;
+        break;
+    }
+    case HitKind::topic: {
+        const auto* t = static_cast<Topic*>(&record);
+        hit.group = hitGroupOrder().at(1);
+        hit.title = t->name();
+        hit.sub = QStringList{localizedText("Topic"), t->subject() ? t->subject()->name() : QString(),
+                              localizedText("%1 concepts").arg(t->concepts().size()), masteryPart(t->mastery())}
+                      .join(kSeparator);
+        hit.glyph = QStringLiteral("topic");
+        hit.accent = true;
+        hit.subjectID = idOf(t->subject());
+        break;
+    }
+    case HitKind::concept_: {
+        const auto* c = static_cast<Concept*>(&record);
+        hit.group = hitGroupOrder().at(1);
+        hit.title = c->name();
+        const auto cards = c->cards().size();
+        const QString cardText = cards == 1 ? localizedText("%1 card") : localizedText("%1 cards");
+        hit.sub = QStringList{localizedText("Concept"), conceptHitContext(query, *c), cardText.arg(cards)}
+                      .join(kSeparator);
+        hit.glyph = QStringLiteral("concept");
+        hit.subjectID = idOf(c->topic() ? c->topic()->subject() : nullptr);
+        break;
+    }
+    case HitKind::material: {
+        const auto* m = static_cast<Material*>(&record);
+        hit.group = hitGroupOrder().at(2);
+        hit.title = m->filename();
+        const QString where = !m->folderPath().isEmpty() ? m->folderPath()
+                              : m->subject()                ? m->subject()->name()
+                                                            : QString();
+        QStringList parts{localizedText(label(readMaterialKind(m->kindRaw()))), where,
+                          sizeText(characterCount(m->effectiveText()))};
+        parts.removeAll(QString());
+        hit.sub = parts.join(kSeparator);
+        hit.glyph = QStringLiteral("file");
+        hit.subjectID = idOf(m->subject());
+        break;
+    }
+    case HitKind::document: {
+        const auto* d = static_cast<GeneratedDoc*>(&record);
+        hit.group = hitGroupOrder().at(3);
+        hit.title = d->title();
+        hit.sub = localizedText("Library") + kSeparator + localizedText("made %1").arg(dayAndMonth(d->createdAt()));
+        hit.glyph = QStringLiteral("library");
+        hit.subjectID = idOf(d->subject());
+        break;
+    }
+    }
+    return hit;
+}
+
+} // namespace search

@@ -1,0 +1,229 @@
+// "Search everything" and quick capture over a real in-memory store: the query
+// rules, the sub-lines and their parts, group order and the cap, the concept
+// context, recent searches, the demo's initial query, and the subject a
+// capture is filed under.
+#include "app/quick_capture.h"
+#include "app/search_hits.h"
+
+#include "model/clock.h"
+#include "model/generated.h"
+#include "model/material.h"
+#include "model/model_context.h"
+#include "model/study_map.h"
+#include "model/subject.h"
+
+#include <QTest>
+
+using namespace search;
+
+namespace {
+const QDateTime kNow(QDate(2025, 5, 12), QTime(9, 30));
+
+Subject* addSubject(ModelContext& ctx, const QString& name, const QString& code = {}, int age = 0) {
+    auto* s = ctx.insert(new Subject(name));
+    s->setCourseCode(code);
+    s->setCreatedAt(kNow.addDays(-age));
+    return s;
+}
+
+Concept* addConcept(Subject* s, const QString& topic, const QString& name) {
+    auto* t = new Topic(topic, 0);
+    t->setSubject(s);
+    auto* c = new Concept(name, 0);
+    c->setTopic(t);
+    return c;
+}
+
+QStringList titles(const QList<Hit>& hits) {
+    QStringList out;
+    for (const Hit& h : hits) out << h.title;
+    return out;
+}
+} // namespace
+
+class SearchTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ModelContext> ctx;
+
+private slots:
+    void initTestCase() { Clock::setFixed(kNow); }
+    void init() {
+        ctx = ModelContext::openInMemory();
+        ctx->setAutosaveEnabled(false);
+    }
+
+    void queryRules_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("trimmed");
+        QTest::addColumn<bool>("hasHits");
+        QTest::newRow("one letter in spaces") << " a\t " << "a" << false;
+        QTest::newRow("two letters") << "ab" << "ab" << true;
+        QTest::newRow("line break kept, so nothing matches") << "\nab" << "\nab" << false;
+        QTest::newRow("one emoji of two code points") << "\U0001F44D\U0001F3FD" << "\U0001F44D\U0001F3FD" << false;
+        QTest::newRow("letter and combining accent") << "e\u0301" << "e\u0301" << false;
+    }
+    void queryRules() {
+        QFETCH(QString, typed);
+        QFETCH(QString, trimmed);
+        QFETCH(bool, hasHits);
+        QCOMPARE(trimmedQuery(typed), trimmed);
+        addSubject(*ctx, typed.trimmed() + QStringLiteral(" and more"));
+        SearchIndex index(*ctx);
+        QCOMPARE(!index.hits(typed).isEmpty(), hasHits);
+    }
+
+    void smallTexts_data() {
+        QTest::addColumn<QString>("got");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("percent rounds half up") << percentText(0.455) << "46%";
+        QTest::newRow("percent of 0.456") << percentText(0.456) << "46%";
+        QTest::newRow("percent of 1") << percentText(1.0) << "100%";
+        QTest::newRow("999 characters") << sizeText(999) << "999 characters";
+        QTest::newRow("1000 characters") << sizeText(1000) << "1k characters";
+        QTest::newRow("1999 characters") << sizeText(1999) << "1k characters";
+        QTest::newRow("split words") << splitWords(QStringLiteral("A linear-map, x2 (über)!")).join(QLatin1Char('/'))
+                                     << "A/linear/map/x2/über";
+    }
+    void smallTexts() {
+        QFETCH(QString, got);
+        QFETCH(QString, expected);
+        QCOMPARE(got, expected);
+    }
+
+    void conceptContext_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("name match shows topic") << "eigen" << "Linear algebra";
+        QTest::newRow("key point word lower-cased") << "PRESERV" << "mentions \u201Cpreserves\u201D";
+        QTest::newRow("query with a space used itself") << "Linear Map" << "mentions \u201Clinear map\u201D";
+        QTest::newRow("notes only, apostrophe splits") << "cramer" << "mentions \u201Ccramer\u201D";
+        QTest::newRow("nothing matches") << "zzz" << "";
+    }
+    void conceptContext() {
+        QFETCH(QString, query);
+        QFETCH(QString, expected);
+        auto* c = addConcept(addSubject(*ctx, QStringLiteral("Maths")), QStringLiteral("Linear algebra"),
+                             QStringLiteral("Eigenvalues"));
+        c->setKeyPoints({QStringLiteral("A linear map preserves sums")});
+        c->setNotes(QStringLiteral("See Cramer's rule"));
+        QCOMPARE(conceptHitContext(query, *c), expected);
+    }
+
+    void hitsAndSubLines() {
+        auto* maths = addSubject(*ctx, QStringLiteral("Linear Algebra"), QStringLiteral("MATH101"), 3);
+        auto* bio = addSubject(*ctx, QStringLiteral("Biology"), QStringLiteral("BIO-2"), 2);
+        bio->setArchived(true);
+        auto* c = addConcept(maths, QStringLiteral("Matrices"), QStringLiteral("Determinant"));
+        (new Flashcard(QStringLiteral("det?"), QStringLiteral("ad-bc")))->setConcept(c);
+        auto* loose = new Material(QStringLiteral("det-notes.txt"));
+        loose->setExtractedText(QString(1500, QLatin1Char('x')));
+        ctx->insert(loose);
+        auto* slides = new Material(QStringLiteral("week1.pdf"));
+        slides->setKindRaw(QStringLiteral("no-such-kind"));
+        slides->setFolderPath(QStringLiteral("Lectures"));
+        slides->setExtractedText(QStringLiteral("the determinant of a matrix"));
+        slides->setSubject(maths);
+        auto* doc = new GeneratedDoc(GeneratedKind::summary, QStringLiteral("Determinants"), QStringLiteral("# det"));
+        doc->setSubject(maths);
+        SearchIndex index(*ctx);
+
+        const auto hits = index.hits(QStringLiteral("  DET "));
+        QCOMPARE(titles(hits), (QStringList{"Determinant", "det-notes.txt", "week1.pdf", "Determinants"}));
+        QCOMPARE(hits[0].sub, QStringLiteral("Concept · Matrices · 1 card"));
+        QCOMPARE(hits[1].sub, QStringLiteral("Other · 1k characters"));
+        QCOMPARE(hits[2].sub, QStringLiteral("Other · Lectures · 27 characters"));
+        QVERIFY(hits[3].sub.startsWith(QStringLiteral("Library · made ")));
+        QCOMPARE(hits[0].subjectID, maths->persistentID());
+        QCOMPARE(hits[1].subjectID, 0);
+
+        // Course code alone, archived subjects included; topics before concepts.
+        const auto bioHits = index.hits(QStringLiteral("bio-"));
+        QCOMPARE(titles(bioHits), QStringList{"Biology"});
+        QCOMPARE(bioHits[0].sub, QStringLiteral("Subject · 0 topics · 0% mastery"));
+        QVERIFY(bioHits[0].accent);
+        const auto matHits = index.hits(QStringLiteral("matri"));
+        QCOMPARE(titles(matHits), (QStringList{"Matrices", "week1.pdf"}));
+        QCOMPARE(matHits[0].sub, QStringLiteral("Topic · Linear Algebra · 1 concepts · 0% mastery"));
+    }
+
+    void indexFollowsTheStoreAndCaps() {
+        SearchIndex index(*ctx);
+        QVERIFY(index.hits(QStringLiteral("course")).isEmpty());
+        for (int i = 0; i < 45; ++i) addSubject(*ctx, QStringLiteral("Course %1").arg(i));
+        addConcept(ctx->fetch<Subject>().first(), QStringLiteral("t"), QStringLiteral("course concept"));
+        QTRY_COMPARE(index.hits(QStringLiteral("course")).size(), kHitLimit);
+        const auto hits = index.hits(QStringLiteral("course"));
+        QCOMPARE(hits.last().title, QStringLiteral("Course 39"));
+        ctx->remove(ctx->fetch<Subject>().first());
+        QTRY_COMPARE(index.hits(QStringLiteral("course")).first().title, QStringLiteral("Course 1"));
+    }
+
+    void recentSearches_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first") << "" << " Eigen\t" << "Eigen";
+        QTest::newRow("case-insensitive duplicate replaced") << "a1\neigen\nb2" << "Eigen" << "Eigen\na1\nb2";
+        QTest::newRow("too short does nothing") << "a1" << " x " << "a1";
+        QTest::newRow("ninth drops the oldest") << "1a\n2a\n3a\n4a\n5a\n6a\n7a\n8a" << "new" << "new\n1a\n2a\n3a\n4a\n5a\n6a\n7a";
+    }
+    void recentSearches() {
+        QFETCH(QString, stored);
+        QFETCH(QString, query);
+        QFETCH(QString, expected);
+        QCOMPARE(rememberedSearches(stored, query), expected);
+        QCOMPARE(search::recentSearches(QStringLiteral("a\n\nb\n")), (QStringList{"a", "b"}));
+    }
+
+    void initialQuery_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("demo") << QStringList{"tolvi-study", "--demo", "--search=det"} << "det";
+        QTest::newRow("first switch counts") << QStringList{"p", "--search=a b", "--demo", "--search=x"} << "a b";
+        QTest::newRow("not in demo") << QStringList{"tolvi-study", "--search=det"} << "";
+        QTest::newRow("no switch") << QStringList{"tolvi-study", "--demo"} << "";
+    }
+    void initialQuery() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, expected);
+        QCOMPARE(initialSearchQuery(args), expected);
+        QCOMPARE(recentSearchesKey(args.contains("--demo")),
+                 args.contains("--demo") ? QStringLiteral("search.recent.demo") : QStringLiteral("search.recent"));
+    }
+
+    void captureSubject_data() {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two names: the older wins") << "biology or CHEMISTRY?" << "" << "Chemistry";
+        QTest::newRow("course code in other case") << "ask about bio-2 exam" << "" << "Biology";
+        QTest::newRow("empty code matches by name only") << "physics lab" << "" << "Physics";
+        QTest::newRow("nothing mentioned") << "buy coffee" << "" << "";
+        QTest::newRow("picked wins") << "biology" << "Physics" << "Physics";
+        QTest::newRow("archived never matched") << "History essay" << "" << "";
+    }
+    void captureSubject() {
+        QFETCH(QString, note);
+        QFETCH(QString, picked);
+        QFETCH(QString, expected);
+        addSubject(*ctx, QStringLiteral("Chemistry"), QStringLiteral("CH1"), 5);
+        addSubject(*ctx, QStringLiteral("Biology"), QStringLiteral("BIO-2"), 3);
+        addSubject(*ctx, QStringLiteral("Physics"), QString(), 1);
+        addSubject(*ctx, QStringLiteral("History"), QString(), 9)->setArchived(true);
+        Subject* pick = nullptr;
+        for (Subject* s : ctx->fetch<Subject>())
+            if (s->name() == picked) pick = s;
+        const auto result = capture::saveCapture(*ctx, QStringLiteral("  ") + note + QStringLiteral("\n"), pick);
+        QVERIFY(result.ok());
+        QCOMPARE(result.capture->text(), note);
+        QCOMPARE(result.capture->subject() ? result.capture->subject()->name() : QString(), expected);
+    }
+
+    void blankCaptureStoresNothing() {
+        QVERIFY(!capture::saveCapture(*ctx, QStringLiteral(" \n\t "), nullptr).capture);
+        QCOMPARE(ctx->count<Capture>(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(SearchTest)
+#include "test_search.moc"
