@@ -295,7 +295,7 @@ Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query) {
         const QString where = !m->folderPath().isEmpty() ? m->folderPath()
                               : m->subject()                ? m->subject()->name()
                                                             : QString();
-        QStringList parts{localizedText(label(readMaterialKind(m->kindRaw()))), where,
+        QStringList parts{localizedText(Enums::label(readMaterialKind(m->kindRaw()))), where,
                           sizeText(characterCount(m->effectiveText()))};
         parts.removeAll(QString());
         hit.sub = parts.join(kSeparator);

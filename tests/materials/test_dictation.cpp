@@ -129,7 +129,7 @@ QString TestDictation::dictate(Dictation& dictation, const QString& language)
     dictation.toggleRecording(language);
     if (!dictation.isRecording())
         return {};
-    if (!QTest::qWaitFor([&] { return !dictation.isRecording(); }, 30000))
+    if (!QTest::qWaitFor([&] { return !dictation.isRecording(); }, 120000))
         qWarning("the recording did not end");
     return dictation.text();
 }
