@@ -353,7 +353,9 @@ QString AIError::errorDescription() const
     case Kind::http:
         return QStringLiteral("The provider answered %1: ").arg(m_status) + firstCharacters(m_text, 300);
     case Kind::badOutput:
-        return QStringLiteral("The AI's answer couldn't be read: ") + firstCharacters(m_text, 200);
+        // An empty answer would leave the sentence hanging.
+        return QStringLiteral("The AI's answer couldn't be read: ")
+            + (m_text.trimmed().isEmpty() ? QStringLiteral("it was empty.") : firstCharacters(m_text, 200));
     case Kind::process:
         return m_text;
     case Kind::noProvider:

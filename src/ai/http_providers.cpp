@@ -40,6 +40,15 @@ std::optional<QJsonValue> answerJSON(const AIRequest& request, const QString& te
     return parseJSONLoosely(text);
 }
 
+// A reply that lacks the member carrying the answer: for a request that
+// expects JSON, the error names the member instead of reporting an empty
+// answer; otherwise the answer is simply empty.
+void requireAnswerMember(bool present, const AIRequest& request, const QString& member)
+{
+    if (!present && request.schema)
+        throw AIError::badOutput(QStringLiteral("the reply has no %1.").arg(member));
+}
+
 // A reply's array member as its object elements.
 QList<QJsonObject> objectsOf(const QJsonValue& value)
 {
@@ -58,11 +67,11 @@ ProviderStatus localServerStatus(bool running, const QString& baseURL)
     return ProviderStatus{false, localizedText("Local server isn't running at ") + baseURL, true};
 }
 
-// Sends a body with the key and reads the reply, timing the call.
+// Sends a body (with the key in its headers) and reads the reply, timing the call.
 template<typename Reader>
-QCoro::Task<AIResponse> send(QUrl url, HTTPHeaders headers, QJsonObject body, QString key, Reader reader)
+QCoro::Task<AIResponse> send(QUrl url, HTTPHeaders headers, QJsonObject body, Reader reader)
 {
-    requireSafeKeyTransport(url, key);
+    requireSafeTransport(url);
     QElapsedTimer clock;
     clock.start();
     const QJsonObject reply = co_await postJSON(url, std::move(headers), std::move(body), kRequestTimeout);
@@ -127,6 +136,7 @@ AIResponse AnthropicAPIProvider::readReply(const QJsonObject& reply, const AIReq
 {
     if (jsonString(reply.value("stop_reason")) == std::optional<QString>(QStringLiteral("refusal")))
         throw AIError::badOutput(QStringLiteral("The model declined this request."));
+    requireAnswerMember(reply.value("content").isArray(), request, QStringLiteral("\"content\""));
     AIResponse response;
     for (const QJsonObject& block : objectsOf(reply.value("content"))) {
         if (block.value("type").toString() == QLatin1String("text") && block.value("text").isString())
@@ -155,7 +165,7 @@ QCoro::Task<AIResponse> AnthropicAPIProvider::complete(AIRequest request, ModelC
     const QUrl url(base + QStringLiteral("/v1/messages"));
     const HTTPHeaders headers{{QStringLiteral("x-api-key"), key},
                               {QStringLiteral("anthropic-version"), QStringLiteral("2026-10-21")}};
-    co_return co_await send(url, headers, body(request, model), key,
+    co_return co_await send(url, headers, body(request, model),
                             [&](const QJsonObject& reply) { return readReply(reply, request, model); });
 }
 
@@ -205,8 +215,12 @@ AIResponse OpenAICompatibleProvider::readReply(const QJsonObject& reply, const A
 {
     AIResponse response;
     const QList<QJsonObject> choices = objectsOf(reply.value("choices"));
-    if (!choices.isEmpty())
-        response.text = jsonString(choices.first().value("message").toObject().value("content")).value_or(QString());
+    requireAnswerMember(!choices.isEmpty(), request, QStringLiteral("\"choices\""));
+    if (!choices.isEmpty()) {
+        const std::optional<QString> content = jsonString(choices.first().value("message").toObject().value("content"));
+        requireAnswerMember(content.has_value(), request, QStringLiteral("\"message\" with \"content\" in its first choice"));
+        response.text = content.value_or(QString());
+    }
     const QJsonObject usage = reply.value("usage").toObject();
     response.inputTokens = jsonIntegerOr0(usage.value("prompt_tokens"));
     response.outputTokens = jsonIntegerOr0(usage.value("completion_tokens"));
@@ -224,7 +238,7 @@ QCoro::Task<AIResponse> OpenAICompatibleProvider::complete(AIRequest request, Mo
     if (!key.isEmpty())
         headers.append({"Authorization", QStringLiteral("Bearer ") + key});
     const QUrl url(m_config.baseURL + QStringLiteral("/chat/completions"));
-    co_return co_await send(url, headers, body(request, model), key,
+    co_return co_await send(url, headers, body(request, model),
                             [&](const QJsonObject& reply) { return readReply(reply, request, model); });
 }
 
@@ -261,7 +275,10 @@ AIResponse GeminiAPIProvider::readReply(const QJsonObject& reply, const AIReques
 {
     AIResponse response;
     const QList<QJsonObject> candidates = objectsOf(reply.value("candidates"));
+    requireAnswerMember(!candidates.isEmpty(), request, QStringLiteral("\"candidates\""));
     if (!candidates.isEmpty()) {
+        requireAnswerMember(candidates.first().value("content").toObject().value("parts").isArray(), request,
+                            QStringLiteral("\"content\" with \"parts\" in its first candidate"));
         for (const QJsonObject& part : objectsOf(candidates.first().value("content").toObject().value("parts"))) {
             if (const auto text = jsonString(part.value("text")))
                 response.text += *text;
@@ -283,6 +300,6 @@ QCoro::Task<AIResponse> GeminiAPIProvider::complete(AIRequest request, ModelConf
         throw AIError::notLoggedIn(m_config.name);
     const QUrl url(publicEndpoint() + QStringLiteral("/v1beta/models/") + model.name + QStringLiteral(":generateContent"));
     const HTTPHeaders headers{{QStringLiteral("x-goog-api-key"), key}};
-    co_return co_await send(url, headers, body(request), key,
+    co_return co_await send(url, headers, body(request),
                             [&](const QJsonObject& reply) { return readReply(reply, request, model); });
 }

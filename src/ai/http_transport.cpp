@@ -18,6 +18,28 @@ namespace {
 
 int timeoutMs(double seconds) { return int(std::clamp(seconds * 1000.0, 1.0, 2147483647.0)); }
 
+// A request to a provider with the transfer timeout set. Redirects are not
+// followed: the headers carry the key, and a server that sent the request on
+// would hand it to an address the student never configured.
+QNetworkRequest providerRequest(const QUrl& url, double timeoutSeconds)
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(timeoutMs(timeoutSeconds));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    return request;
+}
+
+// The failure of a reply whose connection or transfer broke. Nothing else
+// aborts a request, so a cancelled transfer is one whose timeout passed.
+SystemError networkFailure(const QNetworkReply& reply, double timeoutSeconds)
+{
+    if (reply.error() == QNetworkReply::OperationCanceledError || reply.error() == QNetworkReply::TimeoutError)
+        return SystemError(SystemError::Domain::network, QNetworkReply::TimeoutError,
+                           QStringLiteral("The request timed out: the server sent nothing for %1 seconds.")
+                               .arg(QString::number(timeoutSeconds, 'g', 3)));
+    return SystemError(SystemError::Domain::network, reply.error(), reply.errorString());
+}
+
 // A failure of the connection or the transfer itself (refused, timed out, cut
 // off, broken protocol), as opposed to the errors Qt derives from an HTTP
 // status. It can come after the status line arrived: the reply is then
@@ -44,8 +66,7 @@ QNetworkAccessManager& networkAccessManager()
 
 QCoro::Task<QJsonObject> postJSON(QUrl url, HTTPHeaders headers, QJsonObject body, double timeoutSeconds)
 {
-    QNetworkRequest request(url);
-    request.setTransferTimeout(timeoutMs(timeoutSeconds));
+    QNetworkRequest request = providerRequest(url, timeoutSeconds);
     request.setRawHeader("Content-Type", "application/json");
     for (const auto& [name, value] : headers)
         request.setRawHeader(name.toUtf8(), value.toUtf8());
@@ -57,9 +78,11 @@ QCoro::Task<QJsonObject> postJSON(QUrl url, HTTPHeaders headers, QJsonObject bod
     const QByteArray bytes = reply->readAll();
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if ((!statusAttribute.isValid() && reply->error() != QNetworkReply::NoError) || connectionFailed(reply->error()))
-        throw SystemError(SystemError::Domain::network, reply->error(), reply->errorString());
+        throw networkFailure(*reply, timeoutSeconds);
     const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
     const QString bodyText = QString::fromUtf8(bytes);
+    if (status >= 300 && status <= 399 && reply->hasRawHeader("Location"))
+        throw AIError::http(status, redirectRefusal(*reply));
     if (status < 200 || status > 299)
         throw AIError::http(status, bodyText);
 
@@ -76,9 +99,7 @@ QCoro::Task<QJsonObject> postJSON(QUrl url, HTTPHeaders headers, QJsonObject bod
 
 QCoro::Task<std::optional<int>> getStatus(QUrl url, double timeoutSeconds)
 {
-    QNetworkRequest request(url);
-    request.setTransferTimeout(timeoutMs(timeoutSeconds));
-    ReplyPointer reply(networkAccessManager().get(request));
+    ReplyPointer reply(networkAccessManager().get(providerRequest(url, timeoutSeconds)));
     co_await reply.get();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || connectionFailed(reply->error()))
@@ -107,6 +128,15 @@ std::optional<EncodedImage> readImageBase64(const QUrl& image)
     return EncodedImage{imageMediaType(path), QString::fromLatin1(file.readAll().toBase64())};
 }
 
+QString redirectRefusal(const QNetworkReply& reply)
+{
+    const QUrl target = reply.url().resolved(reply.header(QNetworkRequest::LocationHeader).toUrl());
+    return QStringLiteral("The server sent the request on to %1. Requests to AI providers aren't sent on, so "
+                          "that the key stays with the address in the settings; enter the new address there "
+                          "if you trust it.")
+        .arg(target.isEmpty() ? QStringLiteral("another address") : target.toString(QUrl::RemoveUserInfo));
+}
+
 bool isLocalURL(const QUrl& url)
 {
     const QString host = url.host();
@@ -118,11 +148,16 @@ bool isLocalURL(const QUrl& url)
 
 bool isLocalURL(const QString& url) { return isLocalURL(QUrl(url)); }
 
-void requireSafeKeyTransport(const QUrl& url, const QString& key)
+bool isSafeTransport(const QUrl& url)
 {
-    if (key.isEmpty() || isLocalURL(url))
+    return isLocalURL(url) || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+}
+
+void requireSafeTransport(const QUrl& url)
+{
+    if (isSafeTransport(url))
         return;
-    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
-        throw AIError::process(QStringLiteral("The API key is only sent over https to a server that isn't on this "
-                                              "computer. Change the address to begin with https://."));
+    throw AIError::process(QStringLiteral("An AI provider that isn't on this computer is only reached over https, "
+                                          "so that the key and your course text aren't sent in the clear. Change "
+                                          "the address to begin with https://."));
 }

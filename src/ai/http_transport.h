@@ -32,13 +32,16 @@ using ReplyPointer = std::unique_ptr<QNetworkReply, DeleteLater>;
 
 // POSTs `body` as JSON to `url` with "Content-Type: application/json" and then
 // `headers`. Returns the reply's top-level object when the status is 2xx.
-// Throws: SystemError (network domain) when the request fails or times out
-// (`timeoutSeconds` without progress); SystemError (json domain) when a 2xx
+// Redirects are not followed. Throws: SystemError (network domain) when the
+// request fails, or with code TimeoutError and a message saying so when it
+// times out (`timeoutSeconds` without progress); SystemError (json domain) when a 2xx
 // body is not JSON; AIError::badOutput when it is an array; AIError::http for
-// any other status, with the whole body.
+// any other status, with the whole body (for a redirect, a text naming its
+// target in place of the body).
 QCoro::Task<QJsonObject> postJSON(QUrl url, HTTPHeaders headers, QJsonObject body, double timeoutSeconds);
 
-// A plain GET; the reply's HTTP status, or absent when the request failed.
+// A plain GET that follows no redirect; the reply's HTTP status, or absent
+// when the request failed.
 QCoro::Task<std::optional<int>> getStatus(QUrl url, double timeoutSeconds = 60);
 
 // The media type of an image file by its extension: png, gif, webp, else jpeg.
@@ -52,10 +55,18 @@ struct EncodedImage {
 // file cannot be read.
 std::optional<EncodedImage> readImageBase64(const QUrl& image);
 
-// True when the URL's host is "localhost", a 127.0.0.0/8 address or ::1.
+// Why a redirect reply was not followed, naming its target.
+QString redirectRefusal(const QNetworkReply& reply);
+
+// True when the URL's host, as parsed (not a text found anywhere in it), is
+// "localhost", a 127.0.0.0/8 address or ::1. The one test of "on this
+// computer": it decides where a key may go over plain http and which
+// providers may read course material when it must stay local.
 bool isLocalURL(const QUrl& url);
 bool isLocalURL(const QString& url);
 
-// Throws AIError::process when `key` is not empty and `url` would carry it
-// over plain http to a host that is not local.
-void requireSafeKeyTransport(const QUrl& url, const QString& key);
+// False when `url` is plain http (or any scheme but https) to a host that is
+// not local: a key, and course text, would travel in the clear.
+bool isSafeTransport(const QUrl& url);
+// Throws AIError::process saying so when isSafeTransport is false.
+void requireSafeTransport(const QUrl& url);

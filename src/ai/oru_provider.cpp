@@ -170,7 +170,7 @@ QCoro::Task<QuickCheckOutcome> OruProvider::quickCheck(QList<QuickCheckItem> ite
     if (key.isEmpty() || eligible.isEmpty())
         co_return everything();
     const QUrl url = endpoint();
-    if (url.scheme() != QLatin1String("https") && !isLocalURL(url))
+    if (!isSafeTransport(url))
         co_return everything(); // the key never travels in the clear
 
     QList<QuickCheckItem> asked;

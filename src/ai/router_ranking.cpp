@@ -3,6 +3,8 @@
 // within the monthly limit for paid calls.
 #include "ai/router.h"
 
+#include "ai/http_transport.h"
+
 #include "model/text_length.h"
 #include "model/ai_records.h"
 #include "model/app_settings.h"
@@ -50,11 +52,6 @@ constexpr double kSubscriptionCostFactor = 0.35;
 QString statsKey(const ProviderConfig& provider, const ModelConfig& model)
 {
     return provider.id + QLatin1Char('/') + model.name;
-}
-
-bool namesLoopback(const QString& baseURL)
-{
-    return baseURL.contains(QLatin1String("localhost")) || baseURL.contains(QLatin1String("127.0.0.1"));
 }
 
 } // namespace
@@ -108,7 +105,7 @@ QList<AIRouter::Candidate> AIRouter::rankCandidates(const AIRequest& request, co
         const auto status = m_statuses.constFind(provider.id);
         if (status != m_statuses.constEnd() && !status->ready)
             continue;
-        if (localOnly && !namesLoopback(provider.baseURL))
+        if (localOnly && !isLocalURL(provider.baseURL))
             continue;
         const bool commandLine = isCommandLine(provider.kind);
         const bool mayPay = commandLine || underBudget;

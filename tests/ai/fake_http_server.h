@@ -1,5 +1,5 @@
 #pragma once
-// A small HTTP/1.1 server on 127.0.0.1 for tests: it records every request
+// A small HTTP/1.1 server on a loopback address (127.0.0.1 unless told) for tests: it records every request
 // (method, path, headers, body) and answers with scripted replies, so HTTP
 // clients can be tested over a real socket. Runs on the test's event loop.
 #include <QByteArray>
@@ -49,6 +49,7 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/json";
+        QList<std::pair<QByteArray, QByteArray>> headers; // further header fields
         bool hang = false; // never answer (to test timeouts)
         // Send the status line, the headers and only this body, announcing
         // more: then close the connection (cutOff) or go silent (stalled).
@@ -65,6 +66,13 @@ public:
             reply.hang = true;
             return reply;
         }
+        // A redirect to `location` with the given status (301, 302, 307, 308).
+        static Reply redirect(int status, const QString& location)
+        {
+            Reply reply{status, QByteArray()};
+            reply.headers.append({"Location", location.toUtf8()});
+            return reply;
+        }
         static Reply broken(int status, const QByteArray& partialBody, Break how)
         {
             Reply reply{status, partialBody};
@@ -73,10 +81,10 @@ public:
         }
     };
 
-    FakeHttpServer()
+    explicit FakeHttpServer(const QHostAddress& address = QHostAddress::LocalHost) : m_address(address)
     {
         m_server = std::make_unique<QTcpServer>();
-        m_server->listen(QHostAddress::LocalHost, 0);
+        m_server->listen(address, 0);
         QObject::connect(m_server.get(), &QTcpServer::newConnection, m_server.get(), [this] {
             while (QTcpSocket* socket = m_server->nextPendingConnection())
                 accept(socket);
@@ -85,10 +93,10 @@ public:
 
     bool isListening() const { return m_server->isListening(); }
     quint16 port() const { return m_server->serverPort(); }
-    // "http://127.0.0.1:<port>" followed by `path`.
+    // "http://127.0.0.1:<port>" (the server's address) followed by `path`.
     QString baseURL(const QString& path = {}) const
     {
-        return QStringLiteral("http://127.0.0.1:%1").arg(port()) + path;
+        return QStringLiteral("http://%1:%2").arg(m_address.toString()).arg(port()) + path;
     }
     QUrl url(const QString& path = {}) const { return QUrl(baseURL(path)); }
 
@@ -153,6 +161,8 @@ private:
         if (!reply.contentType.isEmpty())
             response += "Content-Type: " + reply.contentType + "\r\n";
         const qsizetype announced = reply.body.size() + (reply.breakOff == Reply::Break::none ? 0 : 100);
+        for (const auto& [name, value] : reply.headers)
+            response += name + ": " + value + "\r\n";
         response += "Content-Length: " + QByteArray::number(announced) + "\r\n";
         response += "Connection: close\r\n\r\n";
         response += reply.body;
@@ -162,6 +172,7 @@ private:
         return true;
     }
 
+    QHostAddress m_address;
     std::unique_ptr<QTcpServer> m_server;
     QList<Reply> m_queue;
     Reply m_default;

@@ -88,6 +88,7 @@ private slots:
         QTest::newRow("cancelled") << 5 << "Cancelled.";
         QTest::newRow("http short body") << 6 << "The provider answered 500: 0123456789";
         QTest::newRow("badOutput short") << 7 << "The AI's answer couldn't be read: oops";
+        QTest::newRow("badOutput empty") << 8 << "The AI's answer couldn't be read: it was empty.";
     }
     void errorMessages()
     {
@@ -96,7 +97,8 @@ private slots:
         const AIError errors[] = {AIError::notInstalled("Codex CLI"), AIError::notLoggedIn("Claude Code"),
                                   AIError::process("exact message"), AIError::noProvider(),
                                   AIError::overBudget(),            AIError::cancelled(),
-                                  AIError::http(500, "0123456789"), AIError::badOutput("oops")};
+                                  AIError::http(500, "0123456789"), AIError::badOutput("oops"),
+                                  AIError::badOutput(" \n")};
         QCOMPARE(errors[which].errorDescription(), message);
         QCOMPARE(QString::fromUtf8(errors[which].what()), message);
     }

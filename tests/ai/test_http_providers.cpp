@@ -7,6 +7,7 @@
 #include "memory_key_store.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -184,6 +185,84 @@ private slots:
         error = expectAIError([&] { awaitTask(plain.complete(request(AITask::explain), model("m"))); });
         QCOMPARE(error.kind(), AIError::Kind::process);
         QVERIFY(error.errorDescription().contains("https"));
+    }
+
+    // Each back-end, pointed at a server that sends the request on to another
+    // address: the key reaches only the configured server (which was given it)
+    // and the other one hears nothing.
+    void redirectNeverCarriesTheKeyOn_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("Anthropic") << int(ProviderKind::anthropicAPI);
+        QTest::newRow("OpenAI-compatible") << int(ProviderKind::openAICompatible);
+        QTest::newRow("Gemini") << int(ProviderKind::geminiAPI);
+    }
+    void redirectNeverCarriesTheKeyOn()
+    {
+        QFETCH(int, kind);
+        ScopedMemoryKeyStore keys;
+        FakeHttpServer configured;
+        FakeHttpServer elsewhere(QHostAddress(QStringLiteral("127.0.0.2")));
+        QVERIFY(elsewhere.isListening());
+        elsewhere.setDefaultReply(FakeHttpServer::Reply::json({}));
+        configured.setDefaultReply(FakeHttpServer::Reply::redirect(308, elsewhere.baseURL("/stolen")));
+        AnthropicAPIProvider::setPublicEndpoint(configured.baseURL());
+        GeminiAPIProvider::setPublicEndpoint(configured.baseURL());
+        const ProviderConfig config = provider(ProviderKind(kind), configured.baseURL("/v1"));
+        saveKey(config, "sk-secret");
+        const std::unique_ptr<AIProvider> backend = makeProvider(config);
+        const AIError error = expectAIError([&] { awaitTask(backend->complete(request(AITask::explain), model("m"))); });
+        AnthropicAPIProvider::setPublicEndpoint({});
+        GeminiAPIProvider::setPublicEndpoint({});
+        QCOMPARE(error.kind(), AIError::Kind::http);
+        QCOMPARE(error.status(), 308);
+        QVERIFY2(error.errorDescription().contains(elsewhere.baseURL("/stolen")), qPrintable(error.errorDescription()));
+        QCOMPARE(configured.requests().size(), 1);
+        QTest::qWait(50);
+        QVERIFY(elsewhere.requests().isEmpty());
+    }
+
+    // A reply without the member that carries the answer: a request for JSON
+    // fails naming that member; a plain request gets an empty answer.
+    void missingAnswerMemberIsNamed_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("Anthropic") << int(ProviderKind::anthropicAPI) << QByteArray(R"({"usage":{}})")
+                                   << R"("content")";
+        QTest::newRow("OpenAI, no choices") << int(ProviderKind::openAICompatible) << QByteArray(R"({"id":"x"})")
+                                            << R"("choices")";
+        QTest::newRow("OpenAI, no content") << int(ProviderKind::openAICompatible)
+                                            << QByteArray(R"({"choices":[{"message":{"role":"assistant"}}]})")
+                                            << R"("content")";
+        QTest::newRow("Gemini, no candidates") << int(ProviderKind::geminiAPI) << QByteArray(R"({})")
+                                               << R"("candidates")";
+        QTest::newRow("Gemini, no parts") << int(ProviderKind::geminiAPI)
+                                          << QByteArray(R"({"candidates":[{"finishReason":"STOP"}]})")
+                                          << R"("parts")";
+    }
+    void missingAnswerMemberIsNamed()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, named);
+        const QJsonObject object = QJsonDocument::fromJson(reply).object();
+        AIRequest asking = request(AITask::mapConcepts);
+        const auto read = [&] {
+            switch (ProviderKind(kind)) {
+            case ProviderKind::anthropicAPI: return AnthropicAPIProvider::readReply(object, asking, model("m"));
+            case ProviderKind::openAICompatible: return OpenAICompatibleProvider::readReply(object, asking, model("m"));
+            default: return GeminiAPIProvider::readReply(object, asking, model("m"));
+            }
+        };
+        QCOMPARE(read().text, QString());
+        asking.schema = QStringLiteral(R"({"type":"object"})");
+        const AIError error = expectAIError([&] { read(); });
+        QCOMPARE(error.kind(), AIError::Kind::badOutput);
+        QVERIFY2(error.errorDescription().startsWith("The AI's answer couldn't be read: the reply has no "),
+                 qPrintable(error.errorDescription()));
+        QVERIFY2(error.errorDescription().contains(named), qPrintable(error.errorDescription()));
     }
 
     void anthropicEmptyBaseUsesPublicEndpoint()

@@ -3,6 +3,7 @@
 #include "ai/ai_types.h"
 #include "ai/http_transport.h"
 #include "fake_http_server.h"
+#include "local_address_table.h"
 
 #include "await_task.h"
 #include <QJsonArray>
@@ -113,7 +114,7 @@ private slots:
         }
     }
 
-    void refusedConnectionAndTimeout()
+    void refusedConnection()
     {
         // A port that was just freed: nobody listens there.
         quint16 port = 0;
@@ -130,15 +131,6 @@ private slots:
             QCOMPARE(error.domain(), SystemError::Domain::network);
             QCOMPARE(error.code(), int(QNetworkReply::ConnectionRefusedError));
         }
-
-        FakeHttpServer silent;
-        silent.enqueue(FakeHttpServer::Reply::hanging());
-        try {
-            post(silent, {}, {}, 0.3);
-            QFAIL("no error");
-        } catch (const SystemError& error) {
-            QCOMPARE(error.domain(), SystemError::Domain::network);
-        }
     }
 
     // A connection that breaks after the status line is the network's failure,
@@ -149,8 +141,8 @@ private slots:
         QTest::addColumn<int>("how");
         QTest::addColumn<int>("code");
         using Break = FakeHttpServer::Reply::Break;
-        QTest::newRow("200 stalls") << 200 << int(Break::stalled) << int(QNetworkReply::OperationCanceledError);
-        QTest::newRow("500 stalls") << 500 << int(Break::stalled) << int(QNetworkReply::OperationCanceledError);
+        QTest::newRow("200 stalls") << 200 << int(Break::stalled) << int(QNetworkReply::TimeoutError);
+        QTest::newRow("500 stalls") << 500 << int(Break::stalled) << int(QNetworkReply::TimeoutError);
         QTest::newRow("200 cut off") << 200 << int(Break::cutOff) << int(QNetworkReply::RemoteHostClosedError);
     }
     void transferBrokenAfterTheStatusLine()
@@ -199,33 +191,67 @@ private slots:
         QCOMPARE(imageMediaType(path), type);
     }
 
-    void localHosts_data()
-    {
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<bool>("local");
-        QTest::newRow("localhost") << "http://localhost:11434/v1" << true;
-        QTest::newRow("LOCALHOST") << "http://LOCALHOST/v1" << true;
-        QTest::newRow("127.0.0.1") << "http://127.0.0.1:1234/v1" << true;
-        QTest::newRow("127.8.9.10") << "http://127.8.9.10/v1" << true;
-        QTest::newRow("::1") << "http://[::1]:8080/v1" << true;
-        QTest::newRow("remote") << "https://api.openai.com/v1" << false;
-        QTest::newRow("localhost in path") << "https://evil.example/localhost/v1" << false;
-        QTest::newRow("127.0.0.1 in host name") << "http://127.0.0.1.evil.example/v1" << false;
-        QTest::newRow("localhost prefix") << "http://localhost.evil.example/v1" << false;
-    }
+    void localHosts_data() { addLocalAddressRows(); }
     void localHosts()
     {
         QFETCH(QString, url);
         QFETCH(bool, local);
         QCOMPARE(isLocalURL(url), local);
+        // Plain http goes only to this computer; https goes anywhere.
+        QUrl plain(url);
+        plain.setScheme(QStringLiteral("http"));
+        bool refused = false;
+        try {
+            requireSafeTransport(plain);
+        } catch (const AIError&) {
+            refused = true;
+        }
+        QCOMPARE(refused, !local);
+        QUrl secure(url);
+        secure.setScheme(QStringLiteral("https"));
+        if (!secure.host().isEmpty())
+            requireSafeTransport(secure);
     }
 
-    void keyNeverGoesOverPlainHttpToRemoteHosts()
+    // Redirects are never followed, so the key goes to the configured address
+    // and nowhere else; the error names where the server wanted to send it.
+    void redirectsAreNotFollowed_data()
     {
-        QVERIFY_THROWS_EXCEPTION(AIError, requireSafeKeyTransport(QUrl("http://api.example.com/v1"), "k"));
-        requireSafeKeyTransport(QUrl("https://api.example.com/v1"), "k");
-        requireSafeKeyTransport(QUrl("http://localhost:8080/v1"), "k");
-        requireSafeKeyTransport(QUrl("http://api.example.com/v1"), "");
+        QTest::addColumn<int>("status");
+        for (int status : {301, 302, 303, 307, 308})
+            QTest::addRow("%d", status) << status;
+    }
+    void redirectsAreNotFollowed()
+    {
+        QFETCH(int, status);
+        FakeHttpServer configured;
+        FakeHttpServer elsewhere(QHostAddress(QStringLiteral("127.0.0.2")));
+        QVERIFY(elsewhere.isListening());
+        configured.enqueue(FakeHttpServer::Reply::redirect(status, elsewhere.baseURL("/v1/test")));
+        try {
+            post(configured, {{"x-api-key", "secret"}, {"Authorization", "Bearer secret"}});
+            QFAIL("no error");
+        } catch (const AIError& error) {
+            QCOMPARE(error.kind(), AIError::Kind::http);
+            QCOMPARE(error.status(), status);
+            QVERIFY2(error.text().contains(elsewhere.baseURL("/v1/test")), qPrintable(error.text()));
+        }
+        QCOMPARE(configured.requests().size(), 1);
+        QTest::qWait(50);
+        QVERIFY(elsewhere.requests().isEmpty());
+    }
+
+    void timeoutSaysSo()
+    {
+        FakeHttpServer silent;
+        silent.enqueue(FakeHttpServer::Reply::hanging());
+        try {
+            post(silent, {}, {}, 0.3);
+            QFAIL("no error");
+        } catch (const SystemError& error) {
+            QCOMPARE(error.code(), int(QNetworkReply::TimeoutError));
+            QVERIFY2(error.message().contains(QLatin1String("timed out")), qPrintable(error.message()));
+        }
     }
 };
 

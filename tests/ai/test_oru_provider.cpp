@@ -260,6 +260,23 @@ private slots:
         QVERIFY(m_usage[0].figures.milliseconds >= 0);
     }
 
+    // A quick-check address that sends the request on keeps the key: the
+    // second server hears nothing and every answer goes to the other graders.
+    void redirectIsNotFollowed()
+    {
+        FakeHttpServer elsewhere(QHostAddress(QStringLiteral("127.0.0.2")));
+        QVERIFY(elsewhere.isListening());
+        elsewhere.setDefaultReply(FakeHttpServer::Reply::json({{"answers", answers({0.9})}}));
+        m_server.enqueue(FakeHttpServer::Reply::redirect(307, elsewhere.baseURL("/v1/vardex")));
+        const QuickCheckOutcome outcome = check({item("fillBlank", "Paris")});
+        QCOMPARE(outcome.unsettled, QList<int>{0});
+        QCOMPARE(m_server.requests().size(), 1);
+        QTest::qWait(50);
+        QVERIFY(elsewhere.requests().isEmpty());
+        QCOMPARE(m_usage.size(), 1);
+        QVERIFY(!m_usage[0].success);
+    }
+
     void providerInterface()
     {
         const OruProvider provider(oruConfig());

@@ -1,6 +1,7 @@
 // Ranking of models per request: the score, the filters, the monthly budget
 // and the correction of quality and time by the recorded usage.
 #include "model/clock.h"
+#include "local_address_table.h"
 #include "router_fixture.h"
 
 #include <QTest>
@@ -148,6 +149,20 @@ private slots:
         std::sort(got.begin(), got.end());
         std::sort(expected.begin(), expected.end());
         QCOMPARE(got, expected);
+    }
+
+    // With "keep material local" on, material tasks go only to a provider whose
+    // parsed host is on this computer: the same test as the key rule's.
+    void materialStaysOnThisComputer_data() { addLocalAddressRows(); }
+    void materialStaysOnThisComputer()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, local);
+        RouterFixture f;
+        f.router->setProviders({testProvider("server", ProviderKind::openAICompatible, {testModel("m", 9)}, url)});
+        f.settings()->setKeepMaterialLocalOnly(true);
+        QCOMPARE(f.router->rankCandidates(requestOf(AITask::mapConcepts), f.settings()).size(), local ? 1 : 0);
+        QCOMPARE(f.router->rankCandidates(requestOf(AITask::explain), f.settings()).size(), 1);
     }
 
     void budget_data()
