@@ -5,6 +5,7 @@
 #include "model/model_context.h"
 #include "model/study_map.h"
 #include "model/subject.h"
+#include "model/text_length.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -270,7 +271,13 @@ QString fileName(const QString& subjectName) {
     QString name = subjectName;
     for (QChar& ch : name)
         if (ch == QLatin1Char('/') || ch.category() == QChar::Other_Control) ch = QLatin1Char('-');
-    return name + QLatin1String(kFileSuffix);
+    // A name that begins with "." would be a hidden file, and one of spaces
+    // alone no name a student could find.
+    while (name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char(' '))) name.remove(0, 1);
+    name = name.trimmed();
+    if (name.isEmpty()) name = QStringLiteral("Untitled subject");
+    const QString suffix = QLatin1String(kFileSuffix);
+    return fileNameWithin(name, kMaxFileNameBytes - suffix.size()) + suffix;
 }
 
 // ---- import ------------------------------------------------------------------------

@@ -118,7 +118,9 @@ QByteArray exportSubject(const Subject& subject, bool personal);
 Subject* importSubject(const QByteArray& data, ModelContext& context);
 
 // The name a subject's file is saved under: its name followed by ".tolvistudy.json",
-// with characters a file name cannot hold ("/" and control characters) replaced by "-".
+// with characters a file name cannot hold ("/" and control characters) replaced by "-",
+// leading dots and spaces dropped (no hidden file), "Untitled subject" for a blank
+// name, and a name too long for the file system shortened.
 QString fileName(const QString& subjectName);
 
 } // namespace SubjectFile

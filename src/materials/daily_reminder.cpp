@@ -20,6 +20,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
 
 const QString kNotifications = QStringLiteral("org.freedesktop.Notifications");
@@ -178,6 +180,11 @@ QCoro::Task<void> showNotification(ReminderContent content)
 
 QCoro::Task<void> scheduleDailyReminder(int hour, int dueCards, std::optional<QString> examTitle, int daysLeft)
 {
+    // Checked before anything is replaced: an hour such as 24 would make a
+    // timer the service manager cannot read.
+    if (hour < 0 || hour > 23)
+        throw SystemError(SystemError::Domain::file, QFileDevice::WriteError,
+                          QStringLiteral("The reminder hour must be between 0 and 23, not %1.").arg(hour));
     const ReminderContent content = dailyReminderContent(dueCards, examTitle, daysLeft);
     ReminderTimer::instance().cancel();
     saveReminderFile(savedReminderPath(),
@@ -212,7 +219,11 @@ QCoro::Task<int> runDailyReminderSwitch()
         co_return 0;
     try {
         co_await showNotification(content);
-    } catch (const SystemError&) {
+    } catch (const SystemError& error) {
+        // Run by the timer with no window: standard error reaches the journal.
+        const QByteArray line = "The daily reminder couldn't be shown: no notification service answered ("
+            + error.message().toUtf8() + ").\n";
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
         co_return 1;
     }
     co_return 0;

@@ -26,12 +26,14 @@ struct ReminderContent {
 ReminderContent dailyReminderContent(int dueCards, const std::optional<QString>& examTitle, int daysLeft);
 
 // Replaces any earlier reminder by one that shows the content above every
-// day at `hour` o'clock (0 to 23). Throws SystemError when the reminder
-// cannot be saved or the service manager refuses the timer.
+// day at `hour` o'clock (0 to 23). Throws SystemError when the hour is outside
+// 0 to 23 (nothing is changed then), when the reminder cannot be saved or when
+// the service manager refuses the timer.
 QCoro::Task<void> scheduleDailyReminder(int hour, int dueCards, std::optional<QString> examTitle, int daysLeft);
 
 // What the reminder switch runs: shows the saved reminder, if any. Returns
-// the process's exit code.
+// the process's exit code: 1, after a line on standard error saying why, when
+// the notification service cannot be reached.
 QCoro::Task<int> runDailyReminderSwitch();
 
 // Shows one notification. Throws SystemError when the notification service

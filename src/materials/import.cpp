@@ -113,7 +113,10 @@ QCoro::Task<QList<Material*>> importMaterials(QList<QUrl> urls, Subject& subject
         material->setStoredPath(copy);
 
         QString reason;
-        if (copyItem(entry.url.toLocalFile(), copy, reason)) {
+        if (QFileInfo(entry.url.toLocalFile()).isSymLink()) {
+            material->setStatus(QStringLiteral("failed"));
+            material->setError(linkRefusal());
+        } else if (copyItem(entry.url.toLocalFile(), copy, reason)) {
             co_await readInto(*material);
         } else {
             // Reading a copy that is not there could pass for an empty file.

@@ -2,6 +2,7 @@
 
 #include "model/private_files.h"
 #include "model/record.h"
+#include "model/text_length.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -46,16 +47,19 @@ bool passedOverInFolder(const QString& name)
 }
 
 // Regular files and packages of `folder` and below, depth first, hidden ones
-// (left out by the listing) and the insides of packages left out. Links to folders are not followed,
-// so a link loop cannot make the walk endless.
+// (left out by the listing) and the insides of packages left out. Links to
+// files and to folders are passed over: a link can point anywhere on the
+// computer (a password file would become "lecture notes" that go to an AI),
+// and a link loop would make the walk endless.
 void collectFiles(const QString& folder, QStringList& files)
 {
     const QFileInfoList items =
         QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& item : items) {
+        if (item.isSymLink())
+            continue;
         if (item.isDir() && !isPackage(item)) {
-            if (!item.isSymLink())
-                collectFiles(item.filePath(), files);
+            collectFiles(item.filePath(), files);
             continue;
         }
         if (!passedOverInFolder(item.fileName()))
@@ -97,7 +101,8 @@ QString materialFolder(const QStringList& launchArguments)
 
 QString storedFileName(const QUuid& materialID, const QString& fileName)
 {
-    return uuidText(materialID) + QLatin1Char('-') + fileName;
+    const QString prefix = uuidText(materialID) + QLatin1Char('-');
+    return prefix + fileNameWithin(fileName, kMaxFileNameBytes - prefix.size());
 }
 
 const QStringList& importableTypes()
@@ -156,6 +161,12 @@ const QSet<QString>& skippedExtensions()
     return extensions;
 }
 
+QString linkRefusal()
+{
+    return QStringLiteral("This is a link to a file elsewhere on this computer. Links aren't imported, so that "
+                          "nothing but your course files is read; add the file itself.");
+}
+
 bool naturalLess(const QString& a, const QString& b)
 {
     return fileManagerCollator().compare(a, b) < 0;
@@ -170,7 +181,8 @@ QList<FileEntry> expandFolders(const QList<QUrl>& urls)
         const QFileInfo info(QDir::cleanPath(QFileInfo(url.toLocalFile()).absoluteFilePath()));
         if (!info.isFile() && !info.isDir())
             continue;
-        if (!info.isDir() || isPackage(info)) {
+        // A link given directly is one entry, which the import refuses.
+        if (!info.isDir() || isPackage(info) || info.isSymLink()) {
             entries.append({QUrl::fromLocalFile(info.filePath()), QString()});
             continue;
         }

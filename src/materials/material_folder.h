@@ -17,7 +17,9 @@
 QString materialFolder();
 QString materialFolder(const QStringList& launchArguments);
 
-// The name of a material's copy: its id in upper-case text, "-", the file name.
+// The name of a material's copy: its id in upper-case text, "-", the file
+// name; a name too long to fit behind the id is shortened, keeping its
+// extension.
 QString storedFileName(const QUuid& materialID, const QString& fileName);
 
 // MIME type names the file pickers offer, in order (folders, PDF, text, rich
@@ -39,10 +41,15 @@ struct FileEntry {
 
 // The files to import from dropped or picked files and folders, in natural
 // order of folder + "/" + file name (case-insensitive, numbers by value).
-// Hidden files, office lock files and skipped extensions inside folders are
-// passed over; a document package (such as an RTFD folder) is one file.
+// Hidden files, office lock files, skipped extensions and links (to files or
+// folders) inside folders are passed over; a document package (such as an
+// RTFD folder) is one file. A link given directly is one entry, which the
+// import refuses (linkRefusal).
 // Paths that do not exist contribute nothing.
 QList<FileEntry> expandFolders(const QList<QUrl>& urls);
+
+// Why a link is not imported.
+QString linkRefusal();
 
 // Natural order of two texts as the file manager shows names.
 bool naturalLess(const QString& a, const QString& b);

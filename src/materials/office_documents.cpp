@@ -3,6 +3,7 @@
 
 #include "materials/material_error.h"
 #include "materials/text_extraction.h"
+#include "materials/text_limit.h"
 #include "materials/zip_archive.h"
 
 #include <QDir>
@@ -33,19 +34,13 @@ MaterialError wrongFormat()
         QStringLiteral("The document couldn't be opened because it isn't in the correct format."));
 }
 
-void chopTrailingNewlines(QString& text)
-{
-    while (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-}
-
 // The text read from a document part; a part that is not XML at all is an error.
-QString finished(const QXmlStreamReader& reader, QString out)
+QString finished(const QXmlStreamReader& reader, MaterialReading::BoundedText out)
 {
-    if (reader.hasError() && out.isEmpty())
+    if (reader.hasError() && out.text().isEmpty())
         throw wrongFormat();
-    chopTrailingNewlines(out);
-    return out;
+    out.chopTrailing(QLatin1Char('\n'));
+    return std::move(out).finish();
 }
 
 bool isWord(const QXmlStreamReader& reader)
@@ -70,11 +65,13 @@ qint64 slideNumber(const QString& entryName)
 
 class RtfReader {
 public:
-    explicit RtfReader(const QByteArray& data) : data_(data) {}
+    static constexpr qsizetype kRunBytes = 1 << 20;
+
+    RtfReader(const QByteArray& data, qsizetype limit) : data_(data), out_(limit) {}
 
     QString read()
     {
-        while (pos_ < data_.size()) {
+        while (pos_ < data_.size() && !out_.isFull()) {
             const char c = data_[pos_++];
             if (c == '{') {
                 flushBytes();
@@ -102,8 +99,8 @@ public:
             emitByte(char(c));
         }
         flushBytes();
-        chopTrailingNewlines(out_);
-        return out_;
+        out_.chopTrailing(QLatin1Char('\n'));
+        return std::move(out_).finish();
     }
 
 private:
@@ -220,6 +217,9 @@ private:
         if (consumeSkip() || state_.skip)
             return;
         bytes_.append(byte);
+        // A long run of plain text is counted as it goes, not decoded whole at its end.
+        if (bytes_.size() >= kRunBytes)
+            flushBytes();
     }
 
     void emitText(const QString& text)
@@ -227,14 +227,14 @@ private:
         if (consumeSkip() || state_.skip)
             return;
         flushBytes();
-        out_ += text;
+        out_.append(text);
     }
 
     void flushBytes()
     {
         if (bytes_.isEmpty())
             return;
-        out_ += decode(bytes_);
+        out_.append(decode(bytes_));
         bytes_.clear();
     }
 
@@ -263,18 +263,60 @@ private:
     int pendingSkip_ = 0;
     int codePage_ = 1252;
     QByteArray bytes_;
-    QString out_;
+    MaterialReading::BoundedText out_;
 };
+
+// The runs of one slide joined with spaces.
+void readSlide(const QByteArray& slideXml, MaterialReading::BoundedText& out)
+{
+    QXmlStreamReader reader(slideXml);
+    bool first = true;
+    while (!reader.atEnd() && !out.isFull()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"t"
+            && (reader.namespaceUri() == kDrawingML || reader.namespaceUri() == kDrawingMLStrict)) {
+            if (!first)
+                out.append(QLatin1Char(' '));
+            first = false;
+            out.append(reader.readElementText(QXmlStreamReader::IncludeChildElements));
+        }
+    }
+}
+
+// A document is read from at most this much of its file.
+constexpr qint64 kMaxDocumentBytes = 64LL * 1024 * 1024;
 
 }  // namespace
 
 namespace MaterialReading {
 
-QString docxText(const QByteArray& documentXml)
+namespace {
+
+// The text of a document that is not an archive: rich text, HTML or plain text.
+QString unpackedDocumentText(const QByteArray& bytes, const QString& extension, qsizetype limit)
+{
+    if (bytes.startsWith("{\\rtf"))
+        return rtfText(bytes, limit);
+    if (bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
+        throw MaterialError(QStringLiteral(
+            "This is an old-format Word document, which can't be read here. Save it as .docx and add it again."));
+    const QByteArray head = bytes.left(1024).trimmed();
+    if (extension == u"html" || extension == u"htm" || head.startsWith('<') || head.startsWith("\xEF\xBB\xBF<"))
+        return htmlText(bytes, {}, limit);
+    // Anything else is taken as plain text when it is text at all.
+    const auto text = utf8Text(bytes);
+    if (!text || bytes.contains('\0'))
+        throw wrongFormat();
+    return limitedText(*text, limit);
+}
+
+}  // namespace
+
+QString docxText(const QByteArray& documentXml, qsizetype limit)
 {
     QXmlStreamReader reader(documentXml);
-    QString out;
-    while (!reader.atEnd()) {
+    BoundedText out(limit);
+    while (!reader.atEnd() && !out.isFull()) {
         reader.readNext();
         if (reader.isStartElement()) {
             if (reader.namespaceUri() == kMarkupCompat && reader.name() == u"Fallback") {
@@ -285,27 +327,27 @@ QString docxText(const QByteArray& documentXml)
                 continue;
             const auto name = reader.name();
             if (name == u"t")
-                out += reader.readElementText(QXmlStreamReader::IncludeChildElements);
+                out.append(reader.readElementText(QXmlStreamReader::IncludeChildElements));
             else if (name == u"tab")
-                out += QLatin1Char('\t');
+                out.append(QLatin1Char('\t'));
             else if (name == u"br" || name == u"cr")
-                out += QLatin1Char('\n');
+                out.append(QLatin1Char('\n'));
             else if (name == u"delText" || name == u"instrText")
                 reader.skipCurrentElement();
         } else if (reader.isEndElement() && isWord(reader) && reader.name() == u"p") {
-            out += QLatin1Char('\n');
+            out.append(QLatin1Char('\n'));
         }
     }
-    return finished(reader, out);
+    return finished(reader, std::move(out));
 }
 
-QString odfText(const QByteArray& contentXml)
+QString odfText(const QByteArray& contentXml, qsizetype limit)
 {
     QXmlStreamReader reader(contentXml);
-    QString out;
+    BoundedText out(limit);
     int bodyDepth = 0;
     int paragraphDepth = 0;
-    while (!reader.atEnd()) {
+    while (!reader.atEnd() && !out.isFull()) {
         reader.readNext();
         if (reader.isStartElement()) {
             const auto name = reader.name();
@@ -323,11 +365,12 @@ QString odfText(const QByteArray& contentXml)
             } else if (name == u"s") {
                 bool ok = false;
                 const int count = reader.attributes().value(kOdfText, QStringLiteral("c")).toInt(&ok);
-                out += QString(ok && count > 0 ? std::min(count, 1000) : 1, QLatin1Char(' '));
+                // Counted against the document's limit like any other text.
+                out.append(QLatin1Char(' '), ok && count > 0 ? std::min(count, 1000) : 1);
             } else if (name == u"tab") {
-                out += QLatin1Char('\t');
+                out.append(QLatin1Char('\t'));
             } else if (name == u"line-break") {
-                out += QLatin1Char('\n');
+                out.append(QLatin1Char('\n'));
             } else if (name == u"tracked-changes" || name == u"note-citation") {
                 reader.skipCurrentElement();
             }
@@ -336,34 +379,28 @@ QString odfText(const QByteArray& contentXml)
                 --bodyDepth;
             } else if (reader.namespaceUri() == kOdfText && (reader.name() == u"p" || reader.name() == u"h")) {
                 --paragraphDepth;
-                out += QLatin1Char('\n');
+                out.append(QLatin1Char('\n'));
             }
         } else if (reader.isCharacters() && paragraphDepth > 0) {
-            out += reader.text();
+            out.append(reader.text());
         }
     }
-    return finished(reader, out);
+    return finished(reader, std::move(out));
 }
 
-QString slideText(const QByteArray& slideXml)
+QString slideText(const QByteArray& slideXml, qsizetype limit)
 {
-    QXmlStreamReader reader(slideXml);
-    QStringList runs;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && reader.name() == u"t"
-            && (reader.namespaceUri() == kDrawingML || reader.namespaceUri() == kDrawingMLStrict))
-            runs.append(reader.readElementText(QXmlStreamReader::IncludeChildElements));
-    }
-    return runs.join(QLatin1Char(' '));
+    BoundedText out(limit);
+    readSlide(slideXml, out);
+    return std::move(out).finish();
 }
 
-QString rtfText(const QByteArray& rtf)
+QString rtfText(const QByteArray& rtf, qsizetype limit)
 {
-    return RtfReader(rtf).read();
+    return RtfReader(rtf, limit).read();
 }
 
-QString documentText(const QString& path)
+QString documentText(const QString& path, qsizetype limit)
 {
     const QFileInfo info(path);
     if (info.isDir()) {
@@ -371,44 +408,36 @@ QString documentText(const QString& path)
         QFile file(QDir(path).filePath(QStringLiteral("TXT.rtf")));
         if (!file.open(QIODevice::ReadOnly))
             throw wrongFormat();
-        return rtfText(file.readAll());
+        return rtfText(file.read(kMaxDocumentBytes), limit);
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw MaterialError(QStringLiteral("The file couldn't be opened: ") + file.errorString());
-    const QByteArray bytes = file.readAll();
-    file.close();
-
-    if (bytes.startsWith("PK\x03\x04")) {
+    if (file.peek(4) == "PK\x03\x04") {
+        file.close();
         const auto archive = ZipArchive::open(path);
         if (!archive)
             throw wrongFormat();
         if (archive->contains(QStringLiteral("word/document.xml")))
-            return docxText(archive->read(QStringLiteral("word/document.xml")));
+            return docxText(archive->read(QStringLiteral("word/document.xml")), limit);
         if (archive->contains(QStringLiteral("content.xml")))
-            return odfText(archive->read(QStringLiteral("content.xml")));
+            return odfText(archive->read(QStringLiteral("content.xml")), limit);
         throw wrongFormat();
     }
-    if (bytes.startsWith("{\\rtf"))
-        return rtfText(bytes);
-    if (bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
-        throw MaterialError(QStringLiteral(
-            "This is an old-format Word document, which can't be read here. Save it as .docx and add it again."));
-    const QString extension = info.suffix().toLower();
-    const QByteArray head = bytes.left(1024).trimmed();
-    if (extension == u"html" || extension == u"htm" || head.startsWith('<')
-        || head.startsWith("\xEF\xBB\xBF<"))
-        return htmlText(bytes);
-    // Anything else is taken as plain text when it is text at all.
-    const auto text = utf8Text(bytes);
-    if (!text || bytes.contains('\0'))
-        throw wrongFormat();
-    return *text;
+    // A document larger than any real one is read from its beginning, and its
+    // text ends with the note of a cut file.
+    const QByteArray bytes = file.read(kMaxDocumentBytes);
+    const bool fileCut = !file.atEnd();
+    file.close();
+    QString text = unpackedDocumentText(bytes, info.suffix().toLower(), limit);
+    if (fileCut && !text.endsWith(cutNote()))
+        text += cutNote();
+    return text;
 }
 
 }  // namespace MaterialReading
 
-ExtractedText readSlides(const QString& path)
+ExtractedText readSlides(const QString& path, qsizetype limit)
 {
     const auto archive = ZipArchive::open(path);
     if (!archive)
@@ -425,9 +454,13 @@ ExtractedText readSlides(const QString& path)
     std::stable_sort(slides.begin(), slides.end(), [](const QString& a, const QString& b) {
         return slideNumber(a) < slideNumber(b);
     });
-    QStringList sections;
-    for (qsizetype i = 0; i < slides.size(); ++i)
-        sections.append(QStringLiteral("--- slide %1 ---\n").arg(i + 1)
-                        + MaterialReading::slideText(archive->read(slides[i])));
-    return {sections.join(QLatin1Char('\n')), int(slides.size())};
+    // One limit for all the slides together; slides past it are not read.
+    MaterialReading::BoundedText out(limit);
+    for (qsizetype i = 0; i < slides.size() && !out.isFull(); ++i) {
+        if (i > 0)
+            out.append(QLatin1Char('\n'));
+        out.append(QStringLiteral("--- slide %1 ---\n").arg(i + 1));
+        readSlide(archive->read(slides[i]), out);
+    }
+    return {std::move(out).finish(), int(slides.size())};
 }

@@ -50,23 +50,6 @@ bool hasMimeFamily(const QMimeType& type, QStringView family)
                        [&](const QString& name) { return name.startsWith(family); });
 }
 
-// Bytes of a file, or nothing when it cannot be read.
-std::optional<QByteArray> fileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
-QString utf8OrEmpty(const QString& path)
-{
-    const auto bytes = fileBytes(path);
-    if (!bytes)
-        return {};
-    return MaterialReading::utf8Text(*bytes).value_or(QString());
-}
-
 QString pageText(Poppler::Page& page)
 {
     const QString own = page.text(QRectF());
@@ -95,29 +78,7 @@ QString pageText(Poppler::Page& page)
 
 namespace MaterialReading {
 
-QString plainText(const QByteArray& bytes)
-{
-    if (const auto encoding = QStringConverter::encodingForData(bytes)) {
-        auto decoder = QStringDecoder(*encoding);
-        QString text = decoder(bytes);
-        if (!decoder.hasError())
-            return text;
-    }
-    if (auto text = utf8Text(bytes))
-        return *text;
-    return QString::fromLatin1(bytes);
-}
-
-std::optional<QString> utf8Text(const QByteArray& bytes)
-{
-    auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    QString text = decoder(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
-
-ExtractedText pdfText(const QString& path)
+ExtractedText pdfText(const QString& path, qsizetype limit)
 {
     std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
     if (!document || document->isLocked())
@@ -126,29 +87,30 @@ ExtractedText pdfText(const QString& path)
     document->setRenderHint(Poppler::Document::Antialiasing);
     document->setRenderHint(Poppler::Document::TextAntialiasing);
     const int pages = document->numPages();
-    QStringList sections;
-    for (int i = 0; i < pages; ++i) {
+    // One limit for all pages together; pages past it are not read.
+    BoundedText out(limit);
+    for (int i = 0; i < pages && !out.isFull(); ++i) {
         std::unique_ptr<Poppler::Page> page = document->page(i);
         if (!page)
             continue;
-        sections.append(QStringLiteral("--- page %1 ---\n").arg(i + 1) + pageText(*page));
+        if (!out.text().isEmpty())
+            out.append(QLatin1Char('\n'));
+        out.append(QStringLiteral("--- page %1 ---\n").arg(i + 1) + pageText(*page));
     }
-    return {sections.join(QLatin1Char('\n')), pages};
+    return {std::move(out).finish(), pages};
 }
 
-ExtractedText fileText(const QString& path)
+ExtractedText fileText(const QString& path, qsizetype limit)
 {
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension == QLatin1String("pdf"))
-        return pdfText(path);
-    if (plainTextExtensions().contains(extension)) {
-        const auto bytes = fileBytes(path);
-        return {bytes ? plainText(*bytes) : QString(), 1};
-    }
+        return pdfText(path, limit);
+    if (plainTextExtensions().contains(extension))
+        return {readTextFile(path, TextFallback::latin1, limit).value_or(QString()), 1};
     if (documentExtensions().contains(extension))
-        return {documentText(path), 1};
+        return {documentText(path, limit), 1};
     if (extension == QLatin1String("pptx"))
-        return readSlides(path);
+        return readSlides(path, limit);
 
     const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
     if (!type.isDefault()) {
@@ -158,12 +120,12 @@ ExtractedText fileText(const QString& path)
             const QImage image = reader.read();
             if (image.isNull())
                 throw MaterialError(QStringLiteral("The image couldn't be read: ") + reader.errorString());
-            return {imageText(image), 1};
+            return {limitedText(imageText(image), limit), 1};
         }
         if (hasMimeFamily(type, u"audio/") || hasMimeFamily(type, u"video/"))
-            return {recordingText(path), 1};
+            return {limitedText(recordingText(path), limit), 1};
     }
-    return {utf8OrEmpty(path), 1};
+    return {readTextFile(path, TextFallback::empty, limit).value_or(QString()), 1};
 }
 
 }  // namespace MaterialReading

@@ -2,6 +2,7 @@
 
 #include "materials/material_error.h"
 #include "materials/text_extraction.h"
+#include "materials/text_limit.h"
 #include "materials/worker.h"
 
 #include <QCoroNetworkReply>
@@ -25,9 +26,11 @@ constexpr int kPageTimeoutMs = 30000;
 
 class HtmlTextWriter {
 public:
+    explicit HtmlTextWriter(qsizetype limit) : out_(limit) {}
+
     void walk(xmlNode* node)
     {
-        for (; node; node = node->next) {
+        for (; node && !out_.isFull(); node = node->next) {
             if (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) {
                 text(QString::fromUtf8(reinterpret_cast<const char*>(node->content)));
                 continue;
@@ -38,7 +41,7 @@ public:
             if (skipped().contains(name))
                 continue;
             if (name == "br") {
-                out_ += QLatin1Char('\n');
+                out_.append(QLatin1Char('\n'));
                 pendingSpace_ = false;
                 continue;
             }
@@ -46,9 +49,9 @@ public:
             if (block)
                 newLine();
             if (name == "li") {
-                out_ += QStringLiteral("• ");
-            } else if ((name == "td" || name == "th") && !out_.isEmpty() && !out_.endsWith(QLatin1Char('\n'))) {
-                out_ += QLatin1Char('\t');
+                out_.append(QStringLiteral("• "));
+            } else if ((name == "td" || name == "th") && !text().isEmpty() && !text().endsWith(QLatin1Char('\n'))) {
+                out_.append(QLatin1Char('\t'));
                 pendingSpace_ = false;
             }
             if (name == "pre")
@@ -61,11 +64,15 @@ public:
         }
     }
 
-    QString result()
+    bool isEmpty() const { return text().trimmed().isEmpty(); }
+
+    // The text; `note` (when given) follows it, unless the limit cut it first.
+    QString result(const QString& note = {})
     {
-        while (out_.endsWith(QLatin1Char('\n')))
-            out_.chop(1);
-        return out_;
+        out_.chopTrailing(QLatin1Char('\n'));
+        if (!note.isEmpty() && !out_.isFull())
+            return out_.text() + note;
+        return std::move(out_).finish();
     }
 
 private:
@@ -86,17 +93,19 @@ private:
         return set;
     }
 
+    const QString& text() const { return out_.text(); }
+
     void newLine()
     {
-        if (!out_.isEmpty() && !out_.endsWith(QLatin1Char('\n')))
-            out_ += QLatin1Char('\n');
+        if (!text().isEmpty() && !text().endsWith(QLatin1Char('\n')))
+            out_.append(QLatin1Char('\n'));
         pendingSpace_ = false;
     }
 
     void text(const QString& text)
     {
         if (preDepth_ > 0) {
-            out_ += text;
+            out_.append(text);
             return;
         }
         for (const QChar c : text) {
@@ -104,18 +113,41 @@ private:
                 pendingSpace_ = true;
                 continue;
             }
-            if (pendingSpace_ && !out_.isEmpty() && !out_.endsWith(QLatin1Char('\n'))
-                && !out_.endsWith(QLatin1Char('\t')))
-                out_ += QLatin1Char(' ');
+            if (pendingSpace_ && !this->text().isEmpty() && !this->text().endsWith(QLatin1Char('\n'))
+                && !this->text().endsWith(QLatin1Char('\t')))
+                out_.append(QLatin1Char(' '));
             pendingSpace_ = false;
-            out_ += c;
+            out_.append(c);
         }
     }
 
-    QString out_;
+    MaterialReading::BoundedText out_;
     bool pendingSpace_ = false;
     int preDepth_ = 0;
 };
+
+// libxml2 stops building the tree below this depth.
+constexpr int kParserDepthLimit = 256;
+
+struct ParsedHtml {
+    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document{nullptr, &xmlFreeDoc};
+    bool tooDeep = false;
+};
+
+ParsedHtml parseHtml(const QByteArray& html, const QByteArray& encoding)
+{
+    const int options = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET;
+    std::unique_ptr<htmlParserCtxt, decltype(&htmlFreeParserCtxt)> context(htmlNewParserCtxt(), &htmlFreeParserCtxt);
+    if (!context)
+        return {};
+    ParsedHtml parsed;
+    parsed.document.reset(htmlCtxtReadMemory(context.get(), html.constData(), int(html.size()), nullptr,
+                                             encoding.isEmpty() ? nullptr : encoding.constData(), options));
+    const xmlError* error = xmlCtxtGetLastError(context.get());
+    parsed.tooDeep = error && error->code == XML_ERR_INTERNAL_ERROR && error->message
+        && QByteArray(error->message).startsWith("Excessive depth");
+    return parsed;
+}
 
 QByteArray charsetOf(const QByteArray& contentType)
 {
@@ -129,7 +161,7 @@ QByteArray charsetOf(const QByteArray& contentType)
 
 namespace MaterialReading {
 
-QString htmlText(const QByteArray& html, const QByteArray& charset)
+QString htmlText(const QByteArray& html, const QByteArray& charset, qsizetype limit)
 {
     static std::once_flag initialised;
     std::call_once(initialised, [] { xmlInitParser(); });
@@ -139,18 +171,22 @@ QString htmlText(const QByteArray& html, const QByteArray& charset)
         if (utf8Text(html))
             encoding = "UTF-8";  // else the page's own meta tag decides
     }
-    const int options = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET;
-    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
-        htmlReadMemory(html.constData(), int(html.size()), nullptr,
-                       encoding.isEmpty() ? nullptr : encoding.constData(), options),
-        &xmlFreeDoc);
-    if (!document && !encoding.isEmpty())  // a charset libxml2 does not know
-        document.reset(htmlReadMemory(html.constData(), int(html.size()), nullptr, nullptr, options));
-    if (!document)
+    ParsedHtml parsed = parseHtml(html, encoding);
+    if (!parsed.document && !encoding.isEmpty())  // a charset libxml2 does not know
+        parsed = parseHtml(html, {});
+    if (!parsed.document)
         return {};
-    HtmlTextWriter writer;
-    writer.walk(xmlDocGetRootElement(document.get()));
-    return writer.result();
+    HtmlTextWriter writer(limit);
+    writer.walk(xmlDocGetRootElement(parsed.document.get()));
+    if (!parsed.tooDeep)
+        return writer.result();
+    // The parser stops at its depth limit; what followed is lost, and the
+    // student is told rather than handed part of the page as if it were all.
+    const QString reason = QStringLiteral("its elements are nested more than %1 levels deep, deeper than can be read")
+                               .arg(kParserDepthLimit);
+    if (writer.isEmpty())
+        throw MaterialError(QStringLiteral("This page couldn't be read: ") + reason + QLatin1Char('.'));
+    return writer.result(QStringLiteral("\n\n[The rest of this page wasn't read: ") + reason + QStringLiteral(".]"));
 }
 
 }  // namespace MaterialReading

@@ -1,5 +1,6 @@
 #include "model/text_length.h"
 
+#include <QFile>
 #include <QTextBoundaryFinder>
 
 qsizetype characterCount(const QString& text)
@@ -38,4 +39,23 @@ QString lastCharacters(const QString& text, qsizetype n)
             return text;
     }
     return text.mid(position);
+}
+
+QString fileNameWithin(const QString& fileName, qsizetype maxBytes)
+{
+    const auto bytes = [](const QString& text) { return QFile::encodeName(text).size(); };
+    if (bytes(fileName) <= maxBytes)
+        return fileName;
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot > 0 && fileName.size() - dot <= 17 ? fileName.mid(dot) : QString();
+    const QString base = fileName.chopped(extension.size());
+    const qsizetype room = maxBytes - bytes(extension);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, base);
+    qsizetype end = 0;
+    for (qsizetype next = finder.toNextBoundary(); next != -1; next = finder.toNextBoundary()) {
+        if (bytes(base.left(next)) > room)
+            break;
+        end = next;
+    }
+    return base.left(end) + extension;
 }

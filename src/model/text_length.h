@@ -14,3 +14,12 @@ QString firstCharacters(const QString& text, qsizetype n);
 // The last `n` user-perceived characters of `text`, or the whole text when it
 // has fewer. A negative `n` counts as 0.
 QString lastCharacters(const QString& text, qsizetype n);
+
+// The longest file name the file system takes, in bytes.
+inline constexpr qsizetype kMaxFileNameBytes = 255;
+
+// The longest start of `fileName` that, followed by its extension (the part
+// from the last ".", kept when it is at most 16 characters long), takes at
+// most `maxBytes` in a file name; whole user-perceived characters only. The
+// name itself when it fits.
+QString fileNameWithin(const QString& fileName, qsizetype maxBytes);

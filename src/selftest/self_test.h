@@ -60,6 +60,10 @@ QString subjectSummaryLine(const Subject& subject);
 // True when the first exam's date is earlier than the second's (for stable sorts).
 bool examDateAscending(const Exam* first, const Exam* second);
 
+// A text as a line shows it: control characters (a line feed, an escape
+// that a terminal would obey) written as escapes such as \n and \u{1b}.
+QString controlsEscaped(const QString& text);
+
 // A list of texts as the lines show it: ["a", "b \"quoted\""], [] when empty.
 QString quotedList(const QStringList& texts);
 
@@ -68,8 +72,9 @@ struct MigrationReport {
     QString line;
     int exitCode = 0;
 };
-// Opens the file under the current schema (migrating it as the store does),
-// reads its subjects, profiles and settings row and never saves.
+// Opens a copy of the file under the current schema (migrating it as the
+// store does), reads its subjects, profiles and settings row; the file itself
+// is never written. A missing, empty or folder path fails.
 MigrationReport checkStoreMigration(const QString& path);
 
 // The throw-away store of one test run: in memory, handed to the shared AI

@@ -8,7 +8,9 @@
 #include "model/subject.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -40,24 +42,28 @@ const SwitchRow* rowOf(const QString& text) {
     return nullptr;
 }
 
+// Appends `c`, as an escape when it is a control character.
+void appendEscaped(QString& out, QChar c) {
+    switch (c.unicode()) {
+    case '\n': out += QLatin1String("\\n"); break;
+    case '\r': out += QLatin1String("\\r"); break;
+    case '\t': out += QLatin1String("\\t"); break;
+    case 0: out += QLatin1String("\\0"); break;
+    default:
+        if (c.category() == QChar::Other_Control)
+            out += QStringLiteral("\\u{%1}").arg(c.unicode(), 0, 16);
+        else
+            out += c;
+    }
+}
+
 QString escapedForList(const QString& text) {
     QString out;
     out.reserve(text.size() + 2);
     for (QChar c : text) {
-        switch (c.unicode()) {
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '"': out += QLatin1String("\\\""); break;
-        case '\'': out += QLatin1String("\\'"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case '\t': out += QLatin1String("\\t"); break;
-        case 0: out += QLatin1String("\\0"); break;
-        default:
-            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-                out += QStringLiteral("\\u{%1}").arg(c.unicode(), 0, 16);
-            else
-                out += c;
-        }
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('\''))
+            out += QLatin1Char('\\');
+        appendEscaped(out, c);
     }
     return out;
 }
@@ -143,6 +149,13 @@ QString subjectSummaryLine(const Subject& subject) {
 
 bool examDateAscending(const Exam* first, const Exam* second) { return first->date() < second->date(); }
 
+QString controlsEscaped(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) appendEscaped(out, c);
+    return out;
+}
+
 QString quotedList(const QStringList& texts) {
     QStringList items;
     items.reserve(texts.size());
@@ -155,16 +168,26 @@ MigrationReport checkStoreMigration(const QString& path) {
     const auto failed = [](const QString& description) {
         return MigrationReport{QStringLiteral("MIGRATE FAILED: ") + description, 1};
     };
-    // Opening creates a store where there is none: a missing file or a folder
-    // must not pass as an empty store.
+    // Opening creates a store where there is none: a missing file, an empty
+    // one or a folder must not pass as an empty store.
     if (file.isDir()) return failed(QStringLiteral("%1 is a folder, not a study database.").arg(path));
     if (!file.exists()) return failed(QStringLiteral("There is no file at %1.").arg(path));
+    if (file.size() == 0) return failed(QStringLiteral("%1 is empty, not a study database.").arg(path));
+
+    // The check opens and migrates a copy, so that it never writes to the
+    // file it checks (nor to its write-ahead log, whose changes it reads).
+    QTemporaryDir scratch;
+    const QString copy = scratch.filePath(QStringLiteral("check.store"));
+    const QString log = file.absoluteFilePath() + QStringLiteral("-wal");
+    if (!scratch.isValid() || !QFile::copy(file.absoluteFilePath(), copy)
+        || (QFile::exists(log) && !QFile::copy(log, copy + QStringLiteral("-wal"))))
+        return failed(QStringLiteral("%1 couldn't be read.").arg(path));
 
     std::unique_ptr<ModelContext> store;
     try {
-        store = ModelContext::open(file.absoluteFilePath());
+        store = ModelContext::open(copy);
     } catch (const StoreError& e) {
-        return failed(e.message());
+        return failed(e.message().replace(copy, path));
     }
     store->setAutosaveEnabled(false);
 

@@ -1,4 +1,5 @@
 #include "self_test_lines.h"
+#include "self_test.h"
 
 #include "model/text_length.h"
 #include "model/ai_records.h"
@@ -23,10 +24,11 @@ QString decimalText(double value) { return StudyAI::pointsText(value); }
 QStringList importLines(const QList<Material*>& imported, const Subject& subject) {
     QStringList lines{QStringLiteral("imported %1 files (natural order):").arg(imported.size())};
     for (const Material* m : imported) {
-        QString line = QStringLiteral("  %1  [%2]").arg(m->displayPath(), Enums::rawValue(m->kind()));
+        QString line =
+            QStringLiteral("  %1  [%2]").arg(controlsEscaped(m->displayPath()), Enums::rawValue(m->kind()));
         for (const Material* other : subject.materials())
             if (!m->linkedMaterialID().isEmpty() && other->idText() == m->linkedMaterialID()) {
-                line += QStringLiteral(" ↔ ") + other->displayPath();
+                line += QStringLiteral(" ↔ ") + controlsEscaped(other->displayPath());
                 break;
             }
         lines << line;
@@ -36,9 +38,9 @@ QStringList importLines(const QList<Material*>& imported, const Subject& subject
         total += workingLength(*m);
         if (workingLength(*m) < 40)
             lines << QStringLiteral("  ⚠︎ little or no text: %1 (%2 chars) %3")
-                         .arg(m->displayPath())
+                         .arg(controlsEscaped(m->displayPath()))
                          .arg(workingLength(*m))
-                         .arg(m->error());
+                         .arg(controlsEscaped(m->error()));
     }
     lines << QStringLiteral("text read on this computer: %1 characters").arg(total);
     return lines;

@@ -1,21 +1,14 @@
 // Fuzzing entry for the subject-file import: any bytes either are refused with
 // an ExchangeError that leaves the store as it was, or become a subject whose
 // personal file reads back to the very same file.
+#include "../fuzz/fuzz_support.h"
 #include "exchange/subject_file.h"
 #include "model/model_context.h"
 #include "model/subject.h"
 
-#include <QCoreApplication>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-[[noreturn]] void fault(const char* what) {
-    std::fprintf(stderr, "subject file fault: %s\n", what);
-    std::abort();
-}
 
 // A fresh in-memory store now and then: deleted records stay allocated while
 // their context lives, and a long run deletes millions.
@@ -33,12 +26,7 @@ ModelContext& store() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "subject_file_fuzz";
-        static char* argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
-    }
+    Fuzzing::ensureApplication("subject_file_fuzz");
     return 0;
 }
 
@@ -50,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         imported = SubjectFile::importSubject(bytes, c);
     } catch (const ExchangeError&) {
-        if (c.countOf(Subject::entityType()) != subjects || c.hasChanges()) fault("a refused file left records behind");
+        if (c.countOf(Subject::entityType()) != subjects || c.hasChanges())
+            Fuzzing::fault("subject file", "a refused file left records behind");
         return 0;
     }
     // Whatever was taken in can be written out, and that file reads back unchanged.
@@ -59,11 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const QByteArray first = SubjectFile::exportSubject(*imported, true);
         Subject* again = SubjectFile::importSubject(first, c);
         const QByteArray second = SubjectFile::exportSubject(*again, true);
-        if (first != second) fault("an imported subject's file does not read back the same");
+        if (first != second) Fuzzing::fault("subject file", "an imported subject's file does not read back the same");
         c.remove(again);
     } catch (const ExchangeError& e) {
         std::fprintf(stderr, "%s\n", e.what());
-        fault("an imported subject cannot be written and read back");
+        Fuzzing::fault("subject file", "an imported subject cannot be written and read back");
     }
     c.remove(imported);
     c.save();

@@ -381,11 +381,23 @@ private slots:
         QTest::newRow("accents") << "Économie" << "Économie.tolvistudy.json";
         QTest::newRow("slash") << "Maths I/II" << "Maths I-II.tolvistudy.json";
         QTest::newRow("line break") << "Stats\nintro" << "Stats-intro.tolvistudy.json";
+        QTest::newRow("blank") << "" << "Untitled subject.tolvistudy.json";
+        QTest::newRow("spaces") << "   " << "Untitled subject.tolvistudy.json";
+        QTest::newRow("dots") << ".." << "Untitled subject.tolvistudy.json";
+        QTest::newRow("leading dot") << ".NET basics" << "NET basics.tolvistudy.json";
+        QTest::newRow("300 letters") << QString(300, QLatin1Char('a'))
+                                     << QString(255 - 16, QLatin1Char('a')) + ".tolvistudy.json";
+        QTest::newRow("300 two-byte letters") << QString(300, QChar(0x00E9))
+                                              << QString(119, QChar(0x00E9)) + ".tolvistudy.json";
     }
     void fileNameFollowsTheSubject() {
         QFETCH(QString, name);
         QFETCH(QString, file);
         QCOMPARE(SubjectFile::fileName(name), file);
+        // The name can be written.
+        QTemporaryDir folder;
+        QFile written(folder.filePath(file));
+        QVERIFY2(written.open(QIODevice::WriteOnly), qPrintable(written.errorString()));
     }
 };
 

@@ -243,12 +243,41 @@ private slots:
         QCOMPARE(m_subject->language(), QStringLiteral("nl"));
     }
 
+    // A name that fits the file system on its own but not behind the copy's
+    // id: the copy's name is shortened, keeping the id and the extension.
+    void longNameIsShortenedForTheCopy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("230 letters") << QString(230, QLatin1Char('n')) + QStringLiteral(".txt");
+        QTest::newRow("219 bytes") << QString(215, QLatin1Char('n')) + QStringLiteral(".txt");
+        QTest::newRow("two-byte letters") << QString(120, QChar(0x00E9)) + QStringLiteral(".txt");
+        QTest::newRow("emoji") << QString::fromUtf8("😀").repeated(60) + QStringLiteral(".txt");
+    }
+    void longNameIsShortenedForTheCopy()
+    {
+        QFETCH(QString, name);
+        write(name, kLecture);
+        const QList<Material*> imported = import({name});
+        QCOMPARE(imported.size(), 1);
+        QCOMPARE(imported[0]->status(), QStringLiteral("extracted"));
+        QCOMPARE(imported[0]->filename(), name);
+        const QString copy = QFileInfo(imported[0]->storedPath()).fileName();
+        QVERIFY(QFile::encodeName(copy).size() <= 255);
+        QVERIFY(copy.startsWith(imported[0]->idText() + QLatin1Char('-')));
+        QVERIFY(copy.endsWith(QStringLiteral(".txt")));
+        QVERIFY(!copy.contains(QChar::ReplacementCharacter));
+        QCOMPARE(copiesInFolder(), QStringList{copy});
+    }
+
     void copyThatFailsMarksMaterialFailed()
     {
-        // Fits the file system on its own, but not behind the id of the copy.
-        const QString longName = QString(230, QLatin1Char('n')) + QStringLiteral(".txt");
-        write(longName, kLecture);
-        const QList<Material*> imported = import({longName});
+        // A file where the material folder should be: no copy can be made.
+        const QString folder = materialFolder();
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(Fixtures::writeFile(folder, "not a folder"));
+        write(QStringLiteral("notes.txt"), kLecture);
+        const QList<Material*> imported = import({QStringLiteral("notes.txt")});
+        QVERIFY(QFile::remove(folder));
 
         QCOMPARE(imported.size(), 1);
         QCOMPARE(imported[0]->status(), QStringLiteral("failed"));
@@ -257,8 +286,36 @@ private slots:
                  qPrintable(imported[0]->error()));
         QVERIFY(imported[0]->extractedText().isEmpty());
         QVERIFY(imported[0]->contentHash().isEmpty());
-        QVERIFY(copiesInFolder().isEmpty());
         QVERIFY(m_subject->language().isEmpty());
+    }
+
+    // Links inside a folder, to a file or a folder outside it, bring nothing
+    // in; a link given directly is refused with the reason.
+    void linksAreNotImported()
+    {
+        QTemporaryDir outside;
+        QVERIFY(Fixtures::writeFile(outside.filePath(QStringLiteral("passwd")), "root:x:0:0:root:/root:/bin/bash\n"));
+        QVERIFY(QDir().mkpath(outside.filePath(QStringLiteral("secrets"))));
+        QVERIFY(Fixtures::writeFile(outside.filePath(QStringLiteral("secrets/key.txt")), "private key"));
+        write(QStringLiteral("Course/lecture.txt"), kLecture);
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("passwd")), dropPath(QStringLiteral("Course/notes.txt"))));
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("secrets")), dropPath(QStringLiteral("Course/Week 2"))));
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("passwd")), dropPath(QStringLiteral("link.txt"))));
+
+        QCOMPARE(namesOf(expandFolders({QUrl::fromLocalFile(dropPath(QStringLiteral("Course")))})),
+                 QStringList{QStringLiteral("Course|lecture.txt")});
+        const QList<Material*> fromFolder = import({QStringLiteral("Course")});
+        QCOMPARE(fromFolder.size(), 1);
+        QCOMPARE(fromFolder[0]->filename(), QStringLiteral("lecture.txt"));
+
+        const QList<Material*> direct = import({QStringLiteral("link.txt"), QStringLiteral("Course/Week 2")});
+        QCOMPARE(direct.size(), 2);
+        for (const Material* material : direct) {
+            QCOMPARE(material->status(), QStringLiteral("failed"));
+            QCOMPARE(material->error(), linkRefusal());
+            QVERIFY(material->extractedText().isEmpty());
+        }
+        QCOMPARE(copiesInFolder().size(), 1);
     }
 
     void nothingToImport()

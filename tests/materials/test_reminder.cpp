@@ -13,6 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <unistd.h>
 #include <QTest>
 
 namespace {
@@ -89,6 +93,9 @@ private slots:
     void markupInTheBody();
     void usesTheServiceManagerWhereItRuns();
     void unitFiles();
+    void hourOutsideTheDayIsRefused_data();
+    void hourOutsideTheDayIsRefused();
+    void switchWithoutNotificationServiceSaysWhy();
 
 private:
     QTemporaryDir m_home;
@@ -238,6 +245,55 @@ void TestReminder::unitFiles()
     // A path that would end the line cannot become a unit.
     QVERIFY_THROWS_EXCEPTION(SystemError,
                              DailyReminder::writeUnits(folder.path(), 6, QStringLiteral("/tmp/a\nExecStartPre=/bin/x")));
+}
+
+void TestReminder::hourOutsideTheDayIsRefused_data()
+{
+    QTest::addColumn<int>("hour");
+    QTest::newRow("-1") << -1;
+    QTest::newRow("24") << 24;
+    QTest::newRow("99") << 99;
+}
+
+// A bad hour changes nothing: the reminder scheduled before stays.
+void TestReminder::hourOutsideTheDayIsRefused()
+{
+    QFETCH(int, hour);
+    Clock::setFixed(justBefore(23));
+    awaitTask(scheduleDailyReminder(23, 3, std::nullopt, 0));
+    try {
+        awaitTask(scheduleDailyReminder(hour, 8, std::nullopt, 0));
+        QFAIL("no error");
+    } catch (const SystemError& error) {
+        QCOMPARE(error.message(), QStringLiteral("The reminder hour must be between 0 and 23, not %1.").arg(hour));
+    }
+    QTRY_COMPARE(m_notifications.shown.size(), 1);
+    QCOMPARE(m_notifications.shown[0].body, QStringLiteral("3 cards are due."));
+}
+
+// Run by the timer where no notification service answers: exit code 1 and a
+// line on standard error that says why.
+void TestReminder::switchWithoutNotificationServiceSaysWhy()
+{
+    awaitTask(scheduleDailyReminder(12, 2, std::nullopt, 0));
+    QVERIFY(m_service.unregisterService(QStringLiteral("org.freedesktop.Notifications")));
+    QTemporaryFile capture;
+    QVERIFY(capture.open());
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(capture.handle(), STDERR_FILENO);
+    const int code = awaitTask(runDailyReminderSwitch());
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    QVERIFY(m_service.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    QCOMPARE(code, 1);
+    QFile written(capture.fileName());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QString said = QString::fromUtf8(written.readAll());
+    QVERIFY2(said.startsWith(QStringLiteral("The daily reminder couldn't be shown: no notification service answered (")),
+             qPrintable(said));
+    QVERIFY(m_notifications.shown.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestReminder)

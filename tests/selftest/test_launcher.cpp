@@ -105,7 +105,16 @@ void TestLauncher::migrationOfAStoreMadeByTheProgram() {
     }
     const QString expected = QStringLiteral("migrate OK: [\"Statistiek \\\"1\\\" (1 topics, 0 files)\"] · profiles "
                                             "[\"Weekly visuals=helpful\", \"Cram visuals=always\"] · followSubject=false");
+    // The check never writes: the file keeps its bytes and gets no companions.
+    const auto snapshot = [&] {
+        QFile file(home.storePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = snapshot();
+    const QStringList filesBefore = QDir(home.dataFolder()).entryList(QDir::Files);
     QCOMPARE(checkStoreMigration(home.storePath()).line, expected);
+    QCOMPARE(snapshot(), before);
+    QCOMPARE(QDir(home.dataFolder()).entryList(QDir::Files), filesBefore);
 
     // Through the program, with a relative path: exactly one line on standard error.
     const ProgramRun run = home.run({"--selftest-migrate", "study.store"}, 60000, home.dataFolder());
@@ -130,6 +139,7 @@ void TestLauncher::migrationRefusals_data() {
     QTest::newRow("no store") << "notes.txt" << "notes.txt is not a study database";
     QTest::newRow("folder") << "folder" << "folder is a folder, not a study database.";
     QTest::newRow("missing") << "gone.store" << "There is no file at";
+    QTest::newRow("empty file") << "empty.store" << "empty.store is empty, not a study database.";
 }
 
 void TestLauncher::migrationRefusals() {
@@ -141,6 +151,7 @@ void TestLauncher::migrationRefusals() {
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.write(QByteArray(2048, 'n'));
     notes.close();
+    QVERIFY(QFile(home.path("empty.store")).open(QIODevice::WriteOnly));
 
     const ProgramRun run = home.run({"--selftest-migrate", home.path(target)});
     QVERIFY(run.finished);
@@ -149,6 +160,7 @@ void TestLauncher::migrationRefusals() {
     QVERIFY2(run.err.startsWith("MIGRATE FAILED: ") && run.err.contains(description), qPrintable(run.err));
     QVERIFY2(!QFile::exists(home.path("gone.store")), "a missing store is not created");
     QCOMPARE(QFileInfo(home.path("notes.txt")).size(), 2048);
+    QCOMPARE(QFileInfo(home.path("empty.store")).size(), 0);
 }
 
 void TestLauncher::switchWithoutValueEndsWithAnError() {

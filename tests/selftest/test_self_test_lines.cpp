@@ -16,6 +16,7 @@ class TestSelfTestLines : public QObject {
     Q_OBJECT
 private slots:
     void importListsFilesPairsAndWarnings();
+    void controlCharactersInNamesAreEscaped();
     void courseTestAndMapLines();
     void conceptLines_data();
     void conceptLines();
@@ -59,6 +60,22 @@ void TestSelfTestLines::importListsFilesPairsAndWarnings() {
                           "text read on this computer: 99 characters"}));
     QCOMPARE(importLines({}, *s),
              (QStringList{"imported 0 files (natural order):", "text read on this computer: 0 characters"}));
+}
+
+// A file name holding a terminal escape or a line break reaches the terminal
+// written out, never obeyed.
+void TestSelfTestLines::controlCharactersInNamesAreEscaped() {
+    auto ctx = ModelContext::openInMemory();
+    Subject* s = ctx->insert(new Subject("New subject"));
+    auto* m = ctx->insert(new Material(QStringLiteral("red\x1b[31m\nfake line\u0085.txt")));
+    m->setFolderPath(QStringLiteral("Week\t1"));
+    m->setError(QStringLiteral("bad \x07 bell"));
+    m->setSubject(s);
+    const QStringList lines = importLines({m}, *s);
+    QCOMPARE(lines.value(1), QStringLiteral("  Week\\t1/red\\u{1b}[31m\\nfake line\\u{85}.txt  [other]"));
+    QVERIFY2(lines.value(2).endsWith(QStringLiteral("(0 chars) bad \\u{7} bell")), qPrintable(lines.value(2)));
+    for (const QString& line : lines)
+        for (const QChar c : line) QVERIFY(c.category() != QChar::Other_Control);
 }
 
 void TestSelfTestLines::courseTestAndMapLines() {
