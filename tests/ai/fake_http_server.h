@@ -49,7 +49,7 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/json";
-        QList<std::pair<QByteArray, QByteArray>> headers; // further header fields
+        QList<std::pair<QByteArray, QByteArray>> headers = {}; // further header fields
         bool hang = false; // never answer (to test timeouts)
         // Send the status line, the headers and only this body, announcing
         // more: then close the connection (cutOff) or go silent (stalled).
