@@ -21,6 +21,7 @@ PACKAGES=(
   qml6-module-qtqml-models qml6-module-qtcore qml6-module-qttest qml6-module-qtwebengine
   qml6-module-qtwebchannel qt6-webchannel-dev qml6-module-qt-labs-platform libqt6opengl6-dev
   xvfb xauth libgl1-mesa-dri dbus dbus-x11 gnome-keyring
+  python3-fonttools
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -34,4 +35,12 @@ fi
 if ! command -v npm >/dev/null 2>&1; then
   $SUDO apt-get update
   $SUDO apt-get install -y --no-install-recommends nodejs npm
+fi
+# The rich-text page's libraries and the Outfit font, pinned by web/package-lock.json
+# (the build copies their files into the program). Installed again only when the lock file changed.
+cd "$(dirname "$0")/../web"
+lock_hash="$(sha256sum package-lock.json | cut -d' ' -f1)"
+if [ "$(cat node_modules/.tolvi-lock-hash 2>/dev/null)" != "$lock_hash" ]; then
+  npm ci --no-audit --no-fund --ignore-scripts
+  echo "$lock_hash" > node_modules/.tolvi-lock-hash
 fi

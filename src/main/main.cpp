@@ -1,11 +1,15 @@
 #include "app/startup.h"
+#include "design/fonts.h"
 #include "materials/daily_reminder.h"
 #include "model/model_context.h"
 #include "selftest/self_test.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QSettings>
+#include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Tolvi_DesignPlugin)
 
 namespace {
 
@@ -18,14 +22,33 @@ void printStoreSummary(const ModelContext& store) {
         std::printf("  %-16s %lld\n", qPrintable(t->name), static_cast<long long>(store.countOf(*t)));
 }
 
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+bool hasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(name)) return true;
+    return false;
+}
+
+// Whether this launch shows the window. Until the window arrives no launch
+// does; the self-tests and the daily reminder never will.
+bool showsWindow(const Startup::LaunchSwitches& switches) {
+    Q_UNUSED(switches);
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    // The self-tests never need a display, and until the window arrives no
-    // launch does: a core application serves both.
-    QCoreApplication app(argc, argv);
+    const Startup::LaunchSwitches switches = Startup::LaunchSwitches::parse(argumentsOf(argc, argv));
+    // Launches without a window run where there is no display at all.
+    if (!showsWindow(switches) && !hasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     Startup::setApplicationIdentity();
-    const Startup::LaunchSwitches switches = Startup::LaunchSwitches::parse(QCoreApplication::arguments());
 
     // Started by the daily timer: shows the saved reminder and ends, without the store.
     if (switches.dailyReminder) {
@@ -33,6 +56,7 @@ int main(int argc, char** argv) {
         return app.exec();
     }
 
+    registerBundledFonts();
     QSettings userDefaults;
     Startup::Started started = Startup::start(QCoreApplication::arguments(), userDefaults);
     if (started.exitCode) return *started.exitCode;

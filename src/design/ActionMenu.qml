@@ -1,0 +1,71 @@
+import QtQuick
+import Tolvi.Design
+
+// A small menu of actions, the content of a popover (see TLMenuPopup).
+// `items` is a list of { title, glyph, divider, destructive, action }: a
+// divider draws a line above its row, a destructive row is drawn in the danger
+// colour. Choosing a row emits close() at once and runs the row's action on
+// the next turn of the event loop, after whatever shows the menu has begun to
+// close. The menu is at least 220 points (scaled) wide.
+Item {
+    id: menu
+
+    property var items: []
+
+    signal close()
+
+    function run(action) {
+        menu.close()
+        if (typeof action === "function") Qt.callLater(action)
+    }
+
+    implicitWidth: Math.max(Theme.scale.len(220), rows.widest + 12)
+    implicitHeight: rows.height + 12
+
+    Column {
+        id: rows
+
+        property real widest: 0
+
+        x: 6
+        y: 6
+        width: menu.width - 12
+        spacing: 2
+
+        // Qt 6.4 has no bound component behaviour: the rows reach the menu by its id.
+        // qmllint disable unqualified
+        Repeater {
+            model: menu.items
+
+            Item {
+                id: entry
+
+                required property var modelData
+
+                readonly property bool divided: modelData.divider === true
+
+                width: rows.width
+                height: (divided ? 9 : 0) + actionRow.height
+                Component.onCompleted: rows.widest = Math.max(rows.widest, actionRow.implicitWidth)
+
+                Rectangle {
+                    visible: entry.divided
+                    y: 4
+                    width: entry.width
+                    height: 1
+                    color: Theme.line
+                }
+                ActionMenuRow {
+                    id: actionRow
+                    y: entry.divided ? 9 : 0
+                    width: entry.width
+                    title: entry.modelData.title
+                    glyph: entry.modelData.glyph
+                    destructive: entry.modelData.destructive === true
+                    onClicked: menu.run(entry.modelData.action)
+                }
+            }
+        }
+        // qmllint enable unqualified
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tolvi.Design
+
+// The popover that hosts an ActionMenu (or other small content) on a raised
+// panel with a hairline border; it closes on Escape and on a click outside.
+T.Popup {
+    id: popup
+
+    padding: 0
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    focus: true
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+
+    background: Rectangle {
+        radius: 8
+        color: Theme.raised
+        border.width: 1
+        border.color: Theme.line
+    }
+}

@@ -1,0 +1,3 @@
+#include "design_log.h"
+
+Q_LOGGING_CATEGORY(lcDesign, "tolvi.design")

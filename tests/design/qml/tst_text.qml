@@ -1,0 +1,52 @@
+import QtQuick
+import QtTest
+import Tolvi.Design
+
+// Text is set in the bundled Outfit at the scaled design size.
+TestCase {
+    id: testCase
+    name: "Text"
+    when: windowShown
+
+    Component {
+        id: textComponent
+        TLText { text: "Study" }
+    }
+
+    function cleanup() {
+        Theme.uiScale = 1.15
+    }
+
+    function test_outfit_data() {
+        return [
+            { tag: "regular", weight: Font.Normal },
+            { tag: "medium", weight: Font.Medium },
+            { tag: "semibold", weight: Font.DemiBold },
+            { tag: "bold", weight: Font.Bold }
+        ]
+    }
+
+    function test_outfit(data) {
+        const label = createTemporaryObject(textComponent, testCase, { weight: data.weight })
+        compare(label.fontInfo.family, "Outfit")
+        compare(label.fontInfo.weight, data.weight)
+    }
+
+    function test_sizeFollowsScale_data() {
+        return [
+            { tag: "1.0", scale: 1.0, common: 11.3043, scaled: 13 },
+            { tag: "1.15", scale: 1.15, common: 13, scaled: 14.95 },
+            { tag: "1.3", scale: 1.3, common: 14.6957, scaled: 16.9 }
+        ]
+    }
+
+    function test_sizeFollowsScale(data) {
+        const common = createTemporaryObject(textComponent, testCase, { size: 13 })
+        const larger = createTemporaryObject(textComponent, testCase, { size: 13, scaledForm: true })
+        Theme.uiScale = data.scale
+        fuzzyCompare(common.fontInfo.pixelSize, Math.round(data.common), 0)
+        fuzzyCompare(Theme.scale.font(13), data.common, 0.0001)
+        fuzzyCompare(Theme.scale.fontScaled(13), data.scaled, 0.0001)
+        fuzzyCompare(larger.fontInfo.pixelSize, Math.round(data.scaled), 0)
+    }
+}
