@@ -41,6 +41,7 @@ Item {
                 id: entry
 
                 required property var modelData
+                required property int index
 
                 readonly property bool divided: modelData.divider === true
 
@@ -57,6 +58,7 @@ Item {
                 }
                 ActionMenuRow {
                     id: actionRow
+                    objectName: "actionRow" + entry.index
                     y: entry.divided ? 9 : 0
                     width: entry.width
                     title: entry.modelData.title

@@ -52,6 +52,7 @@ Rectangle {
     }
     TLText {
         id: label
+        objectName: "badgeText"
         x: badgeIcon.visible ? badgeIcon.x + badgeIcon.width + 6 : badge.sidePadding
         anchors.verticalCenter: parent.verticalCenter
         text: badge.text

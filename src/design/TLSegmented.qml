@@ -39,9 +39,11 @@ Rectangle {
                 id: segment
 
                 required property var modelData
+                required property int index
 
                 readonly property bool selected: modelData.value === control.selection
 
+                objectName: "segment" + index
                 focusRadius: 4
                 implicitWidth: Theme.scale.len(12) * 2 + segmentText.implicitWidth
                 implicitHeight: Theme.scale.len(28)

@@ -27,6 +27,7 @@ T.TextArea {
     Accessible.name: placeholderText
 
     TLText {
+        objectName: "placeholder"
         x: control.leftPadding
         y: control.topPadding
         width: control.width - control.leftPadding - control.rightPadding

@@ -24,6 +24,7 @@ T.TextField {
     Accessible.name: placeholderText
 
     TLText {
+        objectName: "placeholder"
         x: control.leftPadding
         width: control.width - control.leftPadding - control.rightPadding
         anchors.verticalCenter: control.verticalCenter

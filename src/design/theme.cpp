@@ -1,6 +1,7 @@
 #include "theme.h"
 
 #include "fonts.h"
+#include "glyphs.h"
 #include "metrics.h"
 #include "model/localization.h"
 #include "system_appearance.h"
@@ -89,3 +90,5 @@ QFont Theme::font(double px, int weight) {
 QString Theme::text(const QString& key) const { return localizedText(key); }
 
 QString Theme::longDate(const QDate& date) const { return longDateLabel(date); }
+
+QStringList Theme::glyphNames() { return ::glyphNames(); }

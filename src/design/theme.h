@@ -55,6 +55,8 @@ class Theme : public QObject {
     Q_PROPERTY(double uiScale READ uiScale WRITE setUiScale NOTIFY uiScaleChanged)
     Q_PROPERTY(UIScale* scale READ scale NOTIFY uiScaleChanged)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    // The names of every glyph of the icon set, in order.
+    Q_PROPERTY(QStringList glyphNames READ glyphNames CONSTANT)
     Q_PROPERTY(QColor page READ page NOTIFY darkChanged)
     Q_PROPERTY(QColor card READ card NOTIFY darkChanged)
     Q_PROPERTY(QColor raised READ raised NOTIFY darkChanged)
@@ -102,6 +104,7 @@ public:
     void setUiScale(double scale);
     UIScale* scale() const { return m_scale; }
     static QString fontFamily() { return QStringLiteral("Outfit"); }
+    static QStringList glyphNames();
 
     // The family "Outfit" at `px` design points (already scaled) and `weight`.
     static QFont font(double px, int weight = QFont::Normal);

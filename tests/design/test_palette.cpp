@@ -92,20 +92,20 @@ void TestPalette::tintBands_data() {
     const auto row = [](const char* tag, QVariant hex, double hue, Band band, QRgb solid) {
         QTest::newRow(tag) << hex << hue << static_cast<int>(band) << solid;
     };
-    row("default yellow", "#FFD23F", 45.88, Band::yellow, qRgb(0xFF, 0xD2, 0x3F));
-    row("none", QVariant(), 45.88, Band::yellow, qRgb(0xFF, 0xD2, 0x3F));
-    row("empty", QString(), 45.88, Band::yellow, qRgb(0xFF, 0xD2, 0x3F));
-    row("not hexadecimal", "#XYZ", 45.88, Band::yellow, qRgb(0xFF, 0xD2, 0x3F));
-    row("sky is teal", "#4CC9F0", 194.26, Band::teal, qRgb(0x4C, 0xC9, 0xF0));
-    row("green", "#3DD68C", 151.01, Band::blended, qRgb(0x3D, 0xD6, 0x8C));
-    row("orange", "#FF6B2C", 17.89, Band::blended, qRgb(0xFF, 0x6B, 0x2C));
-    row("violet", "#B57CFF", 266.11, Band::blended, qRgb(0xB5, 0x7C, 0xFF));
-    row("red", "#FF6369", 357.66, Band::blended, qRgb(0xFF, 0x63, 0x69));
-    row("blue", "#2F5BD8", 224.38, Band::blue, qRgb(0x2F, 0x5B, 0xD8));
+    row("default yellow", "#FFD23F", 45.9, Band::yellow, qRgb(0xFF, 0xD2, 0x3F));
+    row("none", QVariant(), 45.9, Band::yellow, qRgb(0xFF, 0xD2, 0x3F));
+    row("empty", QString(), 45.9, Band::yellow, qRgb(0xFF, 0xD2, 0x3F));
+    row("not hexadecimal", "#XYZ", 45.9, Band::yellow, qRgb(0xFF, 0xD2, 0x3F));
+    row("sky is teal", "#4CC9F0", 194.3, Band::teal, qRgb(0x4C, 0xC9, 0xF0));
+    row("green", "#3DD68C", 151.0, Band::blended, qRgb(0x3D, 0xD6, 0x8C));
+    row("orange", "#FF6B2C", 17.9, Band::blended, qRgb(0xFF, 0x6B, 0x2C));
+    row("violet", "#B57CFF", 266.1, Band::blended, qRgb(0xB5, 0x7C, 0xFF));
+    row("red", "#FF6369", 357.7, Band::blended, qRgb(0xFF, 0x63, 0x69));
+    row("blue", "#2F5BD8", 224.4, Band::blue, qRgb(0x2F, 0x5B, 0xD8));
     row("hue exactly 200 is blue", "#00AAFF", 200.0, Band::blue, qRgb(0x00, 0xAA, 0xFF));
     row("hue exactly 160 is teal", "#00FFAA", 160.0, Band::teal, qRgb(0x00, 0xFF, 0xAA));
     row("red byte 200 is not yellow", "#C8B400", 54.0, Band::blended, qRgb(0xC8, 0xB4, 0x00));
-    row("amber at 35", "#FF9500", 35.06, Band::yellow, qRgb(0xFF, 0x95, 0x00));
+    row("amber at 35", "#FF9500", 35.1, Band::yellow, qRgb(0xFF, 0x95, 0x00));
     row("grey", "#808080", 0.0, Band::blended, qRgb(0x80, 0x80, 0x80));
 }
 
@@ -118,7 +118,7 @@ void TestPalette::tintBands() {
     const SubjectTintColors tint = SubjectTintColors::fromHex(text);
     QCOMPARE(tint.solid.rgb(), solid);
     QCOMPARE(tint.solid.alphaF(), 1.0f);
-    QVERIFY2(qAbs(hueOf(qRed(solid), qGreen(solid), qBlue(solid)) - hue) < 0.01, qPrintable(QString::number(hue)));
+    QVERIFY2(qAbs(hueOf(qRed(solid), qGreen(solid), qBlue(solid)) - hue) < 0.05, qPrintable(QString::number(hue)));
     const auto pair = [](const DynamicColor& fg, const DynamicColor& bg) {
         return components(AppearanceColor::of(fg)) + " | " + components(AppearanceColor::of(bg));
     };

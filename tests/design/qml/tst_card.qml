@@ -36,7 +36,6 @@ TestCase {
         verify(card)
         compare(card.width, 200)
         compare(card.height, 18 + 20 + 18)
-        waitForRendering(card)
         const image = grabImage(card)
         // The border is the outermost pixel row and column, inside the frame.
         verify(Qt.colorEqual(image.pixel(100, 0), data.border), "top border " + image.pixel(100, 0))
