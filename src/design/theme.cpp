@@ -92,3 +92,7 @@ QString Theme::text(const QString& key) const { return localizedText(key); }
 QString Theme::longDate(const QDate& date) const { return longDateLabel(date); }
 
 QStringList Theme::glyphNames() { return ::glyphNames(); }
+
+QString Theme::blockGlyph(const QString& blockType) const {
+    return glyphName(blockTypeGlyph(readBlockType(blockType)));
+}

@@ -112,6 +112,9 @@ public:
     // An interface text looked up in the interface language (the key itself
     // when it has no translation).
     Q_INVOKABLE QString text(const QString& key) const;
+    // The glyph name of a study block type by its raw value ("quiz" → "quiz",
+    // "flashcards" → "cards"); "learn"'s glyph for an unknown type.
+    Q_INVOKABLE QString blockGlyph(const QString& blockType) const;
     // "Monday 15 December" in the interface locale.
     Q_INVOKABLE QString longDate(const QDate& date) const;
 

@@ -77,6 +77,15 @@ void TestGallery::pictures() {
     const QImage picture = WindowGrab::grab(*m_window);
     // The page is drawn in the appearance's page colour.
     QCOMPARE(picture.pixelColor(2, 2), Theme::instance()->page());
+    // The icon set, enlarged, to look at the strokes.
+    if (scale == 1.3) {
+        const auto* icons = m_page->findChild<QQuickItem*>(QStringLiteral("icons"));
+        QVERIFY(icons);
+        const QRectF area = icons->mapRectToScene(QRectF(0, 0, icons->width(), icons->height()));
+        const QImage enlarged = picture.copy(area.toAlignedRect()).scaled(area.size().toSize() * 2, Qt::KeepAspectRatio,
+                                                                         Qt::SmoothTransformation);
+        QVERIFY(enlarged.save(WindowGrab::pngPath(QStringLiteral("gallery-icons-") + appearance)));
+    }
 }
 
 QTEST_MAIN(TestGallery)

@@ -55,6 +55,6 @@ Rectangle {
             GalleryLists { width: (page.width - 20) / 2 }
         }
 
-        GalleryIcons { width: page.width }
+        GalleryIcons { objectName: "icons"; width: page.width }
     }
 }

@@ -206,6 +206,10 @@ TestCase {
         verify(Colors.near(grabImage(concept).pixel(10, 10), Theme.page, 2), "hollow circle")
         Theme.uiScale = 1.3
         compare(minus.width, 23)
+        // Block types by their raw values.
+        compare(Theme.blockGlyph("flashcards"), "cards")
+        compare(Theme.blockGlyph("pause"), "coffee")
+        compare(Theme.blockGlyph("unknown"), "learn")
     }
 
     function test_lockup() {
