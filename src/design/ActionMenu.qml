@@ -12,11 +12,26 @@ Item {
 
     property var items: []
 
+    // The chosen row's action, waiting for the next turn of the event loop.
+    property var pending: null
+
     signal close()
 
     function run(action) {
         menu.close()
-        if (typeof action === "function") Qt.callLater(action)
+        if (typeof action !== "function") return
+        menu.pending = action
+        deferred.restart()
+    }
+
+    Timer {
+        id: deferred
+        interval: 0
+        onTriggered: {
+            const action = menu.pending
+            menu.pending = null
+            if (action) action()
+        }
     }
 
     implicitWidth: Math.max(Theme.scale.len(220), rows.widest + 12)
