@@ -1,0 +1,51 @@
+import QtQuick
+import Tolvi.Design
+
+// One paragraph of inline Markdown with maths operators set apart (question
+// prompts, answer options); through the web renderer when it holds TeX,
+// chemistry, diagrams or plots.
+Item {
+    id: root
+
+    property string text
+    property real size: 14
+    property int weight: Font.Normal
+    property bool interactive: false
+    readonly property bool web: Markdown.needsWebRendering(text)
+
+    implicitWidth: 320
+    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+
+    Loader {
+        id: loader
+        width: root.width
+        sourceComponent: root.web ? richComponent : nativeComponent
+    }
+
+    Component {
+        id: richComponent
+        RichText {
+            text: root.text
+            size: root.size
+            interactive: root.interactive
+        }
+    }
+
+    Component {
+        id: nativeComponent
+        TextEdit {
+            text: Markdown.inlineHtml(root.text, root.size, Theme.uiScale, Theme.accentInk)
+            textFormat: TextEdit.RichText
+            readOnly: true
+            selectByMouse: root.interactive
+            wrapMode: TextEdit.Wrap
+            color: Theme.ink
+            selectionColor: Theme.selected
+            selectedTextColor: Theme.ink
+            font.family: Theme.fontFamily
+            font.pointSize: Theme.scale.pointSize(Theme.scale.fontScaled(root.size))
+            font.weight: root.weight
+            onLinkActivated: link => LinkOpener.open(link)
+        }
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Markdown for QML: the singleton `Markdown` that tells whether a text needs
+// the web renderer and gives the native views their blocks and inline text.
+#include <QColor>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class MarkdownSupport : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Markdown)
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE static bool needsWebRendering(const QString &text);
+    // The inline rich text of one paragraph at `size` design points, links in
+    // `linkColor` (`scale` and the colour are passed so that bindings follow
+    // the interface scale and the appearance).
+    Q_INVOKABLE static QString inlineHtml(const QString &text, double size, double scale, const QColor &linkColor);
+    // One map per block, in text order: "kind" (heading, task, bullet,
+    // numbered, quote, paragraph, table, code), "html" (inline rich text),
+    // "code" (code blocks, as written), "level", "indent", "done", "marker",
+    // and "rows" (tables: a list of rows of cell rich texts, cells at size − 1).
+    Q_INVOKABLE static QVariantList blocks(const QString &text, double size, double scale, const QColor &linkColor);
+};

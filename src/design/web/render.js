@@ -1,0 +1,267 @@
+// The rich-text page: Markdown with TeX maths and chemistry, mermaid diagrams and plots.
+// The view calls render(text, size) and listens for the messages that post() writes to the console.
+"use strict";
+
+(function () {
+    const content = () => document.getElementById("content");
+
+    function post(name, body) {
+        console.info("tolvi:" + JSON.stringify({ name: name, body: body === undefined ? null : body }));
+    }
+
+    // Heights -----------------------------------------------------------------------------------------
+
+    let lastHeight = -1;
+    function contentHeight() {
+        return Math.ceil(content().getBoundingClientRect().height);
+    }
+    function reportHeight(always) {
+        const h = contentHeight();
+        if (always || h !== lastHeight) {
+            lastHeight = h;
+            post("height", h);
+        }
+    }
+
+    // Maths -------------------------------------------------------------------------------------------
+
+    // Inline "$...$" follows the usual rule that keeps prices apart: no space just inside the dollars and
+    // no digit right after the closing one.
+    const inlinePatterns = [
+        { re: /^\$\$([\s\S]+?)\$\$/, display: true },
+        { re: /^\\\[([\s\S]+?)\\\]/, display: true },
+        { re: /^\\\(([\s\S]+?)\\\)/, display: false },
+        { re: /^\$(?![\s$])((?:\\[\s\S]|[^\\$])+?)(?<!\s)\$(?!\d)/, display: false },
+    ];
+
+    // A "\ce{...}" outside maths, with balanced braces.
+    function chemistryAt(src) {
+        if (!src.startsWith("\\ce{")) return null;
+        let depth = 0;
+        for (let i = 3; i < src.length; ++i) {
+            if (src[i] === "\\") { ++i; continue; }
+            if (src[i] === "{") ++depth;
+            else if (src[i] === "}" && --depth === 0) return src.slice(0, i + 1);
+        }
+        return null;
+    }
+
+    function mathToken(raw, tex, display) {
+        return { type: "math", raw: raw, tex: tex, display: display };
+    }
+
+    const mathExtension = {
+        extensions: [
+            {
+                name: "mathBlock",
+                level: "block",
+                start(src) {
+                    const m = src.match(/(^|\n) {0,3}(\$\$|\\\[)/);
+                    return m ? m.index + m[1].length : undefined;
+                },
+                tokenizer(src) {
+                    const m = /^ {0,3}(?:\$\$([\s\S]+?)\$\$|\\\[([\s\S]+?)\\\])[ \t]*(?:\n|$)/.exec(src);
+                    if (!m) return undefined;
+                    return { type: "mathBlock", raw: m[0], tex: m[1] !== undefined ? m[1] : m[2], display: true };
+                },
+                renderer(token) { return mathHolder(token.tex, true) + "\n"; },
+            },
+            {
+                name: "math",
+                level: "inline",
+                start(src) {
+                    const m = src.match(/\$|\\\(|\\\[|\\ce\{/);
+                    return m ? m.index : undefined;
+                },
+                tokenizer(src) {
+                    for (const p of inlinePatterns) {
+                        const m = p.re.exec(src);
+                        if (m) return mathToken(m[0], m[1], p.display);
+                    }
+                    const ce = chemistryAt(src);
+                    return ce ? mathToken(ce, ce, false) : undefined;
+                },
+                renderer(token) { return mathHolder(token.tex, token.display); },
+            },
+        ],
+    };
+
+    function escapeAttribute(text) {
+        return String(text).replace(/&/g, "&amp;").replace(/"/g, "&quot;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
+    }
+
+    // Formulas travel as attribute text through the sanitiser and are typeset into the DOM afterwards.
+    function mathHolder(tex, display) {
+        return '<span class="math" data-display="' + (display ? "1" : "0") + '" data-tex="' + escapeAttribute(tex) + '"></span>';
+    }
+
+    // Typeset formulas are kept by their source: an answer that is rendered again as it grows, or a
+    // formula that repeats, is copied instead of typeset anew.
+    const typeset = new Map();
+    const TYPESET_KEPT = 500;
+
+    function typesetFormula(tex, display) {
+        const key = (display ? "D" : "I") + tex;
+        let holder = typeset.get(key);
+        if (!holder) {
+            holder = document.createElement("span");
+            katex.render(tex, holder, { displayMode: display, throwOnError: false, trust: false, strict: "ignore",
+                                        maxExpand: 500, maxSize: 50 });
+            if (typeset.size >= TYPESET_KEPT) typeset.clear();
+            typeset.set(key, holder);
+        }
+        return holder.cloneNode(true).childNodes;
+    }
+
+    function typesetMaths(root) {
+        for (const el of root.querySelectorAll("span.math[data-tex]")) {
+            const tex = el.getAttribute("data-tex");
+            try {
+                el.replaceChildren(...typesetFormula(tex, el.getAttribute("data-display") === "1"));
+            } catch (e) {
+                el.textContent = tex;
+                el.className = "math-error";
+            }
+        }
+    }
+
+    // Fences ------------------------------------------------------------------------------------------
+
+    const renderer = {
+        code(token) {
+            const lang = (token.lang || "").trim().split(/\s+/)[0].toLowerCase();
+            // The class is not "mermaid": the diagram library would take such elements over on loading. The source
+            // is URI-encoded so that the sanitiser, which drops attributes holding "-->", keeps it whole.
+            if (lang === "mermaid" || lang === "plot")
+                return '<figure class="visual ' + (lang === "plot" ? "plot" : "diagram") + '" data-source="' +
+                       encodeURIComponent(token.text) + '"></figure>\n';
+            return false;
+        },
+        listitem(item) {
+            if (!item.task) return false;
+            const body = this.parser.parse(item.tokens);
+            return '<li class="task">' + body + "</li>\n";
+        },
+    };
+
+    marked.use(mathExtension, { renderer: renderer, gfm: true, breaks: false });
+
+    const purifyOptions = {
+        USE_PROFILES: { html: true },
+        FORBID_TAGS: ["style", "form", "button", "textarea", "select", "iframe", "object", "embed", "link", "meta", "base"],
+        FORBID_ATTR: ["style", "srcset", "action", "formaction"],
+    };
+
+    // Diagrams -----------------------------------------------------------------------------------------
+
+    let colours = {};
+    let mermaidLoading = null;
+    let diagramCount = 0;
+
+    function loadMermaid() {
+        if (!mermaidLoading) {
+            mermaidLoading = new Promise((resolve, reject) => {
+                const s = document.createElement("script");
+                s.src = "mermaid.min.js";
+                s.onload = () => resolve(window.mermaid);
+                s.onerror = () => reject(new Error("The diagram library could not be loaded."));
+                document.head.appendChild(s);
+            });
+        }
+        return mermaidLoading;
+    }
+
+    function mermaidConfig() {
+        return {
+            startOnLoad: false, securityLevel: "strict", theme: colours.dark ? "dark" : "neutral",
+            fontFamily: "Outfit, sans-serif", htmlLabels: false, flowchart: { htmlLabels: false },
+            themeVariables: { fontFamily: "Outfit, sans-serif" },
+        };
+    }
+
+    function sourceOf(el) {
+        return decodeURIComponent(el.getAttribute("data-source") || "");
+    }
+
+    async function drawDiagram(el, generation) {
+        const mermaid = await loadMermaid();
+        mermaid.initialize(mermaidConfig());
+        const id = "diagram-" + (++diagramCount);
+        const result = await mermaid.render(id, sourceOf(el));
+        if (generation !== renderGeneration) return;
+        el.innerHTML = DOMPurify.sanitize(result.svg, {
+            USE_PROFILES: { svg: true, svgFilters: true }, ADD_TAGS: ["style"],
+        });
+        const stray = document.getElementById("d" + id);
+        if (stray) stray.remove();
+    }
+
+    function showVisualError(el, kind, error) {
+        const message = (error && error.message) ? error.message : String(error);
+        el.textContent = kind === "plot" ? "This plot could not be drawn." : "This diagram could not be drawn.";
+        el.className = "visual-error";
+        post("visualError", kind + ": " + message);
+    }
+
+    function drawVisuals(root, generation) {
+        const jobs = [];
+        for (const el of root.querySelectorAll("figure.visual")) {
+            const kind = el.classList.contains("plot") ? "plot" : "mermaid";
+            const job = kind === "plot"
+                ? Promise.resolve().then(() => TolviPlot.draw(el, sourceOf(el)))
+                : drawDiagram(el, generation);
+            jobs.push(job.catch((e) => { if (generation === renderGeneration) showVisualError(el, kind, e); }));
+        }
+        return Promise.all(jobs);
+    }
+
+    // Only pictures carried in the text itself are shown; any other image becomes its description.
+    function keepInlineImagesOnly(root) {
+        for (const img of root.querySelectorAll("img")) {
+            if (/^data:image\//i.test(img.getAttribute("src") || "")) continue;
+            img.replaceWith(document.createTextNode(img.getAttribute("alt") || ""));
+        }
+    }
+
+    // Rendering ---------------------------------------------------------------------------------------
+
+    let renderGeneration = 0;
+
+    window.render = function (text, size) {
+        const generation = ++renderGeneration;
+        const root = content();
+        if (typeof size === "number" && size > 0) document.body.style.setProperty("--size", size + "px");
+        let html = "";
+        try {
+            html = marked.parse(typeof text === "string" ? text : "");
+        } catch (e) {
+            html = "";
+            post("visualError", "markdown: " + e.message);
+        }
+        root.innerHTML = DOMPurify.sanitize(html, purifyOptions);
+        keepInlineImagesOnly(root);
+        typesetMaths(root);
+        reportHeight(true);
+        const visuals = root.querySelectorAll("figure.visual").length;
+        if (visuals > 0) drawVisuals(root, generation).then(() => reportHeight(false));
+    };
+
+    // Colours follow the program's palette: the view passes them in as CSS custom properties.
+    window.setColors = function (map) {
+        colours = map || {};
+        for (const key of Object.keys(colours)) {
+            if (key !== "dark" && /^[a-z0-9-]+$/.test(key) && /^#[0-9a-fA-F]{6,8}$/.test(String(colours[key])))
+                document.documentElement.style.setProperty("--" + key, colours[key]);
+        }
+    };
+
+    // Links never navigate the page itself: the view decides what opens, and only on a click.
+    document.addEventListener("click", (event) => {
+        const a = event.target.closest ? event.target.closest("a") : null;
+        if (a && !/^(https?:|mailto:)/i.test(a.getAttribute("href") || "")) event.preventDefault();
+    });
+
+    new ResizeObserver(() => reportHeight(false)).observe(document.getElementById("content"));
+    document.fonts.ready.then(() => reportHeight(false));
+    post("ready");
+})();
