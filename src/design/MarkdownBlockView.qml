@@ -10,7 +10,7 @@ Item {
     property real baseSize: 14
     readonly property string kind: block.kind || "paragraph"
 
-    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    implicitHeight: loader.implicitHeight
 
     Loader {
         id: loader
@@ -29,6 +29,8 @@ Item {
         }
     }
 
+    // Qt 6.4 has no bound component behaviour: the components reach the view by its id.
+    // qmllint disable unqualified
     function pointSize(px) {
         return Theme.scale.pointSize(Theme.scale.fontScaled(px))
     }
@@ -215,4 +217,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -14,7 +14,7 @@ Item {
     readonly property bool web: Markdown.needsWebRendering(text)
 
     implicitWidth: 320
-    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    implicitHeight: loader.implicitHeight
 
     Loader {
         id: loader
@@ -22,6 +22,8 @@ Item {
         sourceComponent: root.web ? richComponent : nativeComponent
     }
 
+    // Qt 6.4 has no bound component behaviour: the components reach the view by its id.
+    // qmllint disable unqualified
     Component {
         id: richComponent
         RichText {
@@ -46,4 +48,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

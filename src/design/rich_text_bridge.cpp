@@ -54,16 +54,34 @@ void RichTextBridge::setSize(double size) {
 void RichTextBridge::renderIfNeeded() {
     if (!m_ready || m_shown == m_text) return;
     m_shown = m_text;
-    emit renderRequested(renderScript(m_text, m_size * currentUIScale()));
+    const QString script = renderScript(m_text, m_size * currentUIScale());
+    run(script);
+    emit renderRequested(script);
 }
 
-void RichTextBridge::sendColors() { emit colorsRequested(colorScript(Theme::instance()->dark())); }
+void RichTextBridge::sendColors() {
+    const QString script = colorScript(Theme::instance()->dark());
+    run(script);
+    emit colorsRequested(script);
+}
+
+void RichTextBridge::attach(QObject *webView) { m_view = webView; }
+
+void RichTextBridge::run(const QString &script) {
+    if (m_view) QMetaObject::invokeMethod(m_view, "runJavaScript", Q_ARG(QString, script));
+}
 
 void RichTextBridge::pageLoading() {
     m_shown.reset();
     if (!m_ready) return;
     m_ready = false;
     emit readyChanged();
+}
+
+bool RichTextBridge::pageEnded() {
+    ++m_endings;
+    qCWarning(lcDesign) << "The rich-text page stopped" << (m_endings <= 3 ? "and is loaded again" : "for good");
+    return m_endings <= 3;
 }
 
 void RichTextBridge::consoleMessage(int level, const QString &message) {

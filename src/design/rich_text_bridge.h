@@ -9,6 +9,7 @@
 // whenever its content changes height, "visualError" when a diagram or plot
 // cannot be drawn.
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -36,10 +37,15 @@ public:
     double contentHeight() const { return m_height; }
     static QUrl pageUrl();
 
+    // The web view that shows the page; the bridge runs its scripts there.
+    Q_INVOKABLE void attach(QObject *webView);
     // A console line of the page at its level (0 info, 1 warning, 2 error).
     Q_INVOKABLE void consoleMessage(int level, const QString &message);
     // The page starts loading again: it renders nothing until it says "ready".
     Q_INVOKABLE void pageLoading();
+    // The page's process ended: logged; true while the page may be loaded
+    // again (three times per view, so a page that keeps failing stays empty).
+    Q_INVOKABLE bool pageEnded();
     // Whether the web view may follow a navigation. The page itself loads;
     // a clicked web or mail link goes to the desktop instead; everything
     // else is refused.
@@ -55,18 +61,21 @@ signals:
     void sizeChanged();
     void readyChanged();
     void contentHeightChanged();
-    // Scripts for the page; the view runs them in order.
+    // Scripts for the page, in the order they run in the attached view.
     void renderRequested(const QString &script);
     void colorsRequested(const QString &script);
 
 private:
     void renderIfNeeded();
     void sendColors();
+    void run(const QString &script);
 
     QString m_text;
     double m_size = 14;
     bool m_ready = false;
     double m_height = 24;
+    int m_endings = 0;
     // The text last handed to the page; none before the first render.
     std::optional<QString> m_shown;
+    QPointer<QObject> m_view;
 };

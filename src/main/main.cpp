@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QSettings>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtWebEngineQuick>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Tolvi_DesignPlugin)
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     const Startup::LaunchSwitches switches = Startup::LaunchSwitches::parse(argumentsOf(argc, argv));
     // Launches without a window run where there is no display at all.
     if (!showsWindow(switches) && !hasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Rich text is drawn by a web view, whose engine is set up before the application.
+    QtWebEngineQuick::initialize();
     QGuiApplication app(argc, argv);
     Startup::setApplicationIdentity();
 

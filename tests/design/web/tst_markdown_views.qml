@@ -84,6 +84,8 @@ TestCase {
         verify(view.implicitHeight > 300, "height " + view.implicitHeight)
     }
 
+    // The gallery reaches the test case by its id (Qt 6.4 has no bound component behaviour).
+    // qmllint disable unqualified
     Component {
         id: galleryComponent
         Rectangle {
@@ -126,6 +128,8 @@ TestCase {
         }
     }
 
+    // qmllint enable unqualified
+
     function grabGallery(appearance) {
         Theme.appearance = appearance
         const gallery = createTemporaryObject(galleryComponent, testCase)
@@ -133,7 +137,9 @@ TestCase {
         tryVerify(() => gallery.rich.implicitHeight > 500, 30000, "maths, plot and diagram are drawn: "
                   + gallery.rich.implicitHeight)
         wait(1500)
+        // qmllint disable unqualified
         const path = screenshotDir + "/rich-text-" + appearance + ".png"
+        // qmllint enable unqualified
         grabImage(gallery).save(path)
         gallery.destroy()
     }

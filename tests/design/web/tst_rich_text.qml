@@ -5,6 +5,8 @@ import Tolvi.Design
 // The rich-text view with the real page: maths, diagrams and plots render,
 // the same text renders once, and nothing in the text runs, loads or
 // navigates; only a clicked web link reaches the desktop.
+// openedLinks (what the desktop was asked to open) comes from the runner.
+// qmllint disable unqualified
 TestCase {
     id: testCase
     name: "RichText"
