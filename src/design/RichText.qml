@@ -26,11 +26,11 @@ Item {
         size: root.size
     }
 
-    RichTextWeb {
-        objectName: "web"
+    // The web view (RichTextWeb.qml), made once with the bridge and whether it takes clicks.
+    Loader {
         anchors.fill: parent
-        bridge: bridge
-        Component.onCompleted: enabled = root.interactive
+        Component.onCompleted: setSource(Qt.resolvedUrl("RichTextWeb.qml"),
+                                         { bridge: bridge, enabled: root.interactive })
     }
 
     // The wheel scrolls the nearest flickable that holds the view; clicks pass

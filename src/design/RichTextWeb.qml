@@ -2,12 +2,14 @@ import QtQml
 import QtWebEngine
 import Tolvi.Design
 
-// The web view of RichText, in a file of its own: the only one that imports
-// QtWebEngine (whose Debian type files qmllint reports on import). It loads
+// The web view of RichText, in a file of its own and loaded by its address:
+// the only file that imports QtWebEngine (whose Debian type files qmllint
+// reports on import). It loads
 // the page, lets the bridge run its scripts, hands it the page's console
 // lines and lets it decide every navigation.
 WebEngineView {
     id: web
+    objectName: "web"
 
     required property RichTextBridge bridge
 
