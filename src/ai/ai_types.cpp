@@ -19,24 +19,24 @@ struct TaskRow {
 };
 
 const TaskRow kTaskTable[] = {
-    {AITask::classifyMaterial, "classifyMaterial", "Detect file type", "low", true},
-    {AITask::mapConcepts, "mapConcepts", "Build concept map", "medium", true},
-    {AITask::makeFlashcards, "makeFlashcards", "Make flashcards", "low", false},
-    {AITask::explain, "explain", "Explain", "low", true},
-    {AITask::compare, "compare", "Compare", "low", true},
-    {AITask::recallGaps, "recallGaps", "Recall: fill gaps", "low", false},
-    {AITask::explainBackCheck, "explainBackCheck", "Check explanation", "low", false},
-    {AITask::generateQuiz, "generateQuiz", "Write quiz", "low", false},
-    {AITask::gradeAnswer, "gradeAnswer", "Grade answer", "low", false},
-    {AITask::regrade, "regrade", "Re-grade", "medium", false},
-    {AITask::workedProblem, "workedProblem", "Worked problem", "low", true},
-    {AITask::practiceExam, "practiceExam", "Practice exam", "medium", false},
-    {AITask::tutorChat, "tutorChat", "Tutor chat", "low", false},
-    {AITask::generateDoc, "generateDoc", "Generate material", "medium", true},
-    {AITask::sessionReport, "sessionReport", "Session report", "low", false},
-    {AITask::transcribeImage, "transcribeImage", "Read image", "medium", false},
-    {AITask::quickCapture, "quickCapture", "Quick capture", "low", false},
-    {AITask::setupSubject, "setupSubject", "Set up subject", "low", false},
+    {AITask::classifyMaterial, "classifyMaterial", QT_TRID_NOOP("Detect file type"), "low", true},
+    {AITask::mapConcepts, "mapConcepts", QT_TRID_NOOP("Build concept map"), "medium", true},
+    {AITask::makeFlashcards, "makeFlashcards", QT_TRID_NOOP("Make flashcards"), "low", false},
+    {AITask::explain, "explain", QT_TRID_NOOP("Explain"), "low", true},
+    {AITask::compare, "compare", QT_TRID_NOOP("Compare"), "low", true},
+    {AITask::recallGaps, "recallGaps", QT_TRID_NOOP("Recall: fill gaps"), "low", false},
+    {AITask::explainBackCheck, "explainBackCheck", QT_TRID_NOOP("Check explanation"), "low", false},
+    {AITask::generateQuiz, "generateQuiz", QT_TRID_NOOP("Write quiz"), "low", false},
+    {AITask::gradeAnswer, "gradeAnswer", QT_TRID_NOOP("Grade answer"), "low", false},
+    {AITask::regrade, "regrade", QT_TRID_NOOP("Re-grade"), "medium", false},
+    {AITask::workedProblem, "workedProblem", QT_TRID_NOOP("Worked problem"), "low", true},
+    {AITask::practiceExam, "practiceExam", QT_TRID_NOOP("Practice exam"), "medium", false},
+    {AITask::tutorChat, "tutorChat", QT_TRID_NOOP("Tutor chat"), "low", false},
+    {AITask::generateDoc, "generateDoc", QT_TRID_NOOP("Generate material"), "medium", true},
+    {AITask::sessionReport, "sessionReport", QT_TRID_NOOP("Session report"), "low", false},
+    {AITask::transcribeImage, "transcribeImage", QT_TRID_NOOP("Read image"), "medium", false},
+    {AITask::quickCapture, "quickCapture", QT_TRID_NOOP("Quick capture"), "low", false},
+    {AITask::setupSubject, "setupSubject", QT_TRID_NOOP("Set up subject"), "low", false},
 };
 
 const TaskRow& row(AITask task) { return kTaskTable[static_cast<int>(task)]; }
@@ -347,29 +347,49 @@ QString AIError::errorDescription() const
 {
     switch (m_kind) {
     case Kind::notInstalled:
-        return m_text + QStringLiteral(" isn't installed on this computer.");
+        return localizedText("%1 isn't installed on this computer.").arg(m_text);
     case Kind::notLoggedIn:
-        return m_text + QStringLiteral(" isn't logged in.");
+        return localizedText("%1 isn't logged in.").arg(m_text);
     case Kind::http:
-        return QStringLiteral("The provider answered %1: ").arg(m_status) + firstCharacters(m_text, 300);
+        return localizedText("The provider answered %1: ").arg(m_status) + firstCharacters(m_text, 300);
     case Kind::badOutput:
         // An empty answer would leave the sentence hanging.
-        return QStringLiteral("The AI's answer couldn't be read: ")
-            + (m_text.trimmed().isEmpty() ? QStringLiteral("it was empty.") : firstCharacters(m_text, 200));
+        return localizedText("The AI's answer couldn't be read: ")
+            + (m_text.trimmed().isEmpty() ? localizedText("it was empty.") : firstCharacters(m_text, 200));
     case Kind::process:
         return m_text;
     case Kind::noProvider:
-        return QStringLiteral("No AI provider is connected. Open Settings → AI providers.");
+        return localizedText("No AI provider is connected. Open Settings → AI providers.");
     case Kind::overBudget:
-        return QStringLiteral("This month's AI cost limit is reached. Raise it in Settings, or use a "
-                              "subscription or a local model.");
+        return localizedText("This month's AI cost limit is reached. Raise it in Settings, or use a "
+                             "subscription or a local model.");
     case Kind::cancelled:
-        return QStringLiteral("Cancelled.");
+        return localizedText("Cancelled.");
     }
     return {};
 }
 
 JSONDecodeError::JSONDecodeError(const QString& message) : m_message(message), m_what(message.toUtf8()) {}
+
+QVariantList PlanUsage::windowList() const
+{
+    QVariantList out;
+    for (const Window& w : windows)
+        out << QVariantMap{{QStringLiteral("kind"), w.kind},
+                           {QStringLiteral("utilization"), w.utilization},
+                           {QStringLiteral("resetsAt"), w.resetsAt ? QVariant(*w.resetsAt) : QVariant()}};
+    return out;
+}
+
+QString ProviderConfig::kindName() const { return Enums::rawValue(kind); }
+
+QVariantList ProviderConfig::modelList() const
+{
+    QVariantList out;
+    for (const ModelConfig& m : models)
+        out << QVariant::fromValue(m);
+    return out;
+}
 
 // ---------------------------------------------------------------------------
 

@@ -1,6 +1,8 @@
 #pragma once
 // The plain values that every AI call carries between the study operations,
 // the router and the provider back-ends, with their JSON forms.
+#include "model/cancellation.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -8,8 +10,10 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 
 #include "model/errors.h"
 
@@ -94,6 +98,13 @@ inline constexpr const char* kOruDefaultHost = "https://oru.quillory.com";
 // Requests and responses
 
 struct PlanUsage {
+    Q_GADGET
+    // Each window as a map of kind, utilization and resetsAt (null when unknown).
+    Q_PROPERTY(QVariantList windows READ windowList)
+    Q_PROPERTY(bool limited MEMBER limited)
+    Q_PROPERTY(QDateTime updated MEMBER updated)
+
+public:
     struct Window {
         QString kind;
         double utilization = 0;
@@ -108,6 +119,7 @@ struct PlanUsage {
 
     bool operator==(const PlanUsage&) const = default;
 
+    QVariantList windowList() const;
     QJsonObject toJson() const;
     // Throws JSONDecodeError when a required key is missing or has the wrong type.
     static PlanUsage fromJson(const QJsonValue& value);
@@ -121,6 +133,9 @@ struct AIRequest {
     QList<QUrl> images; // local file URLs
     std::optional<qint64> maxOutputTokens;
     std::optional<QString> pinnedModel; // provider id + "/" + model name
+    // Stops the call: the child process group is ended or the network reply
+    // aborted, and the call throws AIError::cancelled. Not part of the cache key.
+    CancelToken cancel;
 };
 
 struct AIResponse {
@@ -142,6 +157,17 @@ struct AIResponse {
 // Configuration and status
 
 struct ModelConfig {
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(double quality MEMBER quality)
+    Q_PROPERTY(double inputPrice MEMBER inputPrice)
+    Q_PROPERTY(double outputPrice MEMBER outputPrice)
+    Q_PROPERTY(bool vision MEMBER vision)
+    Q_PROPERTY(double latency MEMBER latency)
+    Q_PROPERTY(bool enabled MEMBER enabled)
+
+public:
     QString name;
     QString label;
     double quality = 0;
@@ -159,6 +185,16 @@ struct ModelConfig {
 size_t qHash(const ModelConfig& model, size_t seed = 0);
 
 struct ProviderConfig {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString kind READ kindName)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(bool enabled MEMBER enabled)
+    Q_PROPERTY(QString baseURL MEMBER baseURL)
+    Q_PROPERTY(QVariantList models READ modelList)
+    Q_PROPERTY(QString binaryPath MEMBER binaryPath)
+
+public:
     QString id;
     ProviderKind kind = ProviderKind::openAICompatible;
     QString name;
@@ -168,6 +204,10 @@ struct ProviderConfig {
     QString binaryPath;
 
     bool operator==(const ProviderConfig&) const = default;
+
+    // The kind's raw value, and the models as ModelConfig values, for views.
+    QString kindName() const;
+    QVariantList modelList() const;
 
     QJsonObject toJson() const;
     static ProviderConfig fromJson(const QJsonValue& value);
@@ -183,6 +223,12 @@ QByteArray encodeProviderList(const QList<ProviderConfig>& providers);
 QList<ProviderConfig> decodeProviderList(const QByteArray& json);
 
 struct ProviderStatus {
+    Q_GADGET
+    Q_PROPERTY(bool ready MEMBER ready)
+    Q_PROPERTY(QString detail MEMBER detail)
+    Q_PROPERTY(bool installed MEMBER installed)
+
+public:
     bool ready = false;
     QString detail;
     bool installed = false;

@@ -128,7 +128,7 @@ QCoro::Task<ProviderStatus> ClaudeCodeProvider::status() const
 {
     const std::optional<QString> tool = co_await locateToolAsync(kClaude, m_config.binaryPath);
     if (!tool)
-        co_return makeStatus(false, "Claude Code isn't installed. Run: npm i -g @anthropic-ai/claude-code",
+        co_return makeStatus(false, QT_TRID_NOOP("Claude Code isn't installed. Run: npm i -g @anthropic-ai/claude-code"),
                                  false);
     QString version;
     try {
@@ -141,7 +141,7 @@ QCoro::Task<ProviderStatus> ClaudeCodeProvider::status() const
         const ProviderStatus ready{true, localizedText("Ready · ") + version, true};
         co_return ready;
     }
-    co_return makeStatus(false, "Installed, not logged in. Run `claude` in a terminal and log in.", true);
+    co_return makeStatus(false, QT_TRID_NOOP("Installed, not logged in. Run `claude` in a terminal and log in."), true);
 }
 
 QStringList ClaudeCodeProvider::arguments(const AIRequest& request, const ModelConfig& model)
@@ -222,7 +222,7 @@ AIResponse ClaudeCodeProvider::readOutput(const QString& stdoutText, const QStri
             throw AIError::notLoggedIn(QStringLiteral("Claude Code"));
         if (!joined.isEmpty())
             throw AIError::process(firstCharacters(joined, 400));
-        throw AIError::process(QStringLiteral("Claude Code exited with %1").arg(status));
+        throw AIError::process(localizedText("Claude Code exited with %1").arg(status));
     }
 
     if (result->value(QStringLiteral("is_error")).toBool(false)) {
@@ -255,7 +255,7 @@ QCoro::Task<AIResponse> ClaudeCodeProvider::complete(AIRequest request, ModelCon
     clock.start();
     const Shell::Result result = co_await Shell::run(tool, arguments(request, model),
                                                      appendImageNote(request.prompt, request.images), workFolder(),
-                                                     {}, completionTimeout);
+                                                     {}, completionTimeout, request.cancel);
     co_return readOutput(result.stdoutText, result.stderrText, result.status, request, elapsedMs(clock));
 }
 
@@ -266,10 +266,10 @@ QCoro::Task<ProviderStatus> CodexProvider::status() const
 {
     const std::optional<QString> tool = co_await locateToolAsync(kCodex, m_config.binaryPath);
     if (!tool)
-        co_return makeStatus(false, "Codex CLI isn't installed. Run: npm i -g @openai/codex", false);
+        co_return makeStatus(false, QT_TRID_NOOP("Codex CLI isn't installed. Run: npm i -g @openai/codex"), false);
     if (loginMarkerExists(QStringLiteral("/.codex/auth.json")))
-        co_return makeStatus(true, "Ready", true);
-    co_return makeStatus(false, "Installed, not logged in. Run `codex login`.", true);
+        co_return makeStatus(true, QT_TRID_NOOP("Ready"), true);
+    co_return makeStatus(false, QT_TRID_NOOP("Installed, not logged in. Run `codex login`."), true);
 }
 
 std::optional<QJsonValue> CodexProvider::findKey(const QJsonValue& value, const QString& key)
@@ -363,7 +363,7 @@ QCoro::Task<AIResponse> CodexProvider::complete(AIRequest request, ModelConfig m
     clock.start();
     const Shell::Result result = co_await Shell::run(tool, arguments(request, model, files),
                                                      request.system + QStringLiteral("\n\n") + request.prompt, folder,
-                                                     {}, completionTimeout);
+                                                     {}, completionTimeout, request.cancel);
     co_return readOutput(readLastMessage(files.lastMessage), result.stdoutText, result.stderrText, request, model,
                          elapsedMs(clock));
 }
@@ -375,11 +375,11 @@ QCoro::Task<ProviderStatus> GeminiCLIProvider::status() const
 {
     const std::optional<QString> tool = co_await locateToolAsync(kGemini, m_config.binaryPath);
     if (!tool)
-        co_return makeStatus(false, "Gemini CLI isn't installed. Run: npm i -g @google/gemini-cli",
+        co_return makeStatus(false, QT_TRID_NOOP("Gemini CLI isn't installed. Run: npm i -g @google/gemini-cli"),
                                  false);
     if (loginMarkerExists(QStringLiteral("/.gemini/oauth_creds.json")))
-        co_return makeStatus(true, "Ready", true);
-    co_return makeStatus(false, "Installed, not logged in. Run `gemini` once and sign in.", true);
+        co_return makeStatus(true, QT_TRID_NOOP("Ready"), true);
+    co_return makeStatus(false, QT_TRID_NOOP("Installed, not logged in. Run `gemini` once and sign in."), true);
 }
 
 QString GeminiCLIProvider::standardInput(const AIRequest& request)
@@ -398,7 +398,7 @@ QCoro::Task<AIResponse> GeminiCLIProvider::complete(AIRequest request, ModelConf
     const QStringList args{QStringLiteral("-m"), model.name, QStringLiteral("--output-format"), QStringLiteral("json"),
                            QStringLiteral("-p"), QString()};
     const Shell::Result result =
-        co_await Shell::run(tool, args, standardInput(request), workFolder(), {}, completionTimeout);
+        co_await Shell::run(tool, args, standardInput(request), workFolder(), {}, completionTimeout, request.cancel);
 
     const std::optional<QJsonValue> reply = parseJSONLoosely(result.stdoutText);
     const QJsonObject object = reply && reply->isObject() ? reply->toObject() : QJsonObject();

@@ -69,12 +69,13 @@ ProviderStatus localServerStatus(bool running, const QString& baseURL)
 
 // Sends a body (with the key in its headers) and reads the reply, timing the call.
 template<typename Reader>
-QCoro::Task<AIResponse> send(QUrl url, HTTPHeaders headers, QJsonObject body, Reader reader)
+QCoro::Task<AIResponse> send(QUrl url, HTTPHeaders headers, QJsonObject body, CancelToken cancel, Reader reader)
 {
     requireSafeTransport(url);
     QElapsedTimer clock;
     clock.start();
-    const QJsonObject reply = co_await postJSON(url, std::move(headers), std::move(body), kRequestTimeout);
+    const QJsonObject reply =
+        co_await postJSON(url, std::move(headers), std::move(body), kRequestTimeout, std::move(cancel));
     AIResponse response = reader(reply);
     response.milliseconds = clock.elapsed();
     co_return response;
@@ -82,11 +83,12 @@ QCoro::Task<AIResponse> send(QUrl url, HTTPHeaders headers, QJsonObject body, Re
 
 } // namespace
 
-ProviderStatus keyStatus(const ProviderConfig& config)
+QCoro::Task<ProviderStatus> keyStatus(ProviderConfig config)
 {
-    if (!savedProviderKey(config.id).isEmpty())
-        return ProviderStatus{true, localizedText("Key saved in keyring"), true};
-    return ProviderStatus{false, localizedText("Paste an API key"), true};
+    const QString key = co_await savedProviderKey(config.id);
+    if (!key.isEmpty())
+        co_return ProviderStatus{true, localizedText("Key saved in keyring"), true};
+    co_return ProviderStatus{false, localizedText("Paste an API key"), true};
 }
 
 // ---------------------------------------------------------------------------
@@ -104,7 +106,7 @@ qint64 AnthropicAPIProvider::defaultMaxTokens(AITask task)
     return index >= 0 && index < int(std::size(kAnthropicMaxTokens)) ? kAnthropicMaxTokens[index] : 12000;
 }
 
-QCoro::Task<ProviderStatus> AnthropicAPIProvider::status() const { co_return keyStatus(m_config); }
+QCoro::Task<ProviderStatus> AnthropicAPIProvider::status() const { co_return co_await keyStatus(m_config); }
 
 QJsonObject AnthropicAPIProvider::body(const AIRequest& request, const ModelConfig& model)
 {
@@ -135,7 +137,7 @@ QJsonObject AnthropicAPIProvider::body(const AIRequest& request, const ModelConf
 AIResponse AnthropicAPIProvider::readReply(const QJsonObject& reply, const AIRequest& request, const ModelConfig& model)
 {
     if (jsonString(reply.value("stop_reason")) == std::optional<QString>(QStringLiteral("refusal")))
-        throw AIError::badOutput(QStringLiteral("The model declined this request."));
+        throw AIError::badOutput(localizedText("The model declined this request."));
     requireAnswerMember(reply.value("content").isArray(), request, QStringLiteral("\"content\""));
     AIResponse response;
     for (const QJsonObject& block : objectsOf(reply.value("content"))) {
@@ -158,14 +160,14 @@ AIResponse AnthropicAPIProvider::readReply(const QJsonObject& reply, const AIReq
 
 QCoro::Task<AIResponse> AnthropicAPIProvider::complete(AIRequest request, ModelConfig model) const
 {
-    const QString key = savedProviderKey(m_config.id);
+    const QString key = co_await savedProviderKey(m_config.id);
     if (key.isEmpty())
         throw AIError::notLoggedIn(m_config.name);
     const QString base = m_config.baseURL.isEmpty() ? publicEndpoint() : m_config.baseURL;
     const QUrl url(base + QStringLiteral("/v1/messages"));
     const HTTPHeaders headers{{QStringLiteral("x-api-key"), key},
                               {QStringLiteral("anthropic-version"), QStringLiteral("2026-10-21")}};
-    co_return co_await send(url, headers, body(request, model),
+    co_return co_await send(url, headers, body(request, model), request.cancel,
                             [&](const QJsonObject& reply) { return readReply(reply, request, model); });
 }
 
@@ -177,7 +179,7 @@ bool OpenAICompatibleProvider::isLocal() const { return isLocalURL(m_config.base
 QCoro::Task<ProviderStatus> OpenAICompatibleProvider::status() const
 {
     if (!isLocal())
-        co_return keyStatus(m_config);
+        co_return co_await keyStatus(m_config);
     const std::optional<int> status = co_await getStatus(QUrl(m_config.baseURL + QStringLiteral("/models")));
     co_return localServerStatus(status == 200, m_config.baseURL);
 }
@@ -231,14 +233,14 @@ AIResponse OpenAICompatibleProvider::readReply(const QJsonObject& reply, const A
 
 QCoro::Task<AIResponse> OpenAICompatibleProvider::complete(AIRequest request, ModelConfig model) const
 {
-    const QString key = savedProviderKey(m_config.id);
+    const QString key = co_await savedProviderKey(m_config.id);
     if (key.isEmpty() && !isLocal())
         throw AIError::notLoggedIn(m_config.name);
     HTTPHeaders headers;
     if (!key.isEmpty())
         headers.append({"Authorization", QStringLiteral("Bearer ") + key});
     const QUrl url(m_config.baseURL + QStringLiteral("/chat/completions"));
-    co_return co_await send(url, headers, body(request, model),
+    co_return co_await send(url, headers, body(request, model), request.cancel,
                             [&](const QJsonObject& reply) { return readReply(reply, request, model); });
 }
 
@@ -251,7 +253,7 @@ QString GeminiAPIProvider::publicEndpoint()
 }
 void GeminiAPIProvider::setPublicEndpoint(const QString& origin) { geminiEndpoint() = origin; }
 
-QCoro::Task<ProviderStatus> GeminiAPIProvider::status() const { co_return keyStatus(m_config); }
+QCoro::Task<ProviderStatus> GeminiAPIProvider::status() const { co_return co_await keyStatus(m_config); }
 
 QJsonObject GeminiAPIProvider::body(const AIRequest& request)
 {
@@ -295,11 +297,11 @@ AIResponse GeminiAPIProvider::readReply(const QJsonObject& reply, const AIReques
 
 QCoro::Task<AIResponse> GeminiAPIProvider::complete(AIRequest request, ModelConfig model) const
 {
-    const QString key = savedProviderKey(m_config.id);
+    const QString key = co_await savedProviderKey(m_config.id);
     if (key.isEmpty())
         throw AIError::notLoggedIn(m_config.name);
     const QUrl url(publicEndpoint() + QStringLiteral("/v1beta/models/") + model.name + QStringLiteral(":generateContent"));
     const HTTPHeaders headers{{QStringLiteral("x-goog-api-key"), key}};
-    co_return co_await send(url, headers, body(request),
+    co_return co_await send(url, headers, body(request), request.cancel,
                             [&](const QJsonObject& reply) { return readReply(reply, request, model); });
 }

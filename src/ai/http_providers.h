@@ -62,4 +62,4 @@ private:
 
 // The status of a provider that needs a saved key: ready with
 // "Key saved in keyring", else "Paste an API key".
-ProviderStatus keyStatus(const ProviderConfig& config);
+QCoro::Task<ProviderStatus> keyStatus(ProviderConfig config);

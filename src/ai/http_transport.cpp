@@ -1,6 +1,7 @@
 #include "ai/http_transport.h"
 
 #include "ai/ai_types.h"
+#include "model/localization.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QFile>
@@ -30,7 +31,8 @@ QNetworkRequest providerRequest(const QUrl& url, double timeoutSeconds)
 }
 
 // The failure of a reply whose connection or transfer broke. Nothing else
-// aborts a request, so a cancelled transfer is one whose timeout passed.
+// aborts a request but a cancel, which postJSON reports first, so a cancelled
+// transfer is one whose timeout passed.
 SystemError networkFailure(const QNetworkReply& reply, double timeoutSeconds)
 {
     if (reply.error() == QNetworkReply::OperationCanceledError || reply.error() == QNetworkReply::TimeoutError)
@@ -64,8 +66,11 @@ QNetworkAccessManager& networkAccessManager()
     return manager;
 }
 
-QCoro::Task<QJsonObject> postJSON(QUrl url, HTTPHeaders headers, QJsonObject body, double timeoutSeconds)
+QCoro::Task<QJsonObject> postJSON(QUrl url, HTTPHeaders headers, QJsonObject body, double timeoutSeconds,
+                                  CancelToken cancel)
 {
+    if (cancel.isCancelled())
+        throw AIError::cancelled();
     QNetworkRequest request = providerRequest(url, timeoutSeconds);
     request.setRawHeader("Content-Type", "application/json");
     for (const auto& [name, value] : headers)
@@ -73,7 +78,11 @@ QCoro::Task<QJsonObject> postJSON(QUrl url, HTTPHeaders headers, QJsonObject bod
     const QByteArray payload = QJsonDocument(body).toJson(QJsonDocument::Compact);
 
     ReplyPointer reply(networkAccessManager().post(request, payload));
-    co_await reply.get();
+    QNetworkReply* pending = reply.get();
+    cancel.onCancel(pending, [pending] { pending->abort(); });
+    co_await pending;
+    if (cancel.isCancelled())
+        throw AIError::cancelled();
 
     const QByteArray bytes = reply->readAll();
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -157,7 +166,7 @@ void requireSafeTransport(const QUrl& url)
 {
     if (isSafeTransport(url))
         return;
-    throw AIError::process(QStringLiteral("An AI provider that isn't on this computer is only reached over https, "
-                                          "so that the key and your course text aren't sent in the clear. Change "
-                                          "the address to begin with https://."));
+    throw AIError::process(localizedText("An AI provider that isn't on this computer is only reached over https, "
+                                         "so that the key and your course text aren't sent in the clear. Change "
+                                         "the address to begin with https://."));
 }

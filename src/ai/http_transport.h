@@ -2,6 +2,8 @@
 // The one road by which the HTTP back-ends reach their servers: a JSON object
 // POSTed, the reply's JSON object handed back, every unsuccessful reply turned
 // into an AIError that carries what the server said.
+#include "model/cancellation.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QList>
@@ -37,8 +39,10 @@ using ReplyPointer = std::unique_ptr<QNetworkReply, DeleteLater>;
 // times out (`timeoutSeconds` without progress); SystemError (json domain) when a 2xx
 // body is not JSON; AIError::badOutput when it is an array; AIError::http for
 // any other status, with the whole body (for a redirect, a text naming its
-// target in place of the body).
-QCoro::Task<QJsonObject> postJSON(QUrl url, HTTPHeaders headers, QJsonObject body, double timeoutSeconds);
+// target in place of the body); AIError::cancelled when `cancel` is cancelled
+// (the reply is aborted at once; a cancelled token sends nothing).
+QCoro::Task<QJsonObject> postJSON(QUrl url, HTTPHeaders headers, QJsonObject body, double timeoutSeconds,
+                                  CancelToken cancel = {});
 
 // A plain GET that follows no redirect; the reply's HTTP status, or absent
 // when the request failed.

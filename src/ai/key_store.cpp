@@ -1,6 +1,6 @@
 #include "ai/key_store.h"
 
-#include <QEventLoop>
+#include <QCoro/QCoroSignal>
 #include <QStringDecoder>
 
 #include <qt6keychain/keychain.h>
@@ -8,18 +8,6 @@
 #include <mutex>
 
 namespace {
-
-// Runs one keyring job to its end. The jobs report through signals, so a
-// local event loop waits for them.
-void runJob(QKeychain::Job& job)
-{
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
 
 std::mutex storeMutex;
 std::shared_ptr<KeyStore>& currentStore()
@@ -30,34 +18,51 @@ std::shared_ptr<KeyStore>& currentStore()
 
 } // namespace
 
-std::optional<QString> SecretServiceKeyStore::read(const QString& account)
+SecretServiceKeyStore::SecretServiceKeyStore(JobStarter starter)
+    : m_start(starter ? std::move(starter) : [](QKeychain::Job& job) { job.start(); })
+{
+}
+
+// Runs one keyring job to its end; the job reports through its finished signal.
+QCoro::Task<> SecretServiceKeyStore::run(QKeychain::Job& job)
+{
+    job.setAutoDelete(false);
+    job.setInsecureFallback(false);
+    bool finished = false;
+    QObject::connect(&job, &QKeychain::Job::finished, &job, [&finished] { finished = true; });
+    m_start(job);
+    if (!finished)
+        co_await qCoro(&job, &QKeychain::Job::finished);
+}
+
+QCoro::Task<std::optional<QString>> SecretServiceKeyStore::read(QString account)
 {
     QKeychain::ReadPasswordJob job(QString::fromLatin1(kKeyringService));
     job.setKey(account);
-    runJob(job);
+    co_await run(job);
     if (job.error() != QKeychain::NoError)
-        return std::nullopt;
+        co_return std::nullopt;
     const QByteArray data = job.binaryData();
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(data);
     if (decoder.hasError())
-        return std::nullopt;
-    return text;
+        co_return std::nullopt;
+    co_return text;
 }
 
-void SecretServiceKeyStore::remove(const QString& account)
+QCoro::Task<> SecretServiceKeyStore::remove(QString account)
 {
     QKeychain::DeletePasswordJob job(QString::fromLatin1(kKeyringService));
     job.setKey(account);
-    runJob(job);
+    co_await run(job);
 }
 
-void SecretServiceKeyStore::add(const QString& account, const QString& key)
+QCoro::Task<> SecretServiceKeyStore::add(QString account, QString key)
 {
     QKeychain::WritePasswordJob job(QString::fromLatin1(kKeyringService));
     job.setKey(account);
     job.setTextData(key);
-    runJob(job);
+    co_await run(job);
 }
 
 std::shared_ptr<KeyStore> keyStore()
@@ -74,18 +79,24 @@ void setKeyStore(std::shared_ptr<KeyStore> store)
 
 QString providerKeyAccount(const QString& providerID) { return QStringLiteral("provider.") + providerID; }
 
-std::optional<QString> readKeyringKey(const QString& account) { return keyStore()->read(account); }
-
-QString savedProviderKey(const QString& providerID)
+QCoro::Task<std::optional<QString>> readKeyringKey(QString account)
 {
-    return readKeyringKey(providerKeyAccount(providerID)).value_or(QString());
+    // Held until the read ends, even when the store is replaced meanwhile.
+    const std::shared_ptr<KeyStore> store = keyStore();
+    co_return co_await store->read(account);
 }
 
-void writeKeyringKey(const std::optional<QString>& key, const QString& account)
+QCoro::Task<QString> savedProviderKey(QString providerID)
+{
+    const std::optional<QString> key = co_await readKeyringKey(providerKeyAccount(providerID));
+    co_return key.value_or(QString());
+}
+
+QCoro::Task<> writeKeyringKey(std::optional<QString> key, QString account)
 {
     const std::shared_ptr<KeyStore> store = keyStore();
-    store->remove(account);
+    co_await store->remove(account);
     if (!key || key->isEmpty())
-        return;
-    store->add(account, *key);
+        co_return;
+    co_await store->add(account, *key);
 }

@@ -2,10 +2,20 @@
 // API keys live in the user's keyring (Secret Service), one item per provider,
 // never in the study records or the settings. There is no plaintext fallback:
 // when no keyring can be reached, no key is read and none is stored.
+//
+// Every operation is awaited: the keyring answers over D-Bus, and the caller
+// (often the GUI thread) goes on with other work meanwhile; nothing spins an
+// event loop of its own.
+#include <QCoro/QCoroTask>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
+
+namespace QKeychain {
+class Job;
+}
 
 // Where keys are kept. The program uses the Secret Service store; tests put
 // an in-memory store in its place.
@@ -13,19 +23,28 @@ class KeyStore {
 public:
     virtual ~KeyStore() = default;
     // The key filed under `account`, or absent (missing, unreachable, not UTF-8).
-    virtual std::optional<QString> read(const QString& account) = 0;
+    virtual QCoro::Task<std::optional<QString>> read(QString account) = 0;
     // Removes the key filed under `account`; quiet when there is none.
-    virtual void remove(const QString& account) = 0;
+    virtual QCoro::Task<> remove(QString account) = 0;
     // Files `key` under `account`, where no item is now.
-    virtual void add(const QString& account, const QString& key) = 0;
+    virtual QCoro::Task<> add(QString account, QString key) = 0;
 };
 
 // The keyring through QtKeychain, service "app.tolvi.study".
 class SecretServiceKeyStore : public KeyStore {
 public:
-    std::optional<QString> read(const QString& account) override;
-    void remove(const QString& account) override;
-    void add(const QString& account, const QString& key) override;
+    // Starts a keyring job; the default calls its start(). A test passes one
+    // that never starts it, to see that nothing waits on the job by blocking.
+    using JobStarter = std::function<void(QKeychain::Job&)>;
+    explicit SecretServiceKeyStore(JobStarter starter = {});
+
+    QCoro::Task<std::optional<QString>> read(QString account) override;
+    QCoro::Task<> remove(QString account) override;
+    QCoro::Task<> add(QString account, QString key) override;
+
+private:
+    QCoro::Task<> run(QKeychain::Job& job);
+    JobStarter m_start;
 };
 
 inline constexpr const char* kKeyringService = "app.tolvi.study";
@@ -39,8 +58,8 @@ void setKeyStore(std::shared_ptr<KeyStore> store);
 QString providerKeyAccount(const QString& providerID);
 
 // The key stored for `account`, or absent.
-std::optional<QString> readKeyringKey(const QString& account);
+QCoro::Task<std::optional<QString>> readKeyringKey(QString account);
 // The key saved for a provider, or empty.
-QString savedProviderKey(const QString& providerID);
+QCoro::Task<QString> savedProviderKey(QString providerID);
 // Replaces the stored key; an absent or empty key removes it. Reports nothing.
-void writeKeyringKey(const std::optional<QString>& key, const QString& account);
+QCoro::Task<> writeKeyringKey(std::optional<QString> key, QString account);

@@ -88,15 +88,16 @@ void settleAnswers(const QJsonObject& answers, const QList<QuickCheckItem>& item
 } // namespace
 
 namespace {
-ProviderStatus oruKeyStatus(const ProviderConfig& config)
+QCoro::Task<ProviderStatus> oruKeyStatus(ProviderConfig config)
 {
-    if (!savedProviderKey(config.id).isEmpty())
-        return ProviderStatus{true, localizedText("Key saved · used for quick answer checks"), true};
-    return ProviderStatus{false, localizedText("Paste an API key from ") + OruProvider::keyConsole(), true};
+    const QString key = co_await savedProviderKey(config.id);
+    if (!key.isEmpty())
+        co_return ProviderStatus{true, localizedText("Key saved · used for quick answer checks"), true};
+    co_return ProviderStatus{false, localizedText("Paste an API key from ") + OruProvider::keyConsole(), true};
 }
 } // namespace
 
-QCoro::Task<ProviderStatus> OruProvider::status() const { co_return oruKeyStatus(m_config); }
+QCoro::Task<ProviderStatus> OruProvider::status() const { co_return co_await oruKeyStatus(m_config); }
 
 QCoro::Task<AIResponse> OruProvider::complete(AIRequest, ModelConfig) const
 {
@@ -113,10 +114,13 @@ std::optional<ProviderConfig> OruProvider::activeConfig()
     return std::nullopt;
 }
 
-bool OruProvider::isUsable()
+QCoro::Task<bool> OruProvider::isUsable()
 {
     const std::optional<ProviderConfig> config = activeConfig();
-    return config && !savedProviderKey(config->id).isEmpty();
+    if (!config)
+        co_return false;
+    const QString key = co_await savedProviderKey(config->id);
+    co_return !key.isEmpty();
 }
 
 bool OruProvider::canQuickCheck(const QString& questionType, const QString& answerText,
@@ -166,7 +170,7 @@ QCoro::Task<QuickCheckOutcome> OruProvider::quickCheck(QList<QuickCheckItem> ite
     const std::optional<ProviderConfig> config = activeConfig();
     if (!config)
         co_return everything();
-    const QString key = savedProviderKey(config->id);
+    const QString key = co_await savedProviderKey(config->id);
     if (key.isEmpty() || eligible.isEmpty())
         co_return everything();
     const QUrl url = endpoint();

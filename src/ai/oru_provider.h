@@ -48,7 +48,7 @@ public:
     // The first enabled provider of this kind in the router's list.
     static std::optional<ProviderConfig> activeConfig();
     // An enabled quick-check provider with a saved key exists.
-    static bool isUsable();
+    static QCoro::Task<bool> isUsable();
     static bool canQuickCheck(const QString& questionType, const QString& answerText, const QStringList& acceptedAnswers);
     static bool canQuickCheck(const QuickCheckItem& item);
     // Asks the service about the eligible items and settles the clear answers.

@@ -197,6 +197,35 @@ QCoro::Task<void> AIRouter::refreshStatuses()
     }
 }
 
+void AIRouter::refresh()
+{
+    refreshStatuses(); // runs on by itself; each status arrives through statusesChanged
+}
+
+QVariantList AIRouter::providerList() const
+{
+    QVariantList out;
+    for (const ProviderConfig& config : m_providers)
+        out << QVariant::fromValue(config);
+    return out;
+}
+
+QVariantMap AIRouter::statusMap() const
+{
+    QVariantMap out;
+    for (auto it = m_statuses.cbegin(); it != m_statuses.cend(); ++it)
+        out.insert(it.key(), QVariant::fromValue(it.value()));
+    return out;
+}
+
+QVariantMap AIRouter::planUsageMap() const
+{
+    QVariantMap out;
+    for (auto it = m_planUsage.cbegin(); it != m_planUsage.cend(); ++it)
+        out.insert(it.key(), QVariant::fromValue(it.value()));
+    return out;
+}
+
 // ---- usage queries ----
 
 void AIRouter::rateLastUsage(AITask task, bool good)
@@ -214,6 +243,11 @@ void AIRouter::rateLastUsage(AITask task, bool good)
         return;
     rows.first()->setUserRating(good ? 1 : -1);
     store->trySave();
+}
+
+double AIRouter::monthSpend(const QString& providerID) const
+{
+    return monthSpendUSD(providerID.isEmpty() ? std::nullopt : std::optional<QString>(providerID));
 }
 
 double AIRouter::monthSpendUSD(const std::optional<QString>& providerID) const

@@ -5,7 +5,9 @@
 //
 // Everything here runs on the main thread. Reads of the router's state go
 // through its getters; every effective change of a property emits its
-// ...Changed signal, and a write that changes nothing emits none.
+// ...Changed signal, and a write that changes nothing emits none. Views read
+// the same state through the properties below, the configurations and
+// statuses as gadget values.
 #include "ai/ai_provider.h"
 #include "ai/ai_types.h"
 #include "model/model_context.h"
@@ -18,6 +20,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -29,6 +32,16 @@ class QSettings;
 
 class AIRouter : public QObject {
     Q_OBJECT
+    // ProviderConfig values, in the user's order.
+    Q_PROPERTY(QVariantList providers READ providerList NOTIFY providersChanged)
+    // ProviderStatus values by provider id.
+    Q_PROPERTY(QVariantMap statuses READ statusMap NOTIFY statusesChanged)
+    Q_PROPERTY(QString lastDecision READ lastDecision NOTIFY lastDecisionChanged)
+    Q_PROPERTY(qint64 busyTasks READ busyTasks NOTIFY busyTasksChanged)
+    // PlanUsage values by provider id.
+    Q_PROPERTY(QVariantMap planUsage READ planUsageMap NOTIFY planUsageChanged)
+    Q_PROPERTY(QString lastProviderID READ lastProviderID NOTIFY lastProviderIDChanged)
+
 public:
     // The record of one model for one task over the recent usage rows.
     struct Stats {
@@ -93,6 +106,11 @@ public:
     ModelContext* container() const { return m_container; }
     void setContainer(ModelContext* container);
 
+    // The observed state as views read it.
+    QVariantList providerList() const;
+    QVariantMap statusMap() const;
+    QVariantMap planUsageMap() const;
+
     // Replaces the back-end factory (an empty function restores makeProvider).
     void setProviderFactory(ProviderFactory factory);
     // Routes the back-ends' usage log and provider-list hooks to this router.
@@ -103,12 +121,16 @@ public:
     void saveProviders();
     // Asks every provider of the list, one after the other, for its status.
     QCoro::Task<void> refreshStatuses();
+    // The same, started from a view; the statuses arrive through statusesChanged.
+    Q_INVOKABLE void refresh();
 
     // ---- usage queries ----
     // Rates the newest successful usage row of the task: +1 when good, else -1.
     void rateLastUsage(AITask task, bool good);
     // US dollars spent on paid calls this calendar month, of one provider or all.
     double monthSpendUSD(const std::optional<QString>& providerID = std::nullopt) const;
+    // monthSpendUSD for views: of one provider, or of all for an empty id.
+    Q_INVOKABLE double monthSpend(const QString& providerID = {}) const;
     UsageTotals usageSince(const QDateTime& since) const;
     // Deletes every cached answer.
     void clearCache();

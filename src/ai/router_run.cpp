@@ -126,6 +126,8 @@ void AIRouter::storeInCache(const AIRequest& request, const QString& key, const 
 
 QCoro::Task<AIResponse> AIRouter::run(AIRequest request)
 {
+    if (request.cancel.isCancelled())
+        throw AIError::cancelled();
     if (m_statuses.isEmpty())
         co_await refreshStatuses();
     // Read after the refresh: the settings row is a store object that must
@@ -172,6 +174,8 @@ QCoro::Task<AIResponse> AIRouter::run(AIRequest request)
         attempt.providerID = provider.id;
         attempt.model = model.name;
         try {
+            if (request.cancel.isCancelled())
+                throw AIError::cancelled();
             const std::unique_ptr<AIProvider> backend = makeBackend(provider);
             if (!backend)
                 throw AIError::process(QStringLiteral("No back-end for provider kind %1").arg(Enums::rawValue(provider.kind)));

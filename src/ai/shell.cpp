@@ -20,6 +20,8 @@ namespace {
 
 // How long a child gets between SIGTERM and SIGKILL.
 constexpr int kKillGraceMs = 2000;
+// The same after the student cancelled: the call is to end at once.
+constexpr int kCancelGraceMs = 300;
 // How long the login shell may take to name a tool.
 constexpr int kLocateTimeoutMs = 5000;
 
@@ -85,8 +87,11 @@ QMap<QString, QString> childEnvironment(const QMap<QString, QString>& extra)
 }
 
 QCoro::Task<Result> run(QString program, QStringList arguments, std::optional<QString> stdinText,
-                        std::optional<QString> cwd, QMap<QString, QString> env, double timeoutSeconds)
+                        std::optional<QString> cwd, QMap<QString, QString> env, double timeoutSeconds,
+                        CancelToken cancel)
 {
+    if (cancel.isCancelled())
+        throw AIError::cancelled();
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
@@ -128,6 +133,19 @@ QCoro::Task<Result> run(QString program, QStringList arguments, std::optional<QS
     const double timeoutMs = std::max(0.0, timeoutSeconds * 1000.0);
     termTimer.start(int(std::min(timeoutMs, 2147483647.0)));
 
+    // Cancelling takes the same road as the timeout, without the long grace.
+    const qint64 groupID = process.processId();
+    bool cancelled = false;
+    cancel.onCancel(&process, [&] {
+        if (process.state() == QProcess::NotRunning || cancelled)
+            return;
+        cancelled = true;
+        termTimer.stop();
+        signalSent = SIGTERM;
+        signalProcessGroup(process, SIGTERM);
+        killTimer.start(kCancelGraceMs);
+    });
+
     // A child that has already exited or closed its input makes the write
     // fail quietly; Qt never lets that raise SIGPIPE.
     if (stdinText)
@@ -138,6 +156,12 @@ QCoro::Task<Result> run(QString program, QStringList arguments, std::optional<QS
         co_await qCoro(&process, &QProcess::finished);
     termTimer.stop();
     killTimer.stop();
+    if (cancelled || cancel.isCancelled()) {
+        // Whatever the tool left running in its group goes with it.
+        if (groupID > 0)
+            ::kill(-pid_t(groupID), SIGKILL);
+        throw AIError::cancelled();
+    }
 
     out += process.readAllStandardOutput();
     err += process.readAllStandardError();

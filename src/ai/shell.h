@@ -2,6 +2,8 @@
 // Running command-line tools as child processes: the asynchronous runner of
 // the AI back-ends, a short blocking runner, the tool locator and the private
 // working folder the tools run in.
+#include "model/cancellation.h"
+
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QMap>
@@ -27,9 +29,12 @@ QMap<QString, QString> childEnvironment(const QMap<QString, QString>& extra);
 // the child's input, drains both outputs while it runs, and at `timeoutSeconds`
 // ends it (SIGTERM, then SIGKILL after a short grace). A timeout is not an
 // error: the result holds what was written until then. Throws SystemError
-// only when the child cannot be started.
+// only when the child cannot be started. Cancelling `cancel` ends the child's
+// process group the same way (with a shorter grace) and throws
+// AIError::cancelled; a token cancelled beforehand starts nothing.
 QCoro::Task<Result> run(QString program, QStringList arguments, std::optional<QString> stdinText,
-                        std::optional<QString> cwd, QMap<QString, QString> env, double timeoutSeconds);
+                        std::optional<QString> cwd, QMap<QString, QString> env, double timeoutSeconds,
+                        CancelToken cancel = {});
 
 } // namespace Shell
 

@@ -5,8 +5,11 @@
 #include "materials/material_folder.h"
 #include "materials/material_pairing.h"
 #include "materials/text_extraction.h"
+#include "materials/worker.h"
 #include "model/errors.h"
 #include "model/material.h"
+#include "model/job.h"
+#include "model/localization.h"
 #include "model/model_context.h"
 #include "model/private_files.h"
 #include "model/subject.h"
@@ -33,7 +36,7 @@ bool copyItem(const QString& from, const QString& to, QString& reason)
         return false;
     }
     if (!QDir().mkdir(to)) {
-        reason = QStringLiteral("The folder couldn't be created.");
+        reason = localizedText("The folder couldn't be created.");
         return false;
     }
     const QFileInfoList items =
@@ -52,6 +55,34 @@ void removeItem(const QString& path)
         QFile::remove(path);
 }
 
+struct CopyOutcome {
+    bool copied = false;
+    QString reason;
+};
+
+// Copies one dropped item into the material folder on the thread pool; a
+// copy that fails half-way leaves nothing behind.
+QCoro::Task<CopyOutcome> copyOffThread(QString from, QString to)
+{
+    auto copying = MaterialReading::detail::offThread([from, to] {
+        CopyOutcome outcome;
+        outcome.copied = copyItem(from, to, outcome.reason);
+        if (!outcome.copied)
+            removeItem(to);
+        return outcome;
+    });
+    co_return co_await copying;
+}
+
+QCoro::Task<> removeOffThread(QString path)
+{
+    auto removing = MaterialReading::detail::offThread([path] {
+        removeItem(path);
+        return true;
+    });
+    co_await removing;
+}
+
 // Reads the copy's text into the material; a failure marks it "failed".
 QCoro::Task<> readInto(Material& material)
 {
@@ -68,7 +99,7 @@ QCoro::Task<> readInto(Material& material)
     } catch (const std::exception& error) {
         failure = userMessage(error);
     } catch (...) {
-        failure = QStringLiteral("This file couldn't be read.");
+        failure = localizedText("This file couldn't be read.");
     }
     material.setStatus(QStringLiteral("failed"));
     material.setError(failure);
@@ -90,9 +121,11 @@ std::optional<QString> detectStudyLanguage(const QList<Material*>& materials)
 }
 
 QCoro::Task<QList<Material*>> importMaterials(QList<QUrl> urls, Subject& subject, ModelContext& context,
-                                              ImportProgress progress)
+                                              ImportProgress progress, CancelToken cancel)
 {
-    const QList<FileEntry> entries = expandFolders(urls);
+    // Walking dropped folders touches the disk: keep it off the caller's thread.
+    auto walking = MaterialReading::detail::offThread([urls] { return expandFolders(urls); });
+    const QList<FileEntry> entries = co_await walking;
 
     QSet<QString> knownHashes;
     for (const Material* material : subject.materials())
@@ -101,7 +134,7 @@ QCoro::Task<QList<Material*>> importMaterials(QList<QUrl> urls, Subject& subject
 
     QList<Material*> imported;
     const int total = int(entries.size());
-    for (int i = 0; i < total; ++i) {
+    for (int i = 0; i < total && !cancel.isCancelled(); ++i) {
         const FileEntry& entry = entries[i];
         const QString fileName = entry.url.fileName();
         if (progress)
@@ -112,22 +145,28 @@ QCoro::Task<QList<Material*>> importMaterials(QList<QUrl> urls, Subject& subject
         const QString copy = materialFolder() + QLatin1Char('/') + storedFileName(material->id(), fileName);
         material->setStoredPath(copy);
 
-        QString reason;
-        if (QFileInfo(entry.url.toLocalFile()).isSymLink()) {
+        // A link could bring in a file from anywhere: it is refused, never followed.
+        const bool link = QFileInfo(entry.url.toLocalFile()).isSymLink();
+        CopyOutcome copied;
+        if (!link) {
+            auto copying = copyOffThread(entry.url.toLocalFile(), copy);
+            copied = co_await copying;
+        }
+        if (link) {
             material->setStatus(QStringLiteral("failed"));
             material->setError(linkRefusal());
-        } else if (copyItem(entry.url.toLocalFile(), copy, reason)) {
+        } else if (copied.copied) {
             co_await readInto(*material);
         } else {
             // Reading a copy that is not there could pass for an empty file.
-            removeItem(copy);
             material->setStatus(QStringLiteral("failed"));
-            material->setError(QStringLiteral("The file couldn't be copied into the material folder: ") + reason);
+            material->setError(localizedText("The file couldn't be copied into the material folder: ")
+                               + copied.reason);
         }
 
         const QString hash = material->contentHash();
         if (!hash.isEmpty() && knownHashes.contains(hash)) {
-            removeItem(copy);
+            co_await removeOffThread(copy);
             continue;
         }
         if (!hash.isEmpty())
@@ -141,6 +180,7 @@ QCoro::Task<QList<Material*>> importMaterials(QList<QUrl> urls, Subject& subject
         imported.append(record);
     }
 
+    // A cancelled import keeps every file it finished, paired and saved.
     for (Material* material : imported)
         linkRelatedMaterials(*material, subject);
 
@@ -150,5 +190,22 @@ QCoro::Task<QList<Material*>> importMaterials(QList<QUrl> urls, Subject& subject
     }
 
     context.trySave();
+    throwIfCancelled(cancel);
     co_return imported;
+}
+
+Job* importJob(QList<QUrl> urls, Subject* subject, ModelContext* context, QObject* parent)
+{
+    return Job::run(
+        [urls, subject, context](JobControl control) -> QCoro::Task<QVariant> {
+            const ImportProgress progress = [control](int number, int total, const QString& fileName) {
+                control.reportStep(number - 1, total,
+                                   localizedText("Reading %1 of %2: %3")
+                                       .arg(QString::number(number), QString::number(total), fileName));
+            };
+            auto importing = importMaterials(urls, *subject, *context, progress, control.token());
+            const QList<Material*> imported = co_await importing;
+            co_return QVariant(qlonglong(imported.size()));
+        },
+        parent);
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The error that reading a course file throws. Its message is what the
-// student sees on the failed material, so it is written for them.
+// student sees on the failed material, so it is written for them, through
+// localizedText.
+
+#include "model/localization.h"
 
 #include "model/errors.h"
 

@@ -30,8 +30,7 @@ const QString kOdfOffice = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns
 
 MaterialError wrongFormat()
 {
-    return MaterialError(
-        QStringLiteral("The document couldn't be opened because it isn't in the correct format."));
+    return MaterialError(localizedText("The document couldn't be opened because it isn't in the correct format."));
 }
 
 // The text read from a document part; a part that is not XML at all is an error.
@@ -412,7 +411,7 @@ QString documentText(const QString& path, qsizetype limit)
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw MaterialError(QStringLiteral("The file couldn't be opened: ") + file.errorString());
+        throw MaterialError(localizedText("The file couldn't be opened: ") + file.errorString());
     if (file.peek(4) == "PK\x03\x04") {
         file.close();
         const auto archive = ZipArchive::open(path);

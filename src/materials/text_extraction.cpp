@@ -82,7 +82,7 @@ ExtractedText pdfText(const QString& path, qsizetype limit)
 {
     std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
     if (!document || document->isLocked())
-        throw MaterialError(QStringLiteral(
+        throw MaterialError(localizedText(
             "This PDF couldn't be opened. It may be damaged or protected with a password."));
     document->setRenderHint(Poppler::Document::Antialiasing);
     document->setRenderHint(Poppler::Document::TextAntialiasing);
@@ -119,7 +119,7 @@ ExtractedText fileText(const QString& path, qsizetype limit)
             reader.setAutoTransform(true);
             const QImage image = reader.read();
             if (image.isNull())
-                throw MaterialError(QStringLiteral("The image couldn't be read: ") + reader.errorString());
+                throw MaterialError(localizedText("The image couldn't be read: ") + reader.errorString());
             return {limitedText(imageText(image), limit), 1};
         }
         if (hasMimeFamily(type, u"audio/") || hasMimeFamily(type, u"video/"))

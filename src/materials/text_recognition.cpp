@@ -96,10 +96,10 @@ QStringList ocrLanguages()
 QString imageText(const QImage& image)
 {
     if (image.isNull() || image.width() < 1 || image.height() < 1)
-        throw MaterialError(QStringLiteral("The image couldn't be read for text recognition."));
+        throw MaterialError(localizedText("The image couldn't be read for text recognition."));
     Engine& ocr = engine();
     if (!ocr.ready)
-        throw MaterialError(QStringLiteral("Text recognition isn't available: no recognition languages are installed."));
+        throw MaterialError(localizedText("Text recognition isn't available: no recognition languages are installed."));
 
     const QImage gray = grayscaleOnWhite(image);
     ocr.api.SetPageSegMode(tesseract::PSM_AUTO);
@@ -108,7 +108,7 @@ QString imageText(const QImage& image)
     ocr.api.SetSourceResolution(dpi >= 70 && dpi <= 2400 ? dpi : 300);
     if (ocr.api.Recognize(nullptr) != 0) {
         ocr.api.Clear();
-        throw MaterialError(QStringLiteral("Text recognition failed on this image."));
+        throw MaterialError(localizedText("Text recognition failed on this image."));
     }
     QStringList lines;
     std::unique_ptr<tesseract::ResultIterator> it(ocr.api.GetIterator());

@@ -29,7 +29,7 @@ constexpr int kSampleRate = 16000;
 
 MaterialError unreadableRecording()
 {
-    return MaterialError(QStringLiteral("The recording couldn't be read."));
+    return MaterialError(localizedText("The recording couldn't be read."));
 }
 
 struct FormatCloser {
@@ -113,7 +113,7 @@ void decodeAudio(const QString& path, const std::function<void(const int16_t*, q
     const AVCodec* decoder = nullptr;
     const int stream = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
     if (stream < 0 || !decoder)
-        throw MaterialError(QStringLiteral("The recording has no sound that can be read."));
+        throw MaterialError(localizedText("The recording has no sound that can be read."));
     std::unique_ptr<AVCodecContext, CodecFreer> codec(avcodec_alloc_context3(decoder));
     if (!codec || avcodec_parameters_to_context(codec.get(), format->streams[stream]->codecpar) < 0
         || avcodec_open2(codec.get(), decoder, nullptr) < 0)
@@ -144,7 +144,7 @@ QString recordingText(const QString& path)
     const std::optional<SpeechModel> model = installedSpeechModel(QStringLiteral("en-us"));
     ps_decoder_t* loaded = model ? makeSpeechDecoder(*model) : nullptr;
     if (!loaded)
-        throw MaterialError(QStringLiteral("Speech recognition isn't available. No speech model was found."));
+        throw MaterialError(localizedText("Speech recognition isn't available. No speech model was found."));
     std::unique_ptr<ps_decoder_t, decltype(&ps_free)> decoder(loaded, &ps_free);
 
     // Each stretch of speech between pauses is decoded as one utterance.

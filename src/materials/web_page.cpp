@@ -195,7 +195,7 @@ QCoro::Task<QString> readWebPage(QUrl url)
 {
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty())
-        throw MaterialError(QStringLiteral("Only web addresses that begin with http:// or https:// can be read."));
+        throw MaterialError(localizedText("Only web addresses that begin with http:// or https:// can be read."));
 
     QNetworkAccessManager network;
     QNetworkRequest request(url);
@@ -215,14 +215,14 @@ QCoro::Task<QString> readWebPage(QUrl url)
     co_await raw;
 
     if (tooLarge)
-        throw MaterialError(QStringLiteral("The page is too large to read (more than 20 MB)."));
+        throw MaterialError(localizedText("The page is too large to read (more than 20 MB)."));
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 400)
-        throw MaterialError(QStringLiteral("The page couldn't be loaded: the server answered with status %1.").arg(status));
+        throw MaterialError(localizedText("The page couldn't be loaded: the server answered with status %1.").arg(status));
     if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError)
-        throw MaterialError(QStringLiteral("The page couldn't be loaded: it took too long to answer."));
+        throw MaterialError(localizedText("The page couldn't be loaded: it took too long to answer."));
     if (reply->error() != QNetworkReply::NoError)
-        throw MaterialError(QStringLiteral("The page couldn't be loaded: ") + reply->errorString());
+        throw MaterialError(localizedText("The page couldn't be loaded: ") + reply->errorString());
 
     const QByteArray body = reply->readAll();
     const QByteArray charset = charsetOf(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());

@@ -10,12 +10,12 @@ namespace {
 
 MaterialError tooLarge()
 {
-    return MaterialError(QStringLiteral("The file unpacks to more data than can be read safely."));
+    return MaterialError(localizedText("The file unpacks to more data than can be read safely."));
 }
 
 MaterialError damaged()
 {
-    return MaterialError(QStringLiteral("The file is damaged and couldn't be read."));
+    return MaterialError(localizedText("The file is damaged and couldn't be read."));
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ std::unique_ptr<ZipArchive> ZipArchive::open(const QString& path, Limits limits)
     if (count < 0)
         return nullptr;
     if (count > limits.maxEntries)
-        throw MaterialError(QStringLiteral("The file holds too many parts to be read safely."));
+        throw MaterialError(localizedText("The file holds too many parts to be read safely."));
     result->names_.reserve(int(count));
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* name = zip_get_name(archive, zip_uint64_t(i), ZIP_FL_ENC_GUESS);

@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -36,6 +37,19 @@ private:
     explicit CancelToken(std::shared_ptr<detail::CancelState> s) : m_state(std::move(s)) {}
     std::shared_ptr<detail::CancelState> m_state;
 };
+
+// Thrown by work below the AI layer (reading and importing files) that
+// stopped because its token was cancelled; AI work throws AIError::cancelled.
+class CancelledError : public std::exception {
+public:
+    const char* what() const noexcept override { return "Cancelled."; }
+};
+
+// Throws CancelledError when `token` is cancelled.
+inline void throwIfCancelled(const CancelToken& token)
+{
+    if (token.isCancelled()) throw CancelledError();
+}
 
 class CancellationSource {
 public:

@@ -7,17 +7,17 @@ const QList<std::pair<QuestionType, const char*>>& EnumCases<QuestionType>::all(
 }
 QString Enums::label(QuestionType v) {
     switch (v) {
-    case QuestionType::multipleChoice: return QStringLiteral("Multiple choice");
-    case QuestionType::multiSelect: return QStringLiteral("Multiple answers");
-    case QuestionType::trueFalse: return QStringLiteral("True / false");
-    case QuestionType::fillBlank: return QStringLiteral("Fill in the blank");
-    case QuestionType::shortAnswer: return QStringLiteral("Short answer");
-    case QuestionType::open: return QStringLiteral("Open question");
-    case QuestionType::matching: return QStringLiteral("Matching");
-    case QuestionType::ordering: return QStringLiteral("Put in order");
-    case QuestionType::calculation: return QStringLiteral("Calculation");
-    case QuestionType::findTheMistake: return QStringLiteral("Find the mistake");
-    case QuestionType::caseStudy: return QStringLiteral("Case");
+    case QuestionType::multipleChoice: return QStringLiteral(QT_TRID_NOOP("Multiple choice"));
+    case QuestionType::multiSelect: return QStringLiteral(QT_TRID_NOOP("Multiple answers"));
+    case QuestionType::trueFalse: return QStringLiteral(QT_TRID_NOOP("True / false"));
+    case QuestionType::fillBlank: return QStringLiteral(QT_TRID_NOOP("Fill in the blank"));
+    case QuestionType::shortAnswer: return QStringLiteral(QT_TRID_NOOP("Short answer"));
+    case QuestionType::open: return QStringLiteral(QT_TRID_NOOP("Open question"));
+    case QuestionType::matching: return QStringLiteral(QT_TRID_NOOP("Matching"));
+    case QuestionType::ordering: return QStringLiteral(QT_TRID_NOOP("Put in order"));
+    case QuestionType::calculation: return QStringLiteral(QT_TRID_NOOP("Calculation"));
+    case QuestionType::findTheMistake: return QStringLiteral(QT_TRID_NOOP("Find the mistake"));
+    case QuestionType::caseStudy: return QStringLiteral(QT_TRID_NOOP("Case"));
     }
     return {};
 }
@@ -28,16 +28,16 @@ const QList<std::pair<BlockType, const char*>>& EnumCases<BlockType>::all() {
 }
 QString Enums::label(BlockType v) {
     switch (v) {
-    case BlockType::recall: return QStringLiteral("Recall");
-    case BlockType::learn: return QStringLiteral("Learn");
-    case BlockType::explainBack: return QStringLiteral("Explain back");
-    case BlockType::quiz: return QStringLiteral("Quiz");
-    case BlockType::flashcards: return QStringLiteral("Flashcards");
-    case BlockType::workedProblem: return QStringLiteral("Worked problem");
-    case BlockType::practiceExam: return QStringLiteral("Practice exam");
-    case BlockType::tutor: return QStringLiteral("Tutor chat");
-    case BlockType::review: return QStringLiteral("Review mistakes");
-    case BlockType::pause: return QStringLiteral("Break");
+    case BlockType::recall: return QStringLiteral(QT_TRID_NOOP("Recall"));
+    case BlockType::learn: return QStringLiteral(QT_TRID_NOOP("Learn"));
+    case BlockType::explainBack: return QStringLiteral(QT_TRID_NOOP("Explain back"));
+    case BlockType::quiz: return QStringLiteral(QT_TRID_NOOP("Quiz"));
+    case BlockType::flashcards: return QStringLiteral(QT_TRID_NOOP("Flashcards"));
+    case BlockType::workedProblem: return QStringLiteral(QT_TRID_NOOP("Worked problem"));
+    case BlockType::practiceExam: return QStringLiteral(QT_TRID_NOOP("Practice exam"));
+    case BlockType::tutor: return QStringLiteral(QT_TRID_NOOP("Tutor chat"));
+    case BlockType::review: return QStringLiteral(QT_TRID_NOOP("Review mistakes"));
+    case BlockType::pause: return QStringLiteral(QT_TRID_NOOP("Break"));
     }
     return {};
 }
@@ -48,20 +48,20 @@ const QList<std::pair<MaterialKind, const char*>>& EnumCases<MaterialKind>::all(
 }
 QString Enums::label(MaterialKind v) {
     switch (v) {
-    case MaterialKind::slides: return QStringLiteral("Slides");
-    case MaterialKind::lectureNotes: return QStringLiteral("Lecture notes");
-    case MaterialKind::textbook: return QStringLiteral("Textbook");
-    case MaterialKind::summary: return QStringLiteral("Summary");
-    case MaterialKind::practiceExam: return QStringLiteral("Practice exam");
-    case MaterialKind::answerKey: return QStringLiteral("Answer key");
-    case MaterialKind::assignment: return QStringLiteral("Assignment");
-    case MaterialKind::ownNotes: return QStringLiteral("Own notes");
-    case MaterialKind::image: return QStringLiteral("Photo / scan");
-    case MaterialKind::audio: return QStringLiteral("Audio");
-    case MaterialKind::video: return QStringLiteral("Video");
-    case MaterialKind::webPage: return QStringLiteral("Web page");
-    case MaterialKind::courseGuide: return QStringLiteral("Course guide");
-    case MaterialKind::other: return QStringLiteral("Other");
+    case MaterialKind::slides: return QStringLiteral(QT_TRID_NOOP("Slides"));
+    case MaterialKind::lectureNotes: return QStringLiteral(QT_TRID_NOOP("Lecture notes"));
+    case MaterialKind::textbook: return QStringLiteral(QT_TRID_NOOP("Textbook"));
+    case MaterialKind::summary: return QStringLiteral(QT_TRID_NOOP("Summary"));
+    case MaterialKind::practiceExam: return QStringLiteral(QT_TRID_NOOP("Practice exam"));
+    case MaterialKind::answerKey: return QStringLiteral(QT_TRID_NOOP("Answer key"));
+    case MaterialKind::assignment: return QStringLiteral(QT_TRID_NOOP("Assignment"));
+    case MaterialKind::ownNotes: return QStringLiteral(QT_TRID_NOOP("Own notes"));
+    case MaterialKind::image: return QStringLiteral(QT_TRID_NOOP("Photo / scan"));
+    case MaterialKind::audio: return QStringLiteral(QT_TRID_NOOP("Audio"));
+    case MaterialKind::video: return QStringLiteral(QT_TRID_NOOP("Video"));
+    case MaterialKind::webPage: return QStringLiteral(QT_TRID_NOOP("Web page"));
+    case MaterialKind::courseGuide: return QStringLiteral(QT_TRID_NOOP("Course guide"));
+    case MaterialKind::other: return QStringLiteral(QT_TRID_NOOP("Other"));
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTranslator>
 #include <memory>
+#include <mutex>
 
 namespace {
 struct Override {
@@ -14,6 +15,8 @@ Override& currentOverride() {
     static Override o;
     return o;
 }
+// Guards the override: texts are looked up on worker threads too.
+std::mutex overrideMutex;
 
 } // namespace
 
@@ -32,6 +35,7 @@ const QStringList& studyLanguageCodes() {
 
 QString localizedText(const QString& english) {
     const QByteArray key = english.toUtf8();
+    std::unique_lock lock(overrideMutex);
     auto& o = currentOverride();
     if (!o.code.isEmpty()) {
         // The override's language alone: English, or a key its table lacks,
@@ -39,6 +43,7 @@ QString localizedText(const QString& english) {
         const QString t = o.translator ? o.translator->translate(kTranslationContext, key.constData()) : QString();
         return t.isEmpty() ? english : t;
     }
+    lock.unlock();
     if (QCoreApplication::instance()) {
         const QString t = QCoreApplication::translate(kTranslationContext, key.constData());
         if (!t.isEmpty()) return t;
@@ -47,6 +52,7 @@ QString localizedText(const QString& english) {
 }
 
 void applyInterfaceLanguage(const std::optional<QString>& code) {
+    std::lock_guard lock(overrideMutex);
     auto& o = currentOverride();
     o.translator.reset();
     o.code.clear();
@@ -67,6 +73,7 @@ void applyInterfaceLanguage(const std::optional<QString>& code) {
 }
 
 std::optional<QString> interfaceLanguageOverride() {
+    std::lock_guard lock(overrideMutex);
     const auto& o = currentOverride();
     if (o.code.isEmpty()) return std::nullopt;
     return o.code;

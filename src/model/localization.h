@@ -3,11 +3,18 @@
 // English wording: while the language override is set (a study session
 // following its subject's language) the lookup uses its table alone, else the
 // application's own translation; a key without a translation is shown as is.
+//
+// The translation files are id-based, the id being the English text, so that
+// lupdate finds every text: it reads localizedText("…") as qtTrId (run it with
+// `-tr-function-alias qtTrId+=localizedText`, as cmake/Translations.cmake
+// does), and an English text kept in a table or passed on to localizedText
+// later is marked where it is written with QT_TRID_NOOP("…").
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-// The text shown for `english` in the interface language in force.
+// The text shown for `english` in the interface language in force. Safe on
+// any thread (reading jobs word their errors on the thread pool).
 QString localizedText(const QString& english);
 inline QString localizedText(const char* english) { return localizedText(QString::fromUtf8(english)); }
 
@@ -25,5 +32,6 @@ const QStringList& interfaceLanguages();
 // The 49 study languages as two-letter codes, in picker order.
 const QStringList& studyLanguageCodes();
 
-// The Qt translation context under which every interface text is stored.
-inline constexpr const char* kTranslationContext = "Tolvi";
+// The Qt translation context of every interface text: none, as id-based
+// translations have none.
+inline constexpr const char* kTranslationContext = "";

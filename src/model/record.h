@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class ModelContext;
@@ -43,6 +44,10 @@ struct FieldSpec {
     std::function<void(Record&, const QVariant&)> set;
     // Copies the field from one record to another of the same type.
     std::function<void(Record&, const Record&)> copy;
+    // The field as views read it: texts, numbers, flags, dates and text
+    // lists as themselves, value-record lists as lists of maps, an absent
+    // optional as a null QVariant, a to-one link as the parent's identifier.
+    std::function<QVariant(const Record&)> value;
 
     // To-one relationships only.
     const EntityType* (*target)() = nullptr;
@@ -215,6 +220,25 @@ struct FieldTraits<QList<V>, std::void_t<decltype(V::fromJson(QJsonObject()))>> 
     }
 };
 
+// ---- Field values for views ---------------------------------------------------------
+
+template <class T>
+QVariant viewValue(const T& v) { return QVariant::fromValue(v); }
+inline QVariant viewValue(const QUuid& v) { return uuidText(v); }
+template <class T>
+QVariant viewValue(const std::optional<T>& v) { return v ? viewValue(*v) : QVariant(); }
+inline QVariant viewValue(const QList<qint64>& v) {
+    QVariantList out;
+    for (qint64 x : v) out << x;
+    return out;
+}
+template <class V, class = std::void_t<decltype(std::declval<const V&>().toJson())>>
+QVariant viewValue(const QList<V>& v) {
+    QVariantList out;
+    for (const auto& x : v) out << x.toJson().toVariantMap();
+    return out;
+}
+
 // ---- Describing a record type --------------------------------------------------------
 
 template <class R>
@@ -237,6 +261,7 @@ public:
         f.copy = [member](Record& to, const Record& from) {
             static_cast<R&>(to).*member = static_cast<const R&>(from).*member;
         };
+        f.value = [member](const Record& r) { return viewValue(static_cast<const R&>(r).*member); };
         m_type.fields.push_back(std::move(f));
         return *this;
     }
@@ -257,6 +282,7 @@ public:
         f.set = nullptr; // resolved by the store, which knows the parent rows
         f.copy = nullptr;
         f.parent = [member](const Record& r) -> Record* { return static_cast<const R&>(r).*member; };
+        f.value = f.get;
         f.link = [member, inverse](Record& r, Record* parent) {
             auto& child = static_cast<R&>(r);
             P* newParent = static_cast<P*>(parent);

@@ -4,6 +4,7 @@
 #include "study_ai/questions.h"
 
 #include "ai/ai_types.h"
+#include "model/job.h"
 #include "model/localization.h"
 #include "model/model_context.h"
 #include "model/question.h"
@@ -18,7 +19,7 @@
 
 // One preparation job: whoever waits for it is resumed, in the order they
 // came, when it ends, and gets its error if it failed.
-struct BlockPreparer::Job {
+struct BlockPreparer::Preparation {
     bool done = false;
     std::exception_ptr error;
     std::vector<std::coroutine_handle<>> waiting;
@@ -32,7 +33,7 @@ struct BlockPreparer::Job {
     }
 
     struct Awaiter {
-        std::shared_ptr<Job> job;
+        std::shared_ptr<Preparation> job;
         bool await_ready() const noexcept { return job->done; }
         void await_suspend(std::coroutine_handle<> h) { job->waiting.push_back(h); }
         void await_resume() const
@@ -80,19 +81,21 @@ BlockPreparer& BlockPreparer::shared()
 
 QCoro::Task<> BlockPreparer::prepare(StudyBlock* block, StudySession* session, ModelContext* context)
 {
-    std::shared_ptr<Job> job = m_jobs.value(block);
+    std::shared_ptr<Preparation> job = m_jobs.value(block);
     if (!job) {
         // Registered before the job starts, so a second caller never starts another.
-        job = std::make_shared<Job>();
+        job = std::make_shared<Preparation>();
         m_jobs.insert(block, job);
+        emit preparingChanged(block->persistentID(), true);
         drive(job, block, session, context); // runs on by itself until the job ends
     }
-    co_await Job::Awaiter{job};
+    co_await Preparation::Awaiter{job};
 }
 
-QCoro::Task<> BlockPreparer::drive(std::shared_ptr<Job> job, StudyBlock* block, StudySession* session,
+QCoro::Task<> BlockPreparer::drive(std::shared_ptr<Preparation> job, StudyBlock* block, StudySession* session,
                                    ModelContext* context)
 {
+    const qint64 blockID = block->persistentID();
     std::exception_ptr error;
     try {
         co_await runJob(block, session, context);
@@ -102,6 +105,7 @@ QCoro::Task<> BlockPreparer::drive(std::shared_ptr<Job> job, StudyBlock* block, 
     // Gone from the table before anyone waiting hears of the end, so that a
     // new request starts a fresh job.
     m_jobs.remove(block);
+    emit preparingChanged(blockID, false);
     job->finish(error);
 }
 
@@ -122,6 +126,25 @@ void BlockPreparer::prepareNext(StudyBlock* current, StudySession* session, Mode
 bool BlockPreparer::isPreparing(const StudyBlock* block) const
 {
     return m_jobs.contains(block);
+}
+
+bool BlockPreparer::isPreparingBlock(qint64 blockID) const
+{
+    for (auto it = m_jobs.cbegin(); it != m_jobs.cend(); ++it)
+        if (it.key()->persistentID() == blockID)
+            return true;
+    return false;
+}
+
+Job* BlockPreparer::prepareJob(StudyBlock* block, StudySession* session, ModelContext* context, QObject* parent)
+{
+    return Job::run(
+        [this, block, session, context](JobControl) -> QCoro::Task<QVariant> {
+            auto preparing = prepare(block, session, context);
+            co_await preparing;
+            co_return QVariant();
+        },
+        parent);
 }
 
 bool BlockPreparer::needsPreparation(const StudyBlock& block)

@@ -3,24 +3,28 @@
 // the explanations of a learn block, the questions of a quiz or practice
 // exam, the worked problem of a worked-problem block. There is at most one
 // running job per block, so the session's look-ahead and the block view that
-// opens later share one piece of work. Main thread only.
+// opens later share one piece of work. Main thread only. A view learns when
+// its block's preparation starts and ends from preparingChanged.
 #include "model/enums.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QList>
+#include <QObject>
 
 #include <memory>
 
 class Concept;
+class Job;
 class ModelContext;
 class StudyBlock;
 class StudySession;
 
-class BlockPreparer {
+class BlockPreparer : public QObject {
+    Q_OBJECT
 public:
     BlockPreparer();
-    ~BlockPreparer();
+    ~BlockPreparer() override;
     BlockPreparer(const BlockPreparer&) = delete;
     BlockPreparer& operator=(const BlockPreparer&) = delete;
 
@@ -36,6 +40,12 @@ public:
     void prepareNext(StudyBlock* current, StudySession* session, ModelContext* context);
     // Whether a job for the block is running.
     bool isPreparing(const StudyBlock* block) const;
+    // The same by the block's persistent identifier, for views.
+    Q_INVOKABLE bool isPreparingBlock(qint64 blockID) const;
+    // prepare() as a job a view can show and await, owned by `parent`.
+    // Cancelling it stops the waiting only: the preparation itself runs on
+    // for the next view of the block.
+    Job* prepareJob(StudyBlock* block, StudySession* session, ModelContext* context, QObject* parent);
 
     // Whether the block still lacks its AI content: always for a learn block,
     // no questions for a quiz or practice exam, no text for a worked problem.
@@ -51,9 +61,14 @@ public:
     // The question types of a quiz block, in the order they are asked for.
     static const QList<QuestionType>& quizQuestionTypes();
 
-private:
-    struct Job;
-    QCoro::Task<> drive(std::shared_ptr<Job> job, StudyBlock* block, StudySession* session, ModelContext* context);
+signals:
+    // A preparation of the block (by persistent identifier) began or ended.
+    void preparingChanged(qint64 blockID, bool preparing);
 
-    QHash<const StudyBlock*, std::shared_ptr<Job>> m_jobs;
+private:
+    struct Preparation;
+    QCoro::Task<> drive(std::shared_ptr<Preparation> job, StudyBlock* block, StudySession* session,
+                        ModelContext* context);
+
+    QHash<const StudyBlock*, std::shared_ptr<Preparation>> m_jobs;
 };

@@ -43,7 +43,7 @@ public:
         auto [json, response] = co_await AIRouter::shared().runJSON(std::move(request));
         co_return JSONAnswer{std::move(json), std::move(response)};
     }
-    bool quickCheckUsable() override { return OruProvider::isUsable(); }
+    QCoro::Task<bool> quickCheckUsable() override { co_return co_await OruProvider::isUsable(); }
     bool canQuickCheck(const Question& q, const Answer& a) override
     {
         return OruProvider::canQuickCheck(q.typeRaw(), a.text(), q.answer());

@@ -34,7 +34,7 @@ public:
     // with the answer's text when it holds none.
     virtual QCoro::Task<JSONAnswer> runJSON(AIRequest request) = 0;
     // Whether a quick-check provider is enabled and has a key.
-    virtual bool quickCheckUsable() = 0;
+    virtual QCoro::Task<bool> quickCheckUsable() = 0;
     // Whether the quick check takes this pair (short typed answers only).
     virtual bool canQuickCheck(const Question& question, const Answer& answer) = 0;
     // Grades the pairs the quick check can decide; returns the others in order.

@@ -76,7 +76,7 @@ const QString& setupSchema()
 }
 
 QCoro::Task<QJsonObject> setUpCourse(QList<Material*> materials, QString courseName,
-                                     std::optional<QDateTime> firstTestDate)
+                                     std::optional<QDateTime> firstTestDate, CancelToken cancel)
 {
     std::stable_sort(materials.begin(), materials.end(), setupOrder);
 
@@ -106,7 +106,7 @@ QCoro::Task<QJsonObject> setUpCourse(QList<Material*> materials, QString courseN
         AITask::setupSubject,
         QStringLiteral("You read course material and fill in course and exam details. Only state what the "
                        "material supports; leave unknown fields empty."),
-        prompt, setupSchema()));
+        prompt, setupSchema()), cancel);
     if (!answer.json.isObject()) throw AIError::badOutput(QStringLiteral("setup"));
     co_return answer.json.toObject();
 }

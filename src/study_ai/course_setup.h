@@ -2,6 +2,7 @@
 // Course setup from files: short excerpts of a new course's files go to the
 // model, which answers with the course's details and its tests; the answer is
 // then written into the subject and its new exams.
+#include "model/cancellation.h"
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QJsonObject>
@@ -29,7 +30,7 @@ const QString& setupSchema();
 // Asks for the course's details; returns the answer object. Throws AIError
 // (badOutput "setup" when the answer is not an object). Changes no records.
 QCoro::Task<QJsonObject> setUpCourse(QList<Material*> materials, QString courseName,
-                                     std::optional<QDateTime> firstTestDate);
+                                     std::optional<QDateTime> firstTestDate, CancelToken cancel = {});
 
 // Writes the answer into the subject, adds one exam per item and saves. A name
 // the student gave is kept; dates "YYYY-MM-DD" are local calendar days.

@@ -40,14 +40,14 @@ QList<Concept*> documentConcepts(const Subject& subject, const QList<Topic*>& to
 }
 
 QCoro::Task<QString> generateDocument(GeneratedKind kind, Subject* subject, QList<Topic*> topics,
-                                      const StudyProfile* profile, const AppSettings* settings)
+                                      const StudyProfile* profile, const AppSettings* settings, CancelToken cancel)
 {
     const QString prompt = QStringLiteral("Task: You write study material from concept notes.\nCourse: ")
                            + subject->name() + QStringLiteral(". ") + documentInstruction(kind)
                            + QStringLiteral(" Use only these notes:\n")
                            + conceptsBlock(documentConcepts(*subject, topics));
     const QString system = systemPrompt(profile, studyLanguage(subject, settings));
-    const AIResponse response = co_await run(makeRequest(AITask::generateDoc, system, prompt));
+    const AIResponse response = co_await run(makeRequest(AITask::generateDoc, system, prompt), cancel);
     co_return response.text;
 }
 

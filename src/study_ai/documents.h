@@ -2,6 +2,7 @@
 // Study documents written from a subject's concept notes: summary, cheat
 // sheet, study list, mind map, glossary, formula sheet, timeline and
 // comparison table.
+#include "model/cancellation.h"
 #include "model/enums.h"
 
 #include <QCoro/QCoroTask>
@@ -25,6 +26,7 @@ QList<Concept*> documentConcepts(const Subject& subject, const QList<Topic*>& to
 // The document's Markdown text. Stores nothing: the caller keeps it as a
 // generated document. Throws AIError.
 QCoro::Task<QString> generateDocument(GeneratedKind kind, Subject* subject, QList<Topic*> topics,
-                                      const StudyProfile* profile, const AppSettings* settings);
+                                      const StudyProfile* profile, const AppSettings* settings,
+                                      CancelToken cancel = {});
 
 } // namespace StudyAI

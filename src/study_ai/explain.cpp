@@ -18,7 +18,7 @@ QString systemFor(const Concept* first, const StudyProfile* profile, const AppSe
 }
 
 QCoro::Task<QString> explainConcept(Concept* concept_, const StudyProfile* profile, const AppSettings* settings,
-                                    bool differently)
+                                    bool differently, CancelToken cancel)
 {
     const Subject* subject = subjectOf(concept_);
     QString prompt = QStringLiteral("Task: Explain one concept so it sticks.\nCourse: ");
@@ -30,14 +30,15 @@ QCoro::Task<QString> explainConcept(Concept* concept_, const StudyProfile* profi
     prompt += QLatin1Char('\n') + conceptsBlock({concept_});
 
     const AIResponse response =
-        co_await run(makeRequest(AITask::explain, systemFor(concept_, profile, settings), prompt));
+        co_await run(makeRequest(AITask::explain, systemFor(concept_, profile, settings), prompt), cancel);
     // The explanation on screen stays until the answer has arrived; an empty
     // answer is stored as it came.
     concept_->setExplanation(response.text);
     co_return response.text;
 }
 
-QCoro::Task<QString> workedProblem(Concept* concept_, const StudyProfile* profile, const AppSettings* settings)
+QCoro::Task<QString> workedProblem(Concept* concept_, const StudyProfile* profile, const AppSettings* settings,
+                                   CancelToken cancel)
 {
     const QString prompt =
         QStringLiteral("Task: You show worked examples step by step.\n"
@@ -46,12 +47,12 @@ QCoro::Task<QString> workedProblem(Concept* concept_, const StudyProfile* profil
                        "without the solution.\n")
         + conceptsBlock({concept_});
     const AIResponse response =
-        co_await run(makeRequest(AITask::workedProblem, systemFor(concept_, profile, settings), prompt));
+        co_await run(makeRequest(AITask::workedProblem, systemFor(concept_, profile, settings), prompt), cancel);
     co_return response.text;
 }
 
 QCoro::Task<QString> compareConcepts(Concept* first, Concept* second, const StudyProfile* profile,
-                                     const AppSettings* settings)
+                                     const AppSettings* settings, CancelToken cancel)
 {
     const QString prompt =
         QStringLiteral("Task: Compare concepts students mix up.\n"
@@ -59,7 +60,7 @@ QCoro::Task<QString> compareConcepts(Concept* first, Concept* second, const Stud
                        "Markdown table + 3 bullets.\n")
         + conceptsBlock({first, second});
     const AIResponse response =
-        co_await run(makeRequest(AITask::compare, systemFor(first, profile, settings), prompt));
+        co_await run(makeRequest(AITask::compare, systemFor(first, profile, settings), prompt), cancel);
     co_return response.text;
 }
 

@@ -3,6 +3,7 @@
 // a different angle), a worked problem with a problem for the student, and a
 // comparison of two concepts that are easily confused. Each asks for Markdown
 // text without a schema.
+#include "model/cancellation.h"
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -25,15 +26,16 @@ QString systemFor(const Concept* first, const StudyProfile* profile, const AppSe
 // answer where an explanation is already stored (AIError::badOutput), leaves
 // the stored one as it was. The caller saves.
 QCoro::Task<QString> explainConcept(Concept* concept_, const StudyProfile* profile, const AppSettings* settings,
-                                    bool differently = false);
+                                    bool differently = false, CancelToken cancel = {});
 
 // One exam-style problem solved step by step, then a similar one under
 // "Your turn" without its solution. Stores nothing.
-QCoro::Task<QString> workedProblem(Concept* concept_, const StudyProfile* profile, const AppSettings* settings);
+QCoro::Task<QString> workedProblem(Concept* concept_, const StudyProfile* profile, const AppSettings* settings,
+                                   CancelToken cancel = {});
 
 // What the two share, how they differ and how to tell them apart on an exam.
 // The answer language is that of the first concept's subject. Stores nothing.
 QCoro::Task<QString> compareConcepts(Concept* first, Concept* second, const StudyProfile* profile,
-                                     const AppSettings* settings);
+                                     const AppSettings* settings, CancelToken cancel = {});
 
 } // namespace StudyAI

@@ -185,13 +185,15 @@ AIRequest makeRequest(AITask task, const QString& system, const QString& prompt,
     return request;
 }
 
-QCoro::Task<AIResponse> run(AIRequest request)
+QCoro::Task<AIResponse> run(AIRequest request, CancelToken cancel)
 {
+    request.cancel = std::move(cancel);
     co_return co_await aiAccess().run(std::move(request));
 }
 
-QCoro::Task<JSONAnswer> runJSON(AIRequest request)
+QCoro::Task<JSONAnswer> runJSON(AIRequest request, CancelToken cancel)
 {
+    request.cancel = std::move(cancel);
     co_return co_await aiAccess().runJSON(std::move(request));
 }
 

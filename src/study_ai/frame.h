@@ -63,9 +63,9 @@ void sortByDisplayPath(QList<Material*>& materials);
 // A request as every study task sends it: no images, no output limit, no pinned model.
 AIRequest makeRequest(AITask task, const QString& system, const QString& prompt,
                       std::optional<QString> schema = std::nullopt);
-// The access's run and runJSON.
-QCoro::Task<AIResponse> run(AIRequest request);
-QCoro::Task<JSONAnswer> runJSON(AIRequest request);
+// The access's run and runJSON; `cancel` stops the request.
+QCoro::Task<AIResponse> run(AIRequest request, CancelToken cancel = {});
+QCoro::Task<JSONAnswer> runJSON(AIRequest request, CancelToken cancel = {});
 
 // Answer fields, read leniently: a missing key or a value of another type is absent.
 std::optional<QString> stringField(const QJsonObject& object, const QString& key);

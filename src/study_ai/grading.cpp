@@ -204,7 +204,7 @@ const QString& batchGradeSchema()
 }
 
 QCoro::Task<void> gradeAnswer(Question* question, Answer* answer, const Subject* subject, const StudyProfile* profile,
-                              const AppSettings* settings, std::optional<QString> regradeReason)
+                              const AppSettings* settings, std::optional<QString> regradeReason, CancelToken cancel)
 {
     const QuestionType type = readQuestionType(question->typeRaw());
     if (!regradeReason) {
@@ -213,7 +213,8 @@ QCoro::Task<void> gradeAnswer(Question* question, Answer* answer, const Subject*
             co_return;
         }
         AIAccess& access = aiAccess();
-        if (access.quickCheckUsable() && access.canQuickCheck(*question, *answer)) {
+        const bool quickCheck = co_await access.quickCheckUsable();
+        if (quickCheck && access.canQuickCheck(*question, *answer)) {
             QList<GradingPair> one;
             one << GradingPair(question, answer);
             const QList<GradingPair> left = co_await access.quickCheck(std::move(one));
@@ -223,7 +224,8 @@ QCoro::Task<void> gradeAnswer(Question* question, Answer* answer, const Subject*
 
     const QString prompt = gradePrompt(*question, *answer, profile, regradeReason);
     const JSONAnswer reply = co_await runJSON(makeRequest(regradeReason ? AITask::regrade : AITask::gradeAnswer,
-                                                          gradingSystem(subject, settings), prompt, gradeSchema()));
+                                                          gradingSystem(subject, settings), prompt, gradeSchema()),
+                                              cancel);
     writeAIGrade(reply.json.toObject(), *question, *answer, reply.response);
 }
 
@@ -236,7 +238,7 @@ QString batchAnswerBlock(qsizetype n, const Question& question, const Answer& an
 }
 
 QCoro::Task<void> gradeBatch(QList<GradingPair> pairs, const Subject* subject, const StudyProfile* profile,
-                             const AppSettings* settings)
+                             const AppSettings* settings, CancelToken cancel)
 {
     QList<GradingPair> left;
     for (const GradingPair& pair : pairs) {
@@ -247,16 +249,20 @@ QCoro::Task<void> gradeBatch(QList<GradingPair> pairs, const Subject* subject, c
             left << pair;
     }
     AIAccess& access = aiAccess();
-    if (!left.isEmpty() && access.quickCheckUsable()) left = co_await access.quickCheck(left);
+    if (!left.isEmpty()) {
+        const bool quickCheck = co_await access.quickCheckUsable();
+        if (quickCheck) left = co_await access.quickCheck(left);
+    }
     if (left.isEmpty()) co_return;
     if (left.size() == 1) {
-        co_await gradeAnswer(left.first().first, left.first().second, subject, profile, settings);
+        co_await gradeAnswer(left.first().first, left.first().second, subject, profile, settings, std::nullopt,
+                             cancel);
         co_return;
     }
 
     const QString prompt = batchPrompt(left, profile);
     const JSONAnswer reply = co_await runJSON(
-        makeRequest(AITask::gradeAnswer, gradingSystem(subject, settings), prompt, batchGradeSchema()));
+        makeRequest(AITask::gradeAnswer, gradingSystem(subject, settings), prompt, batchGradeSchema()), cancel);
     for (const QJsonObject& result :
          objectListField(reply.json.toObject(), QStringLiteral("results")).value_or(QList<QJsonObject>{})) {
         const std::optional<qint64> n = integerField(result, QStringLiteral("n"));

@@ -3,6 +3,7 @@
 // the quick check, everything else (and every re-grade) by an AI model per
 // point of the question's marking scheme, one answer at a time or several in
 // one request. Grades are written into the Answer records; the caller saves.
+#include "model/cancellation.h"
 #include "study_ai/ai_access.h"
 
 #include "model/value_records.h"
@@ -29,13 +30,14 @@ void gradeLocally(const Question& question, Answer& answer);
 // re-grade (with the student's reason) always goes to the AI. Throws AIError;
 // on failure the answer keeps what it held.
 QCoro::Task<void> gradeAnswer(Question* question, Answer* answer, const Subject* subject, const StudyProfile* profile,
-                              const AppSettings* settings, std::optional<QString> regradeReason = std::nullopt);
+                              const AppSettings* settings, std::optional<QString> regradeReason = std::nullopt,
+                              CancelToken cancel = {});
 
 // Grades closed answers locally, then offers the rest to the quick check, then
 // grades what is left with one AI request (or gradeAnswer for a single one).
 // Throws AIError; grades written before the failing call stay.
 QCoro::Task<void> gradeBatch(QList<GradingPair> pairs, const Subject* subject, const StudyProfile* profile,
-                             const AppSettings* settings);
+                             const AppSettings* settings, CancelToken cancel = {});
 
 // The JSON schemas of one grade and of a batch of grades.
 const QString& gradeSchema();

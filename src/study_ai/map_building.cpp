@@ -1,5 +1,7 @@
 #include "study_ai/map_building.h"
 
+#include "model/localization.h"
+
 #include "model/text_length.h"
 #include "model/clock.h"
 #include "model/material.h"
@@ -245,13 +247,13 @@ const QString& mapSchema()
 }
 
 QCoro::Task<void> buildStudyMap(QList<Material*> materials, Subject& subject, const AppSettings* settings,
-                                ModelContext& context, MapProgress onProgress)
+                                ModelContext& context, MapProgress onProgress, CancelToken cancel)
 {
     sortByDisplayPath(materials);
     const MaterialsByID byID = materialsByID(&subject);
     const QList<QList<Material*>> batches = mapBatches(materials, byID);
     if (batches.isEmpty())
-        throw AIError::badOutput(QStringLiteral("No text found in these files. Fix the transcription first."));
+        throw AIError::badOutput(localizedText("No text found in these files. Fix the transcription first."));
 
     const QString system = systemPrompt(nullptr, studyLanguage(&subject, settings));
     for (qsizetype i = 0; i < batches.size(); ++i) {
@@ -274,7 +276,7 @@ QCoro::Task<void> buildStudyMap(QList<Material*> materials, Subject& subject, co
             for (qsizetype k = 0; k < parts.size(); ++k) {
                 const JSONAnswer answer = co_await runJSON(makeRequest(
                     AITask::mapConcepts, system, mapPrompt(subject, batch.size(), k + 1, parts.size(), parts[k]),
-                    mapSchema()));
+                    mapSchema()), cancel);
                 if (!answer.json.isObject()) throw AIError::badOutput(QStringLiteral("map"));
                 const QJsonObject object = answer.json.toObject();
 

@@ -2,6 +2,7 @@
 // Study-map building: a subject's course files go to the model in batches that
 // fit one request, and every answer is merged into the subject's topics,
 // concepts and flashcards. Finished files are marked "mapped".
+#include "model/cancellation.h"
 #include "study_ai/frame.h"
 
 #include <QCoro/QCoroTask>
@@ -30,7 +31,7 @@ inline constexpr qsizetype kMapPartLength = 48000;
 // and the error is rethrown (earlier batches stay saved). Throws AIError
 // (badOutput when no file has text to map, or an answer is not an object).
 QCoro::Task<void> buildStudyMap(QList<Material*> materials, Subject& subject, const AppSettings* settings,
-                                ModelContext& context, MapProgress onProgress = {});
+                                ModelContext& context, MapProgress onProgress = {}, CancelToken cancel = {});
 
 // The files of the input that have text to map (not course guides, not answer
 // keys that travel with a linked exam of the input), in the given order,

@@ -91,12 +91,13 @@ std::unique_ptr<Question> decodeQuestion(qint64 order, const QJsonObject& object
 
 QCoro::Task<QList<Question*>> generateQuestions(QList<Concept*> concepts, qint64 count, QList<QuestionType> types,
                                                 qint64 difficulty, QString extra, const StudyProfile* profile,
-                                                const AppSettings* settings, AITask task)
+                                                const AppSettings* settings, AITask task, CancelToken cancel)
 {
     const Subject* subject = subjectOf(concepts.value(0));
     const JSONAnswer answer = co_await runJSON(
         makeRequest(task, systemPrompt(profile, studyLanguage(subject, settings)),
-                    questionsPrompt(concepts, count, types, difficulty, extra), questionsSchema()));
+                    questionsPrompt(concepts, count, types, difficulty, extra), questionsSchema()),
+        cancel);
 
     const auto items = objectListField(answer.json.toObject(), QStringLiteral("questions"));
     QList<Question*> questions;
@@ -109,7 +110,8 @@ QCoro::Task<QList<Question*>> generateQuestions(QList<Concept*> concepts, qint64
 }
 
 QCoro::Task<QList<Question*>> generatePracticeExam(Subject* subject, const Exam* exam, qint64 count,
-                                                   const StudyProfile* profile, const AppSettings* settings)
+                                                   const StudyProfile* profile, const AppSettings* settings,
+                                                   CancelToken cancel)
 {
     QSet<QString> topicFilter;
     if (exam)
@@ -129,7 +131,7 @@ QCoro::Task<QList<Question*>> generatePracticeExam(Subject* subject, const Exam*
             : QList<QuestionType>{QuestionType::multipleChoice, QuestionType::shortAnswer,     QuestionType::open,
                                   QuestionType::calculation,    QuestionType::findTheMistake, QuestionType::caseStudy};
     co_return co_await generateQuestions(used, count, types, 3, practiceExamExtra(exam), profile, settings,
-                                         AITask::practiceExam);
+                                         AITask::practiceExam, cancel);
 }
 
 } // namespace StudyAI

@@ -3,6 +3,7 @@
 // concepts, and a practice exam shaped like a subject's real test. The
 // questions come back new and not inserted; the caller inserts them, attaches
 // them to its block and saves.
+#include "model/cancellation.h"
 #include "ai/ai_types.h"
 #include "model/enums.h"
 
@@ -31,12 +32,13 @@ const QString& questionsSchema();
 // an answer of the wrong shape gives no questions.
 QCoro::Task<QList<Question*>> generateQuestions(QList<Concept*> concepts, qint64 count, QList<QuestionType> types,
                                                 qint64 difficulty, QString extra, const StudyProfile* profile,
-                                                const AppSettings* settings, AITask task);
+                                                const AppSettings* settings, AITask task, CancelToken cancel = {});
 
 // Questions at difficulty 3 over the subject's concepts that the exam covers
 // (at most 60, none that are skipped), in the exam's format. Throws AIError.
 QCoro::Task<QList<Question*>> generatePracticeExam(Subject* subject, const Exam* exam, qint64 count,
-                                                   const StudyProfile* profile, const AppSettings* settings);
+                                                   const StudyProfile* profile, const AppSettings* settings,
+                                                   CancelToken cancel = {});
 
 // Full concept ids by their first eight characters; the first concept keeps a shared key.
 QHash<QString, QString> shortIDTable(const QList<Concept*>& concepts);

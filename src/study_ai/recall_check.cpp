@@ -38,7 +38,7 @@ int voiceTolerancePercent(const StudyProfile* profile)
 }
 
 QCoro::Task<GapResult> checkRecall(QList<Concept*> concepts, QString text, bool spoken, const StudyProfile* profile,
-                                   const AppSettings* settings, AITask task)
+                                   const AppSettings* settings, AITask task, CancelToken cancel)
 {
     const QString triple = QStringLiteral("\"\"\"");
     QString prompt = QStringLiteral("Task: You check free recall against key points.\n"
@@ -57,7 +57,8 @@ QCoro::Task<GapResult> checkRecall(QList<Concept*> concepts, QString text, bool 
 
     const Concept* first = concepts.isEmpty() ? nullptr : concepts.first();
     const JSONAnswer answer = co_await runJSON(makeRequest(task, systemFor(first, profile, settings), prompt,
-                                                           recallSchema()));
+                                                           recallSchema()),
+                                               cancel);
     co_return decodeGapResult(answer.json);
 }
 

@@ -2,6 +2,7 @@
 // The check of free recall and explain-back: what the student wrote or said
 // about some concepts is compared with their key points, so that only the
 // gaps get taught.
+#include "model/cancellation.h"
 #include "ai/ai_types.h"
 
 #include <QCoro/QCoroTask>
@@ -53,6 +54,6 @@ int voiceTolerancePercent(const StudyProfile* profile);
 // errors. `task` is recallGaps for a recall block, explainBackCheck for an
 // explain-back block. Stores nothing; throws AIError.
 QCoro::Task<GapResult> checkRecall(QList<Concept*> concepts, QString text, bool spoken, const StudyProfile* profile,
-                                   const AppSettings* settings, AITask task);
+                                   const AppSettings* settings, AITask task, CancelToken cancel = {});
 
 } // namespace StudyAI

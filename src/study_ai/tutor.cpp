@@ -16,7 +16,7 @@ QString conversationLines(const QList<ChatTurn>& chat)
 }
 
 QCoro::Task<QString> tutorReply(QList<Concept*> concepts, QList<ChatTurn> chat, const StudyProfile* profile,
-                                const AppSettings* settings)
+                                const AppSettings* settings, CancelToken cancel)
 {
     QString prompt = QStringLiteral("Task: You are a patient tutor. Answer the last student message; keep it short.");
     if (profile && profile->hints() == QLatin1String("none"))
@@ -26,7 +26,7 @@ QCoro::Task<QString> tutorReply(QList<Concept*> concepts, QList<ChatTurn> chat, 
 
     const Concept* first = concepts.isEmpty() ? nullptr : concepts.first();
     const AIResponse response =
-        co_await run(makeRequest(AITask::tutorChat, systemFor(first, profile, settings), prompt));
+        co_await run(makeRequest(AITask::tutorChat, systemFor(first, profile, settings), prompt), cancel);
     co_return response.text;
 }
 

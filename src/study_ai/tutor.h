@@ -1,6 +1,7 @@
 #pragma once
 // Tutor chat: the answer to the student's last message about some concepts,
 // with the last eight turns of the conversation as context.
+#include "model/cancellation.h"
 #include "model/value_records.h"
 
 #include <QCoro/QCoroTask>
@@ -23,6 +24,6 @@ QString conversationLines(const QList<ChatTurn>& chat);
 // whose hints are "none" asks for no hints or answers to practice questions.
 // Throws AIError; stores nothing.
 QCoro::Task<QString> tutorReply(QList<Concept*> concepts, QList<ChatTurn> chat, const StudyProfile* profile,
-                                const AppSettings* settings);
+                                const AppSettings* settings, CancelToken cancel = {});
 
 } // namespace StudyAI

@@ -3,6 +3,7 @@
 // "roundtrip" expects a running service; "nobus" expects none and checks
 // that nothing is stored anywhere else.
 #include "ai/key_store.h"
+#include "await_task.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -25,8 +26,8 @@ int main(int argc, char** argv)
     SecretServiceKeyStore store;
 
     if (mode == QLatin1String("nobus")) {
-        writeKeyringKey(QStringLiteral("sk-never-stored"), account);
-        if (readKeyringKey(account))
+        awaitTask(writeKeyringKey(QStringLiteral("sk-never-stored"), account));
+        if (awaitTask(readKeyringKey(account)))
             return fail(QStringLiteral("a key was stored without a keyring"));
         return 0;
     }
@@ -35,20 +36,20 @@ int main(int argc, char** argv)
     if (!bus || !bus->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")))
         return 77;
 
-    writeKeyringKey(QStringLiteral(" sk-first "), account);
-    if (readKeyringKey(account) != std::optional<QString>(QStringLiteral(" sk-first ")))
+    awaitTask(writeKeyringKey(QStringLiteral(" sk-first "), account));
+    if (awaitTask(readKeyringKey(account)) != std::optional<QString>(QStringLiteral(" sk-first ")))
         return fail(QStringLiteral("first write did not read back"));
-    writeKeyringKey(QStringLiteral("sk-second-ключ"), account);
-    if (readKeyringKey(account) != std::optional<QString>(QStringLiteral("sk-second-ключ")))
+    awaitTask(writeKeyringKey(QStringLiteral("sk-second-ключ"), account));
+    if (awaitTask(readKeyringKey(account)) != std::optional<QString>(QStringLiteral("sk-second-ключ")))
         return fail(QStringLiteral("overwrite did not read back"));
-    writeKeyringKey(QString(), account);
-    if (readKeyringKey(account))
+    awaitTask(writeKeyringKey(QString(), account));
+    if (awaitTask(readKeyringKey(account)))
         return fail(QStringLiteral("empty key did not delete"));
-    writeKeyringKey(QStringLiteral("sk-third"), account);
-    writeKeyringKey(std::nullopt, account);
-    if (readKeyringKey(account))
+    awaitTask(writeKeyringKey(QStringLiteral("sk-third"), account));
+    awaitTask(writeKeyringKey(std::nullopt, account));
+    if (awaitTask(readKeyringKey(account)))
         return fail(QStringLiteral("absent key did not delete"));
-    if (readKeyringKey(QStringLiteral("provider.never-written")))
+    if (awaitTask(readKeyringKey(QStringLiteral("provider.never-written"))))
         return fail(QStringLiteral("unknown account read a key"));
     return 0;
 }

@@ -6,20 +6,25 @@
 
 class MemoryKeyStore : public KeyStore {
 public:
-    std::optional<QString> read(const QString& account) override
+    QCoro::Task<std::optional<QString>> read(QString account) override
     {
         ++reads;
         if (!items.contains(account))
-            return std::nullopt;
-        return items.value(account);
+            co_return std::nullopt;
+        co_return items.value(account);
     }
-    void remove(const QString& account) override { items.remove(account); }
-    void add(const QString& account, const QString& key) override
+    QCoro::Task<> remove(QString account) override
+    {
+        items.remove(account);
+        co_return;
+    }
+    QCoro::Task<> add(QString account, QString key) override
     {
         // The keyring refuses a second item for an account; so does the double.
         if (!items.contains(account))
             items.insert(account, key);
         ++adds;
+        co_return;
     }
 
     QMap<QString, QString> items;

@@ -4,10 +4,12 @@
 #include "ai/cli_providers.h"
 #include "ai/shell.h"
 #include "await_task.h"
+#include "cancel_when.h"
 #include "expect_ai_error.h"
 #include "script_helpers.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +22,7 @@ namespace {
 // into the record folder; plays back stdout, stderr, a last message for Codex,
 // a pause and an exit status when the test put them there.
 const char* kStandIn = R"SH(rec="$TOLVI_STANDIN_RECORD"
+echo $$ > "$rec/pid"
 : > "$rec/args"
 for a in "$@"; do printf '%s\0' "$a" >> "$rec/args"; done
 cat > "$rec/stdin"
@@ -56,6 +59,24 @@ AIRequest request(AITask task, const QString& system, const QString& prompt)
 QString jsonLine(const QJsonObject& object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + "\n";
+}
+
+// The processes of a process group that have not ended (zombies count as ended).
+int livingMembers(qint64 group)
+{
+    int living = 0;
+    QDirIterator procs(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (procs.hasNext()) {
+        QFile stat(procs.next() + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        // pid (comm) state ppid pgrp ...: the name may hold spaces, so read after ")".
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields[2].toLongLong() == group && fields[0] != "Z")
+            ++living;
+    }
+    return living;
 }
 
 } // namespace
@@ -283,6 +304,29 @@ private slots:
         const AIError error = expectAIError(
             [&] { awaitTask(ClaudeCodeProvider(config(ProviderKind::claudeCode)).complete(request(AITask::explain, "s", "p"), model("m"))); });
         QCOMPARE(error.errorDescription(), QStringLiteral("working..."));
+    }
+
+    void cancelEndsTheToolsProcessGroup()
+    {
+        markLoggedIn(".claude.json");
+        play("sleep", "30");
+        qint64 group = 0;
+        CancelWhen cancel([&] {
+            group = recorded("pid").trimmed().toLongLong();
+            return group > 0 && livingMembers(group) >= 2; // the script and its sleep
+        });
+        AIRequest r = request(AITask::explain, "s", "p");
+        r.cancel = cancel.token();
+        const AIError error = expectAIError(
+            [&] { awaitTask(ClaudeCodeProvider(config(ProviderKind::claudeCode)).complete(r, model("m"))); });
+        QCOMPARE(error.kind(), AIError::Kind::cancelled);
+        QTRY_COMPARE_WITH_TIMEOUT(livingMembers(group), 0, 1000 - int(cancel.clock.elapsed()));
+        QVERIFY(cancel.clock.elapsed() < 1000);
+
+        // Already cancelled: the tool is never started.
+        QFile::remove(m_record.filePath("pid"));
+        expectAIError([&] { awaitTask(ClaudeCodeProvider(config(ProviderKind::claudeCode)).complete(r, model("m"))); });
+        QVERIFY(!QFile::exists(m_record.filePath("pid")));
     }
 
     // --- Codex CLI -----------------------------------------------------

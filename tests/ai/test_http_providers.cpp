@@ -55,7 +55,7 @@ class TestHttpProviders : public QObject {
 
     void saveKey(const ProviderConfig& config, const QString& key)
     {
-        writeKeyringKey(key, providerKeyAccount(config.id));
+        awaitTask(writeKeyringKey(key, providerKeyAccount(config.id)));
     }
     static QString writeFile(const QString& path, const QByteArray& bytes)
     {

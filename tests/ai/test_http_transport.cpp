@@ -6,6 +6,8 @@
 #include "local_address_table.h"
 
 #include "await_task.h"
+#include "cancel_when.h"
+#include "expect_ai_error.h"
 #include <QJsonArray>
 #include <QNetworkReply>
 #include <QTcpServer>
@@ -131,6 +133,23 @@ private slots:
             QCOMPARE(error.domain(), SystemError::Domain::network);
             QCOMPARE(error.code(), int(QNetworkReply::ConnectionRefusedError));
         }
+    }
+
+    void cancellingAbortsTheReply()
+    {
+        FakeHttpServer silent;
+        silent.enqueue(FakeHttpServer::Reply::hanging());
+        CancelWhen cancel([&] { return !silent.requests().isEmpty(); });
+        const AIError error = expectAIError(
+            [&] { awaitTask(postJSON(silent.url("/v1/test"), {}, {{"q", 1}}, 300, cancel.token())); });
+        QCOMPARE(error.kind(), AIError::Kind::cancelled);
+        QVERIFY2(cancel.clock.elapsed() < 1000, qPrintable(QString::number(cancel.clock.elapsed())));
+
+        // A token cancelled beforehand sends nothing.
+        FakeHttpServer unused;
+        expectAIError([&] { awaitTask(postJSON(unused.url("/v1/test"), {}, {}, 300, cancel.token())); });
+        QTest::qWait(50);
+        QVERIFY(unused.requests().isEmpty());
     }
 
     // A connection that breaks after the status line is the network's failure,

@@ -1,10 +1,14 @@
 // The key store: the replace-and-remove rules over an in-memory store, and the
 // real Secret Service store inside a private D-Bus session.
 #include "ai/key_store.h"
+#include "await_task.h"
 #include "model/text_length.h"
 #include "memory_key_store.h"
 
+#include <QCoro/QCoroTimer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QDirIterator>
 #include <QProcess>
 #include <QStandardPaths>
@@ -33,24 +37,55 @@ private slots:
         ScopedMemoryKeyStore store;
         const QString account = providerKeyAccount("anthropic-api");
         QCOMPARE(account, QStringLiteral("provider.anthropic-api"));
-        QVERIFY(!readKeyringKey(account));
+        QVERIFY(!awaitTask(readKeyringKey(account)));
 
-        writeKeyringKey(QStringLiteral("sk-1"), account);
-        QCOMPARE(readKeyringKey(account), std::optional<QString>("sk-1"));
-        writeKeyringKey(QStringLiteral("sk-2"), account);
-        QCOMPARE(readKeyringKey(account), std::optional<QString>("sk-2"));
-        writeKeyringKey(QStringLiteral("sk-2"), account);
+        awaitTask(writeKeyringKey(QStringLiteral("sk-1"), account));
+        QCOMPARE(awaitTask(readKeyringKey(account)), std::optional<QString>("sk-1"));
+        awaitTask(writeKeyringKey(QStringLiteral("sk-2"), account));
+        QCOMPARE(awaitTask(readKeyringKey(account)), std::optional<QString>("sk-2"));
+        awaitTask(writeKeyringKey(QStringLiteral("sk-2"), account));
         QCOMPARE(store->items.size(), 1);
 
-        writeKeyringKey(QStringLiteral("  spaced  "), account);
-        QCOMPARE(readKeyringKey(account), std::optional<QString>("  spaced  "));
+        awaitTask(writeKeyringKey(QStringLiteral("  spaced  "), account));
+        QCOMPARE(awaitTask(readKeyringKey(account)), std::optional<QString>("  spaced  "));
 
-        writeKeyringKey(QString(), account);
-        QVERIFY(!readKeyringKey(account));
-        writeKeyringKey(QStringLiteral("sk-3"), account);
-        writeKeyringKey(std::nullopt, account);
-        QVERIFY(!readKeyringKey(account));
+        awaitTask(writeKeyringKey(QString(), account));
+        QVERIFY(!awaitTask(readKeyringKey(account)));
+        awaitTask(writeKeyringKey(QStringLiteral("sk-3"), account));
+        awaitTask(writeKeyringKey(std::nullopt, account));
+        QVERIFY(!awaitTask(readKeyringKey(account)));
         QVERIFY(store->items.isEmpty());
+    }
+
+    // A keyring that never answers holds up nobody: the read waits without
+    // an event loop of its own, while timers and other coroutines run on.
+    void unansweredKeyringBlocksNothing()
+    {
+        setKeyStore(std::make_shared<SecretServiceKeyStore>([](QKeychain::Job&) {})); // never started
+        bool readEnded = false;
+        const auto read = [&readEnded]() -> QCoro::Task<> {
+            co_await readKeyringKey(providerKeyAccount("anthropic-api"));
+            readEnded = true;
+        };
+        bool otherEnded = false;
+        const auto other = [&otherEnded]() -> QCoro::Task<> {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(20));
+            otherEnded = true;
+        };
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(10);
+
+        QElapsedTimer clock;
+        clock.start();
+        QCoro::Task<> reading = read(); // returns at once, the job pending
+        QVERIFY(clock.elapsed() < 100);
+        QCoro::Task<> waiting = other();
+        QTRY_VERIFY(otherEnded);
+        QTRY_VERIFY(ticks >= 5);
+        QVERIFY(!readEnded);
+        setKeyStore(nullptr);
     }
 
     void keyEndingShown()

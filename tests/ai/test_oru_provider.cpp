@@ -84,7 +84,7 @@ private slots:
         m_server.clear();
         m_providers = {oruConfig(false), oruConfig()};
         m_providers[0].id = "oru-disabled";
-        writeKeyringKey(QStringLiteral("oru-key"), providerKeyAccount("oru"));
+        awaitTask(writeKeyringKey(QStringLiteral("oru-key"), providerKeyAccount("oru")));
     }
     void cleanup() { m_keys.reset(); }
 
@@ -119,11 +119,11 @@ private slots:
     {
         const QList<QuickCheckItem> items{item("fillBlank", "Paris")};
         m_providers = {oruConfig(false)};
-        QVERIFY(!OruProvider::isUsable());
+        QVERIFY(!awaitTask(OruProvider::isUsable()));
         QCOMPARE(check(items).unsettled, QList<int>{0});
         m_providers = {oruConfig()};
-        writeKeyringKey(QString(), providerKeyAccount("oru"));
-        QVERIFY(!OruProvider::isUsable());
+        awaitTask(writeKeyringKey(QString(), providerKeyAccount("oru")));
+        QVERIFY(!awaitTask(OruProvider::isUsable()));
         QCOMPARE(check(items).unsettled, QList<int>{0});
         QVERIFY(m_server.requests().isEmpty());
         QVERIFY(m_usage.isEmpty());
@@ -131,7 +131,7 @@ private slots:
 
     void requestBodyNamesEligibleItemsInOrder()
     {
-        QVERIFY(OruProvider::isUsable());
+        QVERIFY(awaitTask(OruProvider::isUsable()));
         m_server.enqueue(FakeHttpServer::Reply::json({{"answers", answers({0.5, 0.5})}}));
         const QuickCheckOutcome outcome = check({item("fillBlank", "paris", {"Paris", "paris (city)"}),
                                                  item("multipleChoice", "B"), item("shortAnswer", "Lyon")});
@@ -281,7 +281,7 @@ private slots:
     {
         const OruProvider provider(oruConfig());
         QCOMPARE(awaitTask(provider.status()), (ProviderStatus{true, "Key saved · used for quick answer checks", true}));
-        writeKeyringKey(std::nullopt, providerKeyAccount("oru"));
+        awaitTask(writeKeyringKey(std::nullopt, providerKeyAccount("oru")));
         const ProviderStatus keyless = awaitTask(provider.status());
         QVERIFY(!keyless.ready && keyless.installed);
         QVERIFY(keyless.detail.contains(OruProvider::keyConsole()));

@@ -393,7 +393,17 @@ private slots:
         QCOMPARE(runError(*f.router, request(AITask::explain)).kind(), AIError::Kind::cancelled);
         QCOMPARE(f.backends->calls.size(), 1);
         QCOMPARE(f.usageRows().size(), 1);
+        QVERIFY(!f.usageRows().first()->success());
         QCOMPARE(f.router->busyTasks(), qint64(0));
+
+        // A request cancelled before it ran asks no model and logs nothing.
+        CancellationSource source;
+        source.cancel();
+        AIRequest early = request(AITask::explain);
+        early.cancel = source.token();
+        QCOMPARE(runError(*f.router, early).kind(), AIError::Kind::cancelled);
+        QCOMPARE(f.backends->calls.size(), 1);
+        QCOMPARE(f.usageRows().size(), 1);
     }
 
     void withoutStoreNothingIsCachedOrLogged()

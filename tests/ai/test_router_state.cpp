@@ -133,6 +133,44 @@ private slots:
         QCOMPARE(container.count(), 1);
     }
 
+    // What a view reads: properties with change signals, values as gadgets.
+    void stateReadableByViews()
+    {
+        RouterFixture f;
+        const QMetaObject* meta = f.router->metaObject();
+        for (const char* name : {"providers", "statuses", "lastDecision", "busyTasks", "planUsage", "lastProviderID"}) {
+            const QMetaProperty property = meta->property(meta->indexOfProperty(name));
+            QVERIFY2(property.isValid() && property.hasNotifySignal(), name);
+        }
+        const QVariantList providers = f.router->property("providers").toList();
+        QCOMPARE(providers.size(), AIRouter::defaultProviders().size());
+        const QMetaObject* gadget = providers.first().metaType().metaObject();
+        QVERIFY(gadget);
+        const auto read = [](const QVariant& value, const char* name) {
+            const QMetaObject* m = value.metaType().metaObject();
+            return m->property(m->indexOfProperty(name)).readOnGadget(value.constData());
+        };
+        QCOMPARE(read(providers.first(), "id"), QVariant("claude-sub"));
+        QCOMPARE(read(providers.first(), "kind"), QVariant("claudeCode"));
+        const QVariantList models = read(providers.first(), "models").toList();
+        QCOMPARE(read(models.first(), "label"), QVariant("Haiku"));
+
+        QSignalSpy statusesChanged(f.router.get(), &AIRouter::statusesChanged);
+        f.router->setStatuses({{"claude-sub", ProviderStatus{false, "No key", true}}});
+        QCOMPARE(statusesChanged.count(), 1);
+        const QVariant status = f.router->property("statuses").toMap().value("claude-sub");
+        QCOMPARE(read(status, "detail"), QVariant("No key"));
+        QCOMPARE(read(status, "ready"), QVariant(false));
+
+        PlanUsage usage;
+        usage.windows = {{"five_hour", 0.4, std::nullopt}};
+        f.router->setPlanUsage({{"claude-sub", usage}});
+        const QVariant plan = f.router->property("planUsage").toMap().value("claude-sub");
+        const QVariantMap window = read(plan, "windows").toList().first().toMap();
+        QCOMPARE(window.value("utilization"), QVariant(0.4));
+        QVERIFY(window.value("resetsAt").isNull());
+    }
+
     void refreshAsksEveryProviderInOrder()
     {
         RouterFixture f;

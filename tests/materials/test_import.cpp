@@ -318,6 +318,40 @@ private slots:
         QCOMPARE(copiesInFolder().size(), 1);
     }
 
+    void cancelStopsAfterTheCurrentFileAndKeepsWhatWasRead()
+    {
+        QStringList names;
+        for (int i = 1; i <= 50; ++i) {
+            const QString name = QStringLiteral("Course/Note %1.txt").arg(i);
+            write(name, kLecture + " Note " + QByteArray::number(i));
+            names << name;
+        }
+        CancellationSource source;
+        int reported = 0;
+        ImportProgress report = [&](int number, int, const QString&) {
+            reported = number;
+            if (number == 3)
+                source.cancel();
+        };
+        bool cancelled = false;
+        try {
+            awaitTask(importMaterials({QUrl::fromLocalFile(dropPath("Course"))}, *m_subject, *m_context, report,
+                                      source.token()));
+        } catch (const CancelledError&) {
+            cancelled = true;
+        }
+        QVERIFY(cancelled);
+        QCOMPARE(reported, 3);
+        // The file being read when the cancel came is finished and kept, and saved.
+        const QList<Material*> kept = m_subject->materials();
+        QCOMPARE(kept.size(), 3);
+        QCOMPARE(kept.last()->filename(), QStringLiteral("Note 3.txt"));
+        for (const Material* material : kept)
+            QCOMPARE(material->status(), QStringLiteral("extracted"));
+        QVERIFY(!m_context->hasChanges());
+        QCOMPARE(copiesInFolder().size(), 3);
+    }
+
     void nothingToImport()
     {
         QList<Progress> progress;

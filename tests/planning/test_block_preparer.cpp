@@ -12,6 +12,8 @@
 #include "model/study_session.h"
 #include "study_ai/frame.h"
 
+#include <QSignalSpy>
+
 #include <coroutine>
 #include <vector>
 
@@ -211,8 +213,10 @@ private slots:
         if (fails) ai.fail(AIError::process("offline"));
         else ai.answerJSON(kTwoQuestions);
 
+        QSignalSpy preparing(&c.preparer, &BlockPreparer::preparingChanged);
         c.preparer.prepareNext(current, c.session, c.ctx.get());
         QVERIFY(c.preparer.isPreparing(quiz));
+        QVERIFY(c.preparer.isPreparingBlock(quiz->persistentID()));
         QCOMPARE(ai.calls, 1);
         QCoro::Task<> view = c.preparer.prepare(quiz, c.session, c.ctx.get());
         QCoro::Task<> again = c.preparer.prepare(quiz, c.session, c.ctx.get());
@@ -220,6 +224,10 @@ private slots:
 
         ai.release();
         QVERIFY(!c.preparer.isPreparing(quiz));
+        // A view hears its block's job begin and end, once each.
+        QCOMPARE(preparing.size(), 2);
+        QCOMPARE(preparing[0], (QVariantList{quiz->persistentID(), true}));
+        QCOMPARE(preparing[1], (QVariantList{quiz->persistentID(), false}));
         QCOMPARE(aiErrorMessage(std::move(view)), fails ? "offline" : "");
         QCOMPARE(aiErrorMessage(std::move(again)), fails ? "offline" : "");
         QCOMPARE(ai.calls, 1);

@@ -59,7 +59,7 @@ public:
         co_return StudyAI::JSONAnswer{*json, response(reply)};
     }
 
-    bool quickCheckUsable() override { return quickCheckConnected; }
+    QCoro::Task<bool> quickCheckUsable() override { co_return quickCheckConnected; }
     bool canQuickCheck(const Question& q, const Answer& a) override
     {
         return (q.type() == QuestionType::fillBlank || q.type() == QuestionType::shortAnswer) && !a.text().isEmpty()
@@ -99,6 +99,8 @@ private:
     {
         requests << request;
         if (onRequest) onRequest(request);
+        // As every provider does with a request the student cancelled.
+        if (request.cancel.isCancelled()) throw AIError::cancelled();
         if (replies.isEmpty()) throw AIError::process(QStringLiteral("no scripted reply"));
         const Reply reply = replies.takeFirst();
         if (reply.error) throw *reply.error;
