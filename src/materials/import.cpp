@@ -120,6 +120,48 @@ std::optional<QString> detectStudyLanguage(const QList<Material*>& materials)
     return detectStudyLanguage(texts);
 }
 
+namespace {
+
+// Copies and reads one entry into a new material; none when its text is
+// one the subject (or this run) already has, and then its copy is gone too.
+QCoro::Task<std::unique_ptr<Material>> importEntry(FileEntry entry, QSet<QString>& knownHashes)
+{
+    const QString fileName = entry.url.fileName();
+    auto material = std::make_unique<Material>(fileName);
+    material->setFolderPath(entry.folder);
+    const QString copy = materialFolder() + QLatin1Char('/') + storedFileName(material->id(), fileName);
+    material->setStoredPath(copy);
+
+    // A link could bring in a file from anywhere: it is refused, never followed.
+    const bool link = QFileInfo(entry.url.toLocalFile()).isSymLink();
+    CopyOutcome copied;
+    if (!link) {
+        auto copying = copyOffThread(entry.url.toLocalFile(), copy);
+        copied = co_await copying;
+    }
+    if (link) {
+        material->setStatus(QStringLiteral("failed"));
+        material->setError(linkRefusal());
+    } else if (copied.copied) {
+        co_await readInto(*material);
+    } else {
+        // Reading a copy that is not there could pass for an empty file.
+        material->setStatus(QStringLiteral("failed"));
+        material->setError(localizedText("The file couldn't be copied into the material folder: ") + copied.reason);
+    }
+
+    const QString hash = material->contentHash();
+    if (!hash.isEmpty() && knownHashes.contains(hash)) {
+        co_await removeOffThread(copy);
+        co_return nullptr;
+    }
+    if (!hash.isEmpty())
+        knownHashes.insert(hash);
+    co_return material;
+}
+
+} // namespace
+
 QCoro::Task<QList<Material*>> importMaterials(QList<QUrl> urls, Subject& subject, ModelContext& context,
                                               ImportProgress progress, CancelToken cancel)
 {
@@ -134,44 +176,14 @@ QCoro::Task<QList<Material*>> importMaterials(QList<QUrl> urls, Subject& subject
 
     QList<Material*> imported;
     const int total = int(entries.size());
-    for (int i = 0; i < total && !cancel.isCancelled(); ++i) {
-        const FileEntry& entry = entries[i];
-        const QString fileName = entry.url.fileName();
+    int done = 0;
+    for (; done < total && !cancel.isCancelled(); ++done) {
         if (progress)
-            progress(i + 1, total, fileName);
-
-        auto material = std::make_unique<Material>(fileName);
-        material->setFolderPath(entry.folder);
-        const QString copy = materialFolder() + QLatin1Char('/') + storedFileName(material->id(), fileName);
-        material->setStoredPath(copy);
-
-        // A link could bring in a file from anywhere: it is refused, never followed.
-        const bool link = QFileInfo(entry.url.toLocalFile()).isSymLink();
-        CopyOutcome copied;
-        if (!link) {
-            auto copying = copyOffThread(entry.url.toLocalFile(), copy);
-            copied = co_await copying;
-        }
-        if (link) {
-            material->setStatus(QStringLiteral("failed"));
-            material->setError(linkRefusal());
-        } else if (copied.copied) {
-            co_await readInto(*material);
-        } else {
-            // Reading a copy that is not there could pass for an empty file.
-            material->setStatus(QStringLiteral("failed"));
-            material->setError(localizedText("The file couldn't be copied into the material folder: ")
-                               + copied.reason);
-        }
-
-        const QString hash = material->contentHash();
-        if (!hash.isEmpty() && knownHashes.contains(hash)) {
-            co_await removeOffThread(copy);
+            progress(done + 1, total, entries[done].url.fileName());
+        auto importing = importEntry(entries[done], knownHashes);
+        std::unique_ptr<Material> material = co_await importing;
+        if (!material)
             continue;
-        }
-        if (!hash.isEmpty())
-            knownHashes.insert(hash);
-
         Material* record = context.insert(material.release());
         record->setSubject(&subject);
         const MaterialKind kind = guessMaterialKind(*record);
@@ -190,7 +202,8 @@ QCoro::Task<QList<Material*>> importMaterials(QList<QUrl> urls, Subject& subject
     }
 
     context.trySave();
-    throwIfCancelled(cancel);
+    if (done < total)
+        throw CancelledError();
     co_return imported;
 }
 
