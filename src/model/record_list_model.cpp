@@ -92,10 +92,14 @@ int RecordListModel::placeOf(int row)
 
 void RecordListModel::apply(const StoreChange& change)
 {
-    if (change.touches(m_query.entity->name)) {
-        for (const Record* changed : change.records)
-            if (&changed->entity() == m_query.entity)
-                applyTo(const_cast<Record*>(changed));
+    const QString& entity = m_query.entity->name;
+    if (change.touches(entity)) {
+        for (qint64 id : StoreChange::idsOf(change.removed, entity))
+            removeRowOf(id);
+        for (const QSet<RecordKey>* keys : {&change.inserted, &change.updated})
+            for (qint64 id : StoreChange::idsOf(*keys, entity))
+                if (Record* record = m_context->recordByID(*m_query.entity, id))
+                    applyTo(record);
     }
     const QStringList dependsOn = dependencies();
     const bool figures = std::any_of(dependsOn.cbegin(), dependsOn.cend(),
@@ -104,6 +108,17 @@ void RecordListModel::apply(const StoreChange& change)
         const QHash<int, QByteArray> extra = extraRoleNames();
         emit dataChanged(index(0), index(int(m_rows.size()) - 1), QList<int>(extra.keyBegin(), extra.keyEnd()));
     }
+}
+
+void RecordListModel::removeRowOf(qint64 persistentID)
+{
+    const int row = rowOfID(persistentID);
+    if (row < 0)
+        return;
+    beginRemoveRows({}, row, row);
+    m_rows.removeAt(row);
+    endRemoveRows();
+    emit countChanged();
 }
 
 // One record's row: inserted where its order puts it, moved when its order
@@ -123,10 +138,7 @@ void RecordListModel::applyTo(Record* record)
         return;
     }
     if (!belongs) {
-        beginRemoveRows({}, row, row);
-        m_rows.removeAt(row);
-        endRemoveRows();
-        emit countChanged();
+        removeRowOf(record->persistentID());
         return;
     }
     const int target = placeOf(row);

@@ -84,6 +84,7 @@ protected:
 private:
     void apply(const StoreChange& change);
     void applyTo(Record* record);
+    void removeRowOf(qint64 persistentID);
     bool shows(const Record& record) const;
     // Where a record goes among the rows (after those equal to it).
     int insertionRow(const Record& record) const;

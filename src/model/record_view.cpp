@@ -4,7 +4,8 @@ RecordView::RecordView(ModelContext* context, Record* record, QObject* parent)
     : QObject(parent), m_record(record), m_id(record->persistentID())
 {
     connect(context, &ModelContext::changed, this, [this](const StoreChange& change) {
-        if (change.touches(m_record))
+        const RecordKey key{m_record->entity().name, m_id};
+        if (change.updated.contains(key) || change.removed.contains(key) || change.inserted.contains(key))
             emit changed();
     });
 }
