@@ -153,7 +153,7 @@ QCoro::Task<std::unique_ptr<Material>> importEntry(FileEntry entry, QSet<QString
     const QString hash = material->contentHash();
     if (!hash.isEmpty() && knownHashes.contains(hash)) {
         co_await removeOffThread(copy);
-        co_return nullptr;
+        co_return std::unique_ptr<Material>();
     }
     if (!hash.isEmpty())
         knownHashes.insert(hash);
