@@ -297,7 +297,7 @@ QString unpackedDocumentText(const QByteArray& bytes, const QString& extension, 
     if (bytes.startsWith("{\\rtf"))
         return rtfText(bytes, limit);
     if (bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
-        throw MaterialError(QStringLiteral(
+        throw MaterialError(localizedText(
             "This is an old-format Word document, which can't be read here. Save it as .docx and add it again."));
     const QByteArray head = bytes.left(1024).trimmed();
     if (extension == u"html" || extension == u"htm" || head.startsWith('<') || head.startsWith("\xEF\xBB\xBF<"))

@@ -185,7 +185,7 @@ QString htmlText(const QByteArray& html, const QByteArray& charset, qsizetype li
     const QString reason = QStringLiteral("its elements are nested more than %1 levels deep, deeper than can be read")
                                .arg(kParserDepthLimit);
     if (writer.isEmpty())
-        throw MaterialError(QStringLiteral("This page couldn't be read: ") + reason + QLatin1Char('.'));
+        throw MaterialError(localizedText("This page couldn't be read: ") + reason + QLatin1Char('.'));
     return writer.result(QStringLiteral("\n\n[The rest of this page wasn't read: ") + reason + QStringLiteral(".]"));
 }
 
