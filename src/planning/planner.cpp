@@ -1,5 +1,7 @@
 #include "planner.h"
 
+#include "pass_lookups.h"
+
 #include "model/app_settings.h"
 #include "model/clock.h"
 #include "model/ordering.h"
@@ -28,10 +30,10 @@ double daysForUrgency(const Exam* exam) {
     return exam ? double(std::max<qint64>(1, exam->daysUntil())) : 30.0;
 }
 
+double topicWeight(const Concept& c) { return c.topic() ? c.topic()->examWeight() + 0.25 : 0.75; }
+
 double urgencyAt(const Concept& c, double days, const QDateTime& now) {
-    const double w = priorityWeight(c.effectivePriority());
-    const double t = c.topic() ? c.topic()->examWeight() + 0.25 : 0.75;
-    return urgencyScore(w, t, c.mastery(now), days);
+    return urgencyScore(priorityWeight(c.effectivePriority()), topicWeight(c), c.mastery(now), days);
 }
 
 bool hasPractice(const Concept& c) {
@@ -44,27 +46,41 @@ struct PlannedWork : Work {
     QDate examDay;  // invalid without an exam
 };
 
-// The subjects' open concepts, most urgent first.
-QList<PlannedWork> buildWorks(const QList<Subject*>& subjects, const QDateTime& now) {
-    QList<PlannedWork> works;
-    for (Subject* s : subjects) {
-        if (s->archived()) continue;
-        PlannedWork w;
-        w.subject = s;
-        w.exam = s->nextExam();
-        w.mastery = s->mastery(now);
-        if (w.exam) w.examDay = w.exam->date().toLocalTime().date();
-        const double days = daysForUrgency(w.exam);
-        QList<std::pair<double, Concept*>> ranked;
-        for (Concept* c : allConcepts(s->sortedTopics())) {
-            if (c->effectivePriority() == Priority::skip || c->mastery(now) >= 0.9) continue;
-            ranked.append({urgencyAt(*c, days, now), c});
-        }
-        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        w.concepts.reserve(ranked.size());
-        for (const auto& r : ranked) w.concepts.append(r.second);
-        works.append(std::move(w));
+// One subject's work: its open concepts, most urgent first, and its mastery.
+// Each concept's priority and mastery are read once; the subject's mastery is
+// the mean over the same concepts in the same order as Subject::mastery, so
+// it comes out the same to the last bit.
+PlannedWork buildWork(Subject* s, MasteryAt& masteries, EffectivePriorities& priorities) {
+    PlannedWork w;
+    w.subject = s;
+    w.exam = s->nextExam();
+    if (w.exam) w.examDay = w.exam->date().toLocalTime().date();
+    const double days = daysForUrgency(w.exam);
+    double masterySum = 0;
+    qsizetype counted = 0;
+    QList<std::pair<double, Concept*>> ranked;
+    for (Concept* c : allConcepts(s->sortedTopics())) {
+        const Priority p = priorities.of(*c);
+        if (p == Priority::skip) continue;
+        const double mastery = masteries.mastery(*c);
+        masterySum += mastery;
+        ++counted;
+        if (mastery >= 0.9) continue;
+        ranked.append({urgencyScore(priorityWeight(p), topicWeight(*c), mastery, days), c});
     }
+    w.mastery = counted ? masterySum / double(counted) : 0.0;
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    w.concepts.reserve(ranked.size());
+    for (const auto& r : ranked) w.concepts.append(r.second);
+    return w;
+}
+
+QList<PlannedWork> buildWorks(const QList<Subject*>& subjects, const QDateTime& now) {
+    MasteryAt masteries(now);
+    EffectivePriorities priorities;
+    QList<PlannedWork> works;
+    for (Subject* s : subjects)
+        if (!s->archived()) works.append(buildWork(s, masteries, priorities));
     return works;
 }
 

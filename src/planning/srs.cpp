@@ -2,10 +2,12 @@
 
 #include "model/localization.h"
 #include "model/study_map.h"
+#include "pass_lookups.h"
 #include "planner.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace SRS {
 
@@ -47,9 +49,35 @@ void repeatReview(Flashcard& card, Rating rating, const QDateTime& now) {
     card.setStability(newS);
 }
 
-double conceptWeight(const Flashcard& card) {
-    return card.concept_() ? Planner::priorityWeight(card.concept_()->effectivePriority()) : 1.0;
-}
+// The first `limit` new cards in order of weight, highest first, equal
+// weights in input order: a stable sort by weight, cut at the limit, without
+// sorting. There are only a few weights, one list each, and no list needs
+// more than `limit` cards.
+class NewCardPicks {
+public:
+    explicit NewCardPicks(qint64 limit) : m_limit(std::max<qint64>(0, limit)) {}
+
+    void add(double weight, Flashcard* card) {
+        auto bucket = std::find_if(m_buckets.begin(), m_buckets.end(), [&](const auto& b) { return b.first == weight; });
+        if (bucket == m_buckets.end()) bucket = m_buckets.insert(m_buckets.end(), {weight, {}});
+        if (bucket->second.size() < m_limit) bucket->second.append(card);
+    }
+
+    QList<Flashcard*> picks() {
+        std::sort(m_buckets.begin(), m_buckets.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        QList<Flashcard*> out;
+        for (const auto& bucket : m_buckets)
+            for (Flashcard* card : bucket.second) {
+                if (out.size() == m_limit) return out;
+                out.append(card);
+            }
+        return out;
+    }
+
+private:
+    qint64 m_limit;
+    std::vector<std::pair<double, QList<Flashcard*>>> m_buckets;
+};
 
 } // namespace
 
@@ -86,21 +114,29 @@ void review(Flashcard& card, Rating rating, const QDateTime& now, double desired
 }
 
 QList<Flashcard*> dueQueue(const QList<Flashcard*>& cards, const QDateTime& now, qint64 maxNew) {
-    QList<Flashcard*> due;
-    QList<std::pair<double, Flashcard*>> fresh;
+    EffectivePriorities priorities;
+    EpochTimes times;
+    const qint64 nowKey = times.of(now);
+    QList<std::pair<qint64, Flashcard*>> due;
+    NewCardPicks fresh(maxNew);
     for (Flashcard* c : cards) {
+        qint64 key = 0;
+        if (c->reps() != 0 && (key = times.of(c->due())) > nowKey) continue;  // reviewed, not due yet
         const Concept* owner = c->concept_();
-        if (owner && owner->effectivePriority() == Priority::skip) continue;
+        const Priority p = owner ? priorities.of(*owner) : Priority::normal;
+        if (p == Priority::skip) continue;
         if (c->reps() == 0)
-            fresh.append({conceptWeight(*c), c});
-        else if (c->due() <= now)
-            due.append(c);
+            fresh.add(Planner::priorityWeight(p), c);
+        else
+            due.append({key, c});
     }
-    std::stable_sort(due.begin(), due.end(), [](const Flashcard* a, const Flashcard* b) { return a->due() < b->due(); });
-    std::stable_sort(fresh.begin(), fresh.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    const qsizetype take = std::min<qsizetype>(maxNew, fresh.size());
-    for (qsizetype i = 0; i < take; ++i) due.append(fresh[i].second);
-    return due;
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const QList<Flashcard*> picked = fresh.picks();
+    QList<Flashcard*> out;
+    out.reserve(due.size() + picked.size());
+    for (const auto& d : due) out.append(d.second);
+    out.append(picked);
+    return out;
 }
 
 } // namespace SRS

@@ -1,10 +1,13 @@
 // Spaced repetition: ratings, the review formulas with their clamps, and the due queue.
+#include "planning/pass_lookups.h"
 #include "planning/srs.h"
 #include "planning_fixture.h"
 
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 using fixture::Library;
 using SRS::Rating;
@@ -32,6 +35,21 @@ Flashcard* reviewedCard(Library& lib, const QDateTime& at, double daysAgo, doubl
     return c;
 }
 
+// Times every 10 minutes through the clock changes of autumn 2024 and
+// spring 2025 in Europe and North America, as the store reads them back
+// (local time from milliseconds since the epoch), in a scrambled order.
+QList<QDateTime> timesAroundClockChanges() {
+    const QList<QDateTime> windows{
+        QDateTime(QDate(2024, 10, 26), QTime(22, 0), Qt::UTC), QDateTime(QDate(2024, 11, 3), QTime(3, 0), Qt::UTC),
+        QDateTime(QDate(2025, 3, 9), QTime(5, 0), Qt::UTC), QDateTime(QDate(2025, 3, 30), QTime(0, 0), Qt::UTC)};
+    QList<QDateTime> out;
+    for (const QDateTime& start : windows)
+        for (int minutes = 0; minutes <= 6 * 60; minutes += 10)
+            out << QDateTime::fromMSecsSinceEpoch(start.addSecs(minutes * 60).toMSecsSinceEpoch());
+    std::shuffle(out.begin(), out.end(), std::mt19937(21));
+    return out;
+}
+
 } // namespace
 
 class TestSRS : public QObject {
@@ -52,6 +70,7 @@ private slots:
     void dueQueueOrder();
     void dueQueueLeavesOutSkipped();
     void newCardLimit();
+    void clockChanges();
 };
 
 void TestSRS::ratings() {
@@ -257,6 +276,33 @@ void TestSRS::newCardLimit() {
     QList<Flashcard*> cards;
     for (int i = 0; i < 30; ++i) cards << lib.card(nullptr);
     QCOMPARE(SRS::dueQueue(cards, lib.now, 20), cards.mid(0, 20));
+}
+
+// The due queue and the planner's recall read local times in bulk: their
+// order and their day counts must be those of the dates themselves, also
+// within the hour that a clock change repeats.
+void TestSRS::clockChanges() {
+    Library lib(QDateTime(QDate(2025, 4, 1), QTime(10, 0)));
+    const QList<QDateTime> times = timesAroundClockChanges();
+    QCOMPARE(QSet<QDateTime>(times.cbegin(), times.cend()).size(), times.size());
+    QList<Flashcard*> cards;
+    for (const QDateTime& t : times) {
+        Flashcard* card = lib.card(nullptr, 2);
+        card->setDue(t);
+        card->setLastReview(t);
+        card->setStability(0.5);
+        cards << card;
+    }
+    QList<Flashcard*> expected = cards;
+    std::stable_sort(expected.begin(), expected.end(), [](const Flashcard* a, const Flashcard* b) { return a->due() < b->due(); });
+    QCOMPARE(SRS::dueQueue(cards, lib.now, 0), expected);
+
+    for (const QDateTime& now : {times[5], times[40], times[90], times[130], lib.now}) {
+        MasteryAt at(now);
+        for (const Flashcard* card : cards)
+            QVERIFY2(at.recall(*card) == card->retrievability(now),
+                     qPrintable(card->lastReview()->toString(Qt::ISODate) + QStringLiteral(" at ") + now.toString(Qt::ISODate)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSRS)
