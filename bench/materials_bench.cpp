@@ -1,13 +1,27 @@
-// Reading speed of the material readers beside the command-line tools on the
-// same input: a 200-page text PDF against pdftotext, and 10 scanned pages
-// against the tesseract command with the same languages. The overhead of the
-// readers themselves is the figure to watch.
-// Run by hand: QT_QPA_PLATFORM=offscreen ./build/bench/materials-bench
+// Reading speed of the material readers beside the command-line tools, each
+// side a fresh process per run so both load their models once per run:
+//   - a 200-page text PDF: this program against pdftotext;
+//   - 10 scanned pages: this program reading the scanned PDF (rendering at 144
+//     dots per inch included) against the tesseract command reading the same
+//     pages, rendered beforehand at 144 dots per inch by pdftoppm, all in one
+//     run (a list file), with the same languages, engine, page layout mode
+//     and resolution.
+// Both sides run with this process's environment (OMP_THREAD_LIMIT and the
+// like alike). Each figure is the minimum, median and maximum of the runs;
+// the ratio is ours / theirs at the median. The text read with all threads is
+// checked against the text read with one.
+//
+// Run by hand: QT_QPA_PLATFORM=offscreen ./build/bench/materials-bench [--runs 5]
+// (`materials-bench --read FILE [--threads N]` prints one file's text; the
+// bench runs itself that way.)
 
 #include "materials/recognition.h"
 #include "materials/text_extraction.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPageSize>
@@ -16,13 +30,18 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
 constexpr int kTextPages = 200;
 constexpr int kScannedPages = 10;
+constexpr double kDpi = 144.0;
 
 void writeTextPdf(const QString& path)
 {
@@ -44,9 +63,9 @@ void writeTextPdf(const QString& path)
     }
 }
 
+// An A4 page of 40 lines as a scanner gives it: a picture at 144 dots per inch.
 QImage scannedPage(int number)
 {
-    // An A4 page at 144 dots per inch, as the PDF reader renders a scan.
     QImage image(1190, 1684, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -61,67 +80,149 @@ QImage scannedPage(int number)
     return image;
 }
 
-double runTool(const QString& program, const QStringList& arguments)
+void writeScannedPdf(const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(int(kDpi));
+    QPainter painter(&writer);
+    for (int page = 0; page < kScannedPages; ++page) {
+        if (page > 0)
+            writer.newPage();
+        painter.drawImage(QRect(0, 0, 1190, 1684), scannedPage(page + 1));
+    }
+}
+
+struct Run {
+    double ms = 0;
+    QByteArray output;
+    bool ok = false;
+};
+
+Run runProcess(const QString& program, const QStringList& arguments)
 {
     QElapsedTimer timer;
     timer.start();
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(-1);
-    process.readAllStandardOutput();
-    return timer.elapsed();
+    Run run;
+    run.ok = process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    run.output = process.readAllStandardOutput();
+    run.ms = double(timer.nsecsElapsed()) / 1e6;
+    if (!run.ok)
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), process.readAllStandardError().constData());
+    return run;
 }
 
-void report(const char* what, double ours, double tool, const char* toolName)
+struct Stats {
+    double min = 0, median = 0, max = 0;
+    QByteArray output;  // of the last run
+};
+
+Stats measure(int runs, const QString& program, const QStringList& arguments)
 {
-    std::printf("%-34s %8.0f ms   %-12s %8.0f ms   overhead %+6.0f ms (%+.0f%%)\n", what, ours, toolName, tool,
-                ours - tool, tool > 0 ? (ours - tool) / tool * 100.0 : 0.0);
+    std::vector<double> ms;
+    Stats stats;
+    for (int i = 0; i < runs; ++i) {
+        const Run run = runProcess(program, arguments);
+        ms.push_back(run.ms);
+        stats.output = run.output;
+    }
+    std::sort(ms.begin(), ms.end());
+    const size_t mid = ms.size() / 2;
+    stats.min = ms.front();
+    stats.median = ms.size() % 2 ? ms[mid] : (ms[mid - 1] + ms[mid]) / 2.0;
+    stats.max = ms.back();
+    return stats;
+}
+
+void line(const char* who, const Stats& s)
+{
+    std::printf("  %-36s min %8.0f   median %8.0f   max %8.0f ms\n", who, s.min, s.median, s.max);
+}
+
+void compare(const char* what, const Stats& ours, const Stats& theirs, const char* tool, double goal)
+{
+    std::printf("%s\n", what);
+    line("this program", ours);
+    line(tool, theirs);
+    const double ratio = theirs.median > 0 ? ours.median / theirs.median : 0;
+    std::printf("  ratio %.2fx (goal at most %.2fx: %s)\n", ratio, goal, ratio <= goal ? "met" : "MISSED");
+}
+
+// `--read FILE [--threads N]`: prints the file's text, as the tools do.
+int readOne(const QStringList& args)
+{
+    const qsizetype at = args.indexOf(QStringLiteral("--threads"));
+    ReadingOptions options;
+    if (at >= 0 && at + 1 < args.size())
+        options.threads = args[at + 1].toInt();
+    const ExtractedText text = MaterialReading::fileText(args[args.indexOf(QStringLiteral("--read")) + 1], options);
+    const QByteArray bytes = text.text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const QStringList args = [&] {
+        QStringList list;
+        for (int i = 0; i < argc; ++i)
+            list << QString::fromLocal8Bit(argv[i]);
+        return list;
+    }();
+    if (args.contains(QStringLiteral("--read"))) {
+        QCoreApplication app(argc, argv);
+        return readOne(args);
+    }
     QGuiApplication app(argc, argv);
+    const qsizetype at = args.indexOf(QStringLiteral("--runs"));
+    const int runs = at >= 0 && at + 1 < args.size() ? std::max(1, args[at + 1].toInt()) : 5;
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString languages = MaterialReading::ocrLanguages().join(QLatin1Char('+'));
+    std::printf("cores: %d; reading threads: %d; runs per figure: %d; recognition languages: %s\n",
+                QThread::idealThreadCount(), MaterialReading::readingThreads(1000), runs, qPrintable(languages));
+
     QTemporaryDir dir;
-
-    const QString pdf = dir.filePath(QStringLiteral("reader.pdf"));
-    writeTextPdf(pdf);
-    QElapsedTimer timer;
-    timer.start();
-    const ExtractedText text = MaterialReading::pdfText(pdf);
-    const double ours = timer.elapsed();
-    if (text.pageCount != kTextPages)
-        std::fprintf(stderr, "expected %d pages, read %d\n", kTextPages, text.pageCount);
+    const QString textPdf = dir.filePath(QStringLiteral("text.pdf"));
+    writeTextPdf(textPdf);
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    report("200-page text PDF", ours,
-           pdftotext.isEmpty() ? 0 : runTool(pdftotext, {pdf, QStringLiteral("-")}), "pdftotext");
-
-    QStringList images;
-    for (int i = 0; i < kScannedPages; ++i) {
-        images << dir.filePath(QStringLiteral("scan%1.png").arg(i + 1));
-        scannedPage(i + 1).save(images.last());
+    if (!pdftotext.isEmpty()) {
+        const Stats ours = measure(runs, self, {QStringLiteral("--read"), textPdf});
+        const Stats one = measure(1, self, {QStringLiteral("--read"), textPdf, QStringLiteral("--threads"), QStringLiteral("1")});
+        compare("200-page text PDF", ours, measure(runs, pdftotext, {textPdf, QStringLiteral("-")}), "pdftotext", 0.5);
+        line("this program, one thread (1 run)", one);
+        std::printf("  text identical to one-thread reading: %s\n", ours.output == one.output ? "yes" : "NO");
     }
-    // The first recognition loads the language models; it is timed on its own.
-    timer.restart();
-    MaterialReading::imageText(QImage(images.first()));
-    const double firstOurs = timer.elapsed();
-    timer.restart();
-    for (const QString& image : images)
-        MaterialReading::imageText(QImage(image));
-    const double ocrOurs = timer.elapsed();
 
+    const QString scannedPdf = dir.filePath(QStringLiteral("scanned.pdf"));
+    writeScannedPdf(scannedPdf);
     const QString tesseract = QStandardPaths::findExecutable(QStringLiteral("tesseract"));
-    double ocrTool = 0;
-    if (!tesseract.isEmpty()) {
-        const QString languages = MaterialReading::ocrLanguages().join(QLatin1Char('+'));
-        for (const QString& image : images)
-            ocrTool += runTool(tesseract, {image, QStringLiteral("-"), QStringLiteral("-l"), languages,
-                                           QStringLiteral("--oem"), QStringLiteral("1"), QStringLiteral("--dpi"),
-                                           QStringLiteral("144")});
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (!tesseract.isEmpty() && !pdftoppm.isEmpty()) {
+        const QString prefix = dir.filePath(QStringLiteral("scan"));
+        runProcess(pdftoppm, {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"), scannedPdf, prefix});
+        QStringList images;
+        for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("scan-*.png")}, QDir::Files, QDir::Name))
+            images << dir.filePath(name);
+        const QString list = dir.filePath(QStringLiteral("pages.txt"));
+        QFile listFile(list);
+        if (listFile.open(QIODevice::WriteOnly))
+            listFile.write((images.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        listFile.close();
+
+        const Stats ours = measure(runs, self, {QStringLiteral("--read"), scannedPdf});
+        const Stats one = measure(1, self, {QStringLiteral("--read"), scannedPdf, QStringLiteral("--threads"), QStringLiteral("1")});
+        const Stats theirs = measure(runs, tesseract,
+                                     {list, QStringLiteral("-"), QStringLiteral("-l"), languages, QStringLiteral("--oem"),
+                                      QStringLiteral("1"), QStringLiteral("--psm"), QStringLiteral("3"),
+                                      QStringLiteral("--dpi"), QString::number(kDpi)});
+        std::printf("(%lld page images for tesseract)\n", static_cast<long long>(images.size()));
+        compare("10 scanned pages", ours, theirs, "tesseract", 0.35);
+        line("this program, one thread (1 run)", one);
+        std::printf("  text identical to one-thread reading: %s\n", ours.output == one.output ? "yes" : "NO");
     }
-    std::printf("languages: %s; first recognition with model loading: %.0f ms\n",
-                qPrintable(MaterialReading::ocrLanguages().join(QLatin1Char('+'))), firstOurs);
-    report("10 scanned pages (models loaded)", ocrOurs, ocrTool, "tesseract");
     return 0;
 }

@@ -84,11 +84,15 @@ QCoro::Task<> removeOffThread(QString path)
 }
 
 // Reads the copy's text into the material; a failure marks it "failed".
-QCoro::Task<> readInto(Material& material)
+// Throws CancelledError when `cancel` stops the reading.
+QCoro::Task<> readInto(Material& material, CancelToken cancel)
 {
     QString failure;
     try {
-        const ExtractedText read = co_await extractText(material.storedPath());
+        ReadingOptions options;
+        options.cancel = cancel;
+        auto reading = extractText(material.storedPath(), options);
+        const ExtractedText read = co_await reading;
         material.setExtractedText(read.text);
         material.setPageCount(read.pageCount);
         material.setStatus(QStringLiteral("extracted"));
@@ -96,6 +100,8 @@ QCoro::Task<> readInto(Material& material)
         if (!read.text.trimmed().isEmpty())
             material.setContentHash(sha256Hex(read.text));
         co_return;
+    } catch (const CancelledError&) {
+        throw;
     } catch (const std::exception& error) {
         failure = userMessage(error);
     } catch (...) {
@@ -124,7 +130,8 @@ namespace {
 
 // Copies and reads one entry into a new material; none when its text is
 // one the subject (or this run) already has, and then its copy is gone too.
-QCoro::Task<std::unique_ptr<Material>> importEntry(FileEntry entry, QSet<QString>& knownHashes)
+// Throws CancelledError, leaving no copy, when `cancel` stops its reading.
+QCoro::Task<std::unique_ptr<Material>> importEntry(FileEntry entry, QSet<QString>& knownHashes, CancelToken cancel)
 {
     const QString fileName = entry.url.fileName();
     auto material = std::make_unique<Material>(fileName);
@@ -143,7 +150,16 @@ QCoro::Task<std::unique_ptr<Material>> importEntry(FileEntry entry, QSet<QString
         material->setStatus(QStringLiteral("failed"));
         material->setError(linkRefusal());
     } else if (copied.copied) {
-        co_await readInto(*material);
+        bool cancelled = false;
+        try {
+            co_await readInto(*material, cancel);
+        } catch (const CancelledError&) {
+            cancelled = true;
+        }
+        if (cancelled) {
+            co_await removeOffThread(copy);
+            throw CancelledError();
+        }
     } else {
         // Reading a copy that is not there could pass for an empty file.
         material->setStatus(QStringLiteral("failed"));
@@ -180,8 +196,16 @@ QCoro::Task<QList<Material*>> importMaterials(QList<QUrl> urls, Subject& subject
     for (; done < total && !cancel.isCancelled(); ++done) {
         if (progress)
             progress(done + 1, total, entries[done].url.fileName());
-        auto importing = importEntry(entries[done], knownHashes);
-        std::unique_ptr<Material> material = co_await importing;
+        auto importing = importEntry(entries[done], knownHashes, cancel);
+        std::unique_ptr<Material> material;
+        bool stopped = false;
+        try {
+            material = co_await importing;
+        } catch (const CancelledError&) {
+            stopped = true;  // the file being read when cancelled is left out
+        }
+        if (stopped)
+            break;
         if (!material)
             continue;
         Material* record = context.insert(material.release());

@@ -33,8 +33,8 @@ using ImportProgress = std::function<void(int number, int total, const QString& 
 // becomes a material with status "failed" and the reason in its error.
 // Returns the inserted materials in import order, failed ones included,
 // duplicates left out. Saves the context at the end. Throws only
-// CancelledError: a cancelled import stops after the file it is on and keeps,
-// pairs and saves every file finished until then.
+// CancelledError: a cancelled import stops reading the file it is on (which
+// is left out) and keeps, pairs and saves every file finished until then.
 QCoro::Task<QList<Material*>> importMaterials(QList<QUrl> urls, Subject& subject, ModelContext& context,
                                               ImportProgress progress = {}, CancelToken cancel = {});
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // The text recognised in an image: one line per recognised text line, joined
 // with "\n"; empty when there is none. Runs off the calling thread.
@@ -21,6 +22,9 @@ namespace MaterialReading {
 
 // Blocking forms of the calls above. Throw MaterialError.
 QString imageText(const QImage& image);
+// Recognition that asks `stop` between words (from this thread) and gives up
+// when it answers true: nothing then.
+std::optional<QString> imageText(const QImage& image, const std::function<bool()>& stop);
 QString recordingText(const QString& path);
 
 // The recognition languages installed (Tesseract codes such as "eng", "nld"),

@@ -4,9 +4,21 @@
 
 namespace MaterialReading {
 
+QString cutSentence()
+{
+    return QStringLiteral("The rest of this file wasn't read: it holds more text than can be read at once.");
+}
+
 QString cutNote()
 {
-    return QStringLiteral("\n\n[The rest of this file wasn't read: it holds more text than can be read at once.]");
+    return withNote({}, cutSentence());
+}
+
+QString withNote(QString text, const QString& note)
+{
+    if (!note.isEmpty())
+        text += QStringLiteral("\n\n[") + note + QLatin1Char(']');
+    return text;
 }
 
 void BoundedText::makeRoom(qsizetype more)
@@ -54,8 +66,12 @@ void BoundedText::chopTrailing(QChar c)
 
 QString BoundedText::finish() &&
 {
-    if (cut_)
-        text_ += cutNote();
+    return std::move(*this).finish(cut_ ? cutSentence() : QString());
+}
+
+QString BoundedText::finish(const QString& note) &&
+{
+    text_ = withNote(std::move(text_), note);
     if (text_.capacity() > 2 * text_.size() + kSmallText)
         text_.squeeze();
     return std::move(text_);

@@ -13,8 +13,14 @@ namespace MaterialReading {
 // More than a 3,000-page textbook holds; 20 MB of memory.
 inline constexpr qsizetype kMaxTextCharacters = 10'000'000;
 
-// The line that ends the text of a file that was not read to its end.
+// The line that ends the text of a file that was not read to its end, and
+// the sentence in it.
 QString cutNote();
+QString cutSentence();
+
+// A text that was not read whole, ended with the note that says what was
+// left out; as it is when the note is empty.
+QString withNote(QString text, const QString& note);
 
 // A file's text as it is read, never longer than its limit.
 class BoundedText {
@@ -32,6 +38,8 @@ public:
 
     // The text, followed by the note when something was cut.
     QString finish() &&;
+    // The text, followed by `note` (which tells of any cut) in brackets.
+    QString finish(const QString& note) &&;
 
 private:
     static constexpr qsizetype kSmallText = 1 << 20;

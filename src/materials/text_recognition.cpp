@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
 
 #include <memory>
@@ -95,6 +96,11 @@ QStringList ocrLanguages()
 
 QString imageText(const QImage& image)
 {
+    return *imageText(image, {});
+}
+
+std::optional<QString> imageText(const QImage& image, const std::function<bool()>& stop)
+{
     if (image.isNull() || image.width() < 1 || image.height() < 1)
         throw MaterialError(localizedText("The image couldn't be read for text recognition."));
     Engine& ocr = engine();
@@ -106,7 +112,18 @@ QString imageText(const QImage& image)
     ocr.api.SetImage(gray.constBits(), gray.width(), gray.height(), 1, int(gray.bytesPerLine()));
     const int dpi = int(gray.dotsPerMeterX() * 0.0254 + 0.5);
     ocr.api.SetSourceResolution(dpi >= 70 && dpi <= 2400 ? dpi : 300);
-    if (ocr.api.Recognize(nullptr) != 0) {
+    // The engine asks between words whether to go on.
+    tesseract::ETEXT_DESC monitor;
+    if (stop) {
+        monitor.cancel = [](void* data, int) { return (*static_cast<const std::function<bool()>*>(data))(); };
+        monitor.cancel_this = const_cast<std::function<bool()>*>(&stop);
+    }
+    const int status = ocr.api.Recognize(stop ? &monitor : nullptr);
+    if (stop && stop()) {
+        ocr.api.Clear();
+        return std::nullopt;
+    }
+    if (status != 0) {
         ocr.api.Clear();
         throw MaterialError(localizedText("Text recognition failed on this image."));
     }

@@ -95,4 +95,43 @@ inline void writeTextAndScanPdf(const QString& path, const QString& pageText, co
     painter.end();
 }
 
+// A PDF of pages as a scanner or a word processor makes them: a page of
+// lines with `scanned` set holds only a picture of them (a blank picture for
+// no lines), otherwise the lines as text.
+struct PdfPage {
+    QStringList lines;
+    bool scanned = false;
+};
+
+inline void writePdf(const QString& path, const QList<PdfPage>& pages)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(300);
+    QPainter painter(&writer);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(14);
+    painter.setFont(font);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        if (!pages[i].scanned)
+            painter.drawText(QRect(200, 200, 2000, 2000), Qt::TextWordWrap, pages[i].lines.join(QLatin1Char('\n')));
+        else if (!pages[i].lines.isEmpty())
+            painter.drawImage(QRect(200, 200, 2000, 700), textImage(pages[i].lines));
+    }
+    painter.end();
+}
+
+// `count` blank pages: nothing on them, not even a text layer.
+inline void writeBlankPdf(const QString& path, int count)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&writer);
+    for (int i = 1; i < count; ++i)
+        writer.newPage();
+    painter.end();
+}
+
 }  // namespace Fixtures

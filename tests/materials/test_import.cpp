@@ -318,22 +318,28 @@ private slots:
         QCOMPARE(copiesInFolder().size(), 1);
     }
 
-    void cancelStopsAfterTheCurrentFileAndKeepsWhatWasRead()
+    // A cancel stops the file being read (its copy goes too) and keeps,
+    // pairs and saves the files finished before it.
+    void cancelStopsTheCurrentFileAndKeepsWhatWasRead()
     {
-        QStringList names;
-        for (int i = 1; i <= 50; ++i) {
-            const QString name = QStringLiteral("Course/Note %1.txt").arg(i);
-            write(name, kLecture + " Note " + QByteArray::number(i));
-            names << name;
-        }
+        for (const int i : {1, 2, 3, 5, 6})
+            write(QStringLiteral("Course/Note %1.txt").arg(i), kLecture + " Note " + QByteArray::number(i));
+        QList<Fixtures::PdfPage> scans;
+        for (int i = 1; i <= 40; ++i)
+            scans << Fixtures::PdfPage{{QStringLiteral("SCANNED PAGE %1").arg(i)}, true};
+        Fixtures::writePdf(dropPath(QStringLiteral("Course/Note 4.pdf")), scans);
+
         CancellationSource source;
         int reported = 0;
-        ImportProgress report = [&](int number, int, const QString&) {
+        ImportProgress report = [&](int number, int, const QString& name) {
             reported = number;
-            if (number == 3)
-                source.cancel();
+            // Cancelled once the scans are being read, from the thread that imports.
+            if (name.endsWith(QLatin1String(".pdf")))
+                QTimer::singleShot(300, [&source] { source.cancel(); });
         };
         bool cancelled = false;
+        QElapsedTimer clock;
+        clock.start();
         try {
             awaitTask(importMaterials({QUrl::fromLocalFile(dropPath("Course"))}, *m_subject, *m_context, report,
                                       source.token()));
@@ -341,8 +347,9 @@ private slots:
             cancelled = true;
         }
         QVERIFY(cancelled);
-        QCOMPARE(reported, 3);
-        // The file being read when the cancel came is finished and kept, and saved.
+        // 40 scanned pages take far longer than this to recognise.
+        QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(reported, 4);
         const QList<Material*> kept = m_subject->materials();
         QCOMPARE(kept.size(), 3);
         QCOMPARE(kept.last()->filename(), QStringLiteral("Note 3.txt"));

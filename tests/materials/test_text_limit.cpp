@@ -103,12 +103,15 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, start);
         constexpr qsizetype kLimit = 100;
-        const ExtractedText read = fileText(path(name), kLimit);
+        const ExtractedText read = fileText(path(name), {.textLimit = kLimit});
         QVERIFY2(read.text.startsWith(start), qPrintable(read.text));
         QVERIFY2(read.text.endsWith(cutNote()), qPrintable(read.text));
+        QCOMPARE(read.note, cutSentence());
         QVERIFY(read.text.size() <= kLimit + cutNote().size());
         // With room to spare the same file is read whole, without the note.
-        QVERIFY(!fileText(path(name)).text.contains(cutNote()));
+        const ExtractedText whole = fileText(path(name));
+        QVERIFY(!whole.text.contains(cutNote()));
+        QVERIFY(whole.note.isEmpty());
     }
 
     // A text file is read in pieces: characters split between two pieces

@@ -1,0 +1,3 @@
+#include "materials/log.h"
+
+Q_LOGGING_CATEGORY(lcMaterials, "tolvi.materials")
