@@ -2,6 +2,7 @@
 // queries over the usage rows.
 #include "ai/router.h"
 
+#include "ai/ai_log.h"
 #include "ai/router_hooks.h"
 #include "model/ai_records.h"
 #include "model/clock.h"
@@ -10,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
+
+Q_LOGGING_CATEGORY(lcAI, "tolvi.ai")
 
 namespace {
 
@@ -234,15 +237,14 @@ void AIRouter::rateLastUsage(AITask task, bool good)
     if (!store)
         return;
     const QString raw = Enums::rawValue(task);
-    FetchDescriptor<AIUsage> newest;
-    newest.predicate = [&raw](const AIUsage& row) { return row.task() == raw && row.success(); };
-    newest.sortBy = [](const AIUsage& a, const AIUsage& b) { return a.date() > b.date(); };
-    newest.limit = 1;
-    const QList<AIUsage*> rows = store->fetch(newest);
+    const QList<AIUsage*> rows = store->fetch<AIUsage>(
+        Query{Where::eq(QStringLiteral("task"), raw) && Where::eq(QStringLiteral("success"), true),
+              SortBy{QStringLiteral("date"), true}, 1});
     if (rows.isEmpty())
         return;
     rows.first()->setUserRating(good ? 1 : -1);
-    store->trySave();
+    QString error;
+    if (!store->trySave(&error)) qCWarning(lcAI) << "The rating of an AI answer was not saved:" << error;
 }
 
 double AIRouter::monthSpend(const QString& providerID) const
@@ -258,12 +260,12 @@ double AIRouter::monthSpendUSD(const std::optional<QString>& providerID) const
     const QDate today = Clock::now().toLocalTime().date();
     const QDateTime monthStart = QDate(today.year(), today.month(), 1).startOfDay();
     double sum = 0;
-    for (const AIUsage* row : store->fetch<AIUsage>([&monthStart](const AIUsage& row) {
-             return row.date() >= monthStart && !row.subscription();
-         })) {
-        if (!providerID || row->providerID() == *providerID)
-            sum += row->costUSD();
-    }
+    store->scan(AIUsage::entityType(), {QStringLiteral("providerID"), QStringLiteral("costUSD")},
+                Where::ge(QStringLiteral("date"), monthStart) && Where::eq(QStringLiteral("subscription"), false),
+                [&](const QVariant* row) {
+                    if (!providerID || row[0].toString() == *providerID)
+                        sum += row[1].toDouble();
+                });
     return sum;
 }
 
@@ -273,11 +275,13 @@ AIRouter::UsageTotals AIRouter::usageSince(const QDateTime& since) const
     ModelContext* store = container();
     if (!store)
         return totals;
-    for (const AIUsage* row : store->fetch<AIUsage>([&since](const AIUsage& row) { return row.date() >= since; })) {
-        totals.tokens += row->inputTokens() + row->outputTokens();
-        totals.cached += row->cachedTokens();
-        totals.calls += 1;
-    }
+    store->scan(AIUsage::entityType(),
+                {QStringLiteral("inputTokens"), QStringLiteral("outputTokens"), QStringLiteral("cachedTokens")},
+                Where::ge(QStringLiteral("date"), since), [&totals](const QVariant* row) {
+                    totals.tokens += row[0].toLongLong() + row[1].toLongLong();
+                    totals.cached += row[2].toLongLong();
+                    totals.calls += 1;
+                });
     return totals;
 }
 
@@ -288,5 +292,6 @@ void AIRouter::clearCache()
         return;
     for (CachedResponse* entry : store->fetch<CachedResponse>())
         store->remove(entry);
-    store->trySave();
+    QString error;
+    if (!store->trySave(&error)) qCWarning(lcAI) << "Clearing the answer cache was not saved:" << error;
 }

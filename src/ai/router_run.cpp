@@ -2,6 +2,8 @@
 // fallback, one usage row per attempt, and the decision line.
 #include "ai/router.h"
 
+#include "ai/ai_log.h"
+
 #include "model/ai_records.h"
 #include "model/app_settings.h"
 #include "model/localization.h"
@@ -69,9 +71,7 @@ std::optional<QString> AIRouter::cachedText(const QString& key) const
     ModelContext* store = container();
     if (!store)
         return std::nullopt;
-    const CachedResponse* entry = store->first<CachedResponse>([&key](const CachedResponse& row) {
-        return row.key() == key;
-    });
+    const CachedResponse* entry = store->first<CachedResponse>(Where::eq(QStringLiteral("key"), key));
     return entry ? std::optional<QString>(entry->text()) : std::nullopt;
 }
 
@@ -90,7 +90,8 @@ void AIRouter::recordUsage(const AIResponse& response, AITask task, bool success
     row->setSuccess(success);
     row->setCacheHit(response.cacheHit);
     store->insert(row);
-    store->trySave();
+    QString error;
+    if (!store->trySave(&error)) qCWarning(lcAI) << "An AI usage row was not saved:" << error;
 }
 
 void AIRouter::noteReply(const ProviderConfig& provider, const AIResponse& response)
@@ -121,7 +122,8 @@ void AIRouter::storeInCache(const AIRequest& request, const QString& key, const 
     if (!text)
         return;
     store->insert(new CachedResponse(key, *text));
-    store->trySave();
+    QString error;
+    if (!store->trySave(&error)) qCWarning(lcAI) << "An answer was not saved in the cache:" << error;
 }
 
 QCoro::Task<AIResponse> AIRouter::run(AIRequest request)

@@ -1,22 +1,27 @@
 #include "startup.h"
 
 #include "ai/router.h"
+#include "app/app_log.h"
 #include "app/interface_language.h"
 #include "materials/daily_reminder.h"
 #include "model/app_settings.h"
 #include "model/model_context.h"
+#include "model/private_files.h"
 #include "model/study_profile.h"
 #include "selftest/demo_library.h"
 #include "selftest/self_test.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTranslator>
 
 #include <cstdio>
+
+Q_LOGGING_CATEGORY(lcApp, "tolvi.app")
 
 namespace Startup {
 
@@ -67,14 +72,19 @@ void ensureDefaults(ModelContext& context) {
         context.insert(new StudyProfile(QStringLiteral("Weekly")));
         context.insert(cramProfile());
     }
-    context.trySave();
+    QString error;
+    if (!context.trySave(&error)) qCWarning(lcApp) << "The default settings were not saved:" << error;
 }
 
 void applyAppearanceDefault(ModelContext& context, QSettings& userDefaults) {
     const QString key = QString::fromLatin1(kAppearanceDefaultKey);
     if (userDefaults.value(key, false).toBool()) return;
     context.currentSettings()->setAppearance(QStringLiteral("system"));
-    context.trySave();
+    QString error;
+    if (!context.trySave(&error)) {
+        qCWarning(lcApp) << "The appearance default was not saved:" << error;
+        return; // tried again at the next start
+    }
     userDefaults.setValue(key, true);
 }
 
@@ -85,7 +95,8 @@ void applyDemoMode(ModelContext& context, const LaunchSwitches& switches, QSetti
     settings->setOnboarded(!switches.onboarding);
     if (switches.light) settings->setAppearance(QStringLiteral("light"));
     if (switches.onboarding) userDefaults.setValue(QString::fromLatin1(kOnboardingStepKey), 0);
-    context.trySave();
+    QString error;
+    if (!context.trySave(&error)) qCWarning(lcApp) << "The demo settings were not saved:" << error;
 }
 
 void installTranslation(const QSettings& userDefaults) {
@@ -114,8 +125,10 @@ Started start(const QStringList& arguments, QSettings& userDefaults) {
     installTranslation(userDefaults);
 
     Started started;
-    // A folder that cannot be made shows up as the store failing to open.
-    QDir().mkpath(dataFolder());
+    // A folder that cannot be made shows up as the store failing to open. The
+    // folder is the student's own: private (0700).
+    QDir().mkpath(QFileInfo(dataFolder()).absolutePath());
+    if (!makePrivateFolder(dataFolder())) qCWarning(lcApp) << "The data folder is not private:" << dataFolder();
     try {
         started.store = switches.demo ? ModelContext::openInMemory() : ModelContext::open(storePath());
     } catch (const StoreError& e) {

@@ -225,7 +225,7 @@ QCoro::Task<QList<Material*>> importMaterials(QList<QUrl> urls, Subject& subject
             subject.setLanguage(*language);
     }
 
-    context.trySave();
+    context.save();
     if (done < total)
         throw CancelledError();
     co_return imported;

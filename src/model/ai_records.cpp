@@ -15,6 +15,9 @@ const EntityType& AIUsage::entityType() {
                                        .field(QStringLiteral("success"), &AIUsage::m_success)
                                        .field(QStringLiteral("userRating"), &AIUsage::m_userRating)
                                        .field(QStringLiteral("cacheHit"), &AIUsage::m_cacheHit)
+                                       .onDemand()
+                                       .index({QStringLiteral("date")})
+                                       .index({QStringLiteral("task"), QStringLiteral("date")})
                                        .build();
     return type;
 }
@@ -22,8 +25,9 @@ const EntityType& AIUsage::entityType() {
 const EntityType& CachedResponse::entityType() {
     static const EntityType type = EntityBuilder<CachedResponse>(QStringLiteral("CachedResponse"))
                                        .field(QStringLiteral("key"), &CachedResponse::m_key, true)
-                                       .field(QStringLiteral("text"), &CachedResponse::m_text)
+                                       .lazyField(QStringLiteral("text"), &CachedResponse::m_text)
                                        .field(QStringLiteral("createdAt"), &CachedResponse::m_createdAt)
+                                       .onDemand()
                                        .build();
     return type;
 }

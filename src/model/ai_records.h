@@ -31,7 +31,7 @@ public:
 
 class CachedResponse : public Record {
     TL_FIELD(QString, key, setKey)
-    TL_FIELD(QString, text, setText)
+    TL_LAZY_FIELD(QString, text, setText)
     TL_FIELD(QDateTime, createdAt, setCreatedAt, Clock::now())
 public:
     CachedResponse() = default;

@@ -5,7 +5,7 @@ const EntityType& GeneratedDoc::entityType() {
         EntityBuilder<GeneratedDoc>(QStringLiteral("GeneratedDoc"))
             .field(QStringLiteral("kind"), &GeneratedDoc::m_kindRaw)
             .field(QStringLiteral("title"), &GeneratedDoc::m_title)
-            .field(QStringLiteral("markdown"), &GeneratedDoc::m_markdown)
+            .lazyField(QStringLiteral("markdown"), &GeneratedDoc::m_markdown)
             .field(QStringLiteral("createdAt"), &GeneratedDoc::m_createdAt)
             .field(QStringLiteral("topicIDs"), &GeneratedDoc::m_topicIDs)
             .field(QStringLiteral("pinned"), &GeneratedDoc::m_pinned)

@@ -9,7 +9,7 @@
 class GeneratedDoc : public Record {
     TL_FIELD(QString, kindRaw, setKindRaw)
     TL_FIELD(QString, title, setTitle)
-    TL_FIELD(QString, markdown, setMarkdown)
+    TL_LAZY_FIELD(QString, markdown, setMarkdown)
     TL_FIELD(QDateTime, createdAt, setCreatedAt, Clock::now())
     TL_FIELD(QStringList, topicIDs, setTopicIDs)
     TL_FIELD(bool, pinned, setPinned, false)

@@ -19,8 +19,8 @@ class Material : public Record {
     TL_FIELD(bool, kindDetectedAutomatically, setKindDetectedAutomatically, true)
     TL_FIELD(QString, status, setStatus, QStringLiteral("imported"))
     TL_FIELD(QString, storedPath, setStoredPath)
-    TL_FIELD(QString, extractedText, setExtractedText)
-    TL_FIELD(QString, correctedText, setCorrectedText)
+    TL_LAZY_FIELD(QString, extractedText, setExtractedText)
+    TL_LAZY_FIELD(QString, correctedText, setCorrectedText)
     TL_FIELD(double, weight, setWeight, 1.0)
     TL_FIELD(qint64, pageCount, setPageCount, 0)
     TL_FIELD(QDateTime, importedAt, setImportedAt, Clock::now())
@@ -41,7 +41,7 @@ public:
     void setKind(MaterialKind k) { setKindRaw(Enums::rawValue(k)); }
 
     // The corrected text when there is one (blanks count), else the extracted text.
-    QString effectiveText() const { return m_correctedText.isEmpty() ? m_extractedText : m_correctedText; }
+    QString effectiveText() const { return correctedText().isEmpty() ? extractedText() : correctedText(); }
     // "folder/filename", or the filename alone outside a folder.
     QString displayPath() const {
         return m_folderPath.isEmpty() ? m_filename : m_folderPath + QLatin1Char('/') + m_filename;

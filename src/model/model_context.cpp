@@ -1,16 +1,27 @@
 #include "model_context.h"
 
 #include "clock.h"
+#include "store_internal.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QVersionNumber>
-#include <sqlite3.h>
+
+Q_LOGGING_CATEGORY(lcModel, "tolvi.model")
+
+using namespace store;
 
 QString uuidText(const QUuid& id) { return id.toString(QUuid::WithoutBraces).toUpper(); }
 
 void Record::markChanged() {
     if (!m_context) return;
+    if (m_state == State::Merged) {
+        m_context->forwardMerged(this);
+        return;
+    }
+    if (m_state == State::Deleted) return;
     if (m_state == State::Saved) m_state = State::Changed;
     m_context->recordChanged(this);
 }
@@ -21,23 +32,24 @@ void Record::adopt(Record* other) {
     else if (!m_context && other->m_context && m_state != State::Deleted) other->m_context->insertRecord(this);
 }
 
-namespace {
+void Record::fetchLazyFields() const {
+    if (m_context) m_context->loadLazyFields(const_cast<Record*>(this));
+    m_lazyPending = false;
+}
 
-// A prepared statement that is finalised with its owner.
-struct Statement {
-    sqlite3_stmt* stmt = nullptr;
-    Statement() = default;
-    Statement(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(stmt); }
-};
+void Record::fetchChildren() const {
+    if (m_context) m_context->loadChildren(const_cast<Record*>(this));
+    m_childrenPending = false;
+}
 
-// The store's own row key. Record fields may be named "id" (topics, concepts and
-// materials carry a UUID of that name), so the key takes a name no field uses.
-constexpr const char* kRowKey = "_pk";
+namespace store {
 
 QString quoted(const QString& name) { return QLatin1Char('"') + QString(name).replace('"', "\"\"") + QLatin1Char('"'); }
 
-QString sqliteError(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+QString sqliteError(sqlite3* db) {
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+    return message.isEmpty() ? QStringLiteral("SQLite error %1").arg(sqlite3_extended_errcode(db)) : message;
+}
 
 void bindValue(sqlite3_stmt* s, int index, const QVariant& v) {
     if (v.isNull() || !v.isValid()) {
@@ -74,6 +86,10 @@ QVariant columnValue(sqlite3_stmt* s, int index) {
     }
 }
 
+} // namespace store
+
+namespace {
+
 const char* columnTypeName(ColumnType t) {
     switch (t) {
     case ColumnType::Integer: return "INTEGER";
@@ -83,25 +99,101 @@ const char* columnTypeName(ColumnType t) {
     return "TEXT";
 }
 
+QString referenceClause(const FieldSpec& f) {
+    return QStringLiteral(" REFERENCES %1(%3) ON DELETE %2 DEFERRABLE INITIALLY DEFERRED")
+        .arg(quoted(f.target()->name),
+             f.deleteRule == DeleteRule::Cascade ? QStringLiteral("CASCADE") : QStringLiteral("SET NULL"),
+             QLatin1String(kRowKey));
+}
+
+// Whether an SQLite result code means the file or its folder can't be written or read.
+bool isAccessError(int code) {
+    switch (code & 0xff) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_IOERR:
+    case SQLITE_AUTH:
+        return true;
+    default:
+        return false;
+    }
+}
+
+[[noreturn]] void refuse(sqlite3* db, const QString& message) {
+    sqlite3_close_v2(db);
+    throw StoreError(message.toStdString());
+}
+
+QString unwritableFolderMessage(const QString& path) {
+    return QStringLiteral("The study database can't be opened because its folder can't be written: %1")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+}
+
+// A new store file is created readable and writable by its owner only.
+void createPrivateFile(const QString& path) {
+    QFile f(path);
+    if (f.exists()) return;
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isWritable() || !f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw StoreError(unwritableFolderMessage(path).toStdString());
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 } // namespace
 
-struct ModelContext::Table {
-    const EntityType* type = nullptr;
-    std::vector<std::unique_ptr<Record>> owned; // every object ever created here
-    QList<Record*> live;
-    bool liveNeedsCompaction = false;
-    QHash<qint64, Record*> byID;
-    qint64 nextID = 1;
-    Statement insert, update, remove;
-};
+void ModelContext::Statement::prepare(sqlite3* db, const QString& sql) {
+    sqlite3_finalize(stmt);
+    stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
+        throw StoreError(sqliteError(db).toStdString());
+}
+
+int ModelContext::Statement::step() {
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW) reset();
+    return rc;
+}
+
+void ModelContext::Statement::reset() {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+}
+
+ModelContext::Statement& ModelContext::Table::query(sqlite3* db, const QString& sql) {
+    auto& slot = queries[sql];
+    if (!slot) {
+        slot = std::make_shared<Statement>();
+        slot->prepare(db, sql);
+    }
+    return *slot;
+}
+
+QByteArray ModelContext::Table::staleKeys() const {
+    QByteArray json("[");
+    auto add = [&json](const Record* r) {
+        if (json.size() > 1) json += ',';
+        json += QByteArray::number(r->persistentID());
+    };
+    for (const Record* r : dirty)
+        if (r->m_state == Record::State::Changed) add(r);
+    for (const Record* r : deletes) add(r);
+    return json + ']';
+}
 
 ModelContext::ModelContext(sqlite3* db, QString path, QObject* parent)
     : QObject(parent), m_db(db), m_path(std::move(path)) {
     for (const EntityType* t : studySchema()) {
         auto table = std::make_unique<Table>();
         table->type = t;
+        table->complete = !t->onDemand;
+        for (const FieldSpec& f : t->fields)
+            if (f.lazy) table->hasLazyFields = true;
         m_tables.push_back(std::move(table));
     }
+    for (const auto& t : m_tables)
+        for (const FieldSpec& f : t->type->fields)
+            if (f.isRelationship() && t->type->onDemand) table(*f.target()).hasOnDemandChildren = true;
     m_notifyTimer.setSingleShot(true);
     m_notifyTimer.setInterval(0);
     connect(&m_notifyTimer, &QTimer::timeout, this, [this] {
@@ -126,29 +218,24 @@ ModelContext::~ModelContext() {
 std::unique_ptr<ModelContext> ModelContext::openInMemory(QObject* parent) {
     Clock::pinLocalTimeZone();
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        const QString err = sqliteError(db);
-        sqlite3_close_v2(db);
-        throw StoreError(err.toStdString());
-    }
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        refuse(db, sqliteError(db));
     std::unique_ptr<ModelContext> ctx(new ModelContext(db, QString(), parent));
     ctx->createOrCheckSchema(true);
+    ctx->prepareStatements();
     return ctx;
 }
 
 std::unique_ptr<ModelContext> ModelContext::open(const QString& path, QObject* parent) {
     Clock::pinLocalTimeZone();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    createPrivateFile(absolute);
+    // A store lives beside its journal files: the folder must be writable too.
+    if (!QFileInfo(QFileInfo(absolute).absolutePath()).isWritable() || !QFileInfo(absolute).isWritable())
+        throw StoreError(unwritableFolderMessage(absolute).toStdString());
     sqlite3* db = nullptr;
-    const QByteArray file = QFileInfo(path).absoluteFilePath().toUtf8();
-    if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        const QString err = sqliteError(db);
-        sqlite3_close_v2(db);
-        throw StoreError(err.toStdString());
-    }
-    auto fail = [&](const QString& message) {
-        sqlite3_close_v2(db);
-        throw StoreError(message.toStdString());
-    };
+    if (sqlite3_open_v2(absolute.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        refuse(db, isAccessError(sqlite3_extended_errcode(db)) ? unwritableFolderMessage(absolute) : sqliteError(db));
     sqlite3_busy_timeout(db, 5000);
 
     // Look before touching anything: a file that is not ours is left as it was.
@@ -156,8 +243,10 @@ std::unique_ptr<ModelContext> ModelContext::open(const QString& path, QObject* p
     {
         Statement s;
         if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &s.stmt, nullptr) != SQLITE_OK
-            || sqlite3_step(s.stmt) != SQLITE_ROW)
-            fail(QStringLiteral("%1 is not a study database (%2).").arg(path, sqliteError(db)));
+            || sqlite3_step(s.stmt) != SQLITE_ROW) {
+            if (isAccessError(sqlite3_extended_errcode(db))) refuse(db, unwritableFolderMessage(absolute));
+            refuse(db, QStringLiteral("%1 is not a study database (%2).").arg(path, sqliteError(db)));
+        }
         tableCount = sqlite3_column_int(s.stmt, 0);
     }
     if (tableCount > 0) {
@@ -165,28 +254,34 @@ std::unique_ptr<ModelContext> ModelContext::open(const QString& path, QObject* p
         if (sqlite3_prepare_v2(db, "SELECT value FROM tolvi_meta WHERE key = 'schemaVersion'", -1, &s.stmt, nullptr)
                 != SQLITE_OK
             || sqlite3_step(s.stmt) != SQLITE_ROW)
-            fail(QStringLiteral("%1 is not a study database.").arg(path));
+            refuse(db, QStringLiteral("%1 is not a study database.").arg(path));
         const QString stored = columnValue(s.stmt, 0).toString();
         const auto storedVersion = QVersionNumber::fromString(stored);
-        if (storedVersion.isNull())
-            fail(QStringLiteral("%1 is not a study database.").arg(path));
+        if (storedVersion.isNull()) refuse(db, QStringLiteral("%1 is not a study database.").arg(path));
         if (QVersionNumber::compare(storedVersion, QVersionNumber::fromString(QLatin1String(kSchemaVersion))) > 0)
-            fail(QStringLiteral("The study database was written by a newer version of Tolvi Study (schema %1).")
-                     .arg(stored));
+            refuse(db, QStringLiteral("The study database was written by a newer version of Tolvi Study (schema %1).")
+                           .arg(stored));
     }
 
-    std::unique_ptr<ModelContext> ctx(new ModelContext(db, QFileInfo(path).absoluteFilePath(), parent));
+    std::unique_ptr<ModelContext> ctx(new ModelContext(db, absolute, parent));
     ctx->exec("PRAGMA journal_mode=WAL");
     ctx->exec("PRAGMA synchronous=NORMAL");
     ctx->createOrCheckSchema(tableCount == 0);
-    ctx->loadAll();
+    ctx->prepareStatements();
+    ctx->loadEagerTables();
     return ctx;
 }
 
-void ModelContext::exec(const char* sql) {
+void ModelContext::raise() const {
+    m_lastCode = sqlite3_extended_errcode(m_db);
+    throw StoreError(sqliteError(m_db).toStdString());
+}
+
+void ModelContext::exec(const char* sql) const {
     char* err = nullptr;
     if (sqlite3_exec(m_db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(err ? err : "unknown error");
+        m_lastCode = sqlite3_extended_errcode(m_db);
+        const QString message = err ? QString::fromUtf8(err) : sqliteError(m_db);
         sqlite3_free(err);
         throw StoreError(message.toStdString());
     }
@@ -202,12 +297,7 @@ void ModelContext::createOrCheckSchema(bool fresh) {
             QStringList columns{QLatin1String(kRowKey) + QStringLiteral(" INTEGER PRIMARY KEY")};
             for (const FieldSpec& f : type.fields) {
                 QString col = quoted(f.name) + QLatin1Char(' ') + QLatin1String(columnTypeName(f.column));
-                if (f.isRelationship())
-                    col += QStringLiteral(" REFERENCES %1(%3) ON DELETE %2 DEFERRABLE INITIALLY DEFERRED")
-                               .arg(quoted(f.target()->name),
-                                    f.deleteRule == DeleteRule::Cascade ? QStringLiteral("CASCADE")
-                                                                        : QStringLiteral("SET NULL"),
-                                    QLatin1String(kRowKey));
+                if (f.isRelationship()) col += referenceClause(f);
                 columns << col;
             }
             exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
@@ -218,31 +308,30 @@ void ModelContext::createOrCheckSchema(bool fresh) {
             QSet<QString> present;
             {
                 Statement s;
-                const QByteArray q = QStringLiteral("PRAGMA table_info(%1)").arg(quoted(type.name)).toUtf8();
-                sqlite3_prepare_v2(m_db, q.constData(), -1, &s.stmt, nullptr);
-                while (s.stmt && sqlite3_step(s.stmt) == SQLITE_ROW)
+                s.prepare(m_db, QStringLiteral("PRAGMA table_info(%1)").arg(quoted(type.name)));
+                while (sqlite3_step(s.stmt) == SQLITE_ROW)
                     present.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 1))));
             }
             for (const FieldSpec& f : type.fields) {
                 if (present.contains(f.name)) continue;
                 QString sql = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
                                   .arg(quoted(type.name), quoted(f.name), QLatin1String(columnTypeName(f.column)));
-                if (f.isRelationship())
-                    sql += QStringLiteral(" REFERENCES %1(%3) ON DELETE %2 DEFERRABLE INITIALLY DEFERRED")
-                               .arg(quoted(f.target()->name),
-                                    f.deleteRule == DeleteRule::Cascade ? QStringLiteral("CASCADE")
-                                                                        : QStringLiteral("SET NULL"),
-                                    QLatin1String(kRowKey));
+                if (f.isRelationship()) sql += referenceClause(f);
                 exec(sql.toUtf8().constData());
             }
-            for (const FieldSpec& f : type.fields) {
-                if (!f.isRelationship() && !f.unique) continue;
+            auto index = [&](bool unique, const QStringList& cols) {
+                QStringList names;
+                for (const QString& c : cols) names << quoted(c);
                 exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3(%4)")
-                         .arg(f.unique ? QStringLiteral("UNIQUE ") : QString(),
-                              quoted(type.name + QLatin1Char('_') + f.name), quoted(type.name), quoted(f.name))
+                         .arg(unique ? QStringLiteral("UNIQUE ") : QString(),
+                              quoted(type.name + QLatin1Char('_') + cols.join(QLatin1Char('_'))), quoted(type.name),
+                              names.join(QLatin1Char(',')))
                          .toUtf8()
                          .constData());
-            }
+            };
+            for (const FieldSpec& f : type.fields)
+                if (f.isRelationship() || f.unique) index(f.unique, {f.name});
+            for (const QStringList& cols : type.indexes) index(false, cols);
         }
         if (fresh)
             exec(QStringLiteral("INSERT OR REPLACE INTO tolvi_meta(key, value) VALUES('schemaVersion', '%1')")
@@ -254,30 +343,40 @@ void ModelContext::createOrCheckSchema(bool fresh) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-    // Prepared statements for saving.
+}
+
+void ModelContext::prepareStatements() {
     for (const auto& t : m_tables) {
         const EntityType& type = *t->type;
-        QStringList names{QLatin1String(kRowKey)}, marks{QStringLiteral("?")}, sets;
+        QStringList names{QLatin1String(kRowKey)}, marks{QStringLiteral("?")}, sets, read{QLatin1String(kRowKey)},
+            lazy;
         for (const FieldSpec& f : type.fields) {
             names << quoted(f.name);
             marks << QStringLiteral("?");
             sets << quoted(f.name) + QStringLiteral(" = ?");
+            if (f.lazy) {
+                lazy << quoted(f.name);
+                t->lazyFields.push_back(&f);
+            } else {
+                read << quoted(f.name);
+                t->rowFields.push_back(&f);
+            }
         }
-        const QByteArray ins = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(quoted(type.name), names.join(','), marks.join(','))
-                                   .toUtf8();
-        const QByteArray upd = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                   .arg(quoted(type.name), sets.join(','), QLatin1String(kRowKey))
-                                   .toUtf8();
-        const QByteArray del = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(type.name), QLatin1String(kRowKey)).toUtf8();
-        if (sqlite3_prepare_v2(m_db, ins.constData(), -1, &t->insert.stmt, nullptr) != SQLITE_OK
-            || sqlite3_prepare_v2(m_db, upd.constData(), -1, &t->update.stmt, nullptr) != SQLITE_OK
-            || sqlite3_prepare_v2(m_db, del.constData(), -1, &t->remove.stmt, nullptr) != SQLITE_OK)
-            throw StoreError(sqliteError(m_db).toStdString());
+        t->columns = read.join(QLatin1Char(','));
+        const QString table = quoted(type.name), key = QLatin1String(kRowKey);
+        t->insert.prepare(m_db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(','), marks.join(',')));
+        t->update.prepare(m_db, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets.join(','), key));
+        t->remove.prepare(m_db, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, key));
+        t->selectRow.prepare(m_db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(t->columns, table, key));
+        if (!lazy.isEmpty())
+            t->selectLazy.prepare(m_db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(lazy.join(','), table, key));
+        Statement max;
+        max.prepare(m_db, QStringLiteral("SELECT max(%1) FROM %2").arg(key, table));
+        if (max.step() == SQLITE_ROW) t->nextID = sqlite3_column_int64(max.stmt, 0) + 1;
     }
 }
 
-void ModelContext::loadAll() {
+void ModelContext::loadEagerTables() {
     // Parents before children, so that every relationship finds its row.
     std::vector<Table*> order;
     QSet<const EntityType*> placed;
@@ -293,36 +392,94 @@ void ModelContext::loadAll() {
             }
         }
     }
-    for (Table* t : order) {
-        const EntityType& type = *t->type;
-        QStringList names{QLatin1String(kRowKey)};
-        for (const FieldSpec& f : type.fields) names << quoted(f.name);
-        const QByteArray q =
-            QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(names.join(','), quoted(type.name), QLatin1String(kRowKey)).toUtf8();
-        Statement s;
-        if (sqlite3_prepare_v2(m_db, q.constData(), -1, &s.stmt, nullptr) != SQLITE_OK)
-            throw StoreError(sqliteError(m_db).toStdString());
-        int rc;
-        while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
-            Record* r = type.make();
-            t->owned.emplace_back(r);
-            r->m_context = this;
-            r->m_rowID = sqlite3_column_int64(s.stmt, 0);
-            r->m_state = Record::State::Saved;
-            int col = 1;
-            for (const FieldSpec& f : type.fields) {
-                const QVariant v = columnValue(s.stmt, col++);
-                if (f.isRelationship()) {
-                    if (!v.isNull()) f.link(*r, table(*f.target()).byID.value(v.toLongLong()));
-                } else {
-                    f.set(*r, v);
-                }
-            }
-            t->live.append(r);
-            t->byID.insert(r->m_rowID, r);
-            t->nextID = std::max(t->nextID, r->m_rowID + 1);
+    for (Table* t : order)
+        if (!t->type->onDemand) loadWholeTable(*t);
+}
+
+// Reads every stored row of a table not loaded yet; the table is complete afterwards.
+void ModelContext::loadWholeTable(Table& t) const {
+    Statement s;
+    s.prepare(m_db, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(t.columns, quoted(t.type->name), QLatin1String(kRowKey)));
+    QList<Record*> live;
+    int rc;
+    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
+        Record* r = materialize(t, s);
+        if (r && r->m_state != Record::State::Deleted && r->m_state != Record::State::Merged) live.append(r);
+    }
+    if (rc != SQLITE_DONE) throw StoreError(sqliteError(m_db).toStdString());
+    // New records come after the stored ones.
+    for (Record* r : std::as_const(t.dirty))
+        if (r->m_state == Record::State::New) live.append(r);
+    t.live = live;
+    t.complete = true;
+}
+
+// The record of the row at the statement's current position: the loaded one
+// if there is one (the identity map), else a new object made from the columns.
+Record* ModelContext::materialize(Table& t, Statement& s) const {
+    const qint64 rowID = sqlite3_column_int64(s.stmt, 0);
+    if (Record* known = t.byID.value(rowID)) return known;
+    const EntityType& type = *t.type;
+    Record* r = type.make();
+    t.owned.emplace_back(r);
+    r->m_context = const_cast<ModelContext*>(this);
+    r->m_rowID = rowID;
+    r->m_state = Record::State::Saved;
+    r->m_lazyPending = t.hasLazyFields;
+    r->m_childrenPending = t.hasOnDemandChildren;
+    t.byID.insert(rowID, r);
+    int col = 1;
+    for (const FieldSpec* f : t.rowFields) {
+        const QVariant v = columnValue(s.stmt, col++);
+        if (!f->isRelationship()) f->set(*r, v);
+        else if (!v.isNull()) f->link(*r, recordByID(*f->target(), v.toLongLong()));
+    }
+    return r;
+}
+
+Record* ModelContext::loadRow(Table& t, qint64 rowID) const {
+    Statement& s = t.selectRow;
+    sqlite3_bind_int64(s.stmt, 1, rowID);
+    Record* r = nullptr;
+    const int rc = s.step();
+    if (rc == SQLITE_ROW) {
+        r = materialize(t, s);
+        s.reset();
+        if (t.complete) t.live.append(r);
+    } else if (rc != SQLITE_DONE) {
+        qCWarning(lcModel) << "Reading a" << t.type->name << "failed:" << sqliteError(m_db);
+    }
+    return r;
+}
+
+void ModelContext::loadLazyFields(Record* r) const {
+    Table& t = table(r->entity());
+    r->m_lazyPending = false;
+    if (r->m_state == Record::State::New || !t.selectLazy.stmt) return;
+    sqlite3_bind_int64(t.selectLazy.stmt, 1, r->m_rowID);
+    const int rc = t.selectLazy.step();
+    if (rc == SQLITE_ROW) {
+        int col = 0;
+        for (const FieldSpec* f : t.lazyFields) f->set(*r, columnValue(t.selectLazy.stmt, col++));
+        t.selectLazy.reset();
+    } else if (rc != SQLITE_DONE) {
+        qCWarning(lcModel) << "Reading the texts of a" << t.type->name << "failed:" << sqliteError(m_db);
+    }
+}
+
+void ModelContext::loadChildren(Record* parent) const {
+    parent->m_childrenPending = false;
+    if (parent->m_state == Record::State::New) return;
+    for (const auto& t : m_tables) {
+        if (t->complete) continue;
+        for (const FieldSpec& f : t->type->fields) {
+            if (!f.isRelationship() || f.target() != &parent->entity()) continue;
+            // Children already loaded were put in the list when they were linked.
+            Statement& s = t->query(m_db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                                              .arg(t->columns, quoted(t->type->name), quoted(f.name), QLatin1String(kRowKey)));
+            sqlite3_bind_int64(s.stmt, 1, parent->m_rowID);
+            while (s.step() == SQLITE_ROW) materialize(*t, s);
         }
-        if (rc != SQLITE_DONE) throw StoreError(sqliteError(m_db).toStdString());
     }
 }
 
@@ -334,16 +491,25 @@ ModelContext::Table& ModelContext::table(const EntityType& type) const {
 
 const QList<Record*>& ModelContext::liveRows(const EntityType& type) const {
     Table& t = table(type);
+    if (!t.complete) {
+        try {
+            loadWholeTable(t);
+        } catch (const StoreError& e) {
+            qCWarning(lcModel) << "Reading" << type.name << "failed:" << e.message();
+        }
+    }
     if (t.liveNeedsCompaction) {
-        t.live.removeIf([](Record* r) { return r->m_state == Record::State::Deleted; });
+        t.live.removeIf([](Record* r) { return r->m_state == Record::State::Deleted || r->m_state == Record::State::Merged; });
         t.liveNeedsCompaction = false;
     }
     return t.live;
 }
 
 Record* ModelContext::recordByID(const EntityType& type, qint64 persistentID) const {
-    Record* r = table(type).byID.value(persistentID);
-    return r && r->m_state != Record::State::Deleted ? r : nullptr;
+    Table& t = table(type);
+    Record* r = t.byID.value(persistentID);
+    if (!r && !t.complete) r = loadRow(t, persistentID);
+    return r && r->m_state != Record::State::Deleted && r->m_state != Record::State::Merged ? r : nullptr;
 }
 
 void ModelContext::insertRecord(Record* r) {
@@ -355,8 +521,9 @@ void ModelContext::insertRecord(Record* r) {
     r->m_context = this;
     r->m_state = Record::State::New;
     r->m_rowID = t.nextID++;
-    t.live.append(r);
+    if (t.complete) t.live.append(r);
     t.byID.insert(r->m_rowID, r);
+    t.dirty.insert(r);
     noteChange(r, ChangeKind::Inserted);
     // Records linked to this one before it was inserted come along.
     for (const FieldSpec& f : r->entity().fields)
@@ -367,8 +534,10 @@ void ModelContext::insertRecord(Record* r) {
 }
 
 void ModelContext::remove(Record* r) {
-    if (!r || r->m_context != this || r->m_state == Record::State::Deleted) return;
+    if (!r || r->m_context != this || r->m_state == Record::State::Deleted || r->m_state == Record::State::Merged)
+        return;
     const EntityType& type = r->entity();
+    r->loadChildren();
     for (Record* child : type.children(*r)) remove(child);
     // References without cascade are cleared.
     for (const auto& other : m_tables)
@@ -378,17 +547,27 @@ void ModelContext::remove(Record* r) {
                     if (f.parent(*o) == r) {
                         f.link(*o, nullptr);
                         if (o->m_state == Record::State::Saved) o->m_state = Record::State::Changed;
+                        markDirty(o);
                         noteChange(o);
                     }
     for (const FieldSpec& f : type.fields)
         if (f.isRelationship()) f.link(*r, nullptr);
-    if (r->m_state != Record::State::New) m_pendingDeletes.insert(r);
+    Table& t = table(type);
+    t.dirty.remove(r);
+    if (r->m_state != Record::State::New) t.deletes.insert(r);
     r->m_state = Record::State::Deleted;
-    table(type).liveNeedsCompaction = true;
+    t.liveNeedsCompaction = true;
     noteChange(r, ChangeKind::Removed);
 }
 
-void ModelContext::recordChanged(Record* r) { noteChange(r); }
+void ModelContext::recordChanged(Record* r) {
+    markDirty(r);
+    noteChange(r);
+}
+
+void ModelContext::markDirty(Record* r) {
+    if (r->m_state == Record::State::New || r->m_state == Record::State::Changed) table(r->entity()).dirty.insert(r);
+}
 
 void ModelContext::noteChange(Record* r, ChangeKind kind) {
     StoreChange& c = m_pendingChange;
@@ -418,96 +597,9 @@ void ModelContext::scheduleAutosave() {
 }
 
 bool ModelContext::hasChanges() const {
-    if (!m_pendingDeletes.isEmpty()) return true;
     for (const auto& t : m_tables)
-        for (Record* r : t->live)
-            if (r->hasChanges()) return true;
+        if (!t->dirty.isEmpty() || !t->deletes.isEmpty()) return true;
     return false;
-}
-
-void ModelContext::mergeUniqueInserts() {
-    for (const auto& t : m_tables) {
-        const FieldSpec* key = t->type->uniqueField();
-        if (!key) continue;
-        QHash<QString, Record*> holder;
-        for (Record* r : liveRows(*t->type)) {
-            const QString value = key->get(*r).toString();
-            Record* existing = holder.value(value);
-            if (!existing) {
-                holder.insert(value, r);
-                continue;
-            }
-            // A newly inserted record whose unique value is stored already updates that row.
-            Record* keep = existing->m_state == Record::State::New && r->m_state != Record::State::New ? r : existing;
-            Record* drop = keep == existing ? r : existing;
-            if (drop->m_state != Record::State::New) continue; // two stored rows: nothing to merge
-            for (const FieldSpec& f : t->type->fields)
-                if (!f.isRelationship()) f.copy(*keep, *drop);
-            if (keep->m_state == Record::State::Saved) keep->m_state = Record::State::Changed;
-            drop->m_state = Record::State::Deleted;
-            t->liveNeedsCompaction = true;
-            holder.insert(value, keep);
-            noteChange(drop, ChangeKind::Removed);
-            noteChange(keep);
-        }
-    }
-}
-
-bool ModelContext::trySave(QString* error) {
-    try {
-        save();
-        return true;
-    } catch (const StoreError& e) {
-        if (error) *error = e.message();
-        return false;
-    }
-}
-
-void ModelContext::save() {
-    m_autosaveTimer.stop();
-    mergeUniqueInserts();
-    if (!hasChanges()) return;
-    auto step = [this](sqlite3_stmt* s) {
-        const int rc = sqlite3_step(s);
-        sqlite3_reset(s);
-        sqlite3_clear_bindings(s);
-        if (rc != SQLITE_DONE) throw StoreError(sqliteError(m_db).toStdString());
-    };
-    exec("BEGIN IMMEDIATE");
-    try {
-        for (Record* r : std::as_const(m_pendingDeletes)) {
-            Table& t = table(r->entity());
-            sqlite3_bind_int64(t.remove.stmt, 1, r->m_rowID);
-            step(t.remove.stmt);
-        }
-        for (const auto& t : m_tables) {
-            for (Record* r : liveRows(*t->type)) {
-                if (r->m_state == Record::State::New) {
-                    sqlite3_stmt* s = t->insert.stmt;
-                    sqlite3_bind_int64(s, 1, r->m_rowID);
-                    int i = 2;
-                    for (const FieldSpec& f : t->type->fields) bindValue(s, i++, f.get(*r));
-                    step(s);
-                } else if (r->m_state == Record::State::Changed) {
-                    sqlite3_stmt* s = t->update.stmt;
-                    int i = 1;
-                    for (const FieldSpec& f : t->type->fields) bindValue(s, i++, f.get(*r));
-                    sqlite3_bind_int64(s, i, r->m_rowID);
-                    step(s);
-                }
-            }
-        }
-        exec("COMMIT");
-    } catch (...) {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
-    m_pendingDeletes.clear();
-    for (const auto& t : m_tables)
-        for (Record* r : t->live)
-            if (r->m_state == Record::State::New || r->m_state == Record::State::Changed)
-                r->m_state = Record::State::Saved;
-    emit saved();
 }
 
 QMetaObject::Connection ModelContext::observe(const QString& entity, QObject* guard, std::function<void()> f) {

@@ -2,13 +2,20 @@
 // The study store: one SQLite file (or an in-memory database) holding the
 // sixteen record types, used through one main context on the main thread.
 //
-// The context keeps an identity map (one object per stored row), sees inserts
-// before they are saved, deletes in cascade, keeps unique fields to one row
-// per value, tells observers what changed, and saves all pending changes in one
-// transaction: explicitly with save(), soon after a change on the event loop,
-// and when the application quits.
+// The context keeps an identity map (one object per loaded row), sees inserts,
+// changes and deletes before they are saved, deletes in cascade, keeps unique
+// fields to one row per value, tells observers what changed, and saves the
+// pending changes in one transaction: explicitly with save(), soon after a
+// change on the event loop, and when the application quits.
+//
+// Small tables are read whole when the store opens. The big ones (flashcards,
+// questions, answers, AI usage, the answer cache) are read on demand: a query
+// with a Where condition runs in SQLite and merges the unsaved changes; a child
+// list of such a table is read the first time it is asked for. Large texts
+// (material texts, cached answers, generated documents) are read on first use.
 #include "errors.h"
 #include "record.h"
+#include "store_query.h"
 
 #include <QHash>
 #include <QObject>
@@ -61,6 +68,8 @@ public:
     QString message() const override { return QString::fromUtf8(what()); }
 };
 
+// A query with a condition in C++. On a table read on demand it reads the whole
+// table once; prefer a Query (Where) there.
 template <class T>
 struct FetchDescriptor {
     std::function<bool(const T&)> predicate;                // none: every record
@@ -73,9 +82,10 @@ class ModelContext : public QObject {
 public:
     static constexpr const char* kSchemaVersion = "1.0.0";
 
-    // Opens (or creates) the store file; throws StoreError when the file is not
-    // a study store, was written by a newer version, or cannot be opened. A
-    // refused file is left untouched.
+    // Opens (or creates, private to the user) the store file; throws StoreError
+    // when the file is not a study store, was written by a newer version, lies
+    // in a folder that can't be written, or cannot be opened. A refused file is
+    // left untouched.
     static std::unique_ptr<ModelContext> open(const QString& path, QObject* parent = nullptr);
     static std::unique_ptr<ModelContext> openInMemory(QObject* parent = nullptr);
     ~ModelContext() override;
@@ -83,12 +93,12 @@ public:
     QString path() const { return m_path; }   // empty for an in-memory store
     QString schemaVersion() const { return QString::fromLatin1(kSchemaVersion); }
 
-    // ---- queries (never fail: records live in memory once the store is open) ----
+    // ---- queries (never fail: a read error is logged and counts as no rows) ----
     template <class T>
     QList<T*> fetch(const FetchDescriptor<T>& d = {}) const {
+        if (!d.predicate && !d.sortBy) return fetch<T>(Query{Where(), std::nullopt, d.limit});
         QList<T*> out;
-        const auto& rows = liveRows(T::entityType());
-        for (Record* r : rows) {
+        for (Record* r : liveRows(T::entityType())) {
             T* t = static_cast<T*>(r);
             if (!d.predicate || d.predicate(*t)) out.append(t);
         }
@@ -101,25 +111,52 @@ public:
         return fetch<T>(FetchDescriptor<T>{std::move(predicate), {}, {}});
     }
     template <class T>
+    QList<T*> fetch(const Query& q) const {
+        return cast<T>(fetchRecords(T::entityType(), q));
+    }
+    template <class T>
+    QList<T*> fetch(const Where& w) const {
+        return fetch<T>(Query{w, std::nullopt, std::nullopt});
+    }
+    template <class T>
     T* first(std::function<bool(const T&)> predicate = {}) const {
-        auto l = fetch<T>(FetchDescriptor<T>{std::move(predicate), {}, 1});
+        auto l = predicate ? fetch<T>(FetchDescriptor<T>{std::move(predicate), {}, 1})
+                           : fetch<T>(Query{Where(), std::nullopt, 1});
+        return l.isEmpty() ? nullptr : l.first();
+    }
+    template <class T>
+    T* first(const Where& w, std::optional<SortBy> sort = std::nullopt) const {
+        auto l = fetch<T>(Query{w, std::move(sort), 1});
         return l.isEmpty() ? nullptr : l.first();
     }
     template <class T>
     qsizetype count(std::function<bool(const T&)> predicate = {}) const {
-        if (!predicate) return liveRows(T::entityType()).size();
+        if (!predicate) return countRecords(T::entityType(), Where());
         qsizetype n = 0;
         for (Record* r : liveRows(T::entityType()))
             if (predicate(*static_cast<T*>(r))) ++n;
         return n;
     }
-    qsizetype countOf(const EntityType& type) const { return liveRows(type).size(); }
+    template <class T>
+    qsizetype count(const Where& w) const {
+        return countRecords(T::entityType(), w);
+    }
+    qsizetype countOf(const EntityType& type) const { return countRecords(type, Where()); }
     // The record of a type with this persistent identifier, if it is live.
     template <class T>
     T* byID(qint64 persistentID) const {
         return static_cast<T*>(recordByID(T::entityType(), persistentID));
     }
     Record* recordByID(const EntityType& type, qint64 persistentID) const;
+
+    QList<Record*> fetchRecords(const EntityType& type, const Query& q) const;
+    qsizetype countRecords(const EntityType& type, const Where& w) const;
+    // Calls `row` with the values of `columns` of every record of `type` that
+    // passes `w`: the stored rows without unsaved changes (read in SQLite,
+    // without making records of them), then the loaded records with unsaved
+    // changes. Relationship columns give the parent's persistentID.
+    void scan(const EntityType& type, const QStringList& columns, const Where& w,
+              const std::function<void(const QVariant* values)>& row) const;
 
     // ---- changes ----
     // Takes ownership of a new record and returns it.
@@ -134,10 +171,12 @@ public:
     }
     // Deletes a record and, in cascade, its children.
     void remove(Record* record);
-    // Saves every pending change in one transaction; throws StoreError on failure
-    // (pending changes stay pending, the file keeps its last saved state).
+    // Saves the pending changes in one transaction; throws StoreError on failure
+    // and emits saveFailed. Records that can't be written (a broken constraint)
+    // stay pending while the other changes are saved, so one bad record never
+    // blocks later saves.
     void save();
-    // save() that reports failure as false (the store helpers never raise).
+    // save() that reports failure as false (and through saveFailed and the log).
     bool trySave(QString* error = nullptr);
     bool hasChanges() const;
     // Automatic saving soon after a change (on by default; needs an event loop).
@@ -161,26 +200,59 @@ signals:
     // Coalesced: emitted on the event loop after one or more changes.
     void changed(const StoreChange& change);
     void saved();
+    // A save failed; `reason` says why in the student's words (never empty).
+    void saveFailed(const QString& reason);
 
 private:
     explicit ModelContext(sqlite3* db, QString path, QObject* parent);
     struct Table;
+    struct Statement;
+    enum class ChangeKind { Inserted, Updated, Removed };
+    template <class T>
+    static QList<T*> cast(const QList<Record*>& records) {
+        QList<T*> out;
+        out.reserve(records.size());
+        for (Record* r : records) out.append(static_cast<T*>(r));
+        return out;
+    }
     Table& table(const EntityType& type) const;
     const QList<Record*>& liveRows(const EntityType& type) const;
     void insertRecord(Record* r);
     void createOrCheckSchema(bool fresh);
-    void loadAll();
-    enum class ChangeKind { Inserted, Updated, Removed };
+    void prepareStatements();
+    void loadEagerTables();
+    void loadWholeTable(Table& t) const;
+    Record* materialize(Table& t, Statement& s) const;
+    Record* loadRow(Table& t, qint64 rowID) const;
+    void loadLazyFields(Record* r) const;
+    void loadChildren(Record* r) const;
     void noteChange(Record* r, ChangeKind kind = ChangeKind::Updated);
+    void markDirty(Record* r);
     void scheduleAutosave();
+    // Saving (store_save.cpp).
+    void settleOrphans();
     void mergeUniqueInserts();
-    void exec(const char* sql);
+    void mergeInto(Record* drop, Record* keep);
+    void takeOverRow(Record* r, qint64 rowID);
+    void forwardMerged(Record* alias);
+    void writeChanges();
+    QSet<Record*> writeChangesIsolated(QString* firstError);
+    void writeRecord(Table& t, Record* r);
+    void finishSave(const QSet<Record*>& leftPending);
+    QString failureReason(const QString& sqliteMessage) const;
+    void exec(const char* sql) const;
+    // Throws the connection's last error, keeping its result code for failureReason().
+    [[noreturn]] void raise() const;
 
     sqlite3* m_db = nullptr;
+    mutable int m_lastCode = 0;
     QString m_path;
     mutable std::vector<std::unique_ptr<Table>> m_tables;
-    std::vector<std::unique_ptr<Record>> m_graveyard; // deleted records stay valid objects
-    QSet<Record*> m_pendingDeletes;
+    struct Alias {
+        Record* target = nullptr;
+        QVariantList snapshot;
+    };
+    QHash<Record*, Alias> m_aliases; // new records merged into the row of their unique value
     StoreChange m_pendingChange;
     QTimer m_notifyTimer;
     QTimer m_autosaveTimer;

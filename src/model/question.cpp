@@ -15,6 +15,7 @@ const EntityType& Question::entityType() {
             .field(QStringLiteral("difficulty"), &Question::m_difficulty)
             .toOne(QStringLiteral("block"), &Question::m_block, &StudyBlock::m_questions, DeleteRule::Cascade)
             .toMany(&Question::m_answers)
+            .onDemand()
             .build();
     return type;
 }
@@ -28,7 +29,7 @@ double Question::maxPoints() const {
 
 Answer* Question::latestAnswer() const {
     Answer* latest = nullptr;
-    for (Answer* a : m_answers)
+    for (Answer* a : answers())
         if (!latest || latest->createdAt() < a->createdAt()) latest = a;
     return latest;
 }
@@ -49,6 +50,7 @@ const EntityType& Answer::entityType() {
             .field(QStringLiteral("regradeReason"), &Answer::m_regradeReason)
             .field(QStringLiteral("usedHint"), &Answer::m_usedHint)
             .toOne(QStringLiteral("question"), &Answer::m_question, &Question::m_answers, DeleteRule::Cascade)
+            .onDemand()
             .build();
     return type;
 }

@@ -38,6 +38,8 @@ struct FieldSpec {
     QString name;
     ColumnType column = ColumnType::Text;
     bool unique = false;
+    // Read from the store on first use of the record's lazy fields (large texts).
+    bool lazy = false;
     // Value of the field as it is written to its column (a null QVariant is SQL NULL).
     std::function<QVariant(const Record&)> get;
     // Adopts a stored column value (materialising a row from the store).
@@ -53,7 +55,9 @@ struct FieldSpec {
     const EntityType* (*target)() = nullptr;
     DeleteRule deleteRule = DeleteRule::Cascade;
     std::function<Record*(const Record&)> parent;
-    // Links the child to a parent (or none) without marking it changed.
+    // Links the child to a parent (or none) without marking it changed; the
+    // child is appended to the parent's list (which may still be partial when
+    // that list lives in a table read on demand).
     std::function<void(Record&, Record*)> link;
     bool isRelationship() const { return target != nullptr; }
 };
@@ -61,6 +65,10 @@ struct FieldSpec {
 struct EntityType {
     QString name;
     std::vector<FieldSpec> fields;
+    // Rows are read on demand instead of when the store opens (the big tables).
+    bool onDemand = false;
+    // Columns indexed for the queries that run often (besides relationships and unique fields).
+    std::vector<QStringList> indexes;
     std::function<Record*()> make;
     // The child lists of a record, for cascading deletes (to-many relationships).
     std::function<std::vector<Record*>(const Record&)> children;
@@ -88,6 +96,15 @@ public:
     bool isInserted() const { return m_context != nullptr && m_state != State::Deleted; }
     bool hasChanges() const { return m_state == State::New || m_state == State::Changed; }
 
+    // Reads the lazy fields of a stored record (large texts) if they are not read yet.
+    void loadLazyFields() const {
+        if (m_lazyPending) fetchLazyFields();
+    }
+    // Reads the children that live in tables read on demand, if not read yet.
+    void loadChildren() const {
+        if (m_childrenPending) fetchChildren();
+    }
+
 protected:
     Record() = default;
     Record(const Record&) = delete;
@@ -111,10 +128,16 @@ protected:
 
 private:
     friend class ModelContext;
-    enum class State { Detached, New, Saved, Changed, Deleted };
+    void fetchLazyFields() const;
+    void fetchChildren() const;
+    // Merged: a new record whose unique value was stored already; its row is
+    // another record's, and its later edits are passed on to that record.
+    enum class State { Detached, New, Saved, Changed, Deleted, Merged };
     ModelContext* m_context = nullptr;
     qint64 m_rowID = 0;
     State m_state = State::Detached;
+    mutable bool m_lazyPending = false;
+    mutable bool m_childrenPending = false;
 };
 
 // ---- Column conversion of field types ---------------------------------------------
@@ -266,6 +289,35 @@ public:
         return *this;
     }
 
+    // A large text read from the store on first use (declared with TL_LAZY_FIELD).
+    template <class T>
+    EntityBuilder& lazyField(const QString& name, T R::*member) {
+        field(name, member);
+        FieldSpec& f = m_type.fields.back();
+        f.lazy = true;
+        f.get = [member](const Record& r) {
+            r.loadLazyFields();
+            return FieldTraits<T>::toColumn(static_cast<const R&>(r).*member);
+        };
+        f.copy = [member](Record& to, const Record& from) {
+            from.loadLazyFields();
+            to.loadLazyFields();
+            static_cast<R&>(to).*member = static_cast<const R&>(from).*member;
+        };
+        return *this;
+    }
+
+    // Rows of this type are read on demand (a table too big to read when the store opens).
+    EntityBuilder& onDemand() {
+        m_type.onDemand = true;
+        return *this;
+    }
+    // An index on these columns for a query that runs often.
+    EntityBuilder& index(const QStringList& columns) {
+        m_type.indexes.push_back(columns);
+        return *this;
+    }
+
     // A to-one relationship whose inverse is the parent's list `inverse`
     // (pass nullptr for a relationship without inverse).
     template <class P>
@@ -329,6 +381,25 @@ private:                                                                        
                                                                                                               \
 public:
 
+// A persisted large text, read from the store on first use.
+#define TL_LAZY_FIELD(Type, name, Setter, ...)                                                               \
+public:                                                                                                       \
+    const Type& name() const {                                                                                \
+        loadLazyFields();                                                                                     \
+        return m_##name;                                                                                      \
+    }                                                                                                         \
+    void Setter(const Type& value) {                                                                          \
+        loadLazyFields();                                                                                     \
+        if (m_##name == value) return;                                                                        \
+        m_##name = value;                                                                                     \
+        markChanged();                                                                                        \
+    }                                                                                                         \
+                                                                                                              \
+private:                                                                                                      \
+    Type m_##name __VA_OPT__(= __VA_ARGS__);                                                                  \
+                                                                                                              \
+public:
+
 // A to-one relationship with its inverse list `ParentType::m_<inverse>` kept in step.
 #define TL_TO_ONE(ParentType, name, Setter, inverse)                                                          \
 public:                                                                                                       \
@@ -348,7 +419,10 @@ public:
 // The child list of a to-many relationship (read-only; children are linked by their own setter).
 #define TL_TO_MANY(ChildType, name)                                                                           \
 public:                                                                                                       \
-    const QList<ChildType*>& name() const { return m_##name; }                                                \
+    const QList<ChildType*>& name() const {                                                                   \
+        loadChildren();                                                                                       \
+        return m_##name;                                                                                      \
+    }                                                                                                         \
                                                                                                               \
 private:                                                                                                      \
     QList<ChildType*> m_##name;                                                                               \

@@ -28,10 +28,66 @@ QList<Concept*> Topic::sortedConcepts() const { return sortedByOrder(m_concepts)
 double Topic::mastery() const { return mastery(Clock::now()); }
 
 double Topic::mastery(const QDateTime& now) const {
-    if (m_concepts.isEmpty()) return 0.0;
+    return meanMastery(QList<const Concept*>(m_concepts.cbegin(), m_concepts.cend()), now);
+}
+
+namespace {
+
+struct Recall {
+    qsizetype cards = 0;
     double sum = 0;
-    for (const Concept* c : m_concepts) sum += c->mastery(now);
-    return sum / double(m_concepts.size());
+};
+
+// The number of cards of each concept and the sum of their retrievability. For
+// concepts in a store the card rows are read in SQLite (unsaved changes
+// included) without making card records.
+QHash<const Concept*, Recall> cardRecall(const QList<const Concept*>& concepts, const QDateTime& now) {
+    QHash<const Concept*, Recall> out;
+    QHash<qint64, const Concept*> stored;
+    ModelContext* context = nullptr;
+    for (const Concept* c : concepts) {
+        if (c->modelContext() && (!context || context == c->modelContext())) {
+            context = c->modelContext();
+            stored.insert(c->persistentID(), c);
+            continue;
+        }
+        Recall& r = out[c];
+        for (const Flashcard* f : c->cards()) {
+            ++r.cards;
+            r.sum += f->retrievability(now);
+        }
+    }
+    if (stored.isEmpty()) return out;
+    const qint64 nowMSecs = now.toMSecsSinceEpoch();
+    context->scan(Flashcard::entityType(), {QStringLiteral("concept"), QStringLiteral("stability"), QStringLiteral("lastReview")},
+                  Where::in(QStringLiteral("concept"), stored.keys()), [&](const QVariant* v) {
+                      const Concept* c = stored.value(v[0].toLongLong());
+                      if (!c) return;
+                      Recall& r = out[c];
+                      ++r.cards;
+                      if (!v[2].isNull()) r.sum += Flashcard::retrievability(v[1].toDouble(), v[2].toLongLong(), nowMSecs);
+                  });
+    return out;
+}
+
+double conceptMastery(const Concept& c, const Recall& recall) {
+    const bool hasCards = recall.cards > 0;
+    const bool hasAttempts = c.attempts() != 0;
+    const double cardRecall = hasCards ? recall.sum / double(recall.cards) : 0.0;
+    const double accuracy = hasAttempts ? double(c.correct()) / double(c.attempts()) : 0.0;
+    if (hasCards && hasAttempts) return 0.5 * cardRecall + 0.5 * accuracy;
+    if (hasCards) return cardRecall;
+    return accuracy;
+}
+
+} // namespace
+
+double meanMastery(const QList<const Concept*>& concepts, const QDateTime& now) {
+    if (concepts.isEmpty()) return 0.0;
+    const auto recall = cardRecall(concepts, now);
+    double sum = 0;
+    for (const Concept* c : concepts) sum += conceptMastery(*c, recall.value(c));
+    return sum / double(concepts.size());
 }
 
 const EntityType& Concept::entityType() {
@@ -63,19 +119,7 @@ Priority Concept::effectivePriority() const {
 
 double Concept::mastery() const { return mastery(Clock::now()); }
 
-double Concept::mastery(const QDateTime& now) const {
-    const bool hasCards = !m_cards.isEmpty();
-    const bool hasAttempts = m_attempts != 0;
-    double recall = 0;
-    if (hasCards) {
-        for (const Flashcard* f : m_cards) recall += f->retrievability(now);
-        recall /= double(m_cards.size());
-    }
-    const double accuracy = hasAttempts ? double(m_correct) / double(m_attempts) : 0.0;
-    if (hasCards && hasAttempts) return 0.5 * recall + 0.5 * accuracy;
-    if (hasCards) return recall;
-    return accuracy;
-}
+double Concept::mastery(const QDateTime& now) const { return meanMastery({this}, now); }
 
 QString Concept::promptLine() const {
     QString line = m_name + QStringLiteral(": ") + m_keyPoints.join(QStringLiteral("; "));
@@ -96,6 +140,8 @@ const EntityType& Flashcard::entityType() {
             .field(QStringLiteral("reps"), &Flashcard::m_reps)
             .field(QStringLiteral("lapses"), &Flashcard::m_lapses)
             .toOne(QStringLiteral("concept"), &Flashcard::m_concept_, &Concept::m_cards, DeleteRule::Cascade)
+            .onDemand()
+            .index({QStringLiteral("due")})
             .build();
     return type;
 }
@@ -103,9 +149,14 @@ const EntityType& Flashcard::entityType() {
 double Flashcard::retrievability() const { return retrievability(Clock::now()); }
 
 double Flashcard::retrievability(const QDateTime& now) const {
-    if (!m_lastReview || !(m_stability > 0)) return 0.0;
-    const double days = double(m_lastReview->msecsTo(now)) / 1000.0 / 86400.0;
-    return 1.0 / (1.0 + days / (9.0 * m_stability));
+    if (!m_lastReview) return 0.0;
+    return retrievability(m_stability, m_lastReview->toMSecsSinceEpoch(), now.toMSecsSinceEpoch());
+}
+
+double Flashcard::retrievability(double stability, qint64 lastReviewMSecs, qint64 nowMSecs) {
+    if (!(stability > 0)) return 0.0;
+    const double days = double(nowMSecs - lastReviewMSecs) / 1000.0 / 86400.0;
+    return 1.0 / (1.0 + days / (9.0 * stability));
 }
 
 QList<Concept*> ModelContext::conceptsByIDs(const QStringList& ids) {

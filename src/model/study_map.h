@@ -11,6 +11,9 @@
 class Concept;
 class Flashcard;
 
+// Mean mastery of the concepts (0 when none), reading their cards' rows once for all of them.
+double meanMastery(const QList<const Concept*>& concepts, const QDateTime& now);
+
 class Topic : public Record {
     TL_FIELD(QUuid, id, setId, QUuid::createUuid())
     TL_FIELD(QString, name, setName)
@@ -103,4 +106,6 @@ public:
     // 0 for a card never reviewed or without stability.
     double retrievability() const;
     double retrievability(const QDateTime& now) const;
+    // The same from the stored values (dates as milliseconds since the epoch).
+    static double retrievability(double stability, qint64 lastReviewMSecs, qint64 nowMSecs);
 };

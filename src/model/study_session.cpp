@@ -42,4 +42,4 @@ const EntityType& StudyBlock::entityType() {
     return type;
 }
 
-QList<Question*> StudyBlock::sortedQuestions() const { return sortedByOrder(m_questions); }
+QList<Question*> StudyBlock::sortedQuestions() const { return sortedByOrder(questions()); }

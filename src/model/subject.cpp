@@ -39,14 +39,10 @@ QList<Topic*> Subject::sortedTopics() const { return sortedByOrder(m_topics); }
 double Subject::mastery() const { return mastery(Clock::now()); }
 
 double Subject::mastery(const QDateTime& now) const {
-    double sum = 0;
-    qsizetype n = 0;
-    for (const Concept* c : allConcepts(sortedTopics())) {
-        if (c->effectivePriority() == Priority::skip) continue;
-        sum += c->mastery(now);
-        ++n;
-    }
-    return n ? sum / double(n) : 0.0;
+    QList<const Concept*> counted;
+    for (const Concept* c : allConcepts(sortedTopics()))
+        if (c->effectivePriority() != Priority::skip) counted << c;
+    return meanMastery(counted, now);
 }
 
 const EntityType& Exam::entityType() {

@@ -230,5 +230,5 @@ QCoro::Task<> BlockPreparer::runJob(StudyBlock* block, StudySession* session, Mo
     default:
         break;
     }
-    context->trySave();
+    context->save();
 }

@@ -240,5 +240,5 @@ void seedDemo(ModelContext& context, bool english) {
     seedDatabases(context);
     seedPastSessions(context);
     if (english) translateDemoLibrary(context);
-    context.trySave();
+    context.save();
 }

@@ -62,7 +62,7 @@ QCoro::Task<int> runFullSelfTest() {
         lecture->setStatus(QStringLiteral("extracted"));
         lecture->setWeight(1.0);
         lecture->setSubject(subject);
-        ctx.trySave();
+        ctx.save();
         selfTestLog(QStringLiteral("detected kind locally: ")
                     + localizedText(Enums::label(guessMaterialKind(lecture->filename(), kLecture, QString()))));
 

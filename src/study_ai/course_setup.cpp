@@ -155,7 +155,7 @@ void applyCourseSetup(const QJsonObject& answer, Subject& subject, const QString
         context.insert(exam);
         exam->setSubject(&subject);
     }
-    context.trySave();
+    context.save();
 }
 
 } // namespace StudyAI

@@ -102,7 +102,7 @@ public:
         }
         for (Record* r : added) context.remove(r);
         for (auto it = m_kinds.constBegin(); it != m_kinds.constEnd(); ++it) it.key()->setKindRaw(it.value());
-        context.trySave();
+        context.save();
     }
 
 private:
@@ -297,7 +297,7 @@ QCoro::Task<void> buildStudyMap(QList<Material*> materials, Subject& subject, co
         for (Material* m : batch) markMapped(m, byID, now);
         for (Material* m : materials)
             if (m->kindRaw() == QLatin1String("courseGuide")) markMapped(m, byID, now);
-        context.trySave();
+        context.save();
     }
 }
 

@@ -256,11 +256,13 @@ void TestStore::changesNameInsertedUpdatedAndRemovedRows() {
 
     // A new row merged into the stored row of its unique value is removed; the stored one is updated.
     auto* duplicate = ctx->insert(new CachedResponse(QStringLiteral("a"), QStringLiteral("merged")));
+    const RecordKey duplicateKey{type, duplicate->persistentID()};
     ctx->save();
     QVERIFY(spy.wait(1000));
     change = spy.takeLast().at(0).value<StoreChange>();
-    QVERIFY(change.removed.contains(RecordKey{type, duplicate->persistentID()}));
-    QVERIFY(!change.inserted.contains(RecordKey{type, duplicate->persistentID()}));
+    QVERIFY(change.removed.contains(duplicateKey));
+    QVERIFY(!change.inserted.contains(duplicateKey));
+    QCOMPARE(duplicate->persistentID(), kept->persistentID()); // it now stands for the stored row
     QVERIFY(change.updated.contains(RecordKey{type, kept->persistentID()}));
     QCOMPARE(kept->text(), QStringLiteral("merged"));
 }

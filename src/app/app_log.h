@@ -1,0 +1,5 @@
+#pragma once
+// The application library's log category ("tolvi.app").
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcApp)

@@ -1,0 +1,58 @@
+#pragma once
+// Inside the study store: the SQLite helpers and the per-table state shared by
+// opening, querying and saving. Not for use outside the store.
+#include "model_context.h"
+
+#include "model_log.h"
+
+#include <sqlite3.h>
+
+namespace store {
+
+// The store's own row key. Record fields may be named "id" (topics, concepts and
+// materials carry a UUID of that name), so the key takes a name no field uses.
+inline constexpr const char* kRowKey = "_pk";
+
+QString quoted(const QString& name);
+QString sqliteError(sqlite3* db);
+void bindValue(sqlite3_stmt* s, int index, const QVariant& v);
+QVariant columnValue(sqlite3_stmt* s, int index);
+
+} // namespace store
+
+// A prepared statement that is finalised with its owner.
+struct ModelContext::Statement {
+    sqlite3_stmt* stmt = nullptr;
+    Statement() = default;
+    Statement(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(stmt); }
+    void prepare(sqlite3* db, const QString& sql);
+    // Steps once; resets and clears the bindings unless a row came back.
+    int step();
+    void reset();
+};
+
+struct ModelContext::Table {
+    const EntityType* type = nullptr;
+    // Every stored row is loaded (always for the tables read when the store opens).
+    bool complete = true;
+    bool hasLazyFields = false;
+    bool hasOnDemandChildren = false;
+    std::vector<std::unique_ptr<Record>> owned; // every object ever created here
+    QList<Record*> live;                        // the live records, while complete
+    bool liveNeedsCompaction = false;
+    QHash<qint64, Record*> byID;                // the identity map
+    QSet<Record*> dirty;                        // new or changed records
+    QSet<Record*> deletes;                      // stored records deleted, not saved yet
+    qint64 nextID = 1;
+    QString columns;                            // the row key and the fields read with a row
+    std::vector<const FieldSpec*> rowFields;    // those fields, in column order
+    std::vector<const FieldSpec*> lazyFields;
+    Statement insert, update, remove, selectRow, selectLazy;
+    QHash<QString, std::shared_ptr<Statement>> queries; // prepared query statements by SQL text
+
+    Statement& query(sqlite3* db, const QString& sql);
+    // The row keys of stored rows whose stored values may no longer be theirs,
+    // as a JSON array for `json_each`.
+    QByteArray staleKeys() const;
+};

@@ -1,0 +1,231 @@
+#include "store_query.h"
+
+#include "store_internal.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+using namespace store;
+
+namespace {
+
+bool isNumber(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Bool:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Compares two column values as SQLite does (numbers before texts, texts by
+// their UTF-8 bytes); nothing when either is NULL.
+std::optional<int> compareColumns(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) return std::nullopt;
+    const bool an = isNumber(a), bn = isNumber(b);
+    if (an && bn) {
+        if (a.typeId() == QMetaType::Double || b.typeId() == QMetaType::Double) {
+            const double x = a.toDouble(), y = b.toDouble();
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        const qint64 x = a.toLongLong(), y = b.toLongLong();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if (an != bn) return an ? -1 : 1;
+    const int c = a.toString().toUtf8().compare(b.toString().toUtf8());
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+const FieldSpec& fieldOf(const EntityType& type, const QString& name) {
+    if (const FieldSpec* f = type.field(name)) return *f;
+    throw StoreError(QStringLiteral("%1 has no field %2").arg(type.name, name).toStdString());
+}
+
+QString jsonArray(const QVariantList& values) {
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(values)).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+Where Where::combine(Op op, Where a, Where b) {
+    if (a.isAll()) return op == Op::And ? b : a;
+    if (b.isAll()) return op == Op::And ? a : b;
+    Where w(op, QString());
+    w.m_parts.push_back(std::move(a));
+    w.m_parts.push_back(std::move(b));
+    return w;
+}
+
+QString Where::sql(const EntityType& type, QVariantList& binds) const {
+    if (m_op == Op::All) return QStringLiteral("1");
+    if (m_op == Op::And || m_op == Op::Or) {
+        const QString a = m_parts[0].sql(type, binds), b = m_parts[1].sql(type, binds);
+        return QStringLiteral("(%1 %2 %3)").arg(a, m_op == Op::And ? QStringLiteral("AND") : QStringLiteral("OR"), b);
+    }
+    const QString col = quoted(fieldOf(type, m_field).name);
+    const QVariant v = m_values.value(0);
+    switch (m_op) {
+    case Op::IsNull: return col + QStringLiteral(" IS NULL");
+    case Op::NotNull: return col + QStringLiteral(" IS NOT NULL");
+    case Op::Eq:
+        if (v.isNull()) return col + QStringLiteral(" IS NULL");
+        binds << v;
+        return col + QStringLiteral(" = ?");
+    case Op::Ne:
+        binds << v;
+        return col + QStringLiteral(" IS NOT ?");
+    case Op::In:
+        if (m_values.isEmpty()) return QStringLiteral("0");
+        binds << jsonArray(m_values);
+        return col + QStringLiteral(" IN (SELECT value FROM json_each(?))");
+    default: break;
+    }
+    binds << v;
+    const char* op = m_op == Op::Lt ? " < ?" : m_op == Op::Le ? " <= ?" : m_op == Op::Gt ? " > ?" : " >= ?";
+    return col + QLatin1String(op);
+}
+
+bool Where::test(const EntityType& type, const Record& r) const {
+    switch (m_op) {
+    case Op::All: return true;
+    case Op::And: return m_parts[0].test(type, r) && m_parts[1].test(type, r);
+    case Op::Or: return m_parts[0].test(type, r) || m_parts[1].test(type, r);
+    default: break;
+    }
+    const QVariant value = fieldOf(type, m_field).get(r);
+    switch (m_op) {
+    case Op::IsNull: return value.isNull();
+    case Op::NotNull: return !value.isNull();
+    case Op::Eq: return m_values.value(0).isNull() ? value.isNull() : compareColumns(value, m_values.value(0)) == 0;
+    case Op::Ne:
+        if (value.isNull() || m_values.value(0).isNull()) return value.isNull() != m_values.value(0).isNull();
+        return compareColumns(value, m_values.value(0)) != 0;
+    case Op::In:
+        return std::any_of(m_values.cbegin(), m_values.cend(), [&](const QVariant& v) { return compareColumns(value, v) == 0; });
+    default: break;
+    }
+    const auto c = compareColumns(value, m_values.value(0));
+    if (!c) return false;
+    switch (m_op) {
+    case Op::Lt: return *c < 0;
+    case Op::Le: return *c <= 0;
+    case Op::Gt: return *c > 0;
+    default: return *c >= 0;
+    }
+}
+
+namespace {
+
+void bindAll(sqlite3_stmt* s, const QVariantList& binds) {
+    int i = 1;
+    for (const QVariant& v : binds) bindValue(s, i++, v);
+}
+
+} // namespace
+
+QList<Record*> ModelContext::fetchRecords(const EntityType& type, const Query& q) const {
+    QList<Record*> out;
+    Table& t = table(type);
+    const FieldSpec* sortField = q.sort ? &fieldOf(type, q.sort->field) : nullptr;
+    auto before = [&](Record* a, Record* b) {
+        const auto c = compareColumns(sortField->get(*a), sortField->get(*b));
+        // NULL sorts first, as in SQLite.
+        const int order = c ? *c : (sortField->get(*a).isNull() ? (sortField->get(*b).isNull() ? 0 : -1) : 1);
+        return q.sort->descending ? order > 0 : order < 0;
+    };
+    try {
+        if (t.complete) {
+            for (Record* r : liveRows(type)) {
+                if (!sortField && q.limit && out.size() >= *q.limit) break;
+                if (q.where.test(type, *r)) out.append(r);
+            }
+        } else {
+            // Stored rows without unsaved changes, then the loaded records with them.
+            QVariantList binds;
+            QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %4 NOT IN (SELECT value FROM json_each(?))")
+                              .arg(t.columns, quoted(type.name), q.where.sql(type, binds), QLatin1String(kRowKey));
+            binds << QString::fromUtf8(t.staleKeys());
+            if (sortField)
+                sql += QStringLiteral(" ORDER BY %1 %2, %3")
+                           .arg(quoted(sortField->name), q.sort->descending ? QStringLiteral("DESC") : QStringLiteral("ASC"),
+                                QLatin1String(kRowKey));
+            if (q.limit) sql += QStringLiteral(" LIMIT %1").arg(std::max<qsizetype>(0, *q.limit));
+            Statement& s = t.query(m_db, sql);
+            bindAll(s.stmt, binds);
+            int rc;
+            while ((rc = s.step()) == SQLITE_ROW) {
+                Record* r = materialize(t, s);
+                if (r->m_state == Record::State::Saved) out.append(r);
+            }
+            if (rc != SQLITE_DONE) throw StoreError(sqliteError(m_db).toStdString());
+            for (Record* r : t.dirty)
+                if (q.where.test(type, *r)) out.append(r);
+            if (!sortField && !t.dirty.isEmpty())
+                std::stable_sort(out.begin(), out.end(), [](Record* a, Record* b) { return a->m_rowID < b->m_rowID; });
+        }
+    } catch (const StoreError& e) {
+        qCWarning(lcModel) << "A query of" << type.name << "failed:" << e.message();
+        return {};
+    }
+    if (sortField) std::stable_sort(out.begin(), out.end(), before);
+    if (q.limit && out.size() > *q.limit) out.resize(std::max<qsizetype>(0, *q.limit));
+    return out;
+}
+
+qsizetype ModelContext::countRecords(const EntityType& type, const Where& w) const {
+    Table& t = table(type);
+    if (t.complete) {
+        qsizetype n = 0;
+        for (Record* r : liveRows(type))
+            if (w.test(type, *r)) ++n;
+        return n;
+    }
+    QVariantList binds;
+    const QString sql = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 AND %3 NOT IN (SELECT value FROM json_each(?))")
+                            .arg(quoted(type.name), w.sql(type, binds), QLatin1String(kRowKey));
+    binds << QString::fromUtf8(t.staleKeys());
+    Statement& s = t.query(m_db, sql);
+    bindAll(s.stmt, binds);
+    qsizetype n = 0;
+    if (s.step() == SQLITE_ROW) {
+        n = sqlite3_column_int64(s.stmt, 0);
+        s.reset();
+    } else {
+        qCWarning(lcModel) << "Counting" << type.name << "failed:" << sqliteError(m_db);
+    }
+    for (Record* r : t.dirty)
+        if (w.test(type, *r)) ++n;
+    return n;
+}
+
+void ModelContext::scan(const EntityType& type, const QStringList& columns, const Where& w,
+                        const std::function<void(const QVariant*)>& row) const {
+    Table& t = table(type);
+    std::vector<const FieldSpec*> fields;
+    QStringList names;
+    for (const QString& c : columns) {
+        fields.push_back(&fieldOf(type, c));
+        names << quoted(c);
+    }
+    std::vector<QVariant> values(fields.size());
+    QVariantList binds;
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %4 NOT IN (SELECT value FROM json_each(?))")
+                            .arg(names.join(QLatin1Char(',')), quoted(type.name), w.sql(type, binds), QLatin1String(kRowKey));
+    binds << QString::fromUtf8(t.staleKeys());
+    Statement& s = t.query(m_db, sql);
+    bindAll(s.stmt, binds);
+    int rc;
+    while ((rc = s.step()) == SQLITE_ROW) {
+        for (int i = 0; i < int(values.size()); ++i) values[i] = columnValue(s.stmt, i);
+        row(values.data());
+    }
+    if (rc != SQLITE_DONE) qCWarning(lcModel) << "Reading" << type.name << "failed:" << sqliteError(m_db);
+    for (Record* r : t.dirty) {
+        if (!w.test(type, *r)) continue;
+        for (int i = 0; i < int(values.size()); ++i) values[i] = fields[i]->get(*r);
+        row(values.data());
+    }
+}
