@@ -1,6 +1,7 @@
 // Store benchmark: what the record layer costs over bare SQLite on one file.
 //
-//   store-bench [--runs N] [--sizes 0.25,0.5,1,2]
+//   store-bench [--runs N] [--sizes 0.25,0.5,1,2] [--keep DIR]
+//   store-bench --open-layer FILE | --open-bare FILE   (one open, for profiling)
 //
 // For each size (a share of the large library: 20 subjects, 20,000 concepts,
 // 100,000 flashcards, 50,000 questions with 200,000 answers, 50,000 usage rows,
@@ -118,7 +119,7 @@ Library writeLibrary(const QString& dir, double scale) {
                   "topicIDs,subject) VALUES(?,?,'written',1,'','',0,1,120,'[]',?)");
     Stmt topic(db, "INSERT INTO Topic(_pk,id,name,summary,\"order\",priority,examWeight,notes,subject) "
                    "VALUES(?,?,?,'',?,'auto',0.5,'',?)");
-    Stmt concept(db, "INSERT INTO Concept(_pk,id,name,keyPoints,explanation,\"order\",priority,notes,corrections,sourceRefs,"
+    Stmt conceptRowInsert(db, "INSERT INTO Concept(_pk,id,name,keyPoints,explanation,\"order\",priority,notes,corrections,sourceRefs,"
                      "attempts,correct,topic) VALUES(?,?,?,'[\"first point\",\"second point\"]',?,?,?,'','[]','[]',?,?,?)");
     Stmt card(db, "INSERT INTO Flashcard(front,back,stability,difficulty,due,lastReview,reps,lapses,concept) "
                   "VALUES(?,?,?,5,?,?,?,0,?)");
@@ -133,7 +134,7 @@ Library writeLibrary(const QString& dir, double scale) {
             topic.num(1, ++topicRow).text(2, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toUtf8())
                 .text(3, "Topic").num(4, t).num(5, s).run();
             for (int c = 0; c < concepts / subjects / topicsPer; ++c) {
-                concept.num(1, ++conceptRow).text(2, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toUtf8())
+                conceptRowInsert.num(1, ++conceptRow).text(2, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toUtf8())
                     .text(3, QByteArray("Concept ") + QByteArray::number(c))
                     .text(4, QByteArray("An explanation of the concept, a paragraph long. ").repeated(6))
                     .num(5, c).text(6, c % 13 == 0 ? "skip" : "auto").num(7, c % 7).num(8, c % 4).num(9, topicRow).run();
@@ -262,14 +263,14 @@ void layerAnswers(const Library& lib, int count, QList<double>& times) {
         QElapsedTimer t;
         t.start();
         Question* question = ctx->byID<Question>(q);
-        Concept* concept = ctx->byID<Concept>(c);
+        Concept* studied = ctx->byID<Concept>(c);
         auto* answer = new Answer(QStringLiteral("my answer"));
         answer->setScore(1);
         answer->setGradedBy(QStringLiteral("local"));
         answer->setQuestion(question);
-        concept->setAttempts(concept->attempts() + 1);
-        concept->setCorrect(concept->correct() + 1);
-        concept->setLastStudied(Clock::now());
+        studied->setAttempts(studied->attempts() + 1);
+        studied->setCorrect(studied->correct() + 1);
+        studied->setLastStudied(Clock::now());
         ctx->save();
         times << elapsed(t);
     }
@@ -427,7 +428,9 @@ int main(int argc, char** argv) {
         return openChild(args[2], args[1] == QLatin1String("--open-bare"));
     int runs = 5;
     QList<double> sizes{0.25, 0.5, 1.0, 2.0};
+    QString keep;
     for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--keep")) keep = args[i + 1];
         if (args[i] == QLatin1String("--runs")) runs = std::max(5, args[i + 1].toInt());
         if (args[i] == QLatin1String("--sizes")) {
             sizes.clear();
@@ -436,6 +439,6 @@ int main(int argc, char** argv) {
     }
     std::printf("store-bench: %d runs per figure, each on a fresh connection; min / median / max; ratio of medians\n", runs);
     QTemporaryDir dir;
-    for (double scale : sizes) measure(dir.path(), scale, runs);
+    for (double scale : sizes) measure(keep.isEmpty() ? dir.path() : keep, scale, runs);
     return 0;
 }

@@ -95,13 +95,13 @@ const EntityType& Concept::entityType() {
         EntityBuilder<Concept>(QStringLiteral("Concept"))
             .field(QStringLiteral("id"), &Concept::m_id)
             .field(QStringLiteral("name"), &Concept::m_name)
-            .field(QStringLiteral("keyPoints"), &Concept::m_keyPoints)
-            .field(QStringLiteral("explanation"), &Concept::m_explanation)
+            .lazyField(QStringLiteral("keyPoints"), &Concept::m_keyPoints)
+            .lazyField(QStringLiteral("explanation"), &Concept::m_explanation)
             .field(QStringLiteral("order"), &Concept::m_order)
             .field(QStringLiteral("priority"), &Concept::m_priorityRaw)
-            .field(QStringLiteral("notes"), &Concept::m_notes)
-            .field(QStringLiteral("corrections"), &Concept::m_corrections)
-            .field(QStringLiteral("sourceRefs"), &Concept::m_sourceRefs)
+            .lazyField(QStringLiteral("notes"), &Concept::m_notes)
+            .lazyField(QStringLiteral("corrections"), &Concept::m_corrections)
+            .lazyField(QStringLiteral("sourceRefs"), &Concept::m_sourceRefs)
             .field(QStringLiteral("attempts"), &Concept::m_attempts)
             .field(QStringLiteral("correct"), &Concept::m_correct)
             .field(QStringLiteral("lastStudied"), &Concept::m_lastStudied)
@@ -122,9 +122,9 @@ double Concept::mastery() const { return mastery(Clock::now()); }
 double Concept::mastery(const QDateTime& now) const { return meanMastery({this}, now); }
 
 QString Concept::promptLine() const {
-    QString line = m_name + QStringLiteral(": ") + m_keyPoints.join(QStringLiteral("; "));
-    if (!m_corrections.isEmpty())
-        line += QStringLiteral(" [User corrections: ") + m_corrections.join(QStringLiteral("; ")) + QLatin1Char(']');
+    QString line = m_name + QStringLiteral(": ") + keyPoints().join(QStringLiteral("; "));
+    if (!corrections().isEmpty())
+        line += QStringLiteral(" [User corrections: ") + corrections().join(QStringLiteral("; ")) + QLatin1Char(']');
     return line;
 }
 
@@ -142,6 +142,8 @@ const EntityType& Flashcard::entityType() {
             .toOne(QStringLiteral("concept"), &Flashcard::m_concept_, &Concept::m_cards, DeleteRule::Cascade)
             .onDemand()
             .index({QStringLiteral("due")})
+            // Mastery reads these three columns of a concept's cards from the index alone.
+            .index({QStringLiteral("concept"), QStringLiteral("stability"), QStringLiteral("lastReview")})
             .build();
     return type;
 }
