@@ -1,5 +1,6 @@
 #include "subject_file.h"
 
+#include "exchange/log.h"
 #include "model/enums.h"
 #include "model/generated.h"
 #include "model/model_context.h"
@@ -383,7 +384,10 @@ Subject* importSubject(const QByteArray& data, ModelContext& context) {
         context.save();
     } catch (...) {
         // Nothing of the file stays behind, so a second try can't leave a half copy.
+        // A save that broke on one record still wrote the others: they are taken out again.
         context.remove(subject);
+        if (!context.trySave())
+            qCWarning(lcExchange) << "The part of a subject file written before a failed save is still stored";
         throw;
     }
     return subject;

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QVersionNumber>
 
-Q_LOGGING_CATEGORY(lcModel, "tolvi.model")
 
 using namespace store;
 

@@ -94,6 +94,8 @@ public:
     ModelContext* modelContext() const { return m_context; }
     bool isDeleted() const { return m_state == State::Deleted; }
     bool isInserted() const { return m_context != nullptr && m_state != State::Deleted; }
+    // Inserted but never written to the file: whatever is linked to it is in memory.
+    bool isUnsaved() const { return m_context != nullptr && m_state == State::New; }
     bool hasChanges() const { return m_state == State::New || m_state == State::Changed; }
 
     // Reads the lazy fields of a stored record (large texts) if they are not read yet.

@@ -3,7 +3,7 @@
 // opening, querying and saving. Not for use outside the store.
 #include "model_context.h"
 
-#include "model_log.h"
+#include "log.h"
 
 #include <sqlite3.h>
 

@@ -59,6 +59,15 @@ Where Where::combine(Op op, Where a, Where b) {
     return w;
 }
 
+void Where::indexValues() {
+    auto set = std::make_shared<QSet<qint64>>();
+    for (const QVariant& v : std::as_const(m_values)) {
+        if (v.typeId() != QMetaType::LongLong && v.typeId() != QMetaType::Int) return;
+        set->insert(v.toLongLong());
+    }
+    m_wholeNumbers = std::move(set);
+}
+
 QString Where::sql(const EntityType& type, QVariantList& binds) const {
     if (m_op == Op::All) return QStringLiteral("1");
     if (m_op == Op::And || m_op == Op::Or) {
@@ -104,6 +113,8 @@ bool Where::test(const EntityType& type, const Record& r) const {
         if (value.isNull() || m_values.value(0).isNull()) return value.isNull() != m_values.value(0).isNull();
         return compareColumns(value, m_values.value(0)) != 0;
     case Op::In:
+        if (m_wholeNumbers && (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int))
+            return m_wholeNumbers->contains(value.toLongLong());
         return std::any_of(m_values.cbegin(), m_values.cend(), [&](const QVariant& v) { return compareColumns(value, v) == 0; });
     default: break;
     }

@@ -10,6 +10,7 @@
 // to-one relationship) and compared as the store writes them.
 #include "record.h"
 
+#include <QSet>
 #include <QVariant>
 #include <memory>
 #include <optional>
@@ -38,6 +39,7 @@ public:
     static Where in(const QString& field, const QList<V>& values) {
         Where w(Op::In, field);
         for (const V& v : values) w.m_values << column(v);
+        w.indexValues();
         return w;
     }
     static Where isNull(const QString& field) { return Where(Op::IsNull, field); }
@@ -60,6 +62,9 @@ private:
         return w;
     }
     static Where combine(Op op, Where a, Where b);
+    // For a list of whole numbers (identifiers, mostly): a hash set, so that
+    // testing pending records against a long list stays cheap.
+    void indexValues();
     template <class V>
     static QVariant column(const V& v) {
         if constexpr (std::is_convertible_v<V, const Record*>)
@@ -75,6 +80,7 @@ private:
     Op m_op = Op::All;
     QString m_field;
     QVariantList m_values;
+    std::shared_ptr<const QSet<qint64>> m_wholeNumbers;
     std::vector<Where> m_parts;
 };
 

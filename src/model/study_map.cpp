@@ -46,7 +46,8 @@ QHash<const Concept*, Recall> cardRecall(const QList<const Concept*>& concepts, 
     QHash<qint64, const Concept*> stored;
     ModelContext* context = nullptr;
     for (const Concept* c : concepts) {
-        if (c->modelContext() && (!context || context == c->modelContext())) {
+        // An unsaved concept's cards are all in memory, linked to it.
+        if (c->modelContext() && !c->isUnsaved() && (!context || context == c->modelContext())) {
             context = c->modelContext();
             stored.insert(c->persistentID(), c);
             continue;
