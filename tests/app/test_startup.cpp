@@ -30,6 +30,7 @@ private slots:
     void firstLaunchMakesStoreAndDefaults();
     void demoLaunchWritesNoStore();
     void unreadableStoreIsFatal();
+    void developerSwitchesPrintTheirLines();
 };
 
 void TestStartup::switchesAreWholeOrFirstPrefix() {
@@ -136,10 +137,10 @@ void TestStartup::demoModeSettings() {
 
 void TestStartup::firstLaunchMakesStoreAndDefaults() {
     ProgramHome home;
-    const ProgramRun run = home.run({});
+    const ProgramRun run = home.runWindow({"--hittest=5,5"}, 1);
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.out.startsWith("HIT 5.0,5.0: "), qPrintable(run.out));
     QVERIFY(QFileInfo(home.storePath()).isFile());
-    QVERIFY(run.out.contains(home.storePath()));
     {
         auto ctx = ModelContext::open(home.storePath());
         QCOMPARE(ctx->count<AppSettings>(), 1);
@@ -151,7 +152,7 @@ void TestStartup::firstLaunchMakesStoreAndDefaults() {
     QVERIFY(home.settings()->value(Startup::kAppearanceDefaultKey).toBool());
 
     // The second launch leaves the choice and the records alone.
-    QCOMPARE(home.run({}).exitCode, 0);
+    QCOMPARE(home.runWindow({"--hittest=5,5"}, 1).exitCode, 0);
     auto ctx = ModelContext::open(home.storePath());
     QCOMPARE(ctx->currentSettings()->appearance(), QStringLiteral("dark"));
     QCOMPARE(ctx->count<StudyProfile>(), 2);
@@ -159,11 +160,9 @@ void TestStartup::firstLaunchMakesStoreAndDefaults() {
 
 void TestStartup::demoLaunchWritesNoStore() {
     ProgramHome home;
-    const ProgramRun run = home.run({"--demo", "--onboarding"});
+    const ProgramRun run = home.runWindow({"--demo", "--onboarding", "--hittest=300,300"}, 1);
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.err));
-    QVERIFY(run.out.contains("(in memory)"));
-    QVERIFY(run.out.contains(QRegularExpression("Subject +3\n")));
-    QVERIFY(run.out.contains(QRegularExpression("Flashcard +141\n")));
+    QVERIFY2(run.out.contains("FullWindowPlaceholder"), qPrintable(run.out)); // onboarding fills the window
     QVERIFY2(!QFile::exists(home.storePath()), "no study data of a demo run reaches the disk");
     QCOMPARE(home.settings()->value(Startup::kOnboardingStepKey).toInt(), 0);
 }
@@ -184,6 +183,21 @@ void TestStartup::unreadableStoreIsFatal() {
     QVERIFY(run.out.isEmpty());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+void TestStartup::developerSwitchesPrintTheirLines() {
+    ProgramHome home;
+    // The window is resized to 900 × 600 after 0.6 s; the points are read after 2.5 s.
+    const ProgramRun run = home.runWindow({"--demo", "--size=900x600", "--hittest=120,200;1,2,3;950,300"}, 2);
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.err));
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith("HIT 120.0,200.0: Text < ") && lines[0].contains("SidebarItem"), qPrintable(lines[0]));
+    QCOMPARE(lines[0].count(" < "), 5);
+    QCOMPARE(lines[1], QString("HIT 950.0,300.0: ")); // beyond the resized window: nothing
+
+    const ProgramRun background = home.runWindow({"--demo", "--selftest-nothing", "--hittest=120,200"}, 1, 4000);
+    QVERIFY2(background.out.isEmpty(), "a self-test switch keeps the measurements off");
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

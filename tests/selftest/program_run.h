@@ -74,6 +74,37 @@ public:
         return run;
     }
 
+    // Runs the program with its window (on the display the test has, else
+    // offscreen) until its standard output holds `lines` lines, then asks it to
+    // end as a desktop session would (SIGTERM) and waits for it.
+    ProgramRun runWindow(const QStringList& arguments, int lines, int timeoutMs = 60000) const {
+        QProcessEnvironment env = environment();
+        const QProcessEnvironment outer = QProcessEnvironment::systemEnvironment();
+        if (outer.contains("DISPLAY")) env.insert("DISPLAY", outer.value("DISPLAY"));
+        else env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(path());
+        QByteArray out;
+        QEventLoop loop;
+        QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, [&] {
+            out += process.readAllStandardOutput();
+            if (out.count('\n') >= lines) loop.quit();
+        });
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        process.start(QStringLiteral(TOLVI_STUDY_PROGRAM), arguments);
+        loop.exec();
+        process.terminate();
+        ProgramRun run;
+        run.finished = process.waitForFinished(15000) && process.exitStatus() == QProcess::NormalExit;
+        if (!run.finished) process.kill();
+        run.exitCode = process.exitCode();
+        run.out = QString::fromUtf8(out + process.readAllStandardOutput());
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
 private:
     QTemporaryDir m_dir;
 };

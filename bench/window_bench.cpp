@@ -1,0 +1,101 @@
+// Window benchmark: what opening the window costs (run under a display, e.g.
+// `xvfb-run -a ./build/bench/window-bench`).
+//
+// 1. Cold start: from the start of the process to the first painted frame of
+//    the window on the demo library (goal: under 1 s).
+// 2. Resident memory once the window shows one rich-text view, a generated
+//    document open in the Library's viewer (goal: under 250 MB).
+//
+// The program's own start-up and window code runs here as it does in
+// tolvi-study, in a private home so nothing of the user's is read or written.
+#include "app/app_shell.h"
+#include "app/app_window.h"
+#include "app/library_model.h"
+#include "app/startup.h"
+#include "design/fonts.h"
+#include "model/generated.h"
+#include "model/model_context.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+Q_IMPORT_QML_PLUGIN(Tolvi_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Tolvi_DesignPlugin)
+
+namespace {
+// Milliseconds since this process started (from /proc).
+double msSinceProcessStart() {
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray text = stat.readAll();
+    // Fields after the command name (which may hold spaces), counted from field 3.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    const double startTicks = fields.value(19).toDouble();
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+    return nowMs - startTicks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+double residentMB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+void addDocument(ModelContext& store) {
+    auto* doc = store.insert(new GeneratedDoc(GeneratedKind::summary, QStringLiteral("Eigenvalues in one page"),
+                                              QStringLiteral("# Eigenvalues\n\nFor a square matrix *A*, a vector "
+                                                             "**v** ≠ 0 with *A***v** = λ**v**.\n\n"
+                                                             "- det(A − λI) = 0\n- trace = sum of λ\n")));
+    store.save();
+    Q_UNUSED(doc);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) qputenv(name, home.path().toUtf8());
+    QApplication app(argc, argv);
+    Startup::setApplicationIdentity();
+    const QStringList arguments{QStringLiteral("window-bench"), QStringLiteral("--demo")};
+    registerBundledFonts();
+    QSettings userDefaults;
+    Startup::Started started = Startup::start(arguments, userDefaults);
+    if (started.exitCode) return *started.exitCode;
+    addDocument(*started.store);
+
+    QQmlApplicationEngine engine;
+    if (!AppWindow::open(engine, *started.store, arguments)) return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    auto* shell = engine.findChild<AppShell*>();
+    if (!window || !shell) return 1;
+
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &app,
+        [&] {
+            std::printf("cold start to first painted frame   %7.0f ms   (goal < 1000 ms)\n", msSinceProcessStart());
+            std::fflush(stdout);
+            shell->state()->go(RoutePage::Library);
+            const QModelIndex first = shell->library()->index(0);
+            shell->library()->open(first.data(LibraryModel::DocIDRole).toLongLong());
+            QTimer::singleShot(2000, &app, [] {
+                std::printf("resident memory, one rich-text view %7.1f MB   (goal < 250 MB)\n", residentMB());
+                QCoreApplication::quit();
+            });
+        },
+        Qt::SingleShotConnection);
+    return app.exec();
+}

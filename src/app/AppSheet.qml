@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tolvi.Design
+
+// A modal sheet over the window: a card with a title, the sheet's content and
+// a close button. Closing it (button, Escape, click outside) calls `dismissed`.
+T.Popup {
+    id: sheet
+    property string title: ""
+    property real sheetWidth: 560
+    default property alias content: body.data
+    signal dismissed()
+
+    parent: T.Overlay.overlay
+    modal: true
+    focus: true
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+    anchors.centerIn: parent
+    width: Math.min(sheetWidth, parent ? parent.width - 48 : sheetWidth)
+    height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
+    padding: 24
+    onClosed: sheet.dismissed()
+
+    T.Overlay.modal: Rectangle { color: Theme.scrim }
+    background: Rectangle {
+        radius: 12
+        color: Theme.panel
+        border.width: 1
+        border.color: Theme.line
+    }
+    contentItem: Column {
+        spacing: 16
+        Item {
+            width: parent.width
+            height: Math.max(titleText.implicitHeight, closeButton.height)
+            TLText {
+                id: titleText
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
+                anchors.right: closeButton.left
+                anchors.rightMargin: 12
+                text: sheet.title
+                elide: Text.ElideRight
+                weight: Font.DemiBold
+                size: 20
+                color: Theme.ink
+            }
+            TLIconButton {
+                id: closeButton
+                objectName: "sheetClose"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: "xmark"
+                side: 28
+                iconSize: 16
+                label: "Close"
+                onClicked: sheet.close()
+            }
+        }
+        Column {
+            id: body
+            width: parent.width
+            spacing: 12
+        }
+    }
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tolvi.App
+import Tolvi.Design
+
+// The program's menu: every command with its shortcut, grouped as the
+// menus "Tolvi Study", "File" and "Study".
+TLIconButton {
+    id: menuButton
+    required property AppCommands commands
+    objectName: "menuButton"
+    glyph: "dots"
+    side: 30
+    iconSize: 18
+    weight: 2.4
+    label: "Menu"
+    onClicked: popup.opened ? popup.close() : popup.open()
+
+    T.Popup {
+        id: popup
+        y: menuButton.height + 4
+        padding: 6
+        implicitWidth: Math.max(Theme.scale.len(260), menuColumn.implicitWidth + 12)
+        implicitHeight: menuColumn.implicitHeight + 12
+        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
+        focus: true
+        background: Rectangle {
+            radius: 8
+            color: Theme.raised
+            border.width: 1
+            border.color: Theme.lineStrong
+        }
+        contentItem: Column {
+            id: menuColumn
+            spacing: 2
+            Repeater {
+                model: menuButton.commands.commands
+                delegate: Column {
+                    id: entry
+                    required property var modelData
+                    required property int index
+                    readonly property bool newMenu: index > 0
+                        && menuButton.commands.commands[index - 1].menu !== modelData.menu
+                    width: menuColumn.width
+                    Rectangle {
+                        visible: entry.newMenu || entry.modelData.dividerBefore
+                        width: parent.width
+                        height: 9
+                        color: "transparent"
+                        Rectangle { anchors.centerIn: parent; width: parent.width; height: 1; color: Theme.line }
+                    }
+                    T.AbstractButton {
+                        id: commandRow
+                        width: parent.width
+                        implicitWidth: title.implicitWidth + cap.implicitWidth + 40
+                        implicitHeight: Theme.scale.len(32)
+                        hoverEnabled: true
+                        Accessible.name: entry.modelData.title
+                        Accessible.role: Accessible.MenuItem
+                        onClicked: {
+                            popup.close();
+                            Qt.callLater(menuButton.commands.trigger, entry.modelData.id);
+                        }
+                        background: Rectangle { radius: 6; color: commandRow.hovered ? Theme.hover : "transparent" }
+                        contentItem: Item {
+                            TLText {
+                                id: title
+                                anchors.left: parent.left
+                                anchors.leftMargin: 10
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: entry.modelData.title
+                                size: 14
+                                color: Theme.ink
+                            }
+                            KeyCap {
+                                id: cap
+                                anchors.right: parent.right
+                                anchors.rightMargin: 8
+                                anchors.verticalCenter: parent.verticalCenter
+                                keys: entry.modelData.shortcut
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

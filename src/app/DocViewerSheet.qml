@@ -1,0 +1,92 @@
+import QtQuick
+import Tolvi.App
+import Tolvi.Design
+
+// The sheet of one generated document: its text rendered, copy, save as a
+// Markdown file, and delete.
+AppSheet {
+    id: viewer
+    required property LibraryModel documents
+
+    objectName: "docViewer"
+    title: documents.openTitle
+    sheetWidth: 760
+    onDismissed: documents.close()
+
+    Connections {
+        target: viewer.documents
+        function onOpenChanged() {
+            if (viewer.documents.viewerOpen) viewer.open();
+            else viewer.close();
+        }
+    }
+
+    Row {
+        spacing: 10
+        TLTag { text: viewer.documents.openKind }
+        TLText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: viewer.documents.openSubject
+            size: 13
+            color: Theme.inkMuted
+        }
+    }
+
+    Rectangle {
+        width: parent.width
+        height: Math.min(markdown.implicitHeight + 32, Math.max(160, viewer.parent ? viewer.parent.height - 300 : 400))
+        radius: 8
+        color: Theme.card
+        border.width: 1
+        border.color: Theme.line
+        clip: true
+        Flickable {
+            id: scroller
+            anchors.fill: parent
+            anchors.margins: 16
+            contentHeight: markdown.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            TLText {
+                id: markdown
+                width: scroller.width
+                text: viewer.documents.openMarkdown
+                textFormat: Text.MarkdownText
+                wrapMode: Text.Wrap
+                size: 15
+                color: Theme.ink
+                onLinkActivated: link => Qt.openUrlExternally(link)
+            }
+        }
+    }
+
+    Item {
+        width: parent.width
+        height: buttons.height
+        TLButton {
+            anchors.left: parent.left
+            kind: TLButton.Danger
+            text: qsTranslate("Tolvi", "Delete")
+            onClicked: viewer.documents.deleteOpen()
+        }
+        Row {
+            id: buttons
+            anchors.right: parent.right
+            spacing: 8
+            TLButton {
+                kind: TLButton.Secondary
+                text: qsTranslate("Tolvi", "Copy")
+                onClicked: viewer.documents.copyOpen()
+            }
+            TLButton {
+                kind: TLButton.Secondary
+                text: qsTranslate("Tolvi", "Save as…")
+                onClicked: viewer.documents.saveOpenWithDialog()
+            }
+            TLButton {
+                kind: TLButton.Primary
+                text: qsTranslate("Tolvi", "Done")
+                onClicked: viewer.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import Tolvi.App
+import Tolvi.Design
+
+// Every study document the AI wrote, across all subjects, newest first; a
+// row opens the document in the viewer sheet.
+TLPage {
+    id: library
+    required property AppShell shell
+    readonly property LibraryModel documents: shell.library
+
+    objectName: "libraryPage"
+    appState: shell.state
+    title: qsTranslate("Tolvi", "Library")
+    subtitle: qsTranslate("Tolvi", "Summaries, cheat sheets, study lists, mind maps and more, across all subjects.")
+    // A page built anew starts with no document open.
+    Component.onCompleted: documents.close()
+
+    Column {
+        width: parent.width
+        spacing: 4
+
+        TLEmpty {
+            objectName: "libraryEmpty"
+            visible: library.documents.count === 0
+            title: qsTranslate("Tolvi", "Nothing generated yet")
+            message: qsTranslate("Tolvi", "Open a subject → Generated.")
+        }
+
+        Repeater {
+            model: library.documents
+            delegate: TLRow {
+                id: docRow
+                required property var docID
+                required property string title
+                required property string kindLabel
+                required property string subjectName
+                objectName: "libraryRow"
+                x: -12
+                width: parent.width + 24
+                Accessible.name: title
+                onClicked: library.documents.open(docID)
+
+                Item {
+                    width: docRow.width - 20
+                    height: docRow.height
+                    TLText {
+                        anchors.left: parent.left
+                        anchors.right: trailing.left
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: docRow.title
+                        elide: Text.ElideRight
+                        size: 14
+                        color: docRow.foreground
+                    }
+                    Row {
+                        id: trailing
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 10
+                        TLTag { anchors.verticalCenter: parent.verticalCenter; text: docRow.kindLabel }
+                        TLText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: docRow.subjectName
+                            size: 12.5
+                            color: Theme.inkMuted
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    DocViewerSheet {
+        documents: library.documents
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import Tolvi.App
+import Tolvi.Design
+
+// The layer of the search palette: a scrim over the whole window that closes
+// the palette when clicked, and the palette's place near the top.
+Item {
+    id: layer
+    required property AppState appState
+    // The palette is placed here, at the full width of the layer.
+    readonly property real paletteTop: Math.max(Math.min(0.14 * height, Theme.scale.len(128)), 24) - 52
+    property alias palette: paletteSlot.data
+
+    Rectangle {
+        objectName: "searchScrim"
+        anchors.fill: parent
+        color: Theme.scrim
+        MouseArea {
+            anchors.fill: parent
+            onClicked: layer.appState.searchOpen = false
+        }
+    }
+    Item {
+        id: paletteSlot
+        objectName: "searchPaletteSlot"
+        y: layer.paletteTop
+        width: layer.width
+        height: childrenRect.height
+    }
+}

@@ -1,0 +1,176 @@
+import QtQuick
+import QtTest
+import Tolvi.App
+import Tolvi.App.Fixtures
+import Tolvi.Design
+
+// The window on the demo library and on an empty store: sizes by interface
+// scale, the subject rows, the keyboard shortcuts, the toast, the Library
+// page, and pictures in both appearances at the default and minimum sizes.
+TestCase {
+    id: testCase
+    name: "Window"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 820
+
+    Component {
+        id: rootComponent
+        RootView { width: testCase.width; height: testCase.height }
+    }
+    Component {
+        id: windowComponent
+        Window {
+            id: window
+            required property AppShell shell
+            visible: true
+            RootView { anchors.fill: parent; shell: window.shell }
+        }
+    }
+
+    function makeRoot(shell) {
+        const root = createTemporaryObject(rootComponent, testCase, { shell: shell });
+        verify(root);
+        return root;
+    }
+
+    function cleanup() {
+        Theme.uiScale = 1.15;
+        Theme.appearance = "system";
+    }
+
+    function test_sizesFollowTheScale_data() {
+        return [
+            { tag: "1.0", scale: 1.0, sidebar: 240, reserved: 232 },
+            { tag: "1.15", scale: 1.15, sidebar: 276, reserved: 252 },
+            { tag: "1.3", scale: 1.3, sidebar: 312, reserved: 272 }
+        ];
+    }
+    function test_sizesFollowTheScale(data) {
+        const shell = AppFixtures.demoShell(0);
+        const root = makeRoot(shell);
+        shell.setUiScale(data.scale);
+        tryCompare(findChild(root, "sidebar"), "width", data.sidebar);
+        const bar = findChild(root, "pageBar");
+        compare(bar.reservedWidth, data.reserved);
+        tryCompare(bar, "leadingInset", 40);
+        shell.state.sidebarHidden = true;
+        tryCompare(findChild(root, "pageBar"), "leadingInset", data.reserved);
+    }
+
+    function test_subjectRowsShowDaysToTheNextTest() {
+        const root = makeRoot(AppFixtures.demoShell(0));
+        const list = findChild(root, "subjectList");
+        tryCompare(list, "count", 3);
+        const days = [];
+        for (let i = 0; i < list.count; ++i) {
+            list.currentIndex = i;
+            days.push(findChild(list.currentItem, "daysText").text);
+        }
+        compare(days, ["6 d", "13 d", "21 d"]);
+        verify(!findChild(root, "emptySubjects").visible);
+    }
+
+    function test_emptyStoreInvitesTheFirstSubject() {
+        const root = makeRoot(AppFixtures.emptyShell());
+        const empty = findChild(root, "emptySubjects");
+        verify(empty.visible);
+        compare(empty.text, "No subjects yet. Press Ctrl+N to add the first one.");
+        mouseClick(findChild(root, "newSubjectButton"));
+        verify(root.shell.state.newSubjectOpen);
+    }
+
+    function test_shortcutsSwitchPagesAndSidebar() {
+        const root = makeRoot(AppFixtures.demoShell(0));
+        const state = root.shell.state;
+        const pages = [RoutePage.Plan, RoutePage.Progress, RoutePage.Library, RoutePage.Today];
+        const keys = [Qt.Key_2, Qt.Key_3, Qt.Key_4, Qt.Key_1];
+        for (let i = 0; i < keys.length; ++i) {
+            keyClick(keys[i], Qt.ControlModifier);
+            compare(state.route.page, pages[i]);
+        }
+        const column = findChild(root, "sidebarColumn");
+        keyClick(Qt.Key_S, Qt.ControlModifier | Qt.AltModifier);
+        verify(state.sidebarHidden);
+        tryCompare(column, "width", 0);
+        verify(findChild(root, "pageBarStudyNow").visible, "the page bar takes over Study now");
+        keyClick(Qt.Key_S, Qt.ControlModifier | Qt.AltModifier);
+        verify(!state.sidebarHidden);
+        tryCompare(column, "width", 276);
+    }
+
+    function test_toastAppearsAndGoes() {
+        const root = makeRoot(AppFixtures.demoShell(0));
+        root.shell.state.showToast("Imported notes.pdf");
+        const toast = findChild(root, "toast");
+        verify(toast.visible);
+        compare(toast.text, "Imported notes.pdf");
+        wait(3000);
+        verify(toast.visible, "still shown before 3.5 seconds");
+        tryCompare(toast, "visible", false, 2000);
+    }
+
+    function test_scaleRebuildKeepsAnOpenSheet() {
+        const shell = AppFixtures.demoShell(0);
+        const root = makeRoot(shell);
+        shell.state.captureOpen = true;
+        const sheet = findChild(root, "captureSheet");
+        tryCompare(sheet, "opened", true);
+        shell.setUiScale(1.3);
+        tryCompare(findChild(root, "sidebar"), "width", 312);
+        verify(sheet.opened);
+        verify(shell.state.captureOpen);
+    }
+
+    function test_libraryListsAndOpensDocuments() {
+        const shell = AppFixtures.demoShell(3);
+        const root = makeRoot(shell);
+        shell.state.go(RoutePage.Library);
+        const page = findChild(root, "libraryPage");
+        verify(page);
+        verify(!findChild(page, "libraryEmpty").visible);
+        const row = findChild(page, "libraryRow");
+        compare(row.title, "Study notes 1", "newest first");
+        mouseClick(row);
+        verify(shell.library.viewerOpen);
+        tryCompare(findChild(page, "docViewer"), "opened", true);
+        shell.library.deleteOpen();
+        verify(!shell.library.viewerOpen);
+        compare(shell.library.count, 2);
+    }
+
+    function test_routeOfAnArchivedOrUnknownSubjectShowsToday() {
+        const shell = AppFixtures.demoShell(0);
+        const root = makeRoot(shell);
+        shell.state.openSubject(999999);
+        const page = findChild(root, "placeholderPage");
+        compare(page.title, "Today");
+        compare(shell.state.route.page, RoutePage.Subject, "the route itself stays");
+    }
+
+    function test_pictures_data() {
+        return [
+            { tag: "library-light-1280", appearance: "light", width: 1280, height: 820, page: RoutePage.Library, docs: 5 },
+            { tag: "library-dark-1280", appearance: "dark", width: 1280, height: 820, page: RoutePage.Library, docs: 5 },
+            { tag: "today-light-680", appearance: "light", width: 680, height: 540, page: RoutePage.Today, docs: 0 },
+            { tag: "today-dark-680", appearance: "dark", width: 680, height: 540, page: RoutePage.Today, docs: 0 },
+            { tag: "library-light-680-hidden", appearance: "light", width: 680, height: 540, page: RoutePage.Library,
+              docs: 5, hidden: true },
+            { tag: "library-dark-1280-hidden", appearance: "dark", width: 1280, height: 820, page: RoutePage.Library,
+              docs: 0, hidden: true }
+        ];
+    }
+    function test_pictures(data) {
+        const shell = AppFixtures.demoShell(data.docs);
+        shell.setAppearance(data.appearance);
+        shell.state.go(data.page);
+        shell.state.sidebarHidden = data.hidden === true;
+        const window = createTemporaryObject(windowComponent, testCase,
+                                             { shell: shell, width: data.width, height: data.height });
+        verify(window);
+        waitForRendering(window.contentItem);
+        wait(400);
+        verify(AppFixtures.savePng(window.contentItem, "window-" + data.tag).length > 0);
+    }
+}
