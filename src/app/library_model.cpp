@@ -36,7 +36,7 @@ QVariant LibraryModel::data(const QModelIndex& index, int role) const {
     case DocIDRole: return d.persistentID();
     case Qt::DisplayRole:
     case TitleRole: return d.title();
-    case KindLabelRole: return label(d.kind());
+    case KindLabelRole: return Enums::label(d.kind());
     case SubjectNameRole: return d.subject() ? d.subject()->name() : QString();
     default: return {};
     }
@@ -48,7 +48,7 @@ QHash<int, QByteArray> LibraryModel::roleNames() const {
 
 QString LibraryModel::openTitle() const { return m_open ? m_open->title() : QString(); }
 QString LibraryModel::openMarkdown() const { return m_open ? m_open->markdown() : QString(); }
-QString LibraryModel::openKind() const { return m_open ? label(m_open->kind()) : QString(); }
+QString LibraryModel::openKind() const { return m_open ? Enums::label(m_open->kind()) : QString(); }
 QString LibraryModel::openSubject() const {
     return m_open && m_open->subject() ? m_open->subject()->name() : QString();
 }
