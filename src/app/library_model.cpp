@@ -1,7 +1,7 @@
 #include "library_model.h"
 
 #include "app/app_log.h"
-#include "materials/atomic_file.h"
+#include "model/private_files.h"
 #include "model/generated.h"
 #include "model/localization.h"
 #include "model/model_context.h"
@@ -81,7 +81,8 @@ QString LibraryModel::suggestedFileName() const {
 bool LibraryModel::saveOpenAs(const QUrl& file) {
     if (!m_open || !file.isLocalFile()) return false;
     try {
-        replaceFile(file.toLocalFile(), m_open->markdown().toUtf8(), localizedText("Couldn't save the file"));
+        replaceFile(file.toLocalFile(), m_open->markdown().toUtf8(), localizedText("Couldn't save the file"),
+                    MissingFolder::fail);
     } catch (const std::exception& e) {
         const QString message = QString::fromUtf8(e.what());
         qCWarning(lcApp) << "saving a document failed:" << message;

@@ -192,8 +192,8 @@ void TestStartup::developerSwitchesPrintTheirLines() {
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.err));
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
-    QVERIFY2(lines[0].startsWith("HIT 120.0,200.0: Text < ") && lines[0].contains("SidebarItem"), qPrintable(lines[0]));
-    QCOMPARE(lines[0].count(" < "), 5);
+    // The "Progress" row of the sidebar, from its title up.
+    QCOMPARE(lines[0], QString("HIT 120.0,200.0: TLText < Row < Item < SidebarItem < Column < Sidebar"));
     QCOMPARE(lines[1], QString("HIT 950.0,300.0: ")); // beyond the resized window: nothing
 
     const ProgramRun background = home.runWindow({"--demo", "--selftest-nothing", "--hittest=120,200"}, 1, 4000);

@@ -94,7 +94,7 @@ void TestLauncher::quotedListEscapes() {
 
 void TestLauncher::migrationOfAStoreMadeByTheProgram() {
     ProgramHome home;
-    QCOMPARE(home.run({}).exitCode, 0); // the program makes its store
+    QCOMPARE(home.runWindow({"--hittest=5,5"}, 1).exitCode, 0); // the program makes its store
     {
         auto ctx = ModelContext::open(home.storePath());
         Subject* s = ctx->insert(new Subject("Statistiek \"1\""));
