@@ -18,7 +18,7 @@ PACKAGES=(
   qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-window
   qml6-module-qtquick-dialogs qml6-module-qtquick-shapes qml6-module-qtqml-workerscript
-  qml6-module-qtqml-models qml6-module-qtcore qml6-module-qttest qml6-module-qtwebengine
+  qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtcore qml6-module-qttest qml6-module-qtwebengine
   qml6-module-qtwebchannel qt6-webchannel-dev qml6-module-qt-labs-platform libqt6opengl6-dev
   xvfb xauth libgl1-mesa-dri dbus dbus-x11 gnome-keyring
   python3-fonttools

@@ -1,6 +1,3 @@
-import QtQuick
-import Tolvi.Design
-
 // A page whose screen comes later: the page frame with its title alone.
 TLPage {
     id: placeholder

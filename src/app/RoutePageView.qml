@@ -1,6 +1,5 @@
 import QtQuick
 import Tolvi.App
-import Tolvi.Design
 
 // The page of the current route. Pages whose screens come later show their
 // title in the standard page frame.

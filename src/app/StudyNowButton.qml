@@ -37,7 +37,7 @@ TLButton {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: button.showKeyCap
                 keys: "Ctrl+Return"
-                onColor: true
+                colored: true
             }
         }
     }
