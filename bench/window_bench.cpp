@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
             shell->state()->go(RoutePage::Library);
             const QModelIndex first = shell->library()->index(0);
-            shell->library()->open(first.data(LibraryModel::DocIDRole).toLongLong());
+            shell->library()->open(first.data(RecordListModel::kIDRole).toLongLong());
             QTimer::singleShot(2000, &app, [] {
                 std::printf("resident memory, one rich-text view %7.1f MB   (goal < 250 MB)\n", residentMB());
                 QCoreApplication::quit();

@@ -31,7 +31,7 @@ TLPage {
             model: library.documents
             delegate: TLRow {
                 id: docRow
-                required property var docID
+                required property var persistentID
                 required property string title
                 required property string kindLabel
                 required property string subjectName
@@ -39,7 +39,7 @@ TLPage {
                 x: -12
                 width: parent.width + 24
                 Accessible.name: title
-                onClicked: library.documents.open(docID)
+                onClicked: library.documents.open(persistentID)
 
                 Item {
                     width: docRow.width - 20

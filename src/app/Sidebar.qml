@@ -99,24 +99,24 @@ Rectangle {
         model: sidebar.shell.subjects
         delegate: SidebarItem {
             id: row
-            required property var subjectID
+            required property var persistentID
             required property string name
             required property string colorHex
             required property string daysText
-            required property bool daysSoon
+            required property bool nextExamSoon
             objectName: "subjectRow"
             width: subjectList.width
             title: name
-            selected: sidebar.appState.route.page === RoutePage.Subject && sidebar.appState.route.subjectID === subjectID
-            onClicked: sidebar.appState.openSubject(subjectID)
+            selected: sidebar.appState.route.page === RoutePage.Subject && sidebar.appState.route.subjectID === persistentID
+            onClicked: sidebar.appState.openSubject(persistentID)
             SubjectSquare { anchors.verticalCenter: parent.verticalCenter; hex: row.colorHex; size: 10 }
             trailing: TLText {
                 objectName: "daysText"
                 visible: row.daysText.length > 0
                 text: row.daysText
-                weight: row.daysSoon ? Font.Medium : Font.Normal
+                weight: row.nextExamSoon ? Font.Medium : Font.Normal
                 size: 13
-                color: row.daysSoon ? Theme.accentInk : Theme.inkMuted
+                color: row.nextExamSoon ? Theme.accentInk : Theme.inkMuted
             }
         }
         footer: TLText {

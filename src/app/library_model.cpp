@@ -5,46 +5,45 @@
 #include "model/generated.h"
 #include "model/localization.h"
 #include "model/model_context.h"
+#include "model/subject.h"
 
 #include <QClipboard>
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <QGuiApplication>
 
-LibraryModel::LibraryModel(ModelContext* store, QObject* parent)
-    : RecordListModel(store, {QStringLiteral("GeneratedDoc"), QStringLiteral("Subject")}, parent) {
-    refresh();
-}
-
-QList<Record*> LibraryModel::fetchRows(const ModelContext& store) const {
+namespace {
+RecordListModel::Query newestFirst() {
     FetchDescriptor<GeneratedDoc> d;
     d.sortBy = [](const GeneratedDoc& a, const GeneratedDoc& b) { return a.createdAt() > b.createdAt(); };
-    QList<Record*> out;
-    for (GeneratedDoc* doc : store.fetch(d)) out << doc;
-    return out;
+    return RecordListModel::query(d);
+}
+} // namespace
+
+LibraryModel::LibraryModel(ModelContext* store, QObject* parent)
+    : RecordListModel(store, newestFirst(), parent), m_store(store) {
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &LibraryModel::closeIfGone);
+    connect(this, &QAbstractItemModel::modelReset, this, &LibraryModel::closeIfGone);
 }
 
-void LibraryModel::rowsRefreshed() {
-    if (m_open && !rows().contains(m_open)) close();
+void LibraryModel::closeIfGone() {
+    if (m_open && rowOfID(m_open->persistentID()) < 0) close();
 }
 
-QVariant LibraryModel::data(const QModelIndex& index, int role) const {
-    const auto* doc = static_cast<const GeneratedDoc*>(recordAt(index));
-    if (!doc) return {};
-    const GeneratedDoc& d = *doc;
+QHash<int, QByteArray> LibraryModel::extraRoleNames() const {
+    return {{KindLabelRole, "kindLabel"}, {SubjectNameRole, "subjectName"}};
+}
+
+QVariant LibraryModel::extraData(const Record& record, int role) const {
+    const auto& doc = static_cast<const GeneratedDoc&>(record);
     switch (role) {
-    case DocIDRole: return d.persistentID();
-    case Qt::DisplayRole:
-    case TitleRole: return d.title();
-    case KindLabelRole: return Enums::label(d.kind());
-    case SubjectNameRole: return d.subject() ? d.subject()->name() : QString();
+    case KindLabelRole: return Enums::label(doc.kind());
+    case SubjectNameRole: return doc.subject() ? doc.subject()->name() : QString();
     default: return {};
     }
 }
 
-QHash<int, QByteArray> LibraryModel::roleNames() const {
-    return {{DocIDRole, "docID"}, {TitleRole, "title"}, {KindLabelRole, "kindLabel"}, {SubjectNameRole, "subjectName"}};
-}
+QStringList LibraryModel::dependencies() const { return {Subject::entityType().name}; }
 
 QString LibraryModel::openTitle() const { return m_open ? m_open->title() : QString(); }
 QString LibraryModel::openMarkdown() const { return m_open ? m_open->markdown() : QString(); }
@@ -54,7 +53,7 @@ QString LibraryModel::openSubject() const {
 }
 
 void LibraryModel::open(qint64 docID) {
-    GeneratedDoc* doc = store() ? store()->byID<GeneratedDoc>(docID) : nullptr;
+    GeneratedDoc* doc = m_store->byID<GeneratedDoc>(docID);
     if (doc == m_open) return;
     m_open = doc;
     emit openChanged();
@@ -103,14 +102,13 @@ void LibraryModel::saveOpenWithDialog() {
 }
 
 void LibraryModel::deleteOpen() {
-    if (!m_open || !store()) return;
+    if (!m_open) return;
     GeneratedDoc* doc = m_open;
     close();
-    store()->remove(doc);
+    m_store->remove(doc);
     QString error;
-    if (!store()->trySave(&error)) {
+    if (!m_store->trySave(&error)) {
         qCWarning(lcApp) << "deleting a document was not saved:" << error;
         emit notice(localizedText("Couldn't save your changes: ") + error);
     }
-    refresh();
 }

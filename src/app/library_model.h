@@ -1,7 +1,7 @@
 #pragma once
 // The Library page: every generated study document of every subject,
 // archived ones included, newest first, and the document open in the viewer.
-#include "app/record_list_model.h"
+#include "model/record_list_model.h"
 
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -19,11 +19,10 @@ class LibraryModel : public RecordListModel {
     Q_PROPERTY(QString openKind READ openKind NOTIFY openChanged)
     Q_PROPERTY(QString openSubject READ openSubject NOTIFY openChanged)
 public:
-    enum Role { DocIDRole = Qt::UserRole + 1, TitleRole, KindLabelRole, SubjectNameRole };
+    // Beside the document's own fields (persistentID, title, ...).
+    enum Role { KindLabelRole = kFirstExtraRole, SubjectNameRole };
 
     explicit LibraryModel(ModelContext* store, QObject* parent = nullptr);
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
 
     bool viewerOpen() const { return m_open != nullptr; }
     QString openTitle() const;
@@ -48,10 +47,14 @@ signals:
     void notice(const QString& text);
 
 protected:
-    QList<Record*> fetchRows(const ModelContext& store) const override;
-    // A document that left the store closes its viewer.
-    void rowsRefreshed() override;
+    QHash<int, QByteArray> extraRoleNames() const override;
+    QVariant extraData(const Record& record, int role) const override;
+    QStringList dependencies() const override;
 
 private:
+    // A document that left the store closes its viewer.
+    void closeIfGone();
+
+    ModelContext* m_store;
     GeneratedDoc* m_open = nullptr;
 };
