@@ -9,8 +9,6 @@
 #include "model/model_context.h"
 #include "model/subject.h"
 
-Q_LOGGING_CATEGORY(lcApp, "tolvi.app")
-
 AppShell::AppShell(ModelContext* store, AIRouter* router, AppState* state, QObject* parent)
     : QObject(parent), m_store(store), m_router(router), m_state(state), m_subjects(new SidebarModel(store, this)),
       m_library(new LibraryModel(store, this)) {
