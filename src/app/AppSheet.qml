@@ -17,6 +17,7 @@ T.Popup {
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
     anchors.centerIn: parent
     width: Math.min(sheetWidth, parent ? parent.width - 48 : sheetWidth)
+    implicitHeight: frame.implicitHeight + topPadding + bottomPadding
     height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
     padding: 24
     onClosed: sheet.dismissed()
@@ -28,7 +29,11 @@ T.Popup {
         border.width: 1
         border.color: Theme.line
     }
-    contentItem: Column {
+    // The popup's own child (it lands in the content item), so that its parts
+    // can be named.
+    Column {
+        id: frame
+        width: parent.width
         spacing: 16
         Item {
             width: parent.width

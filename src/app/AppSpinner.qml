@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tolvi.Design
 
@@ -12,6 +14,7 @@ Item {
     Repeater {
         model: 8
         Rectangle {
+            id: tick
             required property int index
             x: spinner.size / 2 - width / 2
             y: 0
@@ -20,7 +23,7 @@ Item {
             radius: width / 2
             color: Theme.inkSecondary
             opacity: 0.25 + 0.75 * (index / 7)
-            transform: Rotation { origin.x: width / 2; origin.y: spinner.size / 2; angle: index * 45 }
+            transform: Rotation { origin.x: tick.width / 2; origin.y: spinner.size / 2; angle: tick.index * 45 }
         }
     }
     RotationAnimator on rotation {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import Tolvi.App
@@ -30,8 +32,9 @@ TLIconButton {
             border.width: 1
             border.color: Theme.lineStrong
         }
-        contentItem: Column {
+        Column {
             id: menuColumn
+            width: parent.width
             spacing: 2
             Repeater {
                 model: menuButton.commands.commands
@@ -62,23 +65,21 @@ TLIconButton {
                             Qt.callLater(menuButton.commands.trigger, entry.modelData.id);
                         }
                         background: Rectangle { radius: 6; color: commandRow.hovered ? Theme.hover : "transparent" }
-                        contentItem: Item {
-                            TLText {
-                                id: title
-                                anchors.left: parent.left
-                                anchors.leftMargin: 10
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: entry.modelData.title
-                                size: 14
-                                color: Theme.ink
-                            }
-                            KeyCap {
-                                id: cap
-                                anchors.right: parent.right
-                                anchors.rightMargin: 8
-                                anchors.verticalCenter: parent.verticalCenter
-                                keys: entry.modelData.shortcut
-                            }
+                        TLText {
+                            id: title
+                            anchors.left: parent.left
+                            anchors.leftMargin: 10
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: entry.modelData.title
+                            size: 14
+                            color: Theme.ink
+                        }
+                        KeyCap {
+                            id: cap
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            keys: entry.modelData.shortcut
                         }
                     }
                 }

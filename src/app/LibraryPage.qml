@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tolvi.App
 import Tolvi.Design
@@ -38,8 +40,8 @@ TLPage {
                 objectName: "libraryRow"
                 x: -12
                 width: parent.width + 24
-                Accessible.name: title
-                onClicked: library.documents.open(persistentID)
+                Accessible.name: docRow.title
+                onClicked: library.documents.open(docRow.persistentID)
 
                 Item {
                     width: docRow.width - 20

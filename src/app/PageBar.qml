@@ -26,11 +26,13 @@ Item {
     readonly property bool showTrailing: !appState.sidebarHidden || spaceForTrailing >= 560
 
     height: 52
-    onWidthChanged: Qt.callLater(bar.measure)
-    Component.onCompleted: Qt.callLater(bar.measure)
+    onWidthChanged: remeasure.restart()
+    Component.onCompleted: remeasure.restart()
 
-    function measure() {
-        bar.windowX = bar.mapToItem(null, 0, 0).x;
+    Timer {
+        id: remeasure
+        interval: 0
+        onTriggered: bar.windowX = bar.mapToItem(null, 0, 0).x
     }
 
     Row {

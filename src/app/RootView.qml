@@ -18,6 +18,9 @@ Item {
 
     Rectangle { anchors.fill: parent; color: Theme.page }
 
+    // Qt 6.4 has no bound component behaviour for loaders: the content and its
+    // components reach the view by its id.
+    // qmllint disable unqualified
     // The window content; a new interface scale discards it and builds it anew.
     Repeater {
         model: [Theme.uiScale]
@@ -103,6 +106,8 @@ Item {
             onAction: root.appState.endSession()
         }
     }
+
+    // qmllint enable unqualified
 
     // The sheets of the window, bound to their flags.
     StateSheet {

@@ -20,6 +20,8 @@ Loader {
         }
     }
 
+    // Qt 6.4 has no bound component behaviour for loaders: the components reach the view by its id.
+    // qmllint disable unqualified
     Component {
         id: todayPage
         PlaceholderPage { appState: view.appState; title: qsTranslate("Tolvi", "Today") }

@@ -20,22 +20,23 @@ T.AbstractButton {
         border.color: row.visualFocus ? Theme.focus : Theme.line
     }
     contentItem: Item {
-        TLIcon {
-            id: glass
+        Row {
             anchors.left: parent.left
             anchors.leftMargin: 10
             anchors.verticalCenter: parent.verticalCenter
-            glyph: "search"
-            size: 17
-            color: Theme.inkMuted
-        }
-        TLText {
-            anchors.left: glass.right
-            anchors.leftMargin: 10
-            anchors.verticalCenter: parent.verticalCenter
-            text: row.text
-            size: 15
-            color: Theme.inkMuted
+            spacing: 10
+            TLIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: "search"
+                size: 17
+                color: Theme.inkMuted
+            }
+            TLText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.text
+                size: 15
+                color: Theme.inkMuted
+            }
         }
         KeyCap {
             anchors.right: parent.right

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tolvi.App
 import Tolvi.Design
@@ -106,9 +108,9 @@ Rectangle {
             required property bool nextExamSoon
             objectName: "subjectRow"
             width: subjectList.width
-            title: name
-            selected: sidebar.appState.route.page === RoutePage.Subject && sidebar.appState.route.subjectID === persistentID
-            onClicked: sidebar.appState.openSubject(persistentID)
+            title: row.name
+            selected: sidebar.appState.route.page === RoutePage.Subject && sidebar.appState.route.subjectID === row.persistentID
+            onClicked: sidebar.appState.openSubject(row.persistentID)
             SubjectSquare { anchors.verticalCenter: parent.verticalCenter; hex: row.colorHex; size: 10 }
             trailing: TLText {
                 objectName: "daysText"
@@ -119,20 +121,22 @@ Rectangle {
                 color: row.nextExamSoon ? Theme.accentInk : Theme.inkMuted
             }
         }
-        footer: TLText {
-            objectName: "emptySubjects"
-            visible: subjectList.count === 0
-            height: visible ? implicitHeight + 12 : 0
-            width: subjectList.width
-            leftPadding: 10
-            rightPadding: 10
-            topPadding: 6
-            bottomPadding: 6
-            wrapMode: Text.Wrap
-            text: qsTranslate("Tolvi", "No subjects yet. Press Ctrl+N to add the first one.")
-            size: 14
-            color: Theme.inkMuted
-        }
+    }
+
+    TLText {
+        objectName: "emptySubjects"
+        visible: subjectList.count === 0
+        anchors.top: subjectList.top
+        anchors.left: subjectList.left
+        anchors.right: subjectList.right
+        leftPadding: 10
+        rightPadding: 10
+        topPadding: 6
+        bottomPadding: 6
+        wrapMode: Text.Wrap
+        text: qsTranslate("Tolvi", "No subjects yet. Press Ctrl+N to add the first one.")
+        size: 14
+        color: Theme.inkMuted
     }
 
     SidebarBottom {

@@ -28,41 +28,40 @@ T.AbstractButton {
         border.width: item.visualFocus ? 1 : 0
         border.color: Theme.focus
     }
-    contentItem: Item {
+    // The row is the button's own child, not its content item, so that the
+    // slots it offers can be named.
+    Row {
+        id: content
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 10
         Row {
-            id: content
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: 10
-            anchors.rightMargin: 10
+            id: leadingRow
             anchors.verticalCenter: parent.verticalCenter
             spacing: 10
-            Row {
-                id: leadingRow
+            TLIcon {
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 10
-                TLIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: item.glyph.length > 0
-                    glyph: item.glyph
-                    size: 18
-                    color: item.foreground
-                }
-            }
-            TLText {
-                id: titleText
-                anchors.verticalCenter: parent.verticalCenter
-                width: content.width - leadingRow.width - trailingRow.width - 2 * content.spacing
-                text: item.title
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                size: 15
+                visible: item.glyph.length > 0
+                glyph: item.glyph
+                size: 18
                 color: item.foreground
             }
-            Row {
-                id: trailingRow
-                anchors.verticalCenter: parent.verticalCenter
-            }
+        }
+        TLText {
+            anchors.verticalCenter: parent.verticalCenter
+            width: content.width - leadingRow.width - trailingRow.width - 2 * content.spacing
+            text: item.title
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            size: 15
+            color: item.foreground
+        }
+        Row {
+            id: trailingRow
+            anchors.verticalCenter: parent.verticalCenter
         }
     }
     TLToolTip { text: item.tooltip; visible: item.hovered && text !== "" }

@@ -16,13 +16,15 @@ class Route {
     Q_GADGET
     QML_VALUE_TYPE(route)
     Q_PROPERTY(RoutePage::Page page MEMBER page)
-    Q_PROPERTY(qint64 subjectID MEMBER subjectID)
+    // QML reads the identifier as a number (exact up to 2^53).
+    Q_PROPERTY(double subjectID READ subjectIDNumber)
 public:
     RoutePage::Page page = RoutePage::Today;
     qint64 subjectID = 0; // subject pages only
 
     Route() = default;
     Route(RoutePage::Page p) : page(p) {}
+    double subjectIDNumber() const { return double(subjectID); }
     static Route subject(qint64 persistentID) {
         Route r(RoutePage::Subject);
         r.subjectID = persistentID;

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtTest
 import Tolvi.App
@@ -137,7 +139,8 @@ TestCase {
         tryCompare(findChild(page, "docViewer"), "opened", true);
         shell.library.deleteOpen();
         verify(!shell.library.viewerOpen);
-        compare(shell.library.count, 2);
+        // The store announces changes on the event loop; the list follows then.
+        tryCompare(shell.library, "count", 2);
     }
 
     function test_routeOfAnArchivedOrUnknownSubjectShowsToday() {
