@@ -193,7 +193,7 @@ void TestStartup::developerSwitchesPrintTheirLines() {
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
     // The "Progress" row of the sidebar, from its title up.
-    QCOMPARE(lines[0], QString("HIT 120.0,200.0: TLText < Row < Item < SidebarItem < Column < Sidebar"));
+    QCOMPARE(lines[0], QString("HIT 120.0,200.0: TLText < Row < SidebarItem < Column < Sidebar < QQuickItem"));
     QCOMPARE(lines[1], QString("HIT 950.0,300.0: ")); // beyond the resized window: nothing
 
     const ProgramRun background = home.runWindow({"--demo", "--selftest-nothing", "--hittest=120,200"}, 1, 4000);
