@@ -46,15 +46,11 @@ AppSheet {
             anchors.margins: 16
             contentHeight: markdown.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
-            TLText {
+            MarkdownView {
                 id: markdown
                 width: scroller.width
                 text: viewer.documents.openMarkdown
-                textFormat: Text.MarkdownText
-                wrapMode: Text.Wrap
                 size: 15
-                color: Theme.ink
-                onLinkActivated: link => Qt.openUrlExternally(link)
             }
         }
     }

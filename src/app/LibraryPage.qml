@@ -62,8 +62,11 @@ TLPage {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 10
                         TLTag { anchors.verticalCenter: parent.verticalCenter; text: docRow.kindLabel }
+                        // A long subject name gives way before the title does.
                         TLText {
                             anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, docRow.width * 0.3)
+                            elide: Text.ElideRight
                             text: docRow.subjectName
                             size: 12.5
                             color: Theme.inkMuted

@@ -161,17 +161,28 @@ TestCase {
             { tag: "library-light-680-hidden", appearance: "light", width: 680, height: 540, page: RoutePage.Library,
               docs: 5, hidden: true },
             { tag: "library-dark-1280-hidden", appearance: "dark", width: 1280, height: 820, page: RoutePage.Library,
-              docs: 0, hidden: true }
+              docs: 0, hidden: true },
+            { tag: "library-dark-680", appearance: "dark", width: 680, height: 540, page: RoutePage.Library, docs: 5 },
+            { tag: "viewer-light-1280", appearance: "light", width: 1280, height: 820, page: RoutePage.Library,
+              docs: 3, viewer: true },
+            { tag: "viewer-dark-680", appearance: "dark", width: 680, height: 540, page: RoutePage.Library,
+              docs: 3, viewer: true },
+            { tag: "empty-light-680", appearance: "light", width: 680, height: 540, page: RoutePage.Today,
+              empty: true },
+            { tag: "empty-dark-1280", appearance: "dark", width: 1280, height: 820, page: RoutePage.Today,
+              empty: true }
         ];
     }
     function test_pictures(data) {
-        const shell = AppFixtures.demoShell(data.docs);
+        const shell = data.empty ? AppFixtures.emptyShell() : AppFixtures.demoShell(data.docs);
         shell.setAppearance(data.appearance);
         shell.state.go(data.page);
         shell.state.sidebarHidden = data.hidden === true;
         const window = createTemporaryObject(windowComponent, testCase,
                                              { shell: shell, width: data.width, height: data.height });
         verify(window);
+        if (data.viewer)
+            shell.library.open(findChild(window.contentItem, "libraryRow").persistentID);
         waitForRendering(window.contentItem);
         wait(400);
         verify(AppFixtures.savePng(window.contentItem, "window-" + data.tag).length > 0);
