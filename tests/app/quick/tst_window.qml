@@ -108,6 +108,8 @@ TestCase {
         const toast = findChild(root, "toast");
         verify(toast.visible);
         compare(toast.text, "Imported notes.pdf");
+        waitForRendering(root);
+        verify(AppFixtures.savePng(root, "window-toast-light-1280").length > 0);
         wait(3000);
         verify(toast.visible, "still shown before 3.5 seconds");
         tryCompare(toast, "visible", false, 2000);
