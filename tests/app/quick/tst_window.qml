@@ -172,7 +172,10 @@ TestCase {
             { tag: "empty-light-680", appearance: "light", width: 680, height: 540, page: RoutePage.Today,
               empty: true },
             { tag: "empty-dark-1280", appearance: "dark", width: 1280, height: 820, page: RoutePage.Today,
-              empty: true }
+              empty: true },
+            { tag: "menu-light-680", appearance: "light", width: 680, height: 540, page: RoutePage.Today, menu: true },
+            { tag: "menu-dark-1280", appearance: "dark", width: 1280, height: 820, page: RoutePage.Library, docs: 2,
+              menu: true }
         ];
     }
     function test_pictures(data) {
@@ -185,6 +188,8 @@ TestCase {
         verify(window);
         if (data.viewer)
             shell.library.open(findChild(window.contentItem, "libraryRow").persistentID);
+        if (data.menu)
+            findChild(window.contentItem, "menuButton").clicked();
         waitForRendering(window.contentItem);
         wait(400);
         verify(AppFixtures.savePng(window.contentItem, "window-" + data.tag).length > 0);
