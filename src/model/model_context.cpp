@@ -203,6 +203,9 @@ ModelContext::ModelContext(sqlite3* db, QString path, QObject* parent)
     m_autosaveTimer.setSingleShot(true);
     m_autosaveTimer.setInterval(300);
     connect(&m_autosaveTimer, &QTimer::timeout, this, [this] { trySave(); });
+    m_textSweepTimer.setInterval(std::chrono::minutes(3));
+    connect(&m_textSweepTimer, &QTimer::timeout, this, &ModelContext::releaseUnusedTexts);
+    m_textSweepTimer.start();
     if (auto* app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { trySave(); });
 }
@@ -461,9 +464,39 @@ void ModelContext::loadLazyFields(Record* r) const {
         int col = 0;
         for (const FieldSpec* f : t.lazyFields) f->set(*r, columnValue(t.selectLazy.stmt, col++));
         t.selectLazy.reset();
+        t.textsRead.insert(r);
     } else if (rc != SQLITE_DONE) {
         qCWarning(lcModel) << "Reading the texts of a" << t.type->name << "failed:" << sqliteError(m_db);
     }
+}
+
+int ModelContext::releaseUnusedTexts() {
+    int released = 0;
+    for (const auto& t : m_tables) {
+        for (auto it = t->textsRead.begin(); it != t->textsRead.end();) {
+            Record* r = *it;
+            if (r->m_state == Record::State::Deleted || r->m_state == Record::State::Merged) {
+                it = t->textsRead.erase(it);
+            } else if (r->m_lazyUsed || r->m_state != Record::State::Saved) {
+                // Read lately, or holding an unsaved edit: kept, and looked at again next time.
+                r->m_lazyUsed = false;
+                ++it;
+            } else {
+                for (const FieldSpec* f : t->lazyFields) f->set(*r, QVariant());
+                r->m_lazyPending = true;
+                it = t->textsRead.erase(it);
+                ++released;
+            }
+        }
+    }
+    if (released) qCDebug(lcModel) << "Let go of the large texts of" << released << "records";
+    return released;
+}
+
+int ModelContext::heldTextCount() const {
+    int n = 0;
+    for (const auto& t : m_tables) n += int(t->textsRead.size());
+    return n;
 }
 
 void ModelContext::loadChildren(Record* parent) const {

@@ -179,6 +179,13 @@ public:
     // save() that reports failure as false (and through saveFailed and the log).
     bool trySave(QString* error = nullptr);
     bool hasChanges() const;
+    // Lets go of the large texts of saved records that were not read since the
+    // previous call (they are read again on their next use); returns how many
+    // records let go. A timer calls it every few minutes; a text a caller
+    // still holds stays alive in the caller's copy.
+    int releaseUnusedTexts();
+    // Records whose large texts are in memory now.
+    int heldTextCount() const;
     // Automatic saving soon after a change (on by default; needs an event loop).
     void setAutosaveEnabled(bool on) { m_autosave = on; }
 
@@ -256,6 +263,7 @@ private:
     StoreChange m_pendingChange;
     QTimer m_notifyTimer;
     QTimer m_autosaveTimer;
+    QTimer m_textSweepTimer;
     bool m_autosave = true;
     friend class Record;
 };

@@ -100,6 +100,7 @@ public:
 
     // Reads the lazy fields of a stored record (large texts) if they are not read yet.
     void loadLazyFields() const {
+        m_lazyUsed = true;
         if (m_lazyPending) fetchLazyFields();
     }
     // Reads the children that live in tables read on demand, if not read yet.
@@ -139,6 +140,7 @@ private:
     qint64 m_rowID = 0;
     State m_state = State::Detached;
     mutable bool m_lazyPending = false;
+    mutable bool m_lazyUsed = false;  // the large texts were read since the last sweep
     mutable bool m_childrenPending = false;
 };
 
@@ -386,7 +388,8 @@ public:
 // A persisted large text, read from the store on first use.
 #define TL_LAZY_FIELD(Type, name, Setter, ...)                                                               \
 public:                                                                                                       \
-    const Type& name() const {                                                                                \
+    /* A copy: the store may let go of an unused text (see releaseUnusedTexts). */                            \
+    Type name() const {                                                                                       \
         loadLazyFields();                                                                                     \
         return m_##name;                                                                                      \
     }                                                                                                         \

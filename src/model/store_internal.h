@@ -48,6 +48,7 @@ struct ModelContext::Table {
     QString columns;                            // the row key and the fields read with a row
     std::vector<const FieldSpec*> rowFields;    // those fields, in column order
     std::vector<const FieldSpec*> lazyFields;
+    QSet<Record*> textsRead;                    // records whose large texts are in memory
     Statement insert, update, remove, selectRow, selectLazy;
     QHash<QString, std::shared_ptr<Statement>> queries; // prepared query statements by SQL text
 

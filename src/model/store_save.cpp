@@ -278,8 +278,13 @@ void ModelContext::finishSave(const QSet<Record*>& leftPending) {
     for (const auto& t : m_tables) {
         QSet<Record*> stillDirty, stillDeleted;
         for (Record* r : std::as_const(t->dirty)) {
-            if (leftPending.contains(r)) stillDirty.insert(r);
-            else r->m_state = Record::State::Saved;
+            if (leftPending.contains(r)) {
+                stillDirty.insert(r);
+                continue;
+            }
+            r->m_state = Record::State::Saved;
+            // Texts written now may be let go later, like texts read from the file.
+            if (t->hasLazyFields) t->textsRead.insert(r);
         }
         for (Record* r : std::as_const(t->deletes))
             if (leftPending.contains(r)) stillDeleted.insert(r);

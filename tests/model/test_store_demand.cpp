@@ -69,6 +69,7 @@ class TestStoreDemand : public QObject {
 private slots:
     void queriesInSQLiteSeeUnsavedChanges();
     void childListsAndTextsLoadOnFirstUse();
+    void unusedTextsAreLetGoAndReadAgain();
     void masteryFromStoredRowsEqualsMasteryInMemory();
     void lateChildOfDeletedParentIsDeletedAndLaterSavesSucceed();
     void brokenRecordIsReportedAndOthersStillSave();
@@ -160,6 +161,49 @@ void TestStoreDemand::childListsAndTextsLoadOnFirstUse() {
     ctx->save();
     QCOMPARE(rowCount(path, "SELECT count(*) FROM Flashcard"), 0);
     QCOMPARE(rowCount(path, "SELECT count(*) FROM Material"), 0);
+}
+
+// Large texts not read since the previous sweep are let go and read again on
+// their next use; a text being edited, or read lately, is kept.
+void TestStoreDemand::unusedTextsAreLetGoAndReadAgain() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("study.store"));
+    const QString longText = QStringLiteral("Chapter one. ").repeated(5000);
+    {
+        auto ctx = ModelContext::open(path);
+        ctx->insert(new Subject(QStringLiteral("Biology")));
+        for (const QString& name : {QStringLiteral("a.pdf"), QStringLiteral("b.pdf"), QStringLiteral("c.pdf")}) {
+            auto* m = new Material(name);
+            m->setExtractedText(name + longText);
+            m->setSubject(ctx->first<Subject>());
+        }
+        ctx->save();
+        // Texts just written count as read: the first sweep keeps them, the second lets them go.
+        QCOMPARE(ctx->releaseUnusedTexts(), 0);
+        QCOMPARE(ctx->releaseUnusedTexts(), 3);
+        QCOMPARE(ctx->first<Material>(Where::eq(QStringLiteral("filename"), QStringLiteral("b.pdf")))->extractedText(),
+                 QStringLiteral("b.pdf") + longText);
+    }
+    auto ctx = ModelContext::open(path);
+    ctx->setAutosaveEnabled(false);
+    auto material = [&](const char* name) {
+        return ctx->first<Material>(Where::eq(QStringLiteral("filename"), QString::fromLatin1(name)));
+    };
+    const QString held = material("a.pdf")->extractedText();
+    material("b.pdf")->setExtractedText(QStringLiteral("edited"));
+    QVERIFY(!material("c.pdf")->extractedText().isEmpty());
+    QCOMPARE(ctx->heldTextCount(), 3);
+    ctx->releaseUnusedTexts();                    // all three were read since opening
+    QVERIFY(!material("c.pdf")->extractedText().isEmpty());
+    QCOMPARE(ctx->releaseUnusedTexts(), 1);       // a.pdf: not read since; b.pdf holds an edit; c.pdf read again
+    QCOMPARE(ctx->heldTextCount(), 2);
+    QCOMPARE(held, QStringLiteral("a.pdf") + longText);
+    QCOMPARE(material("a.pdf")->extractedText(), QStringLiteral("a.pdf") + longText);
+    QCOMPARE(material("b.pdf")->extractedText(), QStringLiteral("edited"));
+    ctx->save();
+    QCOMPARE(ModelContext::open(path)->first<Material>(Where::eq(QStringLiteral("filename"), QStringLiteral("b.pdf")))
+                 ->extractedText(),
+             QStringLiteral("edited"));
 }
 
 void TestStoreDemand::masteryFromStoredRowsEqualsMasteryInMemory() {
