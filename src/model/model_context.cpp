@@ -268,6 +268,10 @@ std::unique_ptr<ModelContext> ModelContext::open(const QString& path, QObject* p
     std::unique_ptr<ModelContext> ctx(new ModelContext(db, absolute, parent));
     ctx->exec("PRAGMA journal_mode=WAL");
     ctx->exec("PRAGMA synchronous=NORMAL");
+    // Reads map the file instead of copying its pages, and a large library's
+    // indexes stay in the page cache.
+    ctx->exec("PRAGMA mmap_size=268435456");
+    ctx->exec("PRAGMA cache_size=-32768");
     ctx->createOrCheckSchema(tableCount == 0);
     ctx->prepareStatements();
     ctx->loadEagerTables();
