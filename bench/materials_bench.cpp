@@ -182,8 +182,11 @@ int main(int argc, char** argv)
     const int runs = at >= 0 && at + 1 < args.size() ? std::max(1, args[at + 1].toInt()) : 5;
     const QString self = QCoreApplication::applicationFilePath();
     const QString languages = MaterialReading::ocrLanguages().join(QLatin1Char('+'));
-    std::printf("cores: %d; reading threads: %d; runs per figure: %d; recognition languages: %s\n",
-                QThread::idealThreadCount(), MaterialReading::readingThreads(1000), runs, qPrintable(languages));
+    const QByteArray ompLimit = qgetenv("OMP_THREAD_LIMIT");
+    std::printf("cores: %d; reading threads: %d; runs per figure: %d; recognition languages: %s; "
+                "OMP_THREAD_LIMIT (both sides): %s\n",
+                QThread::idealThreadCount(), MaterialReading::readingThreads(1000), runs, qPrintable(languages),
+                ompLimit.isEmpty() ? "unset" : ompLimit.constData());
 
     QTemporaryDir dir;
     const QString textPdf = dir.filePath(QStringLiteral("text.pdf"));

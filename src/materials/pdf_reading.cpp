@@ -101,8 +101,8 @@ struct PageResult {
 // text limit and the recognition budget shared by the reading threads.
 struct DocumentJob {
     DocumentJob(const QString& file, const ReadingOptions& o, int pages)
-        : path(file), options(o), pageCount(pages), lastNeeded(pages - 1), sections(size_t(pages)),
-          unread(size_t(pages), 0)
+        : path(file), options(o), pageCount(pages), threads(MaterialReading::readingThreads(pages, o.threads)),
+          lastNeeded(pages - 1), sections(size_t(pages)), unread(size_t(pages), 0)
     {
         clock.start();
     }
@@ -110,6 +110,7 @@ struct DocumentJob {
     const QString path;
     const ReadingOptions& options;
     const int pageCount;
+    const int threads;  // planned; fewer when the pool has no idle threads
     QElapsedTimer clock;
     std::atomic_int nextPage{0};
     std::atomic_int recognised{0};
@@ -247,6 +248,9 @@ PageResult readPage(Poppler::Document& document, int index, DocumentJob& job)
 // Takes pages off the job until none are needed, it is cancelled or a reader failed.
 void readPages(Poppler::Document& document, DocumentJob& job)
 {
+    std::optional<MaterialReading::OneCoreRecognition> oneCore;
+    if (job.threads > 1)
+        oneCore.emplace();
     try {
         for (;;) {
             if (job.cancelled() || job.failed)
@@ -362,7 +366,7 @@ ExtractedText pdfText(const QString& path, const ReadingOptions& options)
     // Helpers start only on idle threads: a document never waits for another's pages.
     QSemaphore finished;
     int helpers = 0;
-    for (int t = 1; t < readingThreads(pages, options.threads); ++t) {
+    for (int t = 1; t < job.threads; ++t) {
         const bool started = readerPool().tryStart([&job, &finished] {
             if (std::unique_ptr<Poppler::Document> own = openDocument(job.path))
                 readPages(*own, job);

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+#include <omp.h>
+
 namespace {
 
 // The folder of Tesseract's language data: $TESSDATA_PREFIX, else the packaged locations.
@@ -73,6 +75,16 @@ QImage grayscaleOnWhite(const QImage& image)
 }  // namespace
 
 namespace MaterialReading {
+
+OneCoreRecognition::OneCoreRecognition() : m_previous(omp_get_max_threads())
+{
+    omp_set_num_threads(1);
+}
+
+OneCoreRecognition::~OneCoreRecognition()
+{
+    omp_set_num_threads(m_previous);
+}
 
 QStringList ocrLanguages()
 {
