@@ -89,7 +89,7 @@ Item {
             Loader {
                 anchors.fill: parent
                 active: root.appState.searchOpen
-                sourceComponent: SearchLayer { objectName: "searchLayer"; appState: root.appState }
+                sourceComponent: SearchLayer { objectName: "searchLayer"; appState: root.appState; shell: root.shell }
             }
         }
     }
@@ -110,11 +110,10 @@ Item {
     // qmllint enable unqualified
 
     // The sheets of the window, bound to their flags.
-    StateSheet {
+    QuickCaptureSheet {
         objectName: "captureSheet"
-        title: qsTranslate("Tolvi", "Quick capture")
+        shell: root.shell
         shown: root.appState.captureOpen
-        onDismissed: root.appState.captureOpen = false
     }
     StateSheet {
         objectName: "setupSheet"

@@ -7,9 +7,9 @@ import Tolvi.Design
 Item {
     id: layer
     required property AppState appState
+    required property AppShell shell
     // The palette is placed here, at the full width of the layer.
     readonly property real paletteTop: Math.max(Math.min(0.14 * height, Theme.scale.len(128)), 24) - 52
-    property alias palette: paletteSlot.data
 
     Rectangle {
         objectName: "searchScrim"
@@ -26,5 +26,12 @@ Item {
         y: layer.paletteTop
         width: layer.width
         height: childrenRect.height
+        SearchPalette {
+            objectName: "searchPalette"
+            x: Math.round((paletteSlot.width - width) / 2)
+            width: Math.min(implicitWidth, paletteSlot.width - 48)
+            shell: layer.shell
+            maxHeight: layer.height - paletteSlot.y - 24
+        }
     }
 }

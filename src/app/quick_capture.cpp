@@ -3,6 +3,7 @@
 #include "search_hits.h"
 
 #include "model/generated.h"
+#include "model/localization.h"
 #include "model/model_context.h"
 #include "model/subject.h"
 
@@ -25,14 +26,20 @@ Subject* mentionedSubject(const QString& note, const QList<Subject*>& subjects) 
     return nullptr;
 }
 
-SaveResult saveCapture(ModelContext& store, const QString& text, Subject* picked) {
+SaveResult saveCapture(ModelContext& store, const QString& text, Subject* picked, Capture* pending) {
     SaveResult result;
     const QString note = trimmedNote(text);
     if (note.isEmpty()) return result;
     Subject* subject = picked ? picked : mentionedSubject(note, chipSubjects(store));
-    result.capture = store.insert(new Capture(note, subject));
+    if (pending) {
+        pending->setText(note);
+        pending->setSubject(subject);
+        result.capture = pending;
+    } else {
+        result.capture = store.insert(new Capture(note, subject));
+    }
     if (!store.trySave(&result.error) && result.error.isEmpty())
-        result.error = QStringLiteral("The study store could not be saved.");
+        result.error = localizedText("The study store could not be saved.");
     return result;
 }
 

@@ -26,7 +26,8 @@ struct SaveResult {
 };
 // Inserts the capture for `text` about `picked` (or the mentioned subject)
 // and saves. A failed save leaves the capture inserted for the next save and
-// says why.
-SaveResult saveCapture(ModelContext& store, const QString& text, Subject* picked);
+// says why; trying again passes that capture as `pending`, so it is updated
+// rather than stored twice.
+SaveResult saveCapture(ModelContext& store, const QString& text, Subject* picked, Capture* pending = nullptr);
 
 } // namespace capture

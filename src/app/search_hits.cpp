@@ -5,12 +5,15 @@
 #include "model/localization.h"
 #include "model/material.h"
 #include "model/model_context.h"
+#include "model/record.h"
+#include "model/store_query.h"
 #include "model/study_map.h"
 #include "model/subject.h"
 #include "model/text_length.h"
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace search {
@@ -30,13 +33,6 @@ bool anyContains(const QStringList& folded, const QString& foldedQuery) {
 
 QString fold(const QString& text) { return text.toCaseFolded(); }
 
-QStringList folded(const QStringList& texts) {
-    QStringList out;
-    out.reserve(texts.size());
-    for (const QString& t : texts) out << fold(t);
-    return out;
-}
-
 QString masteryPart(double mastery) {
     return percentText(mastery) + QLatin1Char(' ') + localizedText("mastery");
 }
@@ -49,30 +45,38 @@ QString dayAndMonth(const QDateTime& when) {
     return locale.toString(when.date(), monthFirst ? QStringLiteral("MMM d") : QStringLiteral("d MMM"));
 }
 
-QStringList searchableTexts(const Record& r, HitKind kind) {
+// The stored columns each kind is searched by, after the persistent id, in the
+// order they are tried.
+QStringList searchColumns(HitKind kind) {
+    QStringList columns{QLatin1String(ModelContext::kPersistentIDColumn)};
     switch (kind) {
-    case HitKind::subject: {
-        const auto& s = static_cast<const Subject&>(r);
-        return {s.name(), s.courseCode()};
+    case HitKind::subject: return columns << QStringLiteral("name") << QStringLiteral("courseCode");
+    case HitKind::topic: return columns << QStringLiteral("name") << QStringLiteral("summary");
+    case HitKind::concept_:
+        return columns << QStringLiteral("name") << QStringLiteral("keyPoints") << QStringLiteral("notes")
+                       << QStringLiteral("explanation");
+    case HitKind::material:
+        return columns << QStringLiteral("filename") << QStringLiteral("correctedText") << QStringLiteral("extractedText");
+    case HitKind::document: return columns << QStringLiteral("title") << QStringLiteral("markdown");
     }
-    case HitKind::topic: {
-        const auto& t = static_cast<const Topic&>(r);
-        return {t.name(), t.summary()};
-    }
+    return columns;
+}
+
+// The case-folded texts of one scanned row (the values after the id).
+QStringList foldedTexts(HitKind kind, const QVariant* v) {
+    switch (kind) {
     case HitKind::concept_: {
-        const auto& c = static_cast<const Concept&>(r);
-        return QStringList{c.name()} + c.keyPoints() + QStringList{c.notes(), c.explanation()};
+        QStringList texts{fold(v[1].toString())};
+        for (const QString& point : FieldTraits<QStringList>::fromColumn(v[2])) texts << fold(point);
+        return texts << fold(v[3].toString()) << fold(v[4].toString());
     }
     case HitKind::material: {
-        const auto& m = static_cast<const Material&>(r);
-        return {m.filename(), m.effectiveText()};
+        // The working text: the corrected text when there is one.
+        const QString corrected = v[2].toString();
+        return {fold(v[1].toString()), fold(corrected.isEmpty() ? v[3].toString() : corrected)};
     }
-    case HitKind::document: {
-        const auto& d = static_cast<const GeneratedDoc&>(r);
-        return {d.title(), d.markdown()};
+    default: return {fold(v[1].toString()), fold(v[2].toString())};
     }
-    }
-    return {};
 }
 
 const EntityType& entityOf(HitKind kind) {
@@ -84,24 +88,6 @@ const EntityType& entityOf(HitKind kind) {
     case HitKind::document: return GeneratedDoc::entityType();
     }
     return Subject::entityType();
-}
-
-template <class T>
-QList<Record*> allRecords(ModelContext& store) {
-    QList<Record*> out;
-    for (T* r : store.fetch<T>()) out << r;
-    return out;
-}
-
-QList<Record*> recordsOf(ModelContext& store, HitKind kind) {
-    switch (kind) {
-    case HitKind::subject: return allRecords<Subject>(store);
-    case HitKind::topic: return allRecords<Topic>(store);
-    case HitKind::concept_: return allRecords<Concept>(store);
-    case HitKind::material: return allRecords<Material>(store);
-    case HitKind::document: return allRecords<GeneratedDoc>(store);
-    }
-    return {};
 }
 
 qint64 idOf(const Record* r) { return r ? r->persistentID() : 0; }
@@ -210,18 +196,28 @@ SearchIndex::SearchIndex(ModelContext& store, QObject* parent) : QObject(parent)
     connect(&store, &ModelContext::changed, this, &SearchIndex::noteChange);
 }
 
+SearchIndex& SearchIndex::forStore(ModelContext& store) {
+    if (auto* index = store.findChild<SearchIndex*>(QString(), Qt::FindDirectChildrenOnly)) return *index;
+    return *new SearchIndex(store, &store);
+}
+
 void SearchIndex::noteChange(const StoreChange& change) {
+    // Any change may move a count or a mastery figure.
+    m_parts.clear();
     for (int k = 0; k < kKinds; ++k)
         if (change.touches(entityOf(static_cast<HitKind>(k)).name)) m_stale[k] = true;
 }
 
 void SearchIndex::rebuild(int kind) {
+    // The texts are read in SQLite without making records of the rows.
     auto& entries = m_entries[kind];
     entries.clear();
-    const auto records = recordsOf(m_store, static_cast<HitKind>(kind));
-    entries.reserve(records.size());
-    for (Record* r : records)
-        entries.push_back({r->persistentID(), folded(searchableTexts(*r, static_cast<HitKind>(kind)))});
+    const auto k = static_cast<HitKind>(kind);
+    m_store.scan(entityOf(k), searchColumns(k), Where(), [&](const QVariant* v) {
+        entries.push_back({v[0].toLongLong(), foldedTexts(k, v)});
+    });
+    // The store's order: changed rows come last from the scan.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
     m_stale[kind] = false;
 }
 
@@ -246,6 +242,13 @@ QList<Hit> SearchIndex::hits(const QString& query) {
     return out;
 }
 
+QString SearchIndex::cachedPart(HitKind kind, qint64 id, const std::function<QString()>& make) {
+    const quint64 key = (quint64(indexOf(kind)) << 56) | quint64(id);
+    auto it = m_parts.constFind(key);
+    if (it == m_parts.constEnd()) it = m_parts.insert(key, make());
+    return *it;
+}
+
 Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query) {
     Hit hit;
     hit.kind = kind;
@@ -256,9 +259,11 @@ Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query) {
         const auto* s = static_cast<Subject*>(&record);
         hit.group = hitGroupOrder().at(0);
         hit.title = s->name();
-        hit.sub = QStringList{localizedText("Subject"), localizedText("%1 topics").arg(s->topics().size()),
-                              masteryPart(s->mastery())}
-                      .join(kSeparator);
+        hit.sub = cachedPart(kind, id, [s] {
+            return QStringList{localizedText("Subject"), localizedText("%1 topics").arg(s->topics().size()),
+                               masteryPart(s->mastery())}
+                .join(kSeparator);
+        });
         hit.glyph = QStringLiteral("library");
         hit.accent = true;
         hit.subjectID = id;
@@ -268,9 +273,11 @@ Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query) {
         const auto* t = static_cast<Topic*>(&record);
         hit.group = hitGroupOrder().at(1);
         hit.title = t->name();
-        hit.sub = QStringList{localizedText("Topic"), t->subject() ? t->subject()->name() : QString(),
-                              localizedText("%1 concepts").arg(t->concepts().size()), masteryPart(t->mastery())}
-                      .join(kSeparator);
+        hit.sub = cachedPart(kind, id, [t] {
+            return QStringList{localizedText("Topic"), t->subject() ? t->subject()->name() : QString(),
+                               localizedText("%1 concepts").arg(t->concepts().size()), masteryPart(t->mastery())}
+                .join(kSeparator);
+        });
         hit.glyph = QStringLiteral("topic");
         hit.accent = true;
         hit.subjectID = idOf(t->subject());
@@ -280,10 +287,11 @@ Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query) {
         const auto* c = static_cast<Concept*>(&record);
         hit.group = hitGroupOrder().at(1);
         hit.title = c->name();
-        const auto cards = c->cards().size();
-        const QString cardText = cards == 1 ? localizedText("%1 card") : localizedText("%1 cards");
-        hit.sub = QStringList{localizedText("Concept"), conceptHitContext(query, *c), cardText.arg(cards)}
-                      .join(kSeparator);
+        const QString cardText = cachedPart(kind, id, [c] {
+            const auto cards = c->cards().size();
+            return (cards == 1 ? localizedText("%1 card") : localizedText("%1 cards")).arg(cards);
+        });
+        hit.sub = QStringList{localizedText("Concept"), conceptHitContext(query, *c), cardText}.join(kSeparator);
         hit.glyph = QStringLiteral("concept");
         hit.subjectID = idOf(c->topic() ? c->topic()->subject() : nullptr);
         break;
@@ -295,10 +303,12 @@ Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query) {
         const QString where = !m->folderPath().isEmpty() ? m->folderPath()
                               : m->subject()                ? m->subject()->name()
                                                             : QString();
-        QStringList parts{localizedText(Enums::label(readMaterialKind(m->kindRaw()))), where,
-                          sizeText(characterCount(m->effectiveText()))};
-        parts.removeAll(QString());
-        hit.sub = parts.join(kSeparator);
+        hit.sub = cachedPart(kind, id, [m, where] {
+            QStringList parts{localizedText(Enums::label(readMaterialKind(m->kindRaw()))), where,
+                              sizeText(characterCount(m->effectiveText()))};
+            parts.removeAll(QString());
+            return parts.join(kSeparator);
+        });
         hit.glyph = QStringLiteral("file");
         hit.subjectID = idOf(m->subject());
         break;

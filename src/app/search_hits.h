@@ -7,12 +7,14 @@
 // types, case-folded once and kept up to date from the store's change
 // notifications, so a keystroke never reloads the library. Only the hits that
 // are shown (at most 40) read their records again for the sub-line.
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class Concept;
@@ -67,6 +69,8 @@ class SearchIndex : public QObject {
     Q_OBJECT
 public:
     explicit SearchIndex(ModelContext& store, QObject* parent = nullptr);
+    // The one index of `store`, made on first use and kept while the store lives.
+    static SearchIndex& forStore(ModelContext& store);
 
     // The hits for `query`, in display order, at most kHitLimit.
     QList<Hit> hits(const QString& query);
@@ -79,11 +83,15 @@ private:
     static constexpr int kKinds = 5;
     void rebuild(int kind);
     void noteChange(const StoreChange& change);
-    static Hit describe(HitKind kind, Record& record, const QString& query);
+    Hit describe(HitKind kind, Record& record, const QString& query);
+    // The parts of a sub-line that don't depend on the query (counts, mastery,
+    // sizes), kept until the store changes: typing on reads no cards again.
+    QString cachedPart(HitKind kind, qint64 id, const std::function<QString()>& make);
 
     ModelContext& m_store;
     std::array<std::vector<Entry>, kKinds> m_entries;
     std::array<bool, kKinds> m_stale{true, true, true, true, true};
+    QHash<quint64, QString> m_parts;
 };
 
 } // namespace search

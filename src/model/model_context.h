@@ -154,7 +154,9 @@ public:
     // Calls `row` with the values of `columns` of every record of `type` that
     // passes `w`: the stored rows without unsaved changes (read in SQLite,
     // without making records of them), then the loaded records with unsaved
-    // changes. Relationship columns give the parent's persistentID.
+    // changes. Relationship columns give the parent's persistentID, and the
+    // column kPersistentIDColumn the record's own.
+    static constexpr const char* kPersistentIDColumn = "persistentID";
     void scan(const EntityType& type, const QStringList& columns, const Where& w,
               const std::function<void(const QVariant* values)>& row) const;
 

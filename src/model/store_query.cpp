@@ -218,8 +218,9 @@ void ModelContext::scan(const EntityType& type, const QStringList& columns, cons
     std::vector<const FieldSpec*> fields;
     QStringList names;
     for (const QString& c : columns) {
-        fields.push_back(&fieldOf(type, c));
-        names << quoted(c);
+        // The row's own key column has no field: it is the record's persistentID.
+        fields.push_back(c == QLatin1String(kPersistentIDColumn) ? nullptr : &fieldOf(type, c));
+        names << (fields.back() ? quoted(c) : QLatin1String(kRowKey));
     }
     std::vector<QVariant> values(fields.size());
     QVariantList binds;
@@ -236,7 +237,8 @@ void ModelContext::scan(const EntityType& type, const QStringList& columns, cons
     if (rc != SQLITE_DONE) qCWarning(lcModel) << "Reading" << type.name << "failed:" << sqliteError(m_db);
     for (Record* r : t.dirty) {
         if (!w.test(type, *r)) continue;
-        for (int i = 0; i < int(values.size()); ++i) values[i] = fields[i]->get(*r);
+        for (int i = 0; i < int(values.size()); ++i)
+            values[i] = fields[i] ? fields[i]->get(*r) : QVariant(r->persistentID());
         row(values.data());
     }
 }

@@ -31,6 +31,7 @@ private slots:
     void demoLaunchWritesNoStore();
     void unreadableStoreIsFatal();
     void developerSwitchesPrintTheirLines();
+    void demoSearchOpensWithHits();
 };
 
 void TestStartup::switchesAreWholeOrFirstPrefix() {
@@ -183,6 +184,14 @@ void TestStartup::unreadableStoreIsFatal() {
     QVERIFY(run.out.isEmpty());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+void TestStartup::demoSearchOpensWithHits() {
+    ProgramHome home;
+    // The title of the palette's first hit row, read after 2.5 s.
+    const ProgramRun run = home.runWindow({"--demo", "--search=det", "--hittest=640,190"}, 1);
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.out.contains("TLText < Column < TLPlainButton"), qPrintable(run.out));
 }
 
 void TestStartup::developerSwitchesPrintTheirLines() {

@@ -1,0 +1,408 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tolvi.App
+import Tolvi.Design
+
+// "Search everything": the query field, the hits grouped under headers with
+// the matches in bold, the key hints and count, or the recent searches while
+// nothing is typed. Rules and texts live in SearchPaletteModel.
+Item {
+    id: searchPanel
+    required property AppShell shell
+    // The most the panel may take, so a short window shows its footer.
+    property real maxHeight: Infinity
+
+    readonly property color accentIcon: Theme.dark ? "#FFD23F" : "#8A6A00"
+    readonly property color accentTile: Theme.dark ? "#221E10" : "#FBF4D9"
+    readonly property color iconInk: Theme.dark ? "#B3B3BB" : "#45454D"
+
+    implicitWidth: Theme.scale.len(680)
+    implicitHeight: panel.height
+
+    // The palette's rules, for tests and pictures.
+    readonly property SearchPaletteModel model: vm
+
+    SearchPaletteModel {
+        id: vm
+        shell: searchPanel.shell
+    }
+
+    // The shadow under the panel, soft rings fading outwards (no effects module).
+    Repeater {
+        model: 12
+        Rectangle {
+            required property int index
+            x: -index * 2
+            y: 8 + index * 1.5 - index * 2
+            width: searchPanel.width + index * 4
+            height: searchPanel.height + index * 4
+            radius: 12 + index * 2
+            color: Theme.dark ? Qt.rgba(0, 0, 0, 0.6 / 12) : Qt.rgba(0x11 / 255, 0x11 / 255, 0x13 / 255, 0.18 / 12)
+        }
+    }
+
+    Rectangle {
+        id: panel
+        width: searchPanel.width
+        height: column.height
+        radius: 12
+        color: Theme.card
+        // The outline, 1 point inside the panel's edge.
+        border.width: 1
+        border.color: Theme.lineStrong
+        clip: true
+
+        Column {
+            id: column
+            width: parent.width
+
+            // The search row.
+            Item {
+                width: parent.width
+                height: Theme.scale.len(60)
+                TLIcon {
+                    id: searchIcon
+                    x: 18
+                    anchors.verticalCenter: parent.verticalCenter
+                    glyph: "search"
+                    size: 20
+                    weight: 1.6
+                    color: Theme.inkMuted
+                }
+                TextInput {
+                    id: field
+                    objectName: "searchField"
+                    anchors.left: searchIcon.right
+                    anchors.leftMargin: 12
+                    anchors.right: escCap.left
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: vm.query
+                    onTextEdited: vm.query = text
+                    focus: true
+                    clip: true
+                    color: Theme.ink
+                    selectionColor: Theme.selected
+                    selectedTextColor: Theme.ink
+                    font.family: Theme.fontFamily
+                    font.pointSize: Theme.scale.pointSize(Theme.scale.font(19))
+                    Accessible.name: qsTranslate("Tolvi", "Search subjects, topics, concepts, materials and documents")
+                    Component.onCompleted: forceActiveFocus()
+                    Keys.onDownPressed: searchPanel.moveByKey(1)
+                    Keys.onUpPressed: searchPanel.moveByKey(-1)
+                    Keys.onReturnPressed: vm.activate()
+                    Keys.onEnterPressed: vm.activate()
+                    Keys.onEscapePressed: vm.close()
+
+                    TLText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width
+                        elide: Text.ElideRight
+                        visible: field.length === 0
+                        text: field.Accessible.name
+                        color: Theme.inkMuted
+                        size: 19
+                    }
+                }
+                KeyCap {
+                    id: escCap
+                    anchors.right: parent.right
+                    anchors.rightMargin: 18
+                    anchors.verticalCenter: parent.verticalCenter
+                    keys: "esc"
+                }
+            }
+
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Theme.line
+                visible: vm.mode !== "none"
+            }
+
+            // The hits.
+            Flickable {
+                id: results
+                objectName: "searchResults"
+                visible: vm.mode === "results"
+                width: parent.width
+                height: visible ? Math.max(0, Math.min(Theme.scale.len(460), hitColumn.height,
+                                                       searchPanel.maxHeight - Theme.scale.len(60) - Theme.scale.len(44) - 1)) : 0
+                contentHeight: hitColumn.height
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+
+                Column {
+                    id: hitColumn
+                    x: 8
+                    width: results.width - 16
+                    topPadding: 6
+                    bottomPadding: 8
+
+                    TLText {
+                        visible: vm.hits.length === 0
+                        leftPadding: 12
+                        topPadding: 14
+                        bottomPadding: 14
+                        text: qsTranslate("Tolvi", "Nothing found")
+                        color: Theme.inkMuted
+                        size: 15
+                    }
+                    Repeater {
+                        id: hitRows
+                        model: vm.hits
+                        Column {
+                            id: hitEntry
+                            required property var modelData
+                            required property int index
+                            width: hitColumn.width
+                            TLText {
+                                visible: hitEntry.modelData.header !== ""
+                                leftPadding: 12
+                                topPadding: 12
+                                bottomPadding: 6
+                                text: hitEntry.modelData.header
+                                color: Theme.inkMuted
+                                weight: Font.Medium
+                                size: 13
+                            }
+                            TLPlainButton {
+                                id: hitButton
+                                objectName: "hit" + hitEntry.index
+                                width: parent.width
+                                height: Theme.scale.len(52)
+                                focusPolicy: Qt.NoFocus
+                                text: hitEntry.modelData.title
+                                onHoveredChanged: if (hovered && searchPanel.pointerMoved()) vm.selected = hitEntry.index
+                                onClicked: vm.chooseHit(hitEntry.index)
+                                readonly property bool isSelected: vm.selected === hitEntry.index
+                                onIsSelectedChanged: if (isSelected) searchPanel.reveal(hitButton)
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: 8
+                                    color: hitButton.isSelected ? Theme.selected : "transparent"
+                                }
+                                Rectangle {
+                                    id: tile
+                                    x: 12
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Theme.scale.len(32)
+                                    height: width
+                                    radius: 7
+                                    color: hitEntry.modelData.accent ? searchPanel.accentTile : Theme.selected
+                                    TLIcon {
+                                        anchors.centerIn: parent
+                                        glyph: hitEntry.modelData.glyph
+                                        size: 16
+                                        weight: 1.6
+                                        color: hitEntry.modelData.accent ? searchPanel.accentIcon : searchPanel.iconInk
+                                    }
+                                }
+                                Column {
+                                    anchors.left: tile.right
+                                    anchors.leftMargin: 12
+                                    anchors.right: returnCap.left
+                                    anchors.rightMargin: 12
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    TLText {
+                                        width: parent.width
+                                        textFormat: Text.StyledText
+                                        text: searchPanel.strong(hitEntry.modelData.titleHtml)
+                                        elide: Text.ElideRight
+                                        maximumLineCount: 1
+                                        size: 15
+                                    }
+                                    TLText {
+                                        width: parent.width
+                                        textFormat: Text.StyledText
+                                        text: searchPanel.strong(hitEntry.modelData.subHtml)
+                                        elide: Text.ElideRight
+                                        maximumLineCount: 1
+                                        color: Theme.inkMuted
+                                        size: 13
+                                    }
+                                }
+                                KeyCap {
+                                    id: returnCap
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 12
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    visible: hitButton.isSelected
+                                    keys: "↩"
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            // The footer: key hints and the count.
+            Rectangle {
+                visible: vm.mode === "results"
+                width: parent.width
+                height: visible ? Theme.scale.len(44) : 0
+                color: "transparent"
+                Rectangle { width: parent.width; height: 1; color: Theme.line }
+                Row {
+                    x: 18
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 18
+                    Repeater {
+                        model: [
+                            { keys: ["↑", "↓"], label: qsTranslate("Tolvi", "move") },
+                            { keys: ["↩"], label: qsTranslate("Tolvi", "open") },
+                            { keys: ["esc"], label: qsTranslate("Tolvi", "close") }
+                        ]
+                        Row {
+                            id: hint
+                            required property var modelData
+                            spacing: 6
+                            Repeater {
+                                model: hint.modelData.keys
+                                KeyCap {
+                                    required property string modelData
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    keys: modelData
+                                }
+                            }
+                            TLText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: hint.modelData.label
+                                color: Theme.inkMuted
+                                size: 13.5
+                            }
+                        }
+                    }
+                }
+                TLText {
+                    objectName: "resultCount"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 18
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: vm.countText
+                    color: Theme.inkMuted
+                    size: 13.5
+                }
+            }
+
+            // The recent searches.
+            Column {
+                visible: vm.mode === "recent"
+                x: 8
+                width: parent.width - 16
+                bottomPadding: 8
+                Item {
+                    width: parent.width
+                    height: clearButton.height + 8
+                    TLText {
+                        x: 12
+                        anchors.verticalCenter: clearButton.verticalCenter
+                        text: qsTranslate("Tolvi", "Recent searches")
+                        color: Theme.inkMuted
+                        weight: Font.Medium
+                        size: 13
+                    }
+                    TLButton {
+                        id: clearButton
+                        y: 6
+                        anchors.right: parent.right
+                        kind: TLButton.Ghost
+                        compact: true
+                        text: qsTranslate("Tolvi", "Clear")
+                        onClicked: vm.clearRecent()
+                    }
+                }
+                Repeater {
+                    model: vm.recent
+                    TLPlainButton {
+                        id: recentButton
+                        required property string modelData
+                        required property int index
+                        width: parent.width
+                        height: Theme.scale.len(44)
+                        focusPolicy: Qt.NoFocus
+                        text: modelData
+                        onHoveredChanged: if (hovered && searchPanel.pointerMoved()) vm.selected = index
+                        onClicked: vm.chooseRecent(index)
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 8
+                            color: vm.selected === recentButton.index ? Theme.selected : "transparent"
+                        }
+                        Rectangle {
+                            id: clockTile
+                            x: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Theme.scale.len(32)
+                            height: width
+                            radius: 7
+                            color: Theme.selected
+                            TLIcon { anchors.centerIn: parent; glyph: "clock"; size: 16; weight: 1.6; color: searchPanel.iconInk }
+                        }
+                        TLText {
+                            anchors.left: clockTile.right
+                            anchors.leftMargin: 12
+                            anchors.right: recentCap.left
+                            anchors.rightMargin: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: recentButton.modelData
+                            elide: Text.ElideRight
+                            size: 15
+                        }
+                        KeyCap {
+                            id: recentCap
+                            anchors.right: parent.right
+                            anchors.rightMargin: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: vm.selected === recentButton.index
+                            keys: "↩"
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // The pointer selects the row it is moved onto; a row that slides under a
+    // resting pointer while the keys scroll the list does not take the selection.
+    property bool listScrolledByKeys: false
+    property point restingPointer
+    HoverHandler {
+        id: pointer
+        onPointChanged: {
+            const at = pointer.point.scenePosition
+            if (at.x !== searchPanel.restingPointer.x || at.y !== searchPanel.restingPointer.y)
+                searchPanel.listScrolledByKeys = false
+        }
+    }
+    function pointerMoved(): bool {
+        return !searchPanel.listScrolledByKeys
+    }
+    function moveByKey(step: int) {
+        if (step > 0)
+            vm.moveDown()
+        else
+            vm.moveUp()
+    }
+
+    // The marked matches in bold and the strong text colour.
+    function strong(html: string): string {
+        return html.split("<b>").join("<b><font color=\"" + Theme.ink + "\">").split("</b>").join("</font></b>")
+    }
+
+    // Scrolls the list by the least amount that shows `row`.
+    function reveal(row: Item) {
+        const before = results.contentY
+        searchPanel.scrollTo(row)
+        if (results.contentY !== before) {
+            searchPanel.listScrolledByKeys = true
+            searchPanel.restingPointer = pointer.point.scenePosition
+        }
+    }
+    function scrollTo(row: Item) {
+        const top = row.mapToItem(hitColumn, 0, 0).y
+        if (top < results.contentY)
+            results.contentY = top
+        else if (top + row.height > results.contentY + results.height)
+            results.contentY = top + row.height - results.height
+    }
+}

@@ -1,0 +1,204 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtTest
+import Tolvi.App
+import Tolvi.App.Fixtures
+import Tolvi.Design
+
+// "Search everything" and quick capture in the window on the demo library:
+// the palette driven by its keys (typing, Down, Up, Return, Escape, recent
+// searches) until a concept hit opens its sheet, and the capture sheet's
+// Save; pictures of both in both appearances at the default and minimum sizes.
+TestCase {
+    id: testCase
+    name: "SearchPalette"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 820
+
+    Component {
+        id: rootComponent
+        RootView { width: testCase.width; height: testCase.height }
+    }
+    Component {
+        id: windowComponent
+        Window {
+            id: window
+            required property AppShell shell
+            visible: true
+            RootView { anchors.fill: parent; shell: window.shell }
+        }
+    }
+
+    function openPalette(shell) {
+        const root = createTemporaryObject(rootComponent, testCase, { shell: shell });
+        verify(root);
+        shell.state.searchOpen = true;
+        const palette = findChild(root, "searchPalette");
+        verify(palette);
+        palette.model.clearRecent();
+        const field = findChild(palette, "searchField");
+        tryVerify(() => field.activeFocus);
+        return palette;
+    }
+
+    function type(text) {
+        for (const c of text)
+            keyClick(c);
+    }
+
+    function cleanup() {
+        Theme.appearance = "system";
+    }
+
+    function test_keysOfThePalette() {
+        const shell = AppFixtures.demoShell(0);
+        const palette = openPalette(shell);
+        const vm = palette.model;
+        compare(vm.mode, "none", "nothing typed and nothing remembered: the search row alone");
+
+        type("i");
+        compare(vm.mode, "none", "one character searches nothing");
+        type("on");
+        compare(vm.mode, "results");
+        verify(vm.hits.length > 10);
+        compare(findChild(palette, "resultCount").text, vm.hits.length + " results");
+        compare(vm.hits[0].header, "Topics and concepts");
+
+        // Up stops at the first row, Down at the last.
+        keyClick(Qt.Key_Up);
+        compare(vm.selected, 0);
+        keyClick(Qt.Key_Down);
+        compare(vm.selected, 1);
+        // The pointer and the keys move one selection.
+        mouseMove(findChild(palette, "hit3"));
+        compare(vm.selected, 3);
+        keyClick(Qt.Key_Down);
+        compare(vm.selected, 4);
+        for (let i = 0; i < vm.hits.length + 2; ++i)
+            keyClick(Qt.Key_Down);
+        compare(vm.selected, vm.hits.length - 1);
+        const list = findChild(palette, "searchResults");
+        const last = findChild(palette, "hit" + vm.selected);
+        const lastY = last.mapToItem(list.contentItem, 0, 0).y;
+        verify(lastY >= list.contentY && lastY + last.height <= list.contentY + list.height + 0.5,
+               "the list scrolls to show the selected row");
+        keyClick(Qt.Key_Up);
+        compare(vm.selected, vm.hits.length - 2);
+
+        // Deleting a character starts the selection over and shows the short form.
+        keyClick(Qt.Key_Backspace);
+        keyClick(Qt.Key_Backspace);
+        compare(vm.selected, 0);
+        compare(vm.mode, "none");
+        type("zqx");
+        compare(findChild(palette, "resultCount").text, "0 results");
+        keyClick(Qt.Key_Return);
+        verify(shell.state.searchOpen, "Return on no hits does nothing");
+
+        keyClick(Qt.Key_Escape);
+        verify(!shell.state.searchOpen);
+    }
+
+    function test_returnOpensAConceptHit() {
+        const shell = AppFixtures.demoShell(0);
+        shell.state.go(RoutePage.Library);
+        let palette = openPalette(shell);
+        let vm = palette.model;
+        type("det");
+        // Down to the first concept hit.
+        while (!vm.hits[vm.selected].sub.startsWith("Concept"))
+            keyClick(Qt.Key_Down);
+        const title = vm.hits[vm.selected].title;
+        verify(findChild(palette, "hit" + vm.selected).isSelected);
+        keyClick(Qt.Key_Return);
+        verify(!shell.state.searchOpen);
+        compare(shell.state.route.page, RoutePage.Library, "a concept hit keeps the page");
+        verify(!shell.state.conceptFocused, "its sheet opens a moment after the palette has gone");
+        tryCompare(shell.state, "conceptFocused", true, 2000);
+        verify(title.length > 0);
+
+        // The query was remembered: Return on it searches again, and a
+        // second Return opens the first hit.
+        shell.state.closeConcept();
+        shell.state.searchOpen = true;
+        palette = findChild(testCase, "searchPalette");
+        tryVerify(() => palette !== null && palette.model.mode === "recent");
+        vm = palette.model;
+        compare(vm.recent, ["det"]);
+        keyClick(Qt.Key_Return);
+        compare(vm.query, "det");
+        compare(vm.mode, "results");
+        compare(vm.selected, 0);
+        keyClick(Qt.Key_Return);
+        verify(!shell.state.searchOpen);
+        compare(shell.state.route.page, RoutePage.Subject, "a topic hit opens its subject's page");
+    }
+
+    function test_captureSheetSaves() {
+        const shell = AppFixtures.demoShell(0);
+        const root = createTemporaryObject(rootComponent, testCase, { shell: shell });
+        shell.state.captureOpen = true;
+        const sheet = findChild(root, "captureSheet");
+        tryCompare(sheet, "opened", true);
+        const save = findChild(sheet, "captureSave");
+        verify(!save.enabled, "a blank note can't be saved");
+        type("  ");
+        verify(!save.enabled);
+        type("ask about statistics");
+        verify(save.enabled);
+        keyClick(Qt.Key_Return, Qt.ControlModifier);
+        tryCompare(sheet, "opened", false);
+        verify(!shell.state.captureOpen);
+        compare(shell.state.toast, "Captured");
+    }
+
+    function test_pictures_data() {
+        const rows = [];
+        for (const appearance of ["light", "dark"]) {
+            for (const size of [[1280, 820], [680, 540]]) {
+                for (const what of ["search", "recent", "capture"])
+                    rows.push({ tag: what + "-" + appearance + "-" + size[0], what: what, appearance: appearance,
+                                width: size[0], height: size[1] });
+            }
+        }
+        return rows;
+    }
+    function test_pictures(data) {
+        const shell = AppFixtures.demoShell(0);
+        shell.setAppearance(data.appearance);
+        const window = createTemporaryObject(windowComponent, testCase,
+                                             { shell: shell, width: data.width, height: data.height });
+        verify(window);
+        if (data.what === "capture") {
+            shell.state.captureOpen = true;
+            const sheet = findChild(window, "captureSheet");
+            tryCompare(sheet, "opened", true);
+            findChild(sheet, "captureNote").text = "Vraag de docent: waarom is de determinant van een 3×3 matrix de inhoudsfactor?";
+            mouseClick(findChild(findChild(sheet, "captureNote").parent, "chip_Linear Algebra"));
+        } else {
+            if (data.what === "recent") {
+                for (const query of ["eigen", "Cramer", "det"]) {
+                    shell.state.searchOpen = true;
+                    const earlier = findChild(window.contentItem, "searchPalette");
+                    earlier.model.query = query;
+                    earlier.model.chooseHit(0);
+                }
+                wait(300);
+                shell.state.closeConcept();
+            }
+            shell.state.searchOpen = true;
+            const palette = findChild(window.contentItem, "searchPalette");
+            verify(palette);
+            if (data.what === "search") {
+                palette.model.query = "det";
+                palette.model.selected = 1;
+            }
+        }
+        waitForRendering(window.contentItem);
+        wait(400);
+        verify(AppFixtures.savePng(window.contentItem, data.tag).length > 0);
+    }
+}
