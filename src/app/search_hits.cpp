@@ -205,7 +205,52 @@ void SearchIndex::noteChange(const StoreChange& change) {
     // Any change may move a count or a mastery figure.
     m_parts.clear();
     for (int k = 0; k < kKinds; ++k)
-        if (change.touches(entityOf(static_cast<HitKind>(k)).name)) m_stale[k] = true;
+        if (!m_stale[k] && change.touches(entityOf(static_cast<HitKind>(k)).name) && !applyChange(k, change))
+            m_stale[k] = true;
+}
+
+SearchIndex::Entry SearchIndex::makeEntry(int kind, const QVariant* v) const {
+    const auto k = static_cast<HitKind>(kind);
+    Entry entry{v[0].toLongLong(), foldedTexts(k, v)};
+    if (k == HitKind::material) {
+        const QString corrected = v[2].toString();
+        entry.characters = characterCount(corrected.isEmpty() ? v[3].toString() : corrected);
+    }
+    return entry;
+}
+
+bool SearchIndex::applyChange(int kind, const StoreChange& change) {
+    const auto k = static_cast<HitKind>(kind);
+    const EntityType& type = entityOf(k);
+    // A change of thousands of rows (an import) is read again in one scan.
+    constexpr qsizetype kMostRowsOneByOne = 500;
+    if (change.inserted.size() + change.updated.size() + change.removed.size() > kMostRowsOneByOne) return false;
+    const QStringList columns = searchColumns(k);
+    std::vector<const FieldSpec*> fields;
+    for (qsizetype i = 1; i < columns.size(); ++i) fields.push_back(type.field(columns[i]));
+    auto& entries = m_entries[kind];
+    auto place = [&](qint64 id) {
+        return std::lower_bound(entries.begin(), entries.end(), id, [](const Entry& e, qint64 v) { return e.id < v; });
+    };
+    auto update = [&](const RecordKey& key) {
+        if (key.entity != type.name) return;
+        auto it = place(key.id);
+        const bool present = it != entries.end() && it->id == key.id;
+        Record* record = m_store.recordByID(type, key.id);
+        if (!record) {
+            if (present) entries.erase(it);
+            return;
+        }
+        std::vector<QVariant> values{QVariant(key.id)};
+        for (const FieldSpec* f : fields) values.push_back(f ? f->get(*record) : QVariant());
+        Entry entry = makeEntry(kind, values.data());
+        if (present) *it = std::move(entry);
+        else entries.insert(it, std::move(entry));
+    };
+    for (const RecordKey& key : change.removed) update(key);
+    for (const RecordKey& key : change.inserted) update(key);
+    for (const RecordKey& key : change.updated) update(key);
+    return true;
 }
 
 void SearchIndex::rebuild(int kind) {
@@ -214,7 +259,7 @@ void SearchIndex::rebuild(int kind) {
     entries.clear();
     const auto k = static_cast<HitKind>(kind);
     m_store.scan(entityOf(k), searchColumns(k), Where(), [&](const QVariant* v) {
-        entries.push_back({v[0].toLongLong(), foldedTexts(k, v)});
+        entries.push_back(makeEntry(kind, v));
     });
     // The store's order: changed rows come last from the scan.
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
@@ -235,7 +280,7 @@ QList<Hit> SearchIndex::hits(const QString& query) {
             // A record removed since the last change notification is passed over.
             Record* record = m_store.recordByID(entityOf(static_cast<HitKind>(k)), e.id);
             if (!record) continue;
-            out << describe(static_cast<HitKind>(k), *record, q);
+            out << describe(static_cast<HitKind>(k), *record, q, e);
             if (out.size() == kHitLimit) break;
         }
     }
@@ -249,7 +294,7 @@ QString SearchIndex::cachedPart(HitKind kind, qint64 id, const std::function<QSt
     return *it;
 }
 
-Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query) {
+Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query, const Entry& entry) {
     Hit hit;
     hit.kind = kind;
     hit.recordID = record.persistentID();
@@ -303,9 +348,9 @@ Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query) {
         const QString where = !m->folderPath().isEmpty() ? m->folderPath()
                               : m->subject()                ? m->subject()->name()
                                                             : QString();
-        hit.sub = cachedPart(kind, id, [m, where] {
-            QStringList parts{localizedText(Enums::label(readMaterialKind(m->kindRaw()))), where,
-                              sizeText(characterCount(m->effectiveText()))};
+        hit.sub = cachedPart(kind, id, [m, where, &entry] {
+            const qsizetype characters = entry.characters >= 0 ? entry.characters : characterCount(m->effectiveText());
+            QStringList parts{localizedText(Enums::label(readMaterialKind(m->kindRaw()))), where, sizeText(characters)};
             parts.removeAll(QString());
             return parts.join(kSeparator);
         });

@@ -79,11 +79,18 @@ private:
     struct Entry {
         qint64 id = 0;
         QStringList folded;  // the texts tried in order
+        // A material's working text in characters, counted when it is read
+        // here, so a hit's size needs no second read of the text.
+        qsizetype characters = -1;
     };
+    Entry makeEntry(int kind, const QVariant* columns) const;
     static constexpr int kKinds = 5;
     void rebuild(int kind);
     void noteChange(const StoreChange& change);
-    Hit describe(HitKind kind, Record& record, const QString& query);
+    // Brings the entries of one kind up to date with a change, row by row
+    // from the records in memory; false when a full read is cheaper.
+    bool applyChange(int kind, const StoreChange& change);
+    Hit describe(HitKind kind, Record& record, const QString& query, const Entry& entry);
     // The parts of a sub-line that don't depend on the query (counts, mastery,
     // sizes), kept until the store changes: typing on reads no cards again.
     QString cachedPart(HitKind kind, qint64 id, const std::function<QString()>& make);

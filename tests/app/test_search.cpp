@@ -12,6 +12,7 @@
 #include "model/study_map.h"
 #include "model/subject.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace search;
@@ -156,6 +157,32 @@ private slots:
         QCOMPARE(hits.last().title, QStringLiteral("Course 39"));
         ctx->remove(ctx->fetch<Subject>().first());
         QTRY_COMPARE(index.hits(QStringLiteral("course")).first().title, QStringLiteral("Course 1"));
+    }
+
+    // After the first search, edits reach the index row by row: renamed,
+    // added and deleted concepts, saved or not, and a text read on demand.
+    void indexTakesEditsRowByRow() {
+        QTemporaryDir dir;
+        ctx = ModelContext::open(dir.filePath(QStringLiteral("study.store")));
+        ctx->setAutosaveEnabled(false);
+        auto* maths = addSubject(*ctx, QStringLiteral("Linear Algebra"));
+        auto* kept = addConcept(maths, QStringLiteral("Matrices"), QStringLiteral("Eigenvalue"));
+        auto* gone = addConcept(maths, QStringLiteral("Vectors"), QStringLiteral("Eigenbasis"));
+        ctx->save();
+        SearchIndex index(*ctx);
+        QCOMPARE(titles(index.hits(QStringLiteral("eigen"))), (QStringList{"Eigenvalue", "Eigenbasis"}));
+
+        kept->setName(QStringLiteral("Characteristic value"));
+        ctx->remove(gone);
+        auto* added = new Concept(QStringLiteral("Spectrum"), 1);
+        added->setKeyPoints({QStringLiteral("set of eigenvalues")});
+        added->setTopic(kept->topic());
+        QTRY_COMPARE(titles(index.hits(QStringLiteral("eigen"))), QStringList{"Spectrum"});
+        QCOMPARE(titles(index.hits(QStringLiteral("characteristic"))), QStringList{"Characteristic value"});
+
+        ctx->save();
+        kept->setExplanation(QStringLiteral("an eigenvalue by another name"));
+        QTRY_COMPARE(titles(index.hits(QStringLiteral("eigen"))), (QStringList{"Characteristic value", "Spectrum"}));
     }
 
     void recentSearches_data() {
