@@ -248,9 +248,6 @@ PageResult readPage(Poppler::Document& document, int index, DocumentJob& job)
 // Takes pages off the job until none are needed, it is cancelled or a reader failed.
 void readPages(Poppler::Document& document, DocumentJob& job)
 {
-    std::optional<MaterialReading::OneCoreRecognition> oneCore;
-    if (job.threads > 1)
-        oneCore.emplace();
     try {
         for (;;) {
             if (job.cancelled() || job.failed)

@@ -27,20 +27,6 @@ QString imageText(const QImage& image);
 std::optional<QString> imageText(const QImage& image, const std::function<bool()>& stop);
 QString recordingText(const QString& path);
 
-// While it lives, text recognition on this thread keeps to one core. The
-// engine otherwise spreads each page over several cores (OpenMP), which only
-// slows things down when several reading threads recognise pages at once.
-class OneCoreRecognition {
-public:
-    OneCoreRecognition();
-    ~OneCoreRecognition();
-    OneCoreRecognition(const OneCoreRecognition&) = delete;
-    OneCoreRecognition& operator=(const OneCoreRecognition&) = delete;
-
-private:
-    int m_previous;
-};
-
 // The recognition languages installed (Tesseract codes such as "eng", "nld"),
 // English first; all of them are used together.
 QStringList ocrLanguages();

@@ -45,6 +45,11 @@ Engine& engine()
 {
     thread_local std::unique_ptr<Engine> local;
     if (!local) {
+        // Pages are recognised one per thread, several threads at once. The
+        // engine's own OpenMP threads would only compete with them for the
+        // cores (its parallel loops ask for their thread count outright, so
+        // only an inactive nesting level keeps them to the calling thread).
+        omp_set_max_active_levels(0);
         local = std::make_unique<Engine>();
         const QString folder = languageDataFolder();
         const QStringList languages = MaterialReading::ocrLanguages();
@@ -75,16 +80,6 @@ QImage grayscaleOnWhite(const QImage& image)
 }  // namespace
 
 namespace MaterialReading {
-
-OneCoreRecognition::OneCoreRecognition() : m_previous(omp_get_max_threads())
-{
-    omp_set_num_threads(1);
-}
-
-OneCoreRecognition::~OneCoreRecognition()
-{
-    omp_set_num_threads(m_previous);
-}
 
 QStringList ocrLanguages()
 {
