@@ -63,6 +63,12 @@ QStringList searchColumns(HitKind kind) {
 }
 
 // The case-folded texts of one scanned row (the values after the id).
+// A material's working text from its index columns: the corrected text when there is one.
+QString workingText(const QVariant* v) {
+    const QString corrected = v[2].toString();
+    return corrected.isEmpty() ? v[3].toString() : corrected;
+}
+
 QStringList foldedTexts(HitKind kind, const QVariant* v) {
     switch (kind) {
     case HitKind::concept_: {
@@ -70,11 +76,7 @@ QStringList foldedTexts(HitKind kind, const QVariant* v) {
         for (const QString& point : FieldTraits<QStringList>::fromColumn(v[2])) texts << fold(point);
         return texts << fold(v[3].toString()) << fold(v[4].toString());
     }
-    case HitKind::material: {
-        // The working text: the corrected text when there is one.
-        const QString corrected = v[2].toString();
-        return {fold(v[1].toString()), fold(corrected.isEmpty() ? v[3].toString() : corrected)};
-    }
+    case HitKind::material: return {fold(v[1].toString()), fold(workingText(v))};
     default: return {fold(v[1].toString()), fold(v[2].toString())};
     }
 }
@@ -212,10 +214,7 @@ void SearchIndex::noteChange(const StoreChange& change) {
 SearchIndex::Entry SearchIndex::makeEntry(int kind, const QVariant* v) const {
     const auto k = static_cast<HitKind>(kind);
     Entry entry{v[0].toLongLong(), foldedTexts(k, v)};
-    if (k == HitKind::material) {
-        const QString corrected = v[2].toString();
-        entry.characters = characterCount(corrected.isEmpty() ? v[3].toString() : corrected);
-    }
+    if (k == HitKind::material) entry.characters = characterCount(workingText(v));
     return entry;
 }
 
