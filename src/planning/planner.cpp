@@ -59,7 +59,16 @@ PlannedWork buildWork(Subject* s, MasteryAt& masteries, EffectivePriorities& pri
     double masterySum = 0;
     qsizetype counted = 0;
     QList<std::pair<double, Concept*>> ranked;
-    for (Concept* c : allConcepts(s->sortedTopics())) {
+    const QList<Concept*> concepts = allConcepts(s->sortedTopics());
+    // Mostly a wait on memory (concepts, their card lists and cards lie
+    // scattered): ask for the concepts a little ahead, and for their cards
+    // once those concepts have arrived.
+    constexpr qsizetype kConceptsAhead = 8, kCardsAhead = 4;
+    for (qsizetype i = 0; i < concepts.size(); ++i) {
+        if (i + kConceptsAhead < concepts.size()) __builtin_prefetch(&concepts[i + kConceptsAhead]->priorityRaw());
+        if (i + kCardsAhead < concepts.size())
+            for (const Flashcard* f : concepts[i + kCardsAhead]->cards()) __builtin_prefetch(&f->lastReview());
+        Concept* c = concepts[i];
         const Priority p = priorities.of(*c);
         if (p == Priority::skip) continue;
         const double mastery = masteries.mastery(*c);

@@ -119,7 +119,22 @@ QList<Flashcard*> dueQueue(const QList<Flashcard*>& cards, const QDateTime& now,
     const qint64 nowKey = times.of(now);
     QList<std::pair<qint64, Flashcard*>> due;
     NewCardPicks fresh(maxNew);
-    for (Flashcard* c : cards) {
+    // The cards lie scattered in memory and each is read once, so the loop
+    // waits on memory more than it computes: ask for the fields of cards a
+    // little ahead, and for their concepts once those cards have arrived.
+    constexpr qsizetype kCardsAhead = 16, kConceptsAhead = 8, kTextsAhead = 4;
+    const qsizetype count = cards.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i + kCardsAhead < count) {
+            const Flashcard* ahead = cards[i + kCardsAhead];
+            __builtin_prefetch(&ahead->reps());
+            __builtin_prefetch(&ahead->due());
+        }
+        if (i + kConceptsAhead < count)
+            if (const Concept* owner = cards[i + kConceptsAhead]->concept_()) __builtin_prefetch(&owner->priorityRaw());
+        if (i + kTextsAhead < count)
+            if (const Concept* owner = cards[i + kTextsAhead]->concept_()) __builtin_prefetch(owner->priorityRaw().constData());
+        Flashcard* c = cards[i];
         qint64 key = 0;
         if (c->reps() != 0 && (key = times.of(c->due())) > nowKey) continue;  // reviewed, not due yet
         const Concept* owner = c->concept_();
