@@ -1,18 +1,25 @@
 // Search benchmark: "Search everything" on the large library of the store
 // benchmark (`./build/bench/search-bench [--runs N] [--keep DIR]`).
 //
-// 1. The first search after opening: the searchable texts of the five record
-//    kinds read in SQLite into the index, then the hits.
-// 2. One keystroke: the hits of the query typed so far (at most 40 described
+// 1. The first search after opening, as the palette does it: the library's
+//    texts read on a worker thread while "co" is typed, then the hits, then
+//    the mastery figures of the 20 subjects listed, worked out a few at a
+//    time. It prints the longest time the main thread was busy without
+//    returning to the event loop (what the window freezes for), the time
+//    until the hits show, and the time until their figures are all in.
+// 2. The same first search all on the calling thread (the index read in
+//    SQLite and every figure worked out before the hits are given).
+// 3. One keystroke: the hits of the query typed so far (at most 40 described
 //    from their records) with the matches marked, as the palette shows them,
 //    for every prefix of two or more characters of a few typed queries.
-// 3. The first keystroke after a concept changed: that kind's texts read anew.
+// 4. The first keystroke after a concept changed: that kind's texts read anew.
 //
 // Each figure prints min / median / max in milliseconds; the goal for a
-// keystroke is under 30 ms.
+// keystroke, and for the main thread's longest busy time, is under 30 ms.
 #include "large_library.h"
 
 #include "app/app_shell.h"
+#include "app/app_state.h"
 #include "app/search_hits.h"
 #include "app/search_palette_model.h"
 #include "model/model_context.h"
@@ -20,6 +27,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -42,6 +51,47 @@ qsizetype keystroke(search::SearchIndex& index, const QString& query) {
     return shown;
 }
 
+struct FirstSearch {
+    double blocked = 0, toHits = 0, toFigures = 0;
+};
+
+// Whether every subject and topic hit shows its mastery.
+bool figuresIn(const SearchPaletteModel& palette) {
+    for (const QVariant& row : palette.hitRows()) {
+        const QVariantMap hit = row.toMap();
+        if (hit.value(QStringLiteral("accent")).toBool() && !hit.value(QStringLiteral("sub")).toString().contains(QStringLiteral("mastery")))
+            return false;
+    }
+    return true;
+}
+
+// The palette opened on a store just opened and "co" typed, the event loop
+// turning until the hits and their figures are in.
+FirstSearch paletteFirstSearch(ModelContext& store, QSettings& defaults) {
+    AppState state;
+    AppShell shell(&store, nullptr, &state);
+    SearchPaletteModel palette;
+    palette.setUserDefaults(&defaults);
+    FirstSearch out;
+    QElapsedTimer total;
+    total.start();
+    auto busy = [&out](const auto& work) {
+        QElapsedTimer t;
+        t.start();
+        work();
+        out.blocked = std::max(out.blocked, msSince(t));
+    };
+    auto turn = [] { QCoreApplication::processEvents(); };
+    busy([&] { palette.setShell(&shell); });
+    busy([&] { palette.setQuery(QStringLiteral("c")); });
+    busy([&] { palette.setQuery(QStringLiteral("co")); });
+    while (palette.searching() || palette.hitRows().isEmpty()) busy(turn);
+    out.toHits = msSince(total);
+    while (!figuresIn(palette)) busy(turn);
+    out.toFigures = msSince(total);
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -59,11 +109,20 @@ int main(int argc, char** argv) {
 
     const QStringList typed{QStringLiteral("concept 42"), QStringLiteral("second point"), QStringLiteral("lecture text"),
                             QStringLiteral("course 7"), QStringLiteral("no such thing")};
-    QList<double> first, keys, afterChange;
+    QList<double> blocked, toHits, toFigures, first, keys, afterChange;
     qsizetype check = 0;
     double slowest = 0;
     QString slowestQuery;
+    QSettings defaults(dir.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat);
     for (int run = 0; run < runs; ++run) {
+        auto opened = ModelContext::open(lib.path);
+        opened->setAutosaveEnabled(false);
+        const FirstSearch palette = paletteFirstSearch(*opened, defaults);
+        blocked << palette.blocked;
+        toHits << palette.toHits;
+        toFigures << palette.toFigures;
+        opened.reset();
+
         auto store = ModelContext::open(lib.path);
         store->setAutosaveEnabled(false);
         search::SearchIndex index(*store);
@@ -71,6 +130,12 @@ int main(int argc, char** argv) {
         t.start();
         check += keystroke(index, QStringLiteral("co"));
         first << msSince(t);
+        // The kinds that search did not need are read before typing on.
+        if (!index.prepare()) {
+            QEventLoop loop;
+            QObject::connect(&index, &search::SearchIndex::ready, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
         for (const QString& query : typed) {
             for (qsizetype n = 2; n <= query.size(); ++n) {
                 t.restart();
@@ -89,7 +154,11 @@ int main(int argc, char** argv) {
         check += keystroke(index, QStringLiteral("changed"));
         afterChange << msSince(t);
     }
-    report("first search (index read in SQLite)", first);
+    std::printf(" the palette's first search (\"co\": 20 subjects and their mastery):\n");
+    report("main thread busy at most (goal under 30 ms)", blocked);
+    report("until the hits show", toHits);
+    report("until their mastery figures are in", toFigures);
+    report("all on the main thread, hits with figures", first);
     report("one keystroke (goal under 30 ms)", keys);
     report("first keystroke after a concept changed", afterChange);
     std::printf("  slowest keystroke: \"%s\" %.2f ms\n", qPrintable(slowestQuery), slowest);

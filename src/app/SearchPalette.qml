@@ -139,8 +139,26 @@ Item {
                     topPadding: 6
                     bottomPadding: 8
 
+                    Row {
+                        objectName: "searchingLine"
+                        visible: vm.searching
+                        leftPadding: 12
+                        topPadding: 14
+                        bottomPadding: 14
+                        spacing: 8
+                        AppSpinner {
+                            anchors.verticalCenter: parent.verticalCenter
+                            size: 14
+                        }
+                        TLText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTranslate("Tolvi", "Searching…")
+                            color: Theme.inkMuted
+                            size: 15
+                        }
+                    }
                     TLText {
-                        visible: vm.hits.length === 0
+                        visible: vm.hits.length === 0 && !vm.searching
                         leftPadding: 12
                         topPadding: 14
                         bottomPadding: 14

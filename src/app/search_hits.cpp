@@ -1,5 +1,6 @@
 #include "search_hits.h"
 
+#include "app/app_log.h"
 #include "model/enums.h"
 #include "model/generated.h"
 #include "model/localization.h"
@@ -8,10 +9,16 @@
 #include "model/record.h"
 #include "model/store_query.h"
 #include "model/study_map.h"
+#include "model/store_snapshot.h"
 #include "model/subject.h"
 #include "model/text_length.h"
 
+#include <QElapsedTimer>
+#include <QFutureWatcher>
 #include <QLocale>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -93,6 +100,27 @@ const EntityType& entityOf(HitKind kind) {
 }
 
 qint64 idOf(const Record* r) { return r ? r->persistentID() : 0; }
+
+// A record of one kind as one number: the kind in the top byte.
+quint64 partKey(HitKind kind, qint64 id) { return (quint64(indexOf(kind)) << 56) | quint64(id); }
+
+double recordMastery(HitKind kind, const Record& record) {
+    return kind == HitKind::subject ? static_cast<const Subject&>(record).mastery()
+                                    : static_cast<const Topic&>(record).mastery();
+}
+
+// The records of one type a change inserted, updated or removed.
+QSet<qint64> changedIDs(const StoreChange& change, const QString& entity) {
+    QSet<qint64> ids;
+    for (const auto* keys : {&change.inserted, &change.updated, &change.removed}) ids.unite(StoreChange::idsOf(*keys, entity));
+    return ids;
+}
+
+// The parts of a sub-line that are there, joined.
+QString joinedParts(QStringList parts) {
+    parts.removeAll(QString());
+    return parts.join(kSeparator);
+}
 
 } // namespace
 
@@ -194,24 +222,56 @@ QString initialSearchQuery(const QStringList& arguments) {
 
 // ---- the index ----
 
-SearchIndex::SearchIndex(ModelContext& store, QObject* parent) : QObject(parent), m_store(store) {
+struct SearchIndex::Texts {
+    std::array<std::vector<Entry>, kKinds> entries;
+    QString error;  // the read failed: why
+};
+
+struct SearchIndex::Build {
+    CancellationSource cancel;
+    QFutureWatcher<Texts>* watcher = nullptr;
+    Kinds kinds{};
+    // The records whose rows in the file may not be theirs: unsaved when the
+    // read began, or announced as changed while it ran.
+    std::array<QSet<qint64>, kKinds> fromMemory;
+};
+
+SearchIndex::SearchIndex(ModelContext& store, QObject* parent)
+    : QObject(parent), m_store(store), m_masteryTimer(new QTimer(this)) {
     connect(&store, &ModelContext::changed, this, &SearchIndex::noteChange);
+    m_masteryTimer->setSingleShot(true);
+    m_masteryTimer->setInterval(0);
+    connect(m_masteryTimer, &QTimer::timeout, this, &SearchIndex::computeDeferredMastery);
 }
+
+SearchIndex::~SearchIndex() { cancelBuild(); }
 
 SearchIndex& SearchIndex::forStore(ModelContext& store) {
     if (auto* index = store.findChild<SearchIndex*>(QString(), Qt::FindDirectChildrenOnly)) return *index;
     return *new SearchIndex(store, &store);
 }
 
-void SearchIndex::noteChange(const StoreChange& change) {
-    // Any change may move a count or a mastery figure.
-    m_parts.clear();
-    for (int k = 0; k < kKinds; ++k)
-        if (!m_stale[k] && change.touches(entityOf(static_cast<HitKind>(k)).name) && !applyChange(k, change))
-            m_stale[k] = true;
+bool SearchIndex::isReady() const {
+    return !m_build && std::none_of(m_stale.begin(), m_stale.end(), [](bool stale) { return stale; });
 }
 
-SearchIndex::Entry SearchIndex::makeEntry(int kind, const QVariant* v) const {
+void SearchIndex::noteChange(const StoreChange& change) {
+    // Any change may move a count or a size; mastery moves with the study map.
+    m_parts.clear();
+    for (const EntityType* t : {&Subject::entityType(), &Topic::entityType(), &Concept::entityType(), &Flashcard::entityType()})
+        if (change.touches(t->name)) m_mastery.clear();
+    for (int k = 0; k < kKinds; ++k) {
+        const QString& entity = entityOf(static_cast<HitKind>(k)).name;
+        if (!change.touches(entity)) continue;
+        if (m_build && m_build->kinds[k]) {
+            m_build->fromMemory[k].unite(changedIDs(change, entity));
+        } else if (!m_stale[k] && !applyChange(k, change)) {
+            m_stale[k] = true;
+        }
+    }
+}
+
+SearchIndex::Entry SearchIndex::makeEntry(int kind, const QVariant* v) {
     const auto k = static_cast<HitKind>(kind);
     Entry entry{v[0].toLongLong(), foldedTexts(k, v)};
     if (k == HitKind::material) entry.characters = characterCount(workingText(v));
@@ -219,37 +279,35 @@ SearchIndex::Entry SearchIndex::makeEntry(int kind, const QVariant* v) const {
 }
 
 bool SearchIndex::applyChange(int kind, const StoreChange& change) {
-    const auto k = static_cast<HitKind>(kind);
-    const EntityType& type = entityOf(k);
     // A change of thousands of rows (an import) is read again in one scan.
     constexpr qsizetype kMostRowsOneByOne = 500;
     if (change.inserted.size() + change.updated.size() + change.removed.size() > kMostRowsOneByOne) return false;
+    const QString& entity = entityOf(static_cast<HitKind>(kind)).name;
+    takeFromMemory(kind, changedIDs(change, entity));
+    return true;
+}
+
+void SearchIndex::takeFromMemory(int kind, const QSet<qint64>& ids) {
+    const auto k = static_cast<HitKind>(kind);
+    const EntityType& type = entityOf(k);
     const QStringList columns = searchColumns(k);
     std::vector<const FieldSpec*> fields;
     for (qsizetype i = 1; i < columns.size(); ++i) fields.push_back(type.field(columns[i]));
     auto& entries = m_entries[kind];
-    auto place = [&](qint64 id) {
-        return std::lower_bound(entries.begin(), entries.end(), id, [](const Entry& e, qint64 v) { return e.id < v; });
-    };
-    auto update = [&](const RecordKey& key) {
-        if (key.entity != type.name) return;
-        auto it = place(key.id);
-        const bool present = it != entries.end() && it->id == key.id;
-        Record* record = m_store.recordByID(type, key.id);
+    for (const qint64 id : ids) {
+        auto it = std::lower_bound(entries.begin(), entries.end(), id, [](const Entry& e, qint64 v) { return e.id < v; });
+        const bool present = it != entries.end() && it->id == id;
+        Record* record = m_store.recordByID(type, id);
         if (!record) {
             if (present) entries.erase(it);
-            return;
+            continue;
         }
-        std::vector<QVariant> values{QVariant(key.id)};
+        std::vector<QVariant> values{QVariant(id)};
         for (const FieldSpec* f : fields) values.push_back(f ? f->get(*record) : QVariant());
         Entry entry = makeEntry(kind, values.data());
         if (present) *it = std::move(entry);
         else entries.insert(it, std::move(entry));
-    };
-    for (const RecordKey& key : change.removed) update(key);
-    for (const RecordKey& key : change.inserted) update(key);
-    for (const RecordKey& key : change.updated) update(key);
-    return true;
+    }
 }
 
 void SearchIndex::rebuild(int kind) {
@@ -265,9 +323,83 @@ void SearchIndex::rebuild(int kind) {
     m_stale[kind] = false;
 }
 
-QList<Hit> SearchIndex::hits(const QString& query) {
+// On a worker thread: touches nothing of the store but its file. The rows are
+// read in order and their texts folded on every core.
+SearchIndex::Texts SearchIndex::readTexts(const QString& path, Kinds kinds, const CancelToken& cancel) {
+    Texts texts;
+    try {
+        StoreSnapshot snapshot(path);
+        for (int k = 0; k < kKinds; ++k) {
+            if (!kinds[k]) continue;
+            const auto kind = static_cast<HitKind>(k);
+            const QStringList columns = searchColumns(kind);
+            std::vector<QVariantList> rows;
+            if (!snapshot.scan(entityOf(kind), columns, [&](const QVariant* v) { rows.emplace_back(v, v + columns.size()); },
+                               cancel))
+                return {};
+            auto& entries = texts.entries[k];
+            entries = QtConcurrent::blockingMapped<std::vector<Entry>>(
+                rows, [k](const QVariantList& row) { return makeEntry(k, row.constData()); });
+            std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
+            if (cancel.isCancelled()) return {};
+        }
+    } catch (const StoreError& e) {
+        texts.error = e.message();
+    }
+    return texts;
+}
+
+bool SearchIndex::prepare() {
+    if (m_build) return false;
+    if (isReady()) return true;
+    if (m_store.path().isEmpty()) {
+        for (int k = 0; k < kKinds; ++k)
+            if (m_stale[k]) rebuild(k);
+        return true;
+    }
+    m_build = std::make_unique<Build>();
+    m_build->kinds = m_stale;
+    for (int k = 0; k < kKinds; ++k)
+        if (m_build->kinds[k]) m_build->fromMemory[k] = m_store.unsavedIDs(entityOf(static_cast<HitKind>(k)));
+    m_build->watcher = new QFutureWatcher<Texts>(this);
+    connect(m_build->watcher, &QFutureWatcherBase::finished, this, &SearchIndex::finishBuild);
+    m_build->watcher->setFuture(QtConcurrent::run(&SearchIndex::readTexts, m_store.path(), m_build->kinds, m_build->cancel.token()));
+    return false;
+}
+
+void SearchIndex::finishBuild() {
+    const std::unique_ptr<Build> build = std::move(m_build);
+    build->watcher->deleteLater();
+    Texts texts = build->watcher->result();
+    for (int k = 0; k < kKinds; ++k) {
+        if (!build->kinds[k]) continue;
+        if (!texts.error.isEmpty()) {
+            rebuild(k);
+            continue;
+        }
+        m_entries[k] = std::move(texts.entries[k]);
+        takeFromMemory(k, build->fromMemory[k]);
+        m_stale[k] = false;
+    }
+    if (!texts.error.isEmpty())
+        qCWarning(lcApp) << "Reading the search texts beside the store failed; read them on the main thread:" << texts.error;
+    emit ready();
+}
+
+void SearchIndex::cancelBuild() {
+    if (!m_build) return;
+    m_build->cancel.cancel();
+    // The read ends on its own; its result is not waited for.
+    m_build->watcher->disconnect(this);
+    m_build->watcher->deleteLater();
+    m_build.reset();
+}
+
+QList<Hit> SearchIndex::hits(const QString& query, Figures figures) {
     const QString q = trimmedQuery(query);
     if (characterCount(q) < 2) return {};
+    // A read still running is overtaken by reading here.
+    cancelBuild();
     const QString foldedQuery = fold(q);
     QList<Hit> out;
     // The kinds are scanned in group order, so collection order is display
@@ -279,7 +411,7 @@ QList<Hit> SearchIndex::hits(const QString& query) {
             // A record removed since the last change notification is passed over.
             Record* record = m_store.recordByID(entityOf(static_cast<HitKind>(k)), e.id);
             if (!record) continue;
-            out << describe(static_cast<HitKind>(k), *record, q, e);
+            out << describe(static_cast<HitKind>(k), *record, q, e, figures);
             if (out.size() == kHitLimit) break;
         }
     }
@@ -287,13 +419,44 @@ QList<Hit> SearchIndex::hits(const QString& query) {
 }
 
 QString SearchIndex::cachedPart(HitKind kind, qint64 id, const std::function<QString()>& make) {
-    const quint64 key = (quint64(indexOf(kind)) << 56) | quint64(id);
-    auto it = m_parts.constFind(key);
-    if (it == m_parts.constEnd()) it = m_parts.insert(key, make());
+    auto it = m_parts.constFind(partKey(kind, id));
+    if (it == m_parts.constEnd()) it = m_parts.insert(partKey(kind, id), make());
     return *it;
 }
 
-Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query, const Entry& entry) {
+QString SearchIndex::masteryOf(HitKind kind, Record& record, Figures figures) {
+    const quint64 key = partKey(kind, record.persistentID());
+    auto it = m_mastery.constFind(key);
+    if (it == m_mastery.constEnd()) {
+        if (figures == Figures::deferred) {
+            if (!m_masteryQueue.contains(key)) m_masteryQueue << key;
+            m_masteryTimer->start();
+            return {};
+        }
+        it = m_mastery.insert(key, recordMastery(kind, record));
+    }
+    return masteryPart(*it);
+}
+
+void SearchIndex::computeDeferredMastery() {
+    // A few records per turn of the event loop, the window answering in between.
+    constexpr qint64 kSliceMs = 12;
+    QElapsedTimer slice;
+    slice.start();
+    bool any = false;
+    while (!m_masteryQueue.isEmpty() && (!any || slice.elapsed() < kSliceMs)) {
+        const quint64 key = m_masteryQueue.takeFirst();
+        const auto kind = static_cast<HitKind>(key >> 56);
+        Record* record = m_store.recordByID(entityOf(kind), qint64(key & ((quint64(1) << 56) - 1)));
+        if (!record || m_mastery.contains(key)) continue;
+        m_mastery.insert(key, recordMastery(kind, *record));
+        any = true;
+    }
+    if (!m_masteryQueue.isEmpty()) m_masteryTimer->start();
+    if (any) emit partsChanged();
+}
+
+Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query, const Entry& entry, Figures figures) {
     Hit hit;
     hit.kind = kind;
     hit.recordID = record.persistentID();
@@ -303,11 +466,11 @@ Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query, co
         const auto* s = static_cast<Subject*>(&record);
         hit.group = hitGroupOrder().at(0);
         hit.title = s->name();
-        hit.sub = cachedPart(kind, id, [s] {
-            return QStringList{localizedText("Subject"), localizedText("%1 topics").arg(s->topics().size()),
-                               masteryPart(s->mastery())}
-                .join(kSeparator);
-        });
+        hit.sub = joinedParts({cachedPart(kind, id, [s] {
+                                   return QStringList{localizedText("Subject"), localizedText("%1 topics").arg(s->topics().size())}
+                                       .join(kSeparator);
+                               }),
+                               masteryOf(kind, record, figures)});
         hit.glyph = QStringLiteral("library");
         hit.accent = true;
         hit.subjectID = id;
@@ -317,11 +480,12 @@ Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query, co
         const auto* t = static_cast<Topic*>(&record);
         hit.group = hitGroupOrder().at(1);
         hit.title = t->name();
-        hit.sub = cachedPart(kind, id, [t] {
-            return QStringList{localizedText("Topic"), t->subject() ? t->subject()->name() : QString(),
-                               localizedText("%1 concepts").arg(t->concepts().size()), masteryPart(t->mastery())}
-                .join(kSeparator);
-        });
+        hit.sub = joinedParts({cachedPart(kind, id, [t] {
+                                   return QStringList{localizedText("Topic"), t->subject() ? t->subject()->name() : QString(),
+                                                      localizedText("%1 concepts").arg(t->concepts().size())}
+                                       .join(kSeparator);
+                               }),
+                               masteryOf(kind, record, figures)});
         hit.glyph = QStringLiteral("topic");
         hit.accent = true;
         hit.subjectID = idOf(t->subject());

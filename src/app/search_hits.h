@@ -7,19 +7,24 @@
 // types, case-folded once and kept up to date from the store's change
 // notifications, so a keystroke never reloads the library. Only the hits that
 // are shown (at most 40) read their records again for the sub-line.
+#include "model/cancellation.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class Concept;
 class Record;
 class ModelContext;
+class QTimer;
 struct StoreChange;
 
 namespace search {
@@ -65,15 +70,39 @@ QString rememberedSearches(const QString& stored, const QString& query);
 QString initialSearchQuery(const QStringList& arguments);
 
 // The case-folded searchable texts of one store, in the store's order.
+//
+// A store with a file has its texts read on a worker thread, through a
+// read-only connection of its own (prepare()); the changes the store
+// announces meanwhile and its unsaved records are taken from memory when the
+// read is back. A store in memory is read at once.
 class SearchIndex : public QObject {
     Q_OBJECT
 public:
     explicit SearchIndex(ModelContext& store, QObject* parent = nullptr);
+    ~SearchIndex() override;
     // The one index of `store`, made on first use and kept while the store lives.
     static SearchIndex& forStore(ModelContext& store);
 
-    // The hits for `query`, in display order, at most kHitLimit.
-    QList<Hit> hits(const QString& query);
+    // Whether every kind's texts are read, so that hits() reads no texts.
+    bool isReady() const;
+    // Starts reading the texts not read yet; true when the index is ready now
+    // (a store in memory is read at once), else ready() follows. Calling it
+    // while a read runs changes nothing.
+    bool prepare();
+
+    // What hits() works out for a sub-line: every part, or only the parts at
+    // hand, leaving out the mastery figures not known yet; these are worked
+    // out on the event loop a few at a time, and partsChanged() follows.
+    enum class Figures { computed, deferred };
+    // The hits for `query`, in display order, at most kHitLimit. Texts not
+    // read yet are read here, on the calling thread.
+    QList<Hit> hits(const QString& query, Figures figures = Figures::computed);
+
+signals:
+    // The texts that prepare() set out to read are in.
+    void ready();
+    // Mastery figures left out of earlier hits are now known.
+    void partsChanged();
 
 private:
     struct Entry {
@@ -83,22 +112,39 @@ private:
         // here, so a hit's size needs no second read of the text.
         qsizetype characters = -1;
     };
-    Entry makeEntry(int kind, const QVariant* columns) const;
     static constexpr int kKinds = 5;
+    using Kinds = std::array<bool, kKinds>;
+    struct Texts;  // what a read on the worker gives back
+    struct Build;  // a read on the worker, while it runs
+    static Entry makeEntry(int kind, const QVariant* columns);
+    static Texts readTexts(const QString& path, Kinds kinds, const CancelToken& cancel);
     void rebuild(int kind);
+    void finishBuild();
+    void cancelBuild();
     void noteChange(const StoreChange& change);
     // Brings the entries of one kind up to date with a change, row by row
     // from the records in memory; false when a full read is cheaper.
     bool applyChange(int kind, const StoreChange& change);
-    Hit describe(HitKind kind, Record& record, const QString& query, const Entry& entry);
-    // The parts of a sub-line that don't depend on the query (counts, mastery,
-    // sizes), kept until the store changes: typing on reads no cards again.
+    // Takes the records of one kind with these ids from memory (removing
+    // those that are gone).
+    void takeFromMemory(int kind, const QSet<qint64>& ids);
+    Hit describe(HitKind kind, Record& record, const QString& query, const Entry& entry, Figures figures);
+    // The parts of a sub-line that don't depend on the query (counts, sizes),
+    // kept until the store changes: typing on reads no cards again.
     QString cachedPart(HitKind kind, qint64 id, const std::function<QString()>& make);
+    // The mastery part of a subject or topic hit; empty while deferred and unknown.
+    QString masteryOf(HitKind kind, Record& record, Figures figures);
+    void computeDeferredMastery();
 
     ModelContext& m_store;
     std::array<std::vector<Entry>, kKinds> m_entries;
-    std::array<bool, kKinds> m_stale{true, true, true, true, true};
+    Kinds m_stale{true, true, true, true, true};
+    std::unique_ptr<Build> m_build;
     QHash<quint64, QString> m_parts;
+    // Mastery by record, kept until a subject, topic, concept or card changes.
+    QHash<quint64, double> m_mastery;
+    QList<quint64> m_masteryQueue;
+    QTimer* m_masteryTimer = nullptr;
 };
 
 } // namespace search

@@ -49,8 +49,15 @@ SearchPaletteModel::SearchPaletteModel(QObject* parent) : QObject(parent) {
 void SearchPaletteModel::setShell(AppShell* shell) {
     if (m_shell == shell) return;
     m_shell = shell;
-    if (shell && shell->store())
+    if (shell && shell->store()) {
+        // The index is made first, so that it takes a change before the hits are asked for again.
+        auto& index = search::SearchIndex::forStore(*shell->store());
         connect(shell->store(), &ModelContext::changed, this, &SearchPaletteModel::refresh);
+        // The library's texts are read while the student starts typing.
+        connect(&index, &search::SearchIndex::ready, this, &SearchPaletteModel::refresh);
+        connect(&index, &search::SearchIndex::partsChanged, this, &SearchPaletteModel::refresh);
+        index.prepare();
+    }
     emit shellChanged();
     refresh();
 }
@@ -73,8 +80,12 @@ void SearchPaletteModel::setSelected(int index) {
 void SearchPaletteModel::refresh() {
     m_recent = search::recentSearches(storedRecent());
     m_hits.clear();
-    if (m_shell && m_shell->store() && mode() == QLatin1String("results"))
-        m_hits = search::SearchIndex::forStore(*m_shell->store()).hits(m_query);
+    m_searching = false;
+    if (m_shell && m_shell->store() && mode() == QLatin1String("results")) {
+        auto& index = search::SearchIndex::forStore(*m_shell->store());
+        m_searching = !index.prepare();
+        if (!m_searching) m_hits = index.hits(m_query, search::SearchIndex::Figures::deferred);
+    }
     m_rows = describeRows();
     emit resultsChanged();
 }
@@ -105,6 +116,7 @@ QVariantList SearchPaletteModel::describeRows() const {
 }
 
 QString SearchPaletteModel::countText() const {
+    if (m_searching) return {};
     const auto n = m_hits.size();
     return (n == 1 ? localizedText("%1 result") : localizedText("%1 results")).arg(n);
 }

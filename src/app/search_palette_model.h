@@ -27,6 +27,8 @@ class SearchPaletteModel : public QObject {
     Q_PROPERTY(QVariantList hits READ hitRows NOTIFY resultsChanged)
     Q_PROPERTY(QStringList recent READ recent NOTIFY resultsChanged)
     Q_PROPERTY(QString countText READ countText NOTIFY resultsChanged)
+    // The library's texts are still being read: the hits follow.
+    Q_PROPERTY(bool searching READ searching NOTIFY resultsChanged)
 public:
     explicit SearchPaletteModel(QObject* parent = nullptr);
 
@@ -40,6 +42,7 @@ public:
     QVariantList hitRows() const { return m_rows; }
     QStringList recent() const { return m_recent; }
     QString countText() const;
+    bool searching() const { return m_searching; }
 
     // The keys of the palette.
     Q_INVOKABLE void moveDown();
@@ -80,4 +83,5 @@ private:
     QList<search::Hit> m_hits;
     QVariantList m_rows;
     QStringList m_recent;
+    bool m_searching = false;
 };

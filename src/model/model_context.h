@@ -159,6 +159,11 @@ public:
     static constexpr const char* kPersistentIDColumn = "persistentID";
     void scan(const EntityType& type, const QStringList& columns, const Where& w,
               const std::function<void(const QVariant* values)>& row) const;
+    // The persistent ids of the records of `type` whose stored rows are not
+    // theirs now: inserted, changed or deleted and not saved yet. A copy of
+    // the file's rows (a StoreSnapshot) is brought up to date by taking these
+    // records from memory.
+    QSet<qint64> unsavedIDs(const EntityType& type) const;
 
     // ---- changes ----
     // Takes ownership of a new record and returns it.

@@ -17,6 +17,10 @@ QString quoted(const QString& name);
 QString sqliteError(sqlite3* db);
 void bindValue(sqlite3_stmt* s, int index, const QVariant& v);
 QVariant columnValue(sqlite3_stmt* s, int index);
+// The SQL column list of `columns` of `type` (field names, or
+// ModelContext::kPersistentIDColumn for the row key), filling `fields` with
+// their fields (none for the row key); throws StoreError for an unknown field.
+QString selectedColumns(const EntityType& type, const QStringList& columns, std::vector<const FieldSpec*>& fields);
 
 } // namespace store
 

@@ -50,6 +50,16 @@ QString jsonArray(const QVariantList& values) {
 
 } // namespace
 
+QString store::selectedColumns(const EntityType& type, const QStringList& columns, std::vector<const FieldSpec*>& fields) {
+    QStringList names;
+    for (const QString& c : columns) {
+        // The row's own key column has no field: it is the record's persistentID.
+        fields.push_back(c == QLatin1String(ModelContext::kPersistentIDColumn) ? nullptr : &fieldOf(type, c));
+        names << (fields.back() ? quoted(c) : QLatin1String(kRowKey));
+    }
+    return names.join(QLatin1Char(','));
+}
+
 Where Where::combine(Op op, Where a, Where b) {
     if (a.isAll()) return op == Op::And ? b : a;
     if (b.isAll()) return op == Op::And ? a : b;
@@ -216,16 +226,11 @@ void ModelContext::scan(const EntityType& type, const QStringList& columns, cons
                         const std::function<void(const QVariant*)>& row) const {
     Table& t = table(type);
     std::vector<const FieldSpec*> fields;
-    QStringList names;
-    for (const QString& c : columns) {
-        // The row's own key column has no field: it is the record's persistentID.
-        fields.push_back(c == QLatin1String(kPersistentIDColumn) ? nullptr : &fieldOf(type, c));
-        names << (fields.back() ? quoted(c) : QLatin1String(kRowKey));
-    }
+    const QString names = selectedColumns(type, columns, fields);
     std::vector<QVariant> values(fields.size());
     QVariantList binds;
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %4 NOT IN (SELECT value FROM json_each(?))")
-                            .arg(names.join(QLatin1Char(',')), quoted(type.name), w.sql(type, binds), QLatin1String(kRowKey));
+                            .arg(names, quoted(type.name), w.sql(type, binds), QLatin1String(kRowKey));
     binds << QString::fromUtf8(t.staleKeys());
     Statement& s = t.query(m_db, sql);
     bindAll(s.stmt, binds);
@@ -241,4 +246,12 @@ void ModelContext::scan(const EntityType& type, const QStringList& columns, cons
             values[i] = fields[i] ? fields[i]->get(*r) : QVariant(r->persistentID());
         row(values.data());
     }
+}
+
+QSet<qint64> ModelContext::unsavedIDs(const EntityType& type) const {
+    const Table& t = table(type);
+    QSet<qint64> ids;
+    for (const Record* r : t.dirty) ids.insert(r->persistentID());
+    for (const Record* r : t.deletes) ids.insert(r->persistentID());
+    return ids;
 }

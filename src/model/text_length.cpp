@@ -5,6 +5,18 @@
 
 qsizetype characterCount(const QString& text)
 {
+    // Below U+0300 no character joins its neighbour except a line feed after a
+    // carriage return, so most texts are counted without the boundary finder.
+    qsizetype joined = 0;
+    bool simple = true;
+    for (qsizetype i = 0; i < text.size() && simple; ++i) {
+        const char16_t c = text.at(i).unicode();
+        simple = c < 0x300;
+        if (c == u'\n' && i > 0 && text.at(i - 1) == QLatin1Char('\r'))
+            ++joined;
+    }
+    if (simple)
+        return text.size() - joined;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype count = 0;
     while (finder.toNextBoundary() != -1)

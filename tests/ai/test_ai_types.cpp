@@ -126,6 +126,9 @@ private slots:
     {
         const QString flag = QString::fromUtf8("🇳🇱");
         QCOMPARE(characterCount(flag + flag + QStringLiteral("x")), 3);
+        QCOMPARE(characterCount(QStringLiteral("\r\r\na\n\r")), 5);  // CR LF is one character
+        QCOMPARE(characterCount(QString::fromUtf8("e\u0301t\u00E9\r\n")), 4);  // a combining accent joins its letter
+        QCOMPARE(characterCount(QString()), 0);
         QCOMPARE(lastCharacters(QStringLiteral("abc"), 4), QStringLiteral("abc"));
         QCOMPARE(lastCharacters(QStringLiteral("key-") + flag, 2), QStringLiteral("-") + flag);
         QCOMPARE(lastCharacters(QStringLiteral("abc"), 0), QString());

@@ -12,8 +12,10 @@
 #include "model/study_map.h"
 #include "model/subject.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 using namespace search;
 
@@ -183,6 +185,70 @@ private slots:
         ctx->save();
         kept->setExplanation(QStringLiteral("an eigenvalue by another name"));
         QTRY_COMPARE(titles(index.hits(QStringLiteral("eigen"))), (QStringList{"Characteristic value", "Spectrum"}));
+    }
+
+    // The texts read beside the store on a worker give the hits a read on this
+    // thread gives: with an edit unsaved when the read began and saved while
+    // it ran, records removed and added while it ran (saved or not), and a
+    // material's text.
+    void readOnAWorkerGivesTheSameHits() {
+        QTemporaryDir dir;
+        ctx = ModelContext::open(dir.filePath(QStringLiteral("study.store")));
+        ctx->setAutosaveEnabled(false);
+        auto* maths = addSubject(*ctx, QStringLiteral("Linear Algebra"));
+        auto* topic = new Topic(QStringLiteral("Spaces"), 0);
+        topic->setSubject(maths);
+        QList<Concept*> concepts;
+        for (int i = 0; i < 2000; ++i) {
+            concepts << new Concept(QStringLiteral("Eigen %1").arg(i), i);
+            concepts.last()->setTopic(topic);
+        }
+        auto* notes = new Material(QStringLiteral("notes.txt"));
+        notes->setExtractedText(QStringLiteral("Eigen spaces, lecture one. ").repeated(400));
+        notes->setSubject(maths);
+        ctx->save();
+        concepts[0]->setName(QStringLiteral("Renamed first"));
+
+        SearchIndex index(*ctx);
+        QSignalSpy ready(&index, &SearchIndex::ready);
+        QVERIFY(!index.prepare());
+        QVERIFY(!index.isReady());
+        ctx->save();
+        ctx->remove(concepts[1]);
+        (new Concept(QStringLiteral("Eigen added and saved"), 2000))->setTopic(topic);
+        ctx->save();
+        ctx->remove(concepts[2]);
+        (new Concept(QStringLiteral("Eigen added, unsaved"), 2001))->setTopic(topic);
+        concepts[3]->setNotes(QStringLiteral("unsaved notes"));
+        QVERIFY(ready.wait());
+        QVERIFY(index.isReady());
+
+        SearchIndex here(*ctx);
+        for (const QString query : {"eigen 1", "eigen 2", "renamed", "added", "unsaved", "lecture", "spaces", "algebra"}) {
+            QStringList got, expected;
+            for (const Hit& h : index.hits(query)) got << h.identity();
+            for (const Hit& h : here.hits(query)) expected << h.identity();
+            QCOMPARE(got, expected);
+            QVERIFY2(!got.isEmpty(), qPrintable(query));
+        }
+        QCOMPARE(titles(index.hits(QStringLiteral("unsaved"))), (QStringList{"Eigen 3", "Eigen added, unsaved"}));
+    }
+
+    // A store closed while its texts are read: the read ends with nothing
+    // left to call back, and the store opens and searches again.
+    void storeClosedDuringARead() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("study.store"));
+        ctx = ModelContext::open(path);
+        auto* maths = addSubject(*ctx, QStringLiteral("Linear Algebra"));
+        for (int i = 0; i < 500; ++i) addConcept(maths, QStringLiteral("Topic %1").arg(i), QStringLiteral("Concept %1").arg(i));
+        ctx->save();
+        QVERIFY(!SearchIndex::forStore(*ctx).prepare());
+        ctx.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        ctx = ModelContext::open(path);
+        QCOMPARE(titles(SearchIndex::forStore(*ctx).hits(QStringLiteral("algebra"))), QStringList{"Linear Algebra"});
     }
 
     void recentSearches_data() {

@@ -112,6 +112,43 @@ private slots:
         QCOMPARE(state->route(), Route::subject(maths->persistentID()));
     }
 
+    // Over a store file the palette says it is searching while the texts are
+    // read, then shows the hits of the query typed meanwhile; the subject's
+    // mastery follows, the figure its page shows. A palette closed during the
+    // read leaves nothing behind.
+    void searchingThenHits() {
+        auto fileStore = ModelContext::open(dir.filePath(QStringLiteral("search.store")));
+        fileStore->setAutosaveEnabled(false);
+        auto* algebra = fileStore->insert(new Subject(QStringLiteral("Linear Algebra")));
+        auto* topic = new Topic(QStringLiteral("Matrices"), 0);
+        topic->setSubject(algebra);
+        auto* c = new Concept(QStringLiteral("Determinant"), 0);
+        c->setTopic(topic);
+        c->setAttempts(4);
+        c->setCorrect(3);
+        fileStore->save();
+        AppShell fileShell(fileStore.get(), nullptr, state.get());
+        auto open = [&] {
+            auto p = std::make_unique<SearchPaletteModel>();
+            p->setUserDefaults(defaults.get());
+            p->setShell(&fileShell);
+            return p;
+        };
+        open()->setQuery(QStringLiteral("det"));
+
+        auto p = open();
+        p->setQuery(QStringLiteral("alg"));
+        QCOMPARE(p->mode(), QStringLiteral("results"));
+        QVERIFY(p->searching());
+        QVERIFY(p->hitRows().isEmpty());
+        QCOMPARE(p->countText(), QString());
+        QTRY_VERIFY(!p->searching());
+        QCOMPARE(p->countText(), QStringLiteral("1 result"));
+        QTRY_COMPARE(p->hitRows().first().toMap().value(QStringLiteral("sub")).toString(),
+                     QStringLiteral("Subject · 1 topics · %1 mastery").arg(search::percentText(algebra->mastery())));
+        QCOMPARE(search::percentText(algebra->mastery()), QStringLiteral("75%"));
+    }
+
     void highlighting_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("query");

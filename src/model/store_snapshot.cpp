@@ -1,0 +1,46 @@
+#include "store_snapshot.h"
+
+#include "store_internal.h"
+
+using namespace store;
+
+StoreSnapshot::StoreSnapshot(const QString& path) {
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
+    // One read transaction for every scan: it takes its snapshot at the first read.
+    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK ||
+        sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString reason = sqliteError(m_db);
+        sqlite3_close_v2(m_db);
+        throw StoreError(reason.toStdString());
+    }
+    sqlite3_busy_timeout(m_db, 5000);
+}
+
+StoreSnapshot::~StoreSnapshot() {
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(m_db);
+}
+
+bool StoreSnapshot::scan(const EntityType& type, const QStringList& columns,
+                         const std::function<void(const QVariant*)>& row, const CancelToken& cancel) {
+    std::vector<const FieldSpec*> fields;
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2").arg(selectedColumns(type, columns, fields), quoted(type.name));
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
+        throw StoreError(sqliteError(m_db).toStdString());
+    std::vector<QVariant> values(fields.size());
+    int rc;
+    qint64 rows = 0;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        // Asking now and then keeps a cancelled read short without slowing the rows.
+        if (++rows % 256 == 0 && cancel.isCancelled()) break;
+        for (int i = 0; i < int(values.size()); ++i)
+            values[i] = columnValue(stmt, i);
+        row(values.data());
+    }
+    const QString reason = rc == SQLITE_ROW || rc == SQLITE_DONE ? QString() : sqliteError(m_db);
+    sqlite3_finalize(stmt);
+    if (!reason.isEmpty()) throw StoreError(reason.toStdString());
+    return rc == SQLITE_DONE && !cancel.isCancelled();
+}

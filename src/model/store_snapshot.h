@@ -1,0 +1,34 @@
+#pragma once
+// The stored rows of a store file read on any thread, through a read-only
+// connection of its own: every read of one snapshot sees the file as it was
+// when the first one began, whatever the store's own connection writes
+// meanwhile. It reads the file only: the unsaved changes of a ModelContext are
+// not in it, and no record is made.
+#include "cancellation.h"
+#include "record.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct sqlite3;
+
+class StoreSnapshot {
+public:
+    // Opens the store file at `path` for reading; throws StoreError when it
+    // can't be opened.
+    explicit StoreSnapshot(const QString& path);
+    ~StoreSnapshot();
+    StoreSnapshot(const StoreSnapshot&) = delete;
+    StoreSnapshot& operator=(const StoreSnapshot&) = delete;
+
+    // Calls `row` with the values of `columns` of every stored row of `type`
+    // (columns named, and values given, as by ModelContext::scan). Stops early,
+    // returning false, once `cancel` is cancelled; throws StoreError when the
+    // read fails.
+    bool scan(const EntityType& type, const QStringList& columns,
+              const std::function<void(const QVariant* values)>& row, const CancelToken& cancel = {});
+
+private:
+    sqlite3* m_db = nullptr;
+};
