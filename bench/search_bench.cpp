@@ -52,7 +52,7 @@ qsizetype keystroke(search::SearchIndex& index, const QString& query) {
 }
 
 struct FirstSearch {
-    double blocked = 0, toHits = 0, toFigures = 0;
+    double busyToHits = 0, busyToFigures = 0, toHits = 0, toFigures = 0;
 };
 
 // Whether every subject and topic hit shows its mastery.
@@ -75,11 +75,12 @@ FirstSearch paletteFirstSearch(ModelContext& store, QSettings& defaults) {
     FirstSearch out;
     QElapsedTimer total;
     total.start();
-    auto busy = [&out](const auto& work) {
+    double* longest = &out.busyToHits;
+    auto busy = [&longest](const auto& work) {
         QElapsedTimer t;
         t.start();
         work();
-        out.blocked = std::max(out.blocked, msSince(t));
+        *longest = std::max(*longest, msSince(t));
     };
     auto turn = [] { QCoreApplication::processEvents(); };
     busy([&] { palette.setShell(&shell); });
@@ -87,6 +88,7 @@ FirstSearch paletteFirstSearch(ModelContext& store, QSettings& defaults) {
     busy([&] { palette.setQuery(QStringLiteral("co")); });
     while (palette.searching() || palette.hitRows().isEmpty()) busy(turn);
     out.toHits = msSince(total);
+    longest = &out.busyToFigures;
     while (!figuresIn(palette)) busy(turn);
     out.toFigures = msSince(total);
     return out;
@@ -109,7 +111,7 @@ int main(int argc, char** argv) {
 
     const QStringList typed{QStringLiteral("concept 42"), QStringLiteral("second point"), QStringLiteral("lecture text"),
                             QStringLiteral("course 7"), QStringLiteral("no such thing")};
-    QList<double> blocked, toHits, toFigures, first, keys, afterChange;
+    QList<double> busyToHits, busyToFigures, toHits, toFigures, first, keys, afterChange;
     qsizetype check = 0;
     double slowest = 0;
     QString slowestQuery;
@@ -118,7 +120,8 @@ int main(int argc, char** argv) {
         auto opened = ModelContext::open(lib.path);
         opened->setAutosaveEnabled(false);
         const FirstSearch palette = paletteFirstSearch(*opened, defaults);
-        blocked << palette.blocked;
+        busyToHits << palette.busyToHits;
+        busyToFigures << palette.busyToFigures;
         toHits << palette.toHits;
         toFigures << palette.toFigures;
         opened.reset();
@@ -155,8 +158,9 @@ int main(int argc, char** argv) {
         afterChange << msSince(t);
     }
     std::printf(" the palette's first search (\"co\": 20 subjects and their mastery):\n");
-    report("main thread busy at most (goal under 30 ms)", blocked);
+    report("main thread busy at most, to the hits", busyToHits);
     report("until the hits show", toHits);
+    report("main thread busy at most, to the figures", busyToFigures);
     report("until their mastery figures are in", toFigures);
     report("all on the main thread, hits with figures", first);
     report("one keystroke (goal under 30 ms)", keys);
