@@ -256,6 +256,7 @@ bool SearchIndex::isReady() const {
 }
 
 void SearchIndex::noteChange(const StoreChange& change) {
+    m_matchedQuery.clear();
     // Any change may move a count or a size; mastery moves with the study map.
     m_parts.clear();
     for (const EntityType* t : {&Subject::entityType(), &Topic::entityType(), &Concept::entityType(), &Flashcard::entityType()})
@@ -294,6 +295,7 @@ void SearchIndex::takeFromMemory(int kind, const QSet<qint64>& ids) {
     std::vector<const FieldSpec*> fields;
     for (qsizetype i = 1; i < columns.size(); ++i) fields.push_back(type.field(columns[i]));
     auto& entries = m_entries[kind];
+    m_matchedQuery.clear();
     for (const qint64 id : ids) {
         auto it = std::lower_bound(entries.begin(), entries.end(), id, [](const Entry& e, qint64 v) { return e.id < v; });
         const bool present = it != entries.end() && it->id == id;
@@ -314,6 +316,7 @@ void SearchIndex::rebuild(int kind) {
     // The texts are read in SQLite without making records of the rows.
     auto& entries = m_entries[kind];
     entries.clear();
+    m_matchedQuery.clear();
     const auto k = static_cast<HitKind>(kind);
     m_store.scan(entityOf(k), searchColumns(k), Where(), [&](const QVariant* v) {
         entries.push_back(makeEntry(kind, v));
@@ -378,6 +381,7 @@ void SearchIndex::finishBuild() {
             continue;
         }
         m_entries[k] = std::move(texts.entries[k]);
+        m_matchedQuery.clear();
         takeFromMemory(k, build->fromMemory[k]);
         m_stale[k] = false;
     }
@@ -395,25 +399,39 @@ void SearchIndex::cancelBuild() {
     m_build.reset();
 }
 
+QList<SearchIndex::Match> SearchIndex::matches(const QString& foldedQuery) {
+    QList<Match> found;
+    // The kinds are scanned in group order, so collection order is display
+    // order and the scan can stop at the limit.
+    for (int k = 0; k < kKinds && found.size() < kHitLimit; ++k) {
+        if (m_stale[k]) rebuild(k);
+        const auto& entries = m_entries[k];
+        for (qsizetype i = 0; i < qsizetype(entries.size()) && found.size() < kHitLimit; ++i) {
+            if (!anyContains(entries[i].folded, foldedQuery)) continue;
+            // A record removed since the last change notification is passed over.
+            if (m_store.recordByID(entityOf(static_cast<HitKind>(k)), entries[i].id)) found << Match{k, i};
+        }
+    }
+    return found;
+}
+
 QList<Hit> SearchIndex::hits(const QString& query, Figures figures) {
     const QString q = trimmedQuery(query);
     if (characterCount(q) < 2) return {};
     // A read still running is overtaken by reading here.
     cancelBuild();
     const QString foldedQuery = fold(q);
+    // The same query again, nothing changed since (its figures coming in):
+    // the entries it found are described again without a second scan.
+    if (foldedQuery != m_matchedQuery) {
+        m_matches = matches(foldedQuery);
+        m_matchedQuery = foldedQuery;
+    }
     QList<Hit> out;
-    // The kinds are scanned in group order, so collection order is display
-    // order and the scan can stop at the limit.
-    for (int k = 0; k < kKinds && out.size() < kHitLimit; ++k) {
-        if (m_stale[k]) rebuild(k);
-        for (const Entry& e : m_entries[k]) {
-            if (!anyContains(e.folded, foldedQuery)) continue;
-            // A record removed since the last change notification is passed over.
-            Record* record = m_store.recordByID(entityOf(static_cast<HitKind>(k)), e.id);
-            if (!record) continue;
-            out << describe(static_cast<HitKind>(k), *record, q, e, figures);
-            if (out.size() == kHitLimit) break;
-        }
+    for (const Match& m : std::as_const(m_matches)) {
+        const auto kind = static_cast<HitKind>(m.kind);
+        const Entry& entry = m_entries[m.kind][m.entry];
+        if (Record* record = m_store.recordByID(entityOf(kind), entry.id)) out << describe(kind, *record, q, entry, figures);
     }
     return out;
 }

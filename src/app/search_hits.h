@@ -113,12 +113,19 @@ private:
         qsizetype characters = -1;
     };
     static constexpr int kKinds = 5;
+    // An entry that matched: its kind and place in that kind's entries.
+    struct Match {
+        int kind = 0;
+        qsizetype entry = 0;
+    };
     using Kinds = std::array<bool, kKinds>;
     struct Texts;  // what a read on the worker gives back
     struct Build;  // a read on the worker, while it runs
     static Entry makeEntry(int kind, const QVariant* columns);
     static Texts readTexts(const QString& path, Kinds kinds, const CancelToken& cancel);
     void rebuild(int kind);
+    // The entries matching a case-folded query, in display order, at most kHitLimit.
+    QList<Match> matches(const QString& foldedQuery);
     void finishBuild();
     void cancelBuild();
     void noteChange(const StoreChange& change);
@@ -140,6 +147,9 @@ private:
     std::array<std::vector<Entry>, kKinds> m_entries;
     Kinds m_stale{true, true, true, true, true};
     std::unique_ptr<Build> m_build;
+    // The last query's matches, kept until the entries change.
+    QString m_matchedQuery;
+    QList<Match> m_matches;
     QHash<quint64, QString> m_parts;
     // Mastery by record, kept until a subject, topic, concept or card changes.
     QHash<quint64, double> m_mastery;
