@@ -276,6 +276,7 @@ SearchIndex::Entry SearchIndex::makeEntry(int kind, const QVariant* v) {
     const auto k = static_cast<HitKind>(kind);
     Entry entry{v[0].toLongLong(), foldedTexts(k, v)};
     if (k == HitKind::material) entry.characters = characterCount(workingText(v));
+    for (const QString& text : std::as_const(entry.folded)) entry.textSize += text.size();
     return entry;
 }
 
@@ -399,6 +400,41 @@ void SearchIndex::cancelBuild() {
     m_build.reset();
 }
 
+std::vector<qsizetype> SearchIndex::containing(const std::vector<Entry>& entries, const QString& foldedQuery,
+                                               qsizetype limit) {
+    // Pieces of about the same amount of text: a material's text alone may
+    // be tens of thousands of characters, a concept's a few dozen.
+    constexpr qsizetype kPieceText = 1 << 16;
+    std::vector<std::pair<qsizetype, qsizetype>> pieces;  // [first, end)
+    qsizetype first = 0, text = 0;
+    const auto count = qsizetype(entries.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        text += entries[size_t(i)].textSize;
+        if (text < kPieceText) continue;
+        pieces.push_back({first, i + 1});
+        first = i + 1;
+        text = 0;
+    }
+    if (first < count) pieces.push_back({first, count});
+
+    // Each piece stops at the limit on its own; the first `limit` in order are kept.
+    std::vector<std::vector<qsizetype>> found(pieces.size());
+    const auto scan = [&](const std::pair<qsizetype, qsizetype>& piece) {
+        auto& out = found[size_t(&piece - pieces.data())];
+        for (qsizetype i = piece.first; i < piece.second && qsizetype(out.size()) < limit; ++i)
+            if (anyContains(entries[size_t(i)].folded, foldedQuery)) out.push_back(i);
+    };
+    if (pieces.size() == 1) scan(pieces.front());
+    else if (pieces.size() > 1) QtConcurrent::blockingMap(pieces, scan);
+    std::vector<qsizetype> out;
+    for (const auto& part : found)
+        for (const qsizetype i : part) {
+            if (qsizetype(out.size()) == limit) return out;
+            out.push_back(i);
+        }
+    return out;
+}
+
 QList<SearchIndex::Match> SearchIndex::matches(const QString& foldedQuery) {
     QList<Match> found;
     // The kinds are scanned in group order, so collection order is display
@@ -406,10 +442,9 @@ QList<SearchIndex::Match> SearchIndex::matches(const QString& foldedQuery) {
     for (int k = 0; k < kKinds && found.size() < kHitLimit; ++k) {
         if (m_stale[k]) rebuild(k);
         const auto& entries = m_entries[k];
-        for (qsizetype i = 0; i < qsizetype(entries.size()) && found.size() < kHitLimit; ++i) {
-            if (!anyContains(entries[i].folded, foldedQuery)) continue;
+        for (const qsizetype i : containing(entries, foldedQuery, kHitLimit - found.size())) {
             // A record removed since the last change notification is passed over.
-            if (m_store.recordByID(entityOf(static_cast<HitKind>(k)), entries[i].id)) found << Match{k, i};
+            if (m_store.recordByID(entityOf(static_cast<HitKind>(k)), entries[size_t(i)].id)) found << Match{k, i};
         }
     }
     return found;

@@ -111,6 +111,7 @@ private:
         // A material's working text in characters, counted when it is read
         // here, so a hit's size needs no second read of the text.
         qsizetype characters = -1;
+        qsizetype textSize = 0;  // of the folded texts together, in UTF-16 units
     };
     static constexpr int kKinds = 5;
     // An entry that matched: its kind and place in that kind's entries.
@@ -126,6 +127,11 @@ private:
     void rebuild(int kind);
     // The entries matching a case-folded query, in display order, at most kHitLimit.
     QList<Match> matches(const QString& foldedQuery);
+    // The places of the entries holding a case-folded query, in order, at most
+    // `limit`. A keystroke may go through megabytes of material text, so the
+    // entries are tried in pieces on every core.
+    static std::vector<qsizetype> containing(const std::vector<Entry>& entries, const QString& foldedQuery,
+                                             qsizetype limit);
     void finishBuild();
     void cancelBuild();
     void noteChange(const StoreChange& change);

@@ -161,6 +161,25 @@ private slots:
         QTRY_COMPARE(index.hits(QStringLiteral("course")).first().title, QStringLiteral("Course 1"));
     }
 
+    // Long texts are tried in pieces side by side: the hits keep the store's
+    // order, and the cap keeps the first ones.
+    void longTextsKeepTheirOrder() {
+        QStringList rare, common;
+        for (int i = 0; i < 100; ++i) {
+            const QString name = QStringLiteral("notes %1.txt").arg(i, 3, 10, QLatin1Char('0'));
+            auto* m = new Material(name);
+            const QString filler(40000, QLatin1Char('x'));
+            m->setExtractedText(i % 3 == 0 ? QStringLiteral("common ") + filler + QStringLiteral(" rare")
+                                           : filler + QStringLiteral(" common"));
+            ctx->insert(m);
+            if (i % 3 == 0) rare << name;
+            if (common.size() < kHitLimit) common << name;
+        }
+        SearchIndex index(*ctx);
+        QCOMPARE(titles(index.hits(QStringLiteral("rare"))), rare);
+        QCOMPARE(titles(index.hits(QStringLiteral("common"))), common);
+    }
+
     // After the first search, edits reach the index row by row: renamed,
     // added and deleted concepts, saved or not, and a text read on demand.
     void indexTakesEditsRowByRow() {
