@@ -146,7 +146,7 @@ Item {
                         topPadding: 14
                         bottomPadding: 14
                         spacing: 8
-                        AppSpinner {
+                        TLSpinner {
                             anchors.verticalCenter: parent.verticalCenter
                             size: 14
                         }

@@ -41,7 +41,7 @@ Item {
             color: Theme.card
             border.width: 1
             border.color: Theme.line
-            AppSpinner {
+            TLSpinner {
                 id: spinner
                 anchors.left: parent.left
                 anchors.leftMargin: 10

@@ -1,7 +1,7 @@
 import QtQuick
 import Tolvi.Design
 
-// Section headers, statuses, tags, badges and meters.
+// Section headers, statuses, the spinner, tags, badges and meters.
 TLCard {
     id: card
 
@@ -31,6 +31,7 @@ TLCard {
         TLStatus { label: "Partly right"; tone: TLStatus.Warning }
         TLStatus { label: "Failed"; tone: TLStatus.Danger }
         TLStatus { label: "Studying"; tone: TLStatus.Study }
+        TLSpinner {}
     }
 
     Flow {
