@@ -78,23 +78,6 @@ inline QImage textImage(const QStringList& lines, QSize size = {1400, 500}, int 
     return image;
 }
 
-// A two-page PDF: the first page carries a text layer, the second only a
-// picture of text, as a scanner makes it.
-inline void writeTextAndScanPdf(const QString& path, const QString& pageText, const QStringList& scannedLines)
-{
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setResolution(300);
-    QPainter painter(&writer);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(14);
-    painter.setFont(font);
-    painter.drawText(QRect(200, 200, 2000, 600), Qt::TextWordWrap, pageText);
-    writer.newPage();
-    painter.drawImage(QRect(200, 200, 2000, 700), textImage(scannedLines));
-    painter.end();
-}
-
 // A PDF of pages as a scanner or a word processor makes them: a page of
 // lines with `scanned` set holds only a picture of them (a blank picture for
 // no lines), otherwise the lines as text.
@@ -121,6 +104,13 @@ inline void writePdf(const QString& path, const QList<PdfPage>& pages)
             painter.drawImage(QRect(200, 200, 2000, 700), textImage(pages[i].lines));
     }
     painter.end();
+}
+
+// A two-page PDF: the first page carries a text layer, the second only a
+// picture of text, as a scanner makes it.
+inline void writeTextAndScanPdf(const QString& path, const QString& pageText, const QStringList& scannedLines)
+{
+    writePdf(path, {{{pageText}, false}, {scannedLines, true}});
 }
 
 // `count` blank pages: nothing on them, not even a text layer.
