@@ -405,30 +405,32 @@ std::vector<qsizetype> SearchIndex::containing(const std::vector<Entry>& entries
     // Pieces of about the same amount of text: a material's text alone may
     // be tens of thousands of characters, a concept's a few dozen.
     constexpr qsizetype kPieceText = 1 << 16;
-    std::vector<std::pair<qsizetype, qsizetype>> pieces;  // [first, end)
+    struct Piece {
+        qsizetype first = 0, end = 0;   // the entries [first, end)
+        std::vector<qsizetype> found;  // at most `limit`: each piece stops there on its own
+    };
+    std::vector<Piece> pieces;
     qsizetype first = 0, text = 0;
     const auto count = qsizetype(entries.size());
     for (qsizetype i = 0; i < count; ++i) {
         text += entries[size_t(i)].textSize;
         if (text < kPieceText) continue;
-        pieces.push_back({first, i + 1});
+        pieces.push_back({first, i + 1, {}});
         first = i + 1;
         text = 0;
     }
-    if (first < count) pieces.push_back({first, count});
+    if (first < count) pieces.push_back({first, count, {}});
 
-    // Each piece stops at the limit on its own; the first `limit` in order are kept.
-    std::vector<std::vector<qsizetype>> found(pieces.size());
-    const auto scan = [&](const std::pair<qsizetype, qsizetype>& piece) {
-        auto& out = found[size_t(&piece - pieces.data())];
-        for (qsizetype i = piece.first; i < piece.second && qsizetype(out.size()) < limit; ++i)
-            if (anyContains(entries[size_t(i)].folded, foldedQuery)) out.push_back(i);
+    const auto scan = [&](Piece& piece) {
+        for (qsizetype i = piece.first; i < piece.end && qsizetype(piece.found.size()) < limit; ++i)
+            if (anyContains(entries[size_t(i)].folded, foldedQuery)) piece.found.push_back(i);
     };
     if (pieces.size() == 1) scan(pieces.front());
     else if (pieces.size() > 1) QtConcurrent::blockingMap(pieces, scan);
+    // The first `limit` in order are kept.
     std::vector<qsizetype> out;
-    for (const auto& part : found)
-        for (const qsizetype i : part) {
+    for (const Piece& piece : pieces)
+        for (const qsizetype i : piece.found) {
             if (qsizetype(out.size()) == limit) return out;
             out.push_back(i);
         }
