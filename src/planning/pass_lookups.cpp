@@ -47,12 +47,11 @@ qint64 EpochTimes::of(const QDateTime& t) {
 MasteryAt::MasteryAt(const QDateTime& now) : m_now(now.isValid() ? std::optional(m_times.of(now)) : std::nullopt) {}
 
 double MasteryAt::recall(const Flashcard& card) {
-    if (!card.lastReview() || !(card.stability() > 0)) return 0.0;
+    if (!card.lastReview()) return 0.0;
     // Like QDateTime::msecsTo, no time has passed when either time is invalid.
     const QDateTime& last = *card.lastReview();
-    const qint64 passed = m_now && last.isValid() ? *m_now - m_times.of(last) : 0;
-    const double days = double(passed) / 1000.0 / 86400.0;
-    return 1.0 / (1.0 + days / (9.0 * card.stability()));
+    if (!m_now || !last.isValid()) return Flashcard::retrievability(card.stability(), 0, 0);
+    return Flashcard::retrievability(card.stability(), m_times.of(last), *m_now);
 }
 
 double MasteryAt::mastery(const Concept& c) {
