@@ -19,7 +19,7 @@
 #include "large_library.h"
 
 #include "app/app_shell.h"
-#include "app/app_state.h"
+#include "shell/app_state.h"
 #include "app/search_hits.h"
 #include "app/search_palette_model.h"
 #include "model/model_context.h"
@@ -83,7 +83,7 @@ FirstSearch paletteFirstSearch(ModelContext& store, QSettings& defaults) {
         *longest = std::max(*longest, msSince(t));
     };
     auto turn = [] { QCoreApplication::processEvents(); };
-    busy([&] { palette.setShell(&shell); });
+    busy([&] { palette.startWith(shell.context()); });
     busy([&] { palette.setQuery(QStringLiteral("c")); });
     busy([&] { palette.setQuery(QStringLiteral("co")); });
     while (palette.searching() || palette.hitRows().isEmpty()) busy(turn);

@@ -10,27 +10,24 @@
 // tolvi-study, in a private home so nothing of the user's is read or written.
 #include "app/app_shell.h"
 #include "app/app_window.h"
-#include "app/library_model.h"
 #include "app/startup.h"
 #include "design/fonts.h"
 #include "model/generated.h"
+#include "model/record_list_model.h"
 #include "model/model_context.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
-
-Q_IMPORT_QML_PLUGIN(Tolvi_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Tolvi_DesignPlugin)
 
 namespace {
 // Milliseconds since this process started (from /proc).
@@ -89,8 +86,17 @@ int main(int argc, char** argv) {
             std::printf("cold start to first painted frame   %7.0f ms   (goal < 1000 ms)\n", msSinceProcessStart());
             std::fflush(stdout);
             shell->state()->go(RoutePage::Library);
-            const QModelIndex first = shell->library()->index(0);
-            shell->library()->open(first.data(RecordListModel::kIDRole).toLongLong());
+            // The Library page is made at once; its model opens the newest document.
+            QObject* page = window->contentItem()->findChild<QObject*>(QStringLiteral("libraryPage"));
+            auto* model = page ? page->property("model").value<QObject*>() : nullptr;
+            auto* documents = model ? model->property("documents").value<QAbstractItemModel*>() : nullptr;
+            if (!documents) {
+                std::fputs("the Library page did not open\n", stderr);
+                QCoreApplication::exit(1);
+                return;
+            }
+            const qint64 first = documents->index(0, 0).data(RecordListModel::kIDRole).toLongLong();
+            QMetaObject::invokeMethod(model, "open", Q_ARG(qint64, first));
             QTimer::singleShot(2000, &app, [] {
                 std::printf("resident memory, one rich-text view %7.1f MB   (goal < 250 MB)\n", residentMB());
                 QCoreApplication::quit();

@@ -6,6 +6,10 @@
 #    library.
 # 3. No header of the screens, the window or the design system includes a
 #    self-test header.
+# 4. The layers above the design system run design → shell → screens → app
+#    (the window) → main (the program): no file of the shell or of a screen
+#    includes a header of the window, or imports its QML module, so a screen
+#    plugs in through its own module and slots alone.
 # Each broken rule is printed; the check fails when there is any.
 cmake_minimum_required(VERSION 3.25)
 
@@ -19,9 +23,10 @@ set(layer_study_ai 2)
 set(layer_materials 2)
 set(layer_selftest 3)
 set(layer_design 4)
-set(layer_app 5)
+set(layer_shell 5)
 set(layer_screens 6)
-set(layer_main 7)
+set(layer_app 7)
+set(layer_main 8)
 set(target_layer_tolvi_block_preparer 3)
 # Libraries that a library must not reach, directly or through others.
 set(forbidden_tolvi_materials tolvi_ai tolvi_study_ai)
@@ -94,7 +99,19 @@ foreach(target IN LISTS targets)
   endforeach()
 endforeach()
 
-foreach(area design app screens)
+foreach(area design shell screens)
+  file(GLOB_RECURSE files ${SOURCE}/src/${area}/*.h ${SOURCE}/src/${area}/*.cpp ${SOURCE}/src/${area}/*.qml)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} uses REGEX "^[ \t]*(#[ \t]*include[ \t]*[\"<]app/|import[ \t]+Tolvi\\.App)")
+    if(uses)
+      file(RELATIVE_PATH shown ${SOURCE} ${file})
+      message("${shown} reaches the window above it: ${uses}")
+      math(EXPR broken "${broken} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+foreach(area design shell app screens)
   file(GLOB_RECURSE headers ${SOURCE}/src/${area}/*.h ${SOURCE}/src/${area}/*.hpp)
   foreach(header IN LISTS headers)
     file(STRINGS ${header} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]selftest/")
@@ -109,4 +126,5 @@ endforeach()
 if(broken GREATER 0)
   message(FATAL_ERROR "${broken} layer rule(s) broken")
 endif()
-message("Layers: links run one way, material reading reaches no AI library, no screen header sees the self-tests")
+message("Layers: links run one way (design, shell, screens, app, main), material reading reaches no AI library, "
+        "no screen reaches the window, no screen header sees the self-tests")

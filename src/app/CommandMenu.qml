@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Tolvi.App
+import Tolvi.Shell
 import Tolvi.Design
 
 // The program's menu: every command with its shortcut, grouped as the

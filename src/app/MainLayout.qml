@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Tolvi.App
+import Tolvi.Shell
 import Tolvi.Design
 
 // The sidebar beside the page of the current route. The sidebar slides away

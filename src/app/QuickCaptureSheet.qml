@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Tolvi.App
+import Tolvi.Shell
 import Tolvi.Design
 
 // Quick capture: a note stored at once, about the picked subject or the one it
@@ -30,7 +31,7 @@ T.Popup {
     onClosed: {
         // Closing without a save keeps nothing, not even a note whose save failed.
         vm.discardPending()
-        sheet.shell.state.captureOpen = false
+        sheet.shell.state.closeSheet(ScreenSlots.capture)
     }
 
     function isSaveKey(event: KeyEvent): bool {
@@ -39,7 +40,7 @@ T.Popup {
 
     QuickCaptureModel {
         id: vm
-        shell: sheet.shell
+        context: sheet.shell.context
     }
 
     T.Overlay.modal: Rectangle { color: Theme.scrim }

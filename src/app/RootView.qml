@@ -1,12 +1,15 @@
 import QtQuick
 import Tolvi.App
+import Tolvi.Shell
 import Tolvi.Design
 
 // The whole content of the window. It decides what shows: onboarding, the
 // running study session, or the sidebar beside the page of the route, with
 // the settings overlay and the search layer over it; the toast and the title
 // row over everything; and the four sheets over all of that, so they survive
-// a change of the interface scale, which rebuilds the rest.
+// a change of the interface scale, which rebuilds the rest. Each view is the
+// file of its slot (ScreenSlots) when a screen module fills it, else its
+// placeholder.
 Item {
     id: root
     required property AppShell shell
@@ -46,8 +49,9 @@ Item {
                 id: titleBand
                 width: parent.width
                 height: 52
-                opacity: root.appState.settingsOpen || root.appState.searchOpen ? 0.4 : 1
-                enabled: !root.appState.settingsOpen && !root.appState.searchOpen
+                opacity: enabled ? 1 : 0.4
+                enabled: root.appState.sheets[ScreenSlots.settings] === undefined
+                         && root.appState.sheets[ScreenSlots.search] === undefined
                 CommandMenu {
                     anchors.verticalCenter: parent.verticalCenter
                     x: 20
@@ -79,60 +83,75 @@ Item {
             }
             Loader {
                 anchors.fill: parent
-                active: root.appState.settingsOpen
-                sourceComponent: OverlayPlaceholder {
-                    objectName: "settingsOverlay"
-                    title: qsTranslate("Tolvi", "Settings")
-                    onCloseRequested: root.appState.settingsOpen = false
+                active: root.appState.sheets[ScreenSlots.settings] !== undefined
+                sourceComponent: SlotView {
+                    name: ScreenSlots.settings
+                    context: root.shell.context
+                    placeholder: OverlayPlaceholder {
+                        objectName: "settingsOverlay"
+                        title: qsTranslate("Tolvi", "Settings")
+                        onCloseRequested: root.appState.closeSheet(ScreenSlots.settings)
+                    }
                 }
             }
             Loader {
                 anchors.fill: parent
-                active: root.appState.searchOpen
+                active: root.appState.sheets[ScreenSlots.search] !== undefined
                 sourceComponent: SearchLayer { objectName: "searchLayer"; appState: root.appState; shell: root.shell }
             }
         }
     }
     Component {
         id: onboarding
-        FullWindowPlaceholder { objectName: "onboarding"; title: qsTranslate("Tolvi", "Welcome") }
+        SlotView {
+            name: ScreenSlots.onboarding
+            context: root.shell.context
+            placeholder: FullWindowPlaceholder { objectName: "onboarding"; title: qsTranslate("Tolvi", "Welcome") }
+        }
     }
     Component {
         id: session
-        FullWindowPlaceholder {
-            objectName: "sessionRunner"
-            title: qsTranslate("Tolvi", "Study session")
-            actionText: qsTranslate("Tolvi", "End session")
-            onAction: root.appState.endSession()
+        SlotView {
+            name: ScreenSlots.session
+            context: root.shell.context
+            placeholder: FullWindowPlaceholder {
+                objectName: "sessionRunner"
+                title: qsTranslate("Tolvi", "Study session")
+                actionText: qsTranslate("Tolvi", "End session")
+                onAction: root.appState.endSession()
+            }
+        }
+    }
+
+    // The sheets of the window, each made while it is open.
+    QuickCaptureSheet {
+        objectName: "captureSheet"
+        shell: root.shell
+        shown: root.appState.sheets[ScreenSlots.capture] !== undefined
+    }
+    Repeater {
+        model: [
+            { name: ScreenSlots.setup, title: qsTranslate("Tolvi", "Study now") },
+            { name: ScreenSlots.newSubject, title: qsTranslate("Tolvi", "New subject") },
+            { name: ScreenSlots.conceptSheet, title: qsTranslate("Tolvi", "Concept") }
+        ]
+        delegate: Loader {
+            id: sheetLoader
+            required property var modelData
+            active: root.appState.sheets[modelData.name] !== undefined
+            sourceComponent: SlotView {
+                name: sheetLoader.modelData.name
+                context: root.shell.context
+                placeholder: SlotSheet {
+                    context: root.shell.context
+                    sheetName: sheetLoader.modelData.name
+                    title: sheetLoader.modelData.title
+                }
+            }
         }
     }
 
     // qmllint enable unqualified
-
-    // The sheets of the window, bound to their flags.
-    QuickCaptureSheet {
-        objectName: "captureSheet"
-        shell: root.shell
-        shown: root.appState.captureOpen
-    }
-    StateSheet {
-        objectName: "setupSheet"
-        title: qsTranslate("Tolvi", "Study now")
-        shown: root.appState.setupOpen
-        onDismissed: root.appState.setupOpen = false
-    }
-    StateSheet {
-        objectName: "newSubjectSheet"
-        title: qsTranslate("Tolvi", "New subject")
-        shown: root.appState.newSubjectOpen
-        onDismissed: root.appState.newSubjectOpen = false
-    }
-    StateSheet {
-        objectName: "conceptSheet"
-        title: qsTranslate("Tolvi", "Concept")
-        shown: root.appState.conceptFocused
-        onDismissed: root.appState.closeConcept()
-    }
 
     AppCommands { id: appCommands; appState: root.appState }
     CommandShortcuts { commands: appCommands }

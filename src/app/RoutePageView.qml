@@ -1,49 +1,53 @@
 import QtQuick
 import Tolvi.App
+import Tolvi.Shell
 
-// The page of the current route. Pages whose screens come later show their
-// title in the standard page frame.
-Loader {
+// The page of the current route: the file of the route's page slot when a
+// screen module fills it, else the standard page frame with the page's title.
+Item {
     id: view
     required property AppShell shell
     readonly property AppState appState: shell.state
     readonly property string subjectName: appState.route.page === RoutePage.Subject
         ? shell.visibleSubjectName(appState.route.subjectID) : ""
-
-    sourceComponent: {
+    // Settings has no page of its own (it is an overlay): Today shows for it,
+    // and for a subject that is gone or archived.
+    readonly property var page: {
         switch (appState.route.page) {
-        case RoutePage.Library: return libraryPage;
-        case RoutePage.Plan: return planPage;
-        case RoutePage.Progress: return progressPage;
-        case RoutePage.Subject: return subjectName.length > 0 ? subjectPage : todayPage;
-        default: return todayPage; // Today, and Settings (the settings are an overlay)
+        case RoutePage.Library:
+            return { slot: ScreenSlots.library, title: qsTranslate("Tolvi", "Library") };
+        case RoutePage.Plan:
+            return { slot: ScreenSlots.plan, title: qsTranslate("Tolvi", "Plan") };
+        case RoutePage.Progress:
+            return { slot: ScreenSlots.progress, title: qsTranslate("Tolvi", "Progress"),
+                     subtitle: qsTranslate("Tolvi", "Mastery, forecasts against real grades, your mistakes and what the AI cost.") };
+        case RoutePage.Subject:
+            if (subjectName.length > 0)
+                return { slot: ScreenSlots.subject, title: subjectName };
+            break;
+        default:
+            break;
         }
+        return { slot: ScreenSlots.today, title: qsTranslate("Tolvi", "Today") };
     }
 
-    // Qt 6.4 has no bound component behaviour for loaders: the components reach the view by its id.
+    // A subject archived while its page shows turns the page into Today: a
+    // new slot builds its page from scratch. Qt 6.4 has no bound component
+    // behaviour for the placeholder: it reaches the view by its id.
     // qmllint disable unqualified
-    Component {
-        id: todayPage
-        PlaceholderPage { appState: view.appState; title: qsTranslate("Tolvi", "Today") }
-    }
-    Component {
-        id: planPage
-        PlaceholderPage { appState: view.appState; title: qsTranslate("Tolvi", "Plan") }
-    }
-    Component {
-        id: progressPage
-        PlaceholderPage {
-            appState: view.appState
-            title: qsTranslate("Tolvi", "Progress")
-            subtitle: qsTranslate("Tolvi", "Mastery, forecasts against real grades, your mistakes and what the AI cost.")
+    Repeater {
+        model: [view.page.slot]
+        delegate: SlotView {
+            width: view.width
+            height: view.height
+            name: view.page.slot
+            context: view.shell.context
+            placeholder: PlaceholderPage {
+                context: view.shell.context
+                title: view.page.title
+                subtitle: view.page.subtitle ?? ""
+            }
         }
     }
-    Component {
-        id: subjectPage
-        PlaceholderPage { appState: view.appState; title: view.subjectName }
-    }
-    Component {
-        id: libraryPage
-        LibraryPage { shell: view.shell }
-    }
+    // qmllint enable unqualified
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Tolvi.App
+import Tolvi.Shell
 import Tolvi.Design
 
 // The layer of the search palette: a scrim over the whole window that closes
@@ -17,7 +18,7 @@ Item {
         color: Theme.scrim
         MouseArea {
             anchors.fill: parent
-            onClicked: layer.appState.searchOpen = false
+            onClicked: layer.appState.closeSheet(ScreenSlots.search)
         }
     }
     Item {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tolvi.App
+import Tolvi.Shell
 import Tolvi.Design
 
 // "Search everything": the query field, the hits grouped under headers with
@@ -24,7 +25,7 @@ Item {
 
     SearchPaletteModel {
         id: vm
-        shell: searchPanel.shell
+        context: searchPanel.shell.context
     }
 
     // The shadow under the panel, soft rings fading outwards (no effects module).

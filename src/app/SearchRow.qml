@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Tolvi.Design
+import Tolvi.Shell
 
 // The sidebar's search field look-alike: opens the search palette.
 T.AbstractButton {

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Tolvi.App
+import Tolvi.Shell
 import Tolvi.Design
 
 // The left column: search, the four pages, the subjects with the days to
@@ -36,7 +37,7 @@ Rectangle {
 
         SearchRow {
             width: parent.width
-            onClicked: sidebar.appState.searchOpen = true
+            onClicked: sidebar.appState.openSheet(ScreenSlots.search, {})
         }
         Item { width: 1; height: 6 }
         Repeater {
@@ -82,7 +83,7 @@ Rectangle {
             iconSize: 16
             weight: 1.7
             label: "New subject (Ctrl+N)"
-            onClicked: sidebar.appState.newSubjectOpen = true
+            onClicked: sidebar.appState.openSheet(ScreenSlots.newSubject, {})
         }
     }
 

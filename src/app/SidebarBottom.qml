@@ -1,5 +1,6 @@
 import QtQuick
 import Tolvi.App
+import Tolvi.Shell
 import Tolvi.Design
 
 // The foot of the sidebar: "Study now" (or the AI's current work), quick
@@ -29,7 +30,7 @@ Item {
             width: parent.width
             designHeight: 40
             showKeyCap: true
-            onClicked: bottom.appState.setupOpen = true
+            onClicked: bottom.appState.openSheet(ScreenSlots.setup, {})
         }
 
         Rectangle {
@@ -71,7 +72,7 @@ Item {
                 glyph: "pencil"
                 title: qsTranslate("Tolvi", "Quick capture")
                 tooltip: qsTranslate("Tolvi", "Quick capture (Ctrl+Shift+N)")
-                onClicked: bottom.appState.captureOpen = true
+                onClicked: bottom.appState.openSheet(ScreenSlots.capture, {})
             }
             TLIconButton {
                 id: gear
@@ -80,7 +81,7 @@ Item {
                 side: 34
                 iconSize: 18
                 label: "Settings (Ctrl+,)"
-                onClicked: bottom.appState.settingsOpen = true
+                onClicked: bottom.appState.openSheet(ScreenSlots.settings, {})
             }
         }
     }

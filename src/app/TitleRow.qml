@@ -1,5 +1,6 @@
 import QtQuick
 import Tolvi.App
+import Tolvi.Shell
 import Tolvi.Design
 
 // The row at the top of the window beside its leading edge: the sidebar

@@ -2,18 +2,16 @@
 
 #include "ai/router.h"
 #include "app/app_log.h"
-#include "app/library_model.h"
 #include "app/sidebar_model.h"
 #include "model/app_settings.h"
 #include "model/localization.h"
 #include "model/model_context.h"
 #include "model/subject.h"
 
-AppShell::AppShell(ModelContext* store, AIRouter* router, AppState* state, QObject* parent)
-    : QObject(parent), m_store(store), m_router(router), m_state(state), m_subjects(new SidebarModel(store, this)),
-      m_library(new LibraryModel(store, this)) {
-    if (!m_state) m_state = new AppState(this);
-    connect(m_library, &LibraryModel::notice, m_state, &AppState::showToast);
+AppShell::AppShell(ModelContext* store, AIRouter* router, AppState* state, QObject* parent,
+                   const QStringList& arguments)
+    : QObject(parent), m_store(store), m_router(router), m_state(state ? state : new AppState(this)),
+      m_context(new ScreenContext(store, m_state, router, arguments, this)), m_subjects(new SidebarModel(store, this)) {
     if (m_store) {
         connect(m_store, &ModelContext::changed, this, [this](const StoreChange& change) {
             if (change.touches(QStringLiteral("AppSettings"))) emit settingsChanged();
@@ -79,18 +77,8 @@ void AppShell::setAppearance(const QString& appearance) {
     saveNow();
 }
 
-bool AppShell::saveNow() {
-    if (!m_store) return false;
-    QString error;
-    if (m_store->trySave(&error)) return true;
-    reportSaveFailure(error);
-    return false;
-}
+bool AppShell::saveNow() { return m_context->saveNow(); }
 
-void AppShell::reportSaveFailure(const QString& reason) {
-    qCWarning(lcApp) << "saving the study store failed:" << reason;
-    const QString why = reason.isEmpty() ? localizedText("unknown error") : reason;
-    m_state->showToast(localizedText("Couldn't save your changes: ") + why);
-}
+void AppShell::reportSaveFailure(const QString& reason) { m_context->reportSaveFailure(reason); }
 
 void AppShell::onSaveFailed(const QString& reason) { reportSaveFailure(reason); }

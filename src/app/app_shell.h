@@ -1,11 +1,12 @@
 #pragma once
 // What the window shows besides the window state: the settings row's scale,
-// appearance and onboarding flag, the AI line of the sidebar, the subject and
-// document lists, and the toast of a save that failed. One per window.
-#include "app/app_state.h"
-#include "app/library_model.h"
+// appearance and onboarding flag, the AI line of the sidebar, the subject
+// list, and the toast of a save that failed. One per window; the screens see
+// only its context.
 #include "app/sidebar_model.h"
 #include "model/model_context.h"
+#include "shell/app_state.h"
+#include "shell/screen_context.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,23 +18,24 @@ class AppShell : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the program")
-    Q_PROPERTY(AppState* state READ state CONSTANT)
-    Q_PROPERTY(SidebarModel* subjects READ subjects CONSTANT)
-    Q_PROPERTY(LibraryModel* library READ library CONSTANT)
-    Q_PROPERTY(bool hasSettings READ hasSettings NOTIFY settingsChanged)
-    Q_PROPERTY(double uiScale READ uiScale NOTIFY settingsChanged)
-    Q_PROPERTY(QString appearance READ appearance NOTIFY settingsChanged)
-    Q_PROPERTY(bool onboarded READ onboarded NOTIFY settingsChanged)
-    Q_PROPERTY(bool aiBusy READ aiBusy NOTIFY aiChanged)
-    Q_PROPERTY(QString aiLine READ aiLine NOTIFY aiChanged)
-    Q_PROPERTY(bool sidebarFilm READ sidebarFilm CONSTANT)
+    Q_PROPERTY(AppState* state READ state CONSTANT FINAL)
+    Q_PROPERTY(ScreenContext* context READ context CONSTANT FINAL)
+    Q_PROPERTY(SidebarModel* subjects READ subjects CONSTANT FINAL)
+    Q_PROPERTY(bool hasSettings READ hasSettings NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(double uiScale READ uiScale NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(QString appearance READ appearance NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(bool onboarded READ onboarded NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(bool aiBusy READ aiBusy NOTIFY aiChanged FINAL)
+    Q_PROPERTY(QString aiLine READ aiLine NOTIFY aiChanged FINAL)
+    Q_PROPERTY(bool sidebarFilm READ sidebarFilm CONSTANT FINAL)
 public:
-    // `router` may be null (no AI line).
-    AppShell(ModelContext* store, AIRouter* router, AppState* state, QObject* parent = nullptr);
+    // `router` may be null (no AI line); `arguments` are the launch's (program first).
+    AppShell(ModelContext* store, AIRouter* router, AppState* state, QObject* parent = nullptr,
+             const QStringList& arguments = {});
 
     AppState* state() const { return m_state; }
+    ScreenContext* context() const { return m_context; }
     SidebarModel* subjects() const { return m_subjects; }
-    LibraryModel* library() const { return m_library; }
     ModelContext* store() const { return m_store; }
     bool hasSettings() const;
     double uiScale() const;
@@ -65,7 +67,7 @@ private:
     QPointer<ModelContext> m_store;
     QPointer<AIRouter> m_router;
     AppState* m_state;
+    ScreenContext* m_context;
     SidebarModel* m_subjects;
-    LibraryModel* m_library;
     bool m_sidebarFilm = false;
 };

@@ -3,7 +3,7 @@
 #include "ai/router.h"
 #include "app/app_log.h"
 #include "app/app_shell.h"
-#include "app/app_state.h"
+#include "shell/app_state.h"
 #include "app/developer_switches.h"
 #include "app/launch_task.h"
 #include "model/model_context.h"
@@ -41,7 +41,7 @@ bool open(QQmlApplicationEngine& engine, ModelContext& store, const QStringList&
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.tolvi.study.svg")));
     QGuiApplication::setDesktopFileName(QStringLiteral("app.tolvi.study"));
     auto* state = AppState::forArguments(arguments);
-    auto* shell = new AppShell(&store, &AIRouter::shared(), state, &engine);
+    auto* shell = new AppShell(&store, &AIRouter::shared(), state, &engine, arguments);
     state->setParent(shell);
     shell->setSidebarFilm(arguments.mid(1).contains(QLatin1String("--sidebar-film")));
 

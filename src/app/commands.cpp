@@ -1,6 +1,6 @@
 #include "commands.h"
 
-#include "app/app_state.h"
+#include "shell/app_state.h"
 #include "model/localization.h"
 
 namespace {
@@ -29,11 +29,11 @@ const QList<AppCommand>& appCommands() {
 }
 
 bool runAppCommand(const QString& id, AppState& state) {
-    if (id == QLatin1String("settings")) state.setSettingsOpen(true);
-    else if (id == QLatin1String("newSubject")) state.setNewSubjectOpen(true);
-    else if (id == QLatin1String("quickCapture")) state.setCaptureOpen(true);
-    else if (id == QLatin1String("studyNow")) state.setSetupOpen(true);
-    else if (id == QLatin1String("search")) state.setSearchOpen(true);
+    if (id == QLatin1String("settings")) state.openSheet(ScreenSlots::settings);
+    else if (id == QLatin1String("newSubject")) state.openSheet(ScreenSlots::newSubject);
+    else if (id == QLatin1String("quickCapture")) state.openSheet(ScreenSlots::capture);
+    else if (id == QLatin1String("studyNow")) state.openSheet(ScreenSlots::setup);
+    else if (id == QLatin1String("search")) state.openSheet(ScreenSlots::search);
     else if (id == QLatin1String("toggleSidebar")) state.toggleSidebar();
     else if (id == QLatin1String("today")) state.go(RoutePage::Today);
     else if (id == QLatin1String("plan")) state.go(RoutePage::Plan);

@@ -1,6 +1,6 @@
 #include "launch_task.h"
 
-#include "app/app_state.h"
+#include "shell/app_state.h"
 #include "model/model_context.h"
 #include "model/subject.h"
 
@@ -18,8 +18,8 @@ namespace {
 void openTarget(const QString& target, AppState& state, ModelContext* context, const PreviewSeeder& seedPreview) {
     if (target == QLatin1String("plan")) return state.go(RoutePage::Plan);
     if (target == QLatin1String("progress")) return state.go(RoutePage::Progress);
-    if (target == QLatin1String("settings")) return state.setSettingsOpen(true);
-    if (target == QLatin1String("setup")) return state.setSetupOpen(true);
+    if (target == QLatin1String("settings")) return state.openSheet(ScreenSlots::settings);
+    if (target == QLatin1String("setup")) return state.openSheet(ScreenSlots::setup);
     if (!context) return;
     if (target == QLatin1String("quiz") || target == QLatin1String("learn") || target == QLatin1String("report")) {
         if (!seedPreview) return;
@@ -37,7 +37,7 @@ void openTarget(const QString& target, AppState& state, ModelContext* context, c
 
 void applySwitches(const QStringList& arguments, AppState& state, ModelContext* context,
                    const PreviewSeeder& seedPreview) {
-    if (firstAfter(arguments, QStringLiteral("--search="))) state.setSearchOpen(true);
+    if (firstAfter(arguments, QStringLiteral("--search="))) state.openSheet(ScreenSlots::search);
     if (const auto target = firstAfter(arguments, QStringLiteral("--open=")))
         openTarget(*target, state, context, seedPreview);
 }

@@ -1,7 +1,6 @@
 #include "quick_capture_model.h"
 
 #include "app/app_log.h"
-#include "app/app_shell.h"
 #include "app/quick_capture.h"
 
 #include "model/generated.h"
@@ -9,16 +8,13 @@
 #include "model/model_context.h"
 #include "model/subject.h"
 
-QuickCaptureModel::QuickCaptureModel(QObject* parent) : QObject(parent) {}
+QuickCaptureModel::QuickCaptureModel(QObject* parent) : ScreenModel(parent) {}
 
-void QuickCaptureModel::setShell(AppShell* shell) {
-    if (m_shell == shell) return;
-    m_shell = shell;
-    if (shell && shell->store())
-        connect(shell->store(), &ModelContext::changed, this, [this](const StoreChange& change) {
+void QuickCaptureModel::start() {
+    if (store())
+        connect(store(), &ModelContext::changed, this, [this](const StoreChange& change) {
             if (change.touches(Subject::entityType().name)) emit chipsChanged();
         });
-    emit shellChanged();
     emit chipsChanged();
 }
 
@@ -38,8 +34,8 @@ QVariantList QuickCaptureModel::chips() const {
     QVariantList out{QVariantMap{{QStringLiteral("id"), 0.0},
                                  {QStringLiteral("name"), localizedText("No subject")},
                                  {QStringLiteral("colorHex"), QString()}}};
-    if (!m_shell || !m_shell->store()) return out;
-    for (Subject* s : capture::chipSubjects(*m_shell->store()))
+    if (!store()) return out;
+    for (Subject* s : capture::chipSubjects(*store()))
         out << QVariantMap{{QStringLiteral("id"), double(s->persistentID())},
                            {QStringLiteral("name"), s->name()},
                            {QStringLiteral("colorHex"), s->colorHex()}};
@@ -49,18 +45,18 @@ QVariantList QuickCaptureModel::chips() const {
 bool QuickCaptureModel::canSave() const { return !capture::trimmedNote(m_text).isEmpty(); }
 
 void QuickCaptureModel::preselectFromRoute() {
-    if (!m_shell || !m_shell->store()) return;
-    const Route route = m_shell->state()->route();
+    if (!store()) return;
+    const Route route = state()->route();
     if (route.page != RoutePage::Subject) return;
     qint64 picked = 0;
-    for (Subject* s : capture::chipSubjects(*m_shell->store()))
+    for (Subject* s : capture::chipSubjects(*store()))
         if (s->persistentID() == route.subjectID) picked = s->persistentID();
     setSubjectID(picked);
 }
 
 bool QuickCaptureModel::save() {
-    if (!canSave() || !m_shell || !m_shell->store()) return false;
-    ModelContext& store = *m_shell->store();
+    if (!canSave() || !store()) return false;
+    ModelContext& store = *this->store();
     Subject* picked = m_subjectID ? store.byID<Subject>(m_subjectID) : nullptr;
     const auto result = capture::saveCapture(store, m_text, picked, m_pending);
     if (!result.ok()) {
@@ -71,13 +67,13 @@ bool QuickCaptureModel::save() {
     }
     m_pending = nullptr;
     setError(QString());
-    m_shell->state()->showToast(QStringLiteral("Captured"));
-    m_shell->state()->setCaptureOpen(false);
+    state()->showToast(QStringLiteral("Captured"));
+    state()->closeSheet(ScreenSlots::capture);
     return true;
 }
 
 void QuickCaptureModel::discardPending() {
-    if (m_pending && m_shell && m_shell->store()) m_shell->store()->remove(m_pending);
+    if (m_pending && store()) store()->remove(m_pending);
     m_pending = nullptr;
     setError(QString());
 }

@@ -3,18 +3,18 @@
 // oldest first, following the store), the chip picked in advance from the
 // open subject page, Save only for a note that is not blank, and saving: a
 // save that fails says why and keeps the sheet open with the note.
+#include "shell/screen_model.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-class AppShell;
 class Capture;
 
-class QuickCaptureModel : public QObject {
+class QuickCaptureModel : public ScreenModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AppShell* shell READ shell WRITE setShell NOTIFY shellChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     // QML reads the identifier as a number (exact up to 2^53).
     Q_PROPERTY(double subjectID READ subjectIDNumber WRITE setSubjectIDNumber NOTIFY subjectIDChanged)
@@ -25,8 +25,6 @@ class QuickCaptureModel : public QObject {
 public:
     explicit QuickCaptureModel(QObject* parent = nullptr);
 
-    AppShell* shell() const { return m_shell; }
-    void setShell(AppShell* shell);
     QString text() const { return m_text; }
     void setText(const QString& text);
     qint64 subjectID() const { return m_subjectID; }
@@ -45,16 +43,17 @@ public:
     Q_INVOKABLE void discardPending();
 
 signals:
-    void shellChanged();
     void textChanged();
     void subjectIDChanged();
     void chipsChanged();
     void errorChanged();
 
+protected:
+    void start() override;
+
 private:
     void setError(const QString& error);
 
-    QPointer<AppShell> m_shell;
     QString m_text;
     qint64 m_subjectID = 0;
     QString m_error;

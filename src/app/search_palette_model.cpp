@@ -1,7 +1,6 @@
 #include "search_palette_model.h"
 
-#include "app/app_shell.h"
-#include "app/app_state.h"
+#include "shell/app_state.h"
 
 #include "model/localization.h"
 #include "model/model_context.h"
@@ -17,7 +16,6 @@ namespace {
 // The concept sheet opens this long after the palette has closed.
 constexpr int kConceptSheetDelayMs = 250;
 
-bool demoMode() { return QCoreApplication::arguments().contains(QStringLiteral("--demo")); }
 
 // One folded, accent-free character per character of `text`, with the index
 // of the character it came from; combining marks fold into nothing.
@@ -42,23 +40,20 @@ Plain plainForm(const QString& text) {
 
 } // namespace
 
-SearchPaletteModel::SearchPaletteModel(QObject* parent) : QObject(parent) {
-    m_query = search::initialSearchQuery(QCoreApplication::arguments());
-}
+SearchPaletteModel::SearchPaletteModel(QObject* parent) : ScreenModel(parent) {}
 
-void SearchPaletteModel::setShell(AppShell* shell) {
-    if (m_shell == shell) return;
-    m_shell = shell;
-    if (shell && shell->store()) {
+void SearchPaletteModel::start() {
+    m_query = search::initialSearchQuery(context()->arguments());
+    if (store()) {
         // The index is made first, so that it takes a change before the hits are asked for again.
-        auto& index = search::SearchIndex::forStore(*shell->store());
-        connect(shell->store(), &ModelContext::changed, this, &SearchPaletteModel::refresh);
+        auto& index = search::SearchIndex::forStore(*store());
+        connect(store(), &ModelContext::changed, this, &SearchPaletteModel::refresh);
         // The library's texts are read while the student starts typing.
         connect(&index, &search::SearchIndex::ready, this, &SearchPaletteModel::refresh);
         connect(&index, &search::SearchIndex::partsChanged, this, &SearchPaletteModel::refresh);
         index.prepare();
     }
-    emit shellChanged();
+    if (!m_query.isEmpty()) emit queryChanged();
     refresh();
 }
 
@@ -81,8 +76,8 @@ void SearchPaletteModel::refresh() {
     m_recent = search::recentSearches(storedRecent());
     m_hits.clear();
     m_searching = false;
-    if (m_shell && m_shell->store() && mode() == QLatin1String("results")) {
-        auto& index = search::SearchIndex::forStore(*m_shell->store());
+    if (store() && mode() == QLatin1String("results")) {
+        auto& index = search::SearchIndex::forStore(*store());
         m_searching = !index.prepare();
         if (!m_searching) m_hits = index.hits(m_query, search::SearchIndex::Figures::deferred);
     }
@@ -138,7 +133,7 @@ void SearchPaletteModel::activate() {
 }
 
 void SearchPaletteModel::close() {
-    if (m_shell) m_shell->state()->setSearchOpen(false);
+    if (state()) state()->closeSheet(ScreenSlots::search);
 }
 
 void SearchPaletteModel::chooseHit(int index) {
@@ -161,8 +156,8 @@ void SearchPaletteModel::clearRecent() {
 }
 
 void SearchPaletteModel::runAction(const search::Hit& hit) {
-    if (!m_shell) return;
-    AppState* state = m_shell->state();
+    if (!state()) return;
+    AppState* state = this->state();
     switch (hit.kind) {
     case search::HitKind::subject:
     case search::HitKind::topic:
@@ -174,26 +169,26 @@ void SearchPaletteModel::runAction(const search::Hit& hit) {
         break;
     case search::HitKind::concept_: {
         // The sheet opens over whatever page shows, once the palette has gone.
-        QPointer<ModelContext> store = m_shell->store();
+        QPointer<ModelContext> store = this->store();
         const qint64 id = hit.recordID;
         QTimer::singleShot(kConceptSheetDelayMs, state, [state, store, id] {
-            if (store) state->setFocusedConcept(store->byID<Concept>(id));
+            if (store && store->byID<Concept>(id)) state->openConcept(id);
         });
         break;
     }
     }
-    state->setSearchOpen(false);
+    state->closeSheet(ScreenSlots::search);
 }
 
 QString SearchPaletteModel::storedRecent() const {
-    const QString key = search::recentSearchesKey(demoMode());
+    const QString key = search::recentSearchesKey(context() && context()->demo());
     if (m_settings) return m_settings->value(key).toString();
     return QSettings().value(key).toString();
 }
 
 void SearchPaletteModel::storeRecent(const QString& value) {
     m_recent = search::recentSearches(value);
-    const QString key = search::recentSearchesKey(demoMode());
+    const QString key = search::recentSearchesKey(context() && context()->demo());
     if (m_settings) {
         m_settings->setValue(key, value);
         return;

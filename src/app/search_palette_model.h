@@ -5,19 +5,18 @@
 // recent search does. The palette QML holds only layout and bindings.
 #include "app/search_hits.h"
 
+#include "shell/screen_model.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-class AppShell;
-class AppState;
 class QSettings;
 
-class SearchPaletteModel : public QObject {
+class SearchPaletteModel : public ScreenModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AppShell* shell READ shell WRITE setShell NOTIFY shellChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(int selected READ selected WRITE setSelected NOTIFY selectedChanged)
     // "results" (2 or more characters), "recent" or "none".
@@ -32,8 +31,6 @@ class SearchPaletteModel : public QObject {
 public:
     explicit SearchPaletteModel(QObject* parent = nullptr);
 
-    AppShell* shell() const { return m_shell; }
-    void setShell(AppShell* shell);
     QString query() const { return m_query; }
     void setQuery(const QString& query);
     int selected() const { return m_selected; }
@@ -63,10 +60,12 @@ public:
     static QString highlighted(const QString& text, const QString& query);
 
 signals:
-    void shellChanged();
     void queryChanged();
     void selectedChanged();
     void resultsChanged();
+
+protected:
+    void start() override;
 
 private:
     void refresh();
@@ -76,7 +75,6 @@ private:
     void storeRecent(const QString& value);
     void runAction(const search::Hit& hit);
 
-    QPointer<AppShell> m_shell;
     QSettings* m_settings = nullptr;
     QString m_query;
     int m_selected = 0;

@@ -8,12 +8,8 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QSettings>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick>
 #include <cstdio>
-
-Q_IMPORT_QML_PLUGIN(Tolvi_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Tolvi_DesignPlugin)
 
 namespace {
 

@@ -2,7 +2,7 @@
 // 3.5-second rule on a fake clock, the menu commands with their shortcuts,
 // the launch task's switches after the provider refresh, and the developer
 // switches' parsing and output lines.
-#include "app/app_state.h"
+#include "shell/app_state.h"
 #include "app/commands.h"
 #include "app/developer_switches.h"
 #include "app/launch_task.h"
@@ -81,28 +81,32 @@ void TestAppState::notifiesOnlyOnChange() {
     auto* focused = store->insert(new Concept());
     store->save();
     const auto route = [](Route r) { return [r](AppState& s) { s.setRoute(r); }; };
-    const auto ids = [](QStringList l) { return [l](AppState& s) { s.setSetupConceptIDs(l); }; };
+    const auto setup = [](qint64 subject, QStringList ids) {
+        return [=](AppState& s) { s.openSetup(subject, ids); };
+    };
     const QList<Assignment> cases = {
         {"today again", route(RoutePage::Today), route(RoutePage::Today), SIGNAL(routeChanged()), false},
         {"same subject", route(Route::subject(7)), route(Route::subject(7)), SIGNAL(routeChanged()), false},
         {"other subject", route(Route::subject(7)), route(Route::subject(8)), SIGNAL(routeChanged()), true},
         {"plan to library", route(RoutePage::Plan), route(RoutePage::Library), SIGNAL(routeChanged()), true},
-        {"flag true twice", [](AppState& s) { s.setSetupOpen(true); }, [](AppState& s) { s.setSetupOpen(true); },
-         SIGNAL(setupOpenChanged()), false},
-        {"flag false to true", [](AppState& s) { s.setSearchOpen(false); }, [](AppState& s) { s.setSearchOpen(true); },
-         SIGNAL(searchOpenChanged()), true},
-        {"same subject record", [=](AppState& s) { s.setSetupSubject(algebra); },
-         [=](AppState& s) { s.setSetupSubject(algebra); }, SIGNAL(setupSubjectChanged()), false},
-        {"other subject record", [=](AppState& s) { s.setSetupSubject(algebra); },
-         [=](AppState& s) { s.setSetupSubject(history); }, SIGNAL(setupSubjectChanged()), true},
+        {"sheet opened twice", [](AppState& s) { s.openSheet(ScreenSlots::setup); },
+         [](AppState& s) { s.openSheet(ScreenSlots::setup); }, SIGNAL(sheetsChanged()), false},
+        {"closed sheet opened", [](AppState& s) { s.closeSheet(ScreenSlots::search); },
+         [](AppState& s) { s.openSheet(ScreenSlots::search); }, SIGNAL(sheetsChanged()), true},
+        {"closed sheet closed", [](AppState& s) { s.closeSheet(ScreenSlots::search); },
+         [](AppState& s) { s.closeSheet(ScreenSlots::search); }, SIGNAL(sheetsChanged()), false},
+        {"same subject to set up", setup(algebra->persistentID(), {}), setup(algebra->persistentID(), {}),
+         SIGNAL(sheetsChanged()), false},
+        {"other subject to set up", setup(algebra->persistentID(), {}), setup(history->persistentID(), {}),
+         SIGNAL(sheetsChanged()), true},
         {"same session", [=](AppState& s) { s.setActiveSession(session); },
          [=](AppState& s) { s.setActiveSession(session); }, SIGNAL(activeSessionChanged()), false},
         {"other session", [=](AppState& s) { s.setActiveSession(session); },
          [=](AppState& s) { s.setActiveSession(other); }, SIGNAL(activeSessionChanged()), true},
-        {"focused closed", [=](AppState& s) { s.setFocusedConcept(focused); },
-         [](AppState& s) { s.setFocusedConcept(nullptr); }, SIGNAL(focusedConceptChanged()), true},
-        {"equal list", ids({"a", "b"}), ids({"a", "b"}), SIGNAL(setupConceptIDsChanged()), false},
-        {"reordered list", ids({"a", "b"}), ids({"b", "a"}), SIGNAL(setupConceptIDsChanged()), true},
+        {"focused closed", [=](AppState& s) { s.openConcept(focused->persistentID()); },
+         [](AppState& s) { s.openConcept(0); }, SIGNAL(sheetsChanged()), true},
+        {"equal list", setup(0, {"a", "b"}), setup(0, {"a", "b"}), SIGNAL(sheetsChanged()), false},
+        {"reordered list", setup(0, {"a", "b"}), setup(0, {"b", "a"}), SIGNAL(sheetsChanged()), true},
         {"same toast", [](AppState& s) { s.setToast("Saved"); }, [](AppState& s) { s.setToast("Saved"); },
          SIGNAL(toastChanged()), false},
         {"empty toast is not no toast", [](AppState& s) { s.setToast(QString()); },
@@ -174,11 +178,11 @@ void TestAppState::commandsAndShortcuts_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("shortcut");
     QTest::addColumn<QString>("effect");
-    QTest::newRow("settings") << "settings" << "Ctrl+," << "settingsOpen";
-    QTest::newRow("new subject") << "newSubject" << "Ctrl+N" << "newSubjectOpen";
-    QTest::newRow("quick capture") << "quickCapture" << "Ctrl+Shift+N" << "captureOpen";
-    QTest::newRow("study now") << "studyNow" << "Ctrl+Return" << "setupOpen";
-    QTest::newRow("search") << "search" << "Ctrl+K" << "searchOpen";
+    QTest::newRow("settings") << "settings" << "Ctrl+," << "sheet=" + ScreenSlots::settings;
+    QTest::newRow("new subject") << "newSubject" << "Ctrl+N" << "sheet=" + ScreenSlots::newSubject;
+    QTest::newRow("quick capture") << "quickCapture" << "Ctrl+Shift+N" << "sheet=" + ScreenSlots::capture;
+    QTest::newRow("study now") << "studyNow" << "Ctrl+Return" << "sheet=" + ScreenSlots::setup;
+    QTest::newRow("search") << "search" << "Ctrl+K" << "sheet=" + ScreenSlots::search;
     QTest::newRow("toggle sidebar") << "toggleSidebar" << "Ctrl+Alt+S" << "sidebarHidden";
     QTest::newRow("today") << "today" << "Ctrl+1" << "route=1";
     QTest::newRow("plan") << "plan" << "Ctrl+2" << "route=2";
@@ -195,6 +199,7 @@ void TestAppState::commandsAndShortcuts() {
     state.go(RoutePage::Settings);
     QVERIFY(runAppCommand(id, state));
     if (effect.startsWith("route=")) QCOMPARE(int(state.route().page), effect.mid(6).toInt());
+    else if (effect.startsWith("sheet=")) QCOMPARE(state.sheets().keys(), QStringList{effect.mid(6)});
     else QVERIFY2(state.property(effect.toLatin1()).toBool(), qPrintable(effect));
     QVERIFY(!runAppCommand("no-such-command", state));
 }
@@ -204,7 +209,7 @@ void TestAppState::openCommandOfOpenSheetChangesNothing() {
     AppCommands commands;
     commands.setState(&state);
     QVERIFY(commands.trigger("newSubject"));
-    QSignalSpy spy(&state, &AppState::newSubjectOpenChanged);
+    QSignalSpy spy(&state, &AppState::sheetsChanged);
     QVERIFY(commands.trigger("newSubject"));
     QCOMPARE(spy.count(), 0);
     // Every shortcut is bound once across the whole table.
@@ -258,9 +263,9 @@ void TestAppState::launchSwitches() {
     AppState state;
     LaunchTask::applySwitches(args, state, store.get(), seeder);
 
-    QCOMPARE(state.searchOpen(), expected == "search");
-    QCOMPARE(state.settingsOpen(), expected == "settings");
-    QCOMPARE(state.setupOpen(), expected == "setup");
+    QCOMPARE(state.isOpen(ScreenSlots::search), expected == "search");
+    QCOMPARE(state.isOpen(ScreenSlots::settings), expected == "settings");
+    QCOMPARE(state.isOpen(ScreenSlots::setup), expected == "setup");
     QCOMPARE(state.activeSession() != nullptr, expected == "session");
     if (expected == "session") QCOMPARE(seededKind, QString("quiz"));
     if (expected.startsWith("route=")) QCOMPARE(int(state.route().page), expected.mid(6).toInt());
@@ -279,10 +284,10 @@ void TestAppState::launchWaitsForProviderRefresh() {
     QCoro::Task<void> task = LaunchTask::run({"tolvi-study", "--open=plan", "--search=matrix"}, state, store.get(),
                                              slowRefresh);
     QTest::qWait(50);
-    QVERIFY2(!state.searchOpen() && state.route() == Route(RoutePage::Today), "nothing before the refresh ends");
+    QVERIFY2(!state.isOpen(ScreenSlots::search) && state.route() == Route(RoutePage::Today), "nothing before the refresh ends");
     awaitTask(std::move(task));
     QVERIFY(refreshed);
-    QVERIFY(state.searchOpen());
+    QVERIFY(state.isOpen(ScreenSlots::search));
     QCOMPARE(state.route(), Route(RoutePage::Plan));
 }
 

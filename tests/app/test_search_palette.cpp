@@ -3,7 +3,7 @@
 // searches, hover and keyboard sharing one selection, what choosing each kind
 // of hit does, matches marked in bold, and the quick-capture sheet's rules.
 #include "app/app_shell.h"
-#include "app/app_state.h"
+#include "shell/app_state.h"
 #include "app/quick_capture_model.h"
 #include "app/search_palette_model.h"
 
@@ -31,7 +31,7 @@ class SearchPaletteTest : public QObject {
     std::unique_ptr<SearchPaletteModel> palette() {
         auto p = std::make_unique<SearchPaletteModel>();
         p->setUserDefaults(defaults.get());
-        p->setShell(shell.get());
+        p->startWith(shell->context());
         return p;
     }
 
@@ -50,7 +50,7 @@ private slots:
         state = std::make_unique<AppState>();
         shell = std::make_unique<AppShell>(store.get(), nullptr, state.get());
         defaults = std::make_unique<QSettings>(dir.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat);
-        state->setSearchOpen(true);
+        state->openSheet(ScreenSlots::search);
     }
 
     void blocksAndKeys() {
@@ -74,9 +74,9 @@ private slots:
         p->setQuery(QStringLiteral("zzz"));
         QCOMPARE(p->countText(), QStringLiteral("0 results"));
         p->activate();
-        QVERIFY(state->searchOpen());  // Return on nothing does nothing
+        QVERIFY(state->isOpen(ScreenSlots::search));  // Return on nothing does nothing
         p->close();
-        QVERIFY(!state->searchOpen());
+        QVERIFY(!state->isOpen(ScreenSlots::search));
     }
 
     void returnRemembersThenActs() {
@@ -85,22 +85,22 @@ private slots:
         p->moveDown();  // the document
         p->activate();
         QCOMPARE(state->route().page, RoutePage::Library);
-        QVERIFY(!state->searchOpen());
+        QVERIFY(!state->isOpen(ScreenSlots::search));
         QCOMPARE(defaults->value(QStringLiteral("search.recent")).toString(), QStringLiteral("Det"));
 
         // Recent searches: Return fills the field; a second Return opens the first hit.
         auto again = palette();
         QCOMPARE(again->mode(), QStringLiteral("recent"));
         QCOMPARE(again->recent(), QStringList{QStringLiteral("Det")});
-        state->setSearchOpen(true);
+        state->openSheet(ScreenSlots::search);
         again->activate();
         QCOMPARE(again->query(), QStringLiteral("Det"));
         QCOMPARE(again->selected(), 0);
         again->activate();
-        QVERIFY(!state->searchOpen());
+        QVERIFY(!state->isOpen(ScreenSlots::search));
         QCOMPARE(state->route().page, RoutePage::Library);  // a concept hit keeps the page
-        QCOMPARE(state->focusedConcept(), nullptr);
-        QTRY_COMPARE(state->focusedConcept(), det);      // its sheet opens a moment later
+        QCOMPARE(state->focusedConceptID(), 0);
+        QTRY_COMPARE(state->focusedConceptID(), det->persistentID());      // its sheet opens a moment later
         again->clearRecent();
         QCOMPARE(again->recent(), QStringList());
     }
@@ -131,7 +131,7 @@ private slots:
         auto open = [&] {
             auto p = std::make_unique<SearchPaletteModel>();
             p->setUserDefaults(defaults.get());
-            p->setShell(&fileShell);
+            p->startWith(fileShell.context());
             return p;
         };
         open()->setQuery(QStringLiteral("det"));
@@ -168,7 +168,7 @@ private slots:
     void captureSheet() {
         state->setRoute(Route::subject(maths->persistentID()));
         QuickCaptureModel capture;
-        capture.setShell(shell.get());
+        capture.startWith(shell->context());
         capture.preselectFromRoute();
         QCOMPARE(capture.subjectID(), maths->persistentID());
         QCOMPARE(capture.chips().size(), 2);  // "No subject" and the one subject
@@ -176,9 +176,9 @@ private slots:
         QVERIFY(!capture.canSave());
         QVERIFY(!capture.save());
         capture.setText(QStringLiteral("  ask about det \n"));
-        state->setCaptureOpen(true);
+        state->openSheet(ScreenSlots::capture);
         QVERIFY(capture.save());
-        QVERIFY(!state->captureOpen());
+        QVERIFY(!state->isOpen(ScreenSlots::capture));
         QCOMPARE(state->toast(), QStringLiteral("Captured"));
         QCOMPARE(store->count<Capture>(), 1);
         QCOMPARE(store->fetch<Capture>().first()->text(), QStringLiteral("ask about det"));
@@ -197,12 +197,12 @@ private slots:
         auto sql = [&](const char* q) { QCOMPARE(sqlite3_exec(db, q, nullptr, nullptr, nullptr), SQLITE_OK); };
         sql("CREATE TRIGGER refuse BEFORE INSERT ON \"Capture\" BEGIN SELECT RAISE(ABORT, 'disk trouble'); END");
 
-        state->setCaptureOpen(true);
+        state->openSheet(ScreenSlots::capture);
         QuickCaptureModel capture;
-        capture.setShell(&fileShell);
+        capture.startWith(fileShell.context());
         capture.setText(QStringLiteral("exam moved to Friday"));
         QVERIFY(!capture.save());
-        QVERIFY(state->captureOpen());
+        QVERIFY(state->isOpen(ScreenSlots::capture));
         QVERIFY(state->toast() != QStringLiteral("Captured"));  // the failure's own toast
         QVERIFY2(capture.error().contains(QStringLiteral("disk trouble")), qPrintable(capture.error()));
         QCOMPARE(capture.text(), QStringLiteral("exam moved to Friday"));

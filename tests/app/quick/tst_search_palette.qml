@@ -5,6 +5,8 @@ import QtTest
 import Tolvi.App
 import Tolvi.App.Fixtures
 import Tolvi.Design
+import Tolvi.Shell
+import Tolvi.Testing
 
 // "Search everything" and quick capture in the window on the demo library:
 // the palette driven by its keys (typing, Down, Up, Return, Escape, recent
@@ -35,7 +37,7 @@ TestCase {
     function openPalette(shell) {
         const root = createTemporaryObject(rootComponent, testCase, { shell: shell });
         verify(root);
-        shell.state.searchOpen = true;
+        shell.state.openSheet(ScreenSlots.search, {});
         const palette = findChild(root, "searchPalette");
         verify(palette);
         palette.model.clearRecent();
@@ -96,10 +98,10 @@ TestCase {
         type("zqx");
         compare(findChild(palette, "resultCount").text, "0 results");
         keyClick(Qt.Key_Return);
-        verify(shell.state.searchOpen, "Return on no hits does nothing");
+        verify(shell.state.isOpen(ScreenSlots.search), "Return on no hits does nothing");
 
         keyClick(Qt.Key_Escape);
-        verify(!shell.state.searchOpen);
+        verify(!shell.state.isOpen(ScreenSlots.search));
     }
 
     function test_returnOpensAConceptHit() {
@@ -114,16 +116,16 @@ TestCase {
         const title = vm.hits[vm.selected].title;
         verify(findChild(palette, "hit" + vm.selected).isSelected);
         keyClick(Qt.Key_Return);
-        verify(!shell.state.searchOpen);
+        verify(!shell.state.isOpen(ScreenSlots.search));
         compare(shell.state.route.page, RoutePage.Library, "a concept hit keeps the page");
-        verify(!shell.state.conceptFocused, "its sheet opens a moment after the palette has gone");
-        tryCompare(shell.state, "conceptFocused", true, 2000);
+        verify(!shell.state.isOpen(ScreenSlots.conceptSheet), "its sheet opens a moment after the palette has gone");
+        tryVerify(() => shell.state.isOpen(ScreenSlots.conceptSheet), 2000);
         verify(title.length > 0);
 
         // The query was remembered: Return on it searches again, and a
         // second Return opens the first hit.
-        shell.state.closeConcept();
-        shell.state.searchOpen = true;
+        shell.state.closeSheet(ScreenSlots.conceptSheet);
+        shell.state.openSheet(ScreenSlots.search, {});
         palette = findChild(testCase, "searchPalette");
         tryVerify(() => palette !== null && palette.model.mode === "recent");
         vm = palette.model;
@@ -133,14 +135,14 @@ TestCase {
         compare(vm.mode, "results");
         compare(vm.selected, 0);
         keyClick(Qt.Key_Return);
-        verify(!shell.state.searchOpen);
+        verify(!shell.state.isOpen(ScreenSlots.search));
         compare(shell.state.route.page, RoutePage.Subject, "a topic hit opens its subject's page");
     }
 
     function test_captureSheetSaves() {
         const shell = AppFixtures.demoShell(0);
         const root = createTemporaryObject(rootComponent, testCase, { shell: shell });
-        shell.state.captureOpen = true;
+        shell.state.openSheet(ScreenSlots.capture, {});
         const sheet = findChild(root, "captureSheet");
         tryCompare(sheet, "opened", true);
         const save = findChild(sheet, "captureSave");
@@ -151,7 +153,7 @@ TestCase {
         verify(save.enabled);
         keyClick(Qt.Key_Return, Qt.ControlModifier);
         tryCompare(sheet, "opened", false);
-        verify(!shell.state.captureOpen);
+        verify(!shell.state.isOpen(ScreenSlots.capture));
         compare(shell.state.toast, "Captured");
     }
 
@@ -173,7 +175,7 @@ TestCase {
                                              { shell: shell, width: data.width, height: data.height });
         verify(window);
         if (data.what === "capture") {
-            shell.state.captureOpen = true;
+            shell.state.openSheet(ScreenSlots.capture, {});
             const sheet = findChild(window, "captureSheet");
             tryCompare(sheet, "opened", true);
             findChild(sheet, "captureNote").text = "Vraag de docent: waarom is de determinant van een 3×3 matrix de inhoudsfactor?";
@@ -181,15 +183,15 @@ TestCase {
         } else {
             if (data.what === "recent") {
                 for (const query of ["eigen", "Cramer", "det"]) {
-                    shell.state.searchOpen = true;
+                    shell.state.openSheet(ScreenSlots.search, {});
                     const earlier = findChild(window.contentItem, "searchPalette");
                     earlier.model.query = query;
                     earlier.model.chooseHit(0);
                 }
                 wait(300);
-                shell.state.closeConcept();
+                shell.state.closeSheet(ScreenSlots.conceptSheet);
             }
-            shell.state.searchOpen = true;
+            shell.state.openSheet(ScreenSlots.search, {});
             const palette = findChild(window.contentItem, "searchPalette");
             verify(palette);
             if (data.what === "search") {
@@ -199,6 +201,6 @@ TestCase {
         }
         waitForRendering(window.contentItem);
         wait(400);
-        verify(AppFixtures.savePng(window.contentItem, data.tag).length > 0);
+        verify(Fixtures.savePng(window.contentItem, data.tag).length > 0);
     }
 }

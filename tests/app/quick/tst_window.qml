@@ -5,6 +5,8 @@ import QtTest
 import Tolvi.App
 import Tolvi.App.Fixtures
 import Tolvi.Design
+import Tolvi.Shell
+import Tolvi.Testing
 
 // The window on the demo library and on an empty store: sizes by interface
 // scale, the subject rows, the keyboard shortcuts, the toast, the Library
@@ -80,7 +82,7 @@ TestCase {
         verify(empty.visible);
         compare(empty.text, "No subjects yet. Press Ctrl+N to add the first one.");
         mouseClick(findChild(root, "newSubjectButton"));
-        verify(root.shell.state.newSubjectOpen);
+        verify(root.shell.state.isOpen(ScreenSlots.newSubject));
     }
 
     function test_shortcutsSwitchPagesAndSidebar() {
@@ -109,7 +111,7 @@ TestCase {
         verify(toast.visible);
         compare(toast.text, "Imported notes.pdf");
         waitForRendering(root);
-        verify(AppFixtures.savePng(root, "window-toast-light-1280").length > 0);
+        verify(Fixtures.savePng(root, "window-toast-light-1280").length > 0);
         wait(3000);
         verify(toast.visible, "still shown before 3.5 seconds");
         tryCompare(toast, "visible", false, 2000);
@@ -118,31 +120,78 @@ TestCase {
     function test_scaleRebuildKeepsAnOpenSheet() {
         const shell = AppFixtures.demoShell(0);
         const root = makeRoot(shell);
-        shell.state.captureOpen = true;
+        shell.state.openSheet(ScreenSlots.capture, {});
         const sheet = findChild(root, "captureSheet");
         tryCompare(sheet, "opened", true);
         shell.setUiScale(1.3);
         tryCompare(findChild(root, "sidebar"), "width", 312);
         verify(sheet.opened);
-        verify(shell.state.captureOpen);
+        verify(shell.state.isOpen(ScreenSlots.capture));
     }
 
-    function test_libraryListsAndOpensDocuments() {
+    // Each page and full view of the window: the file of its slot when a
+    // module fills it, else its placeholder with the page's title.
+    function test_everySlotShowsItsPageOrPlaceholder_data() {
+        return [
+            { tag: "today", slot: ScreenSlots.today, page: RoutePage.Today, placeholder: "placeholderPage", title: "Today" },
+            { tag: "plan", slot: ScreenSlots.plan, page: RoutePage.Plan, placeholder: "placeholderPage", title: "Plan" },
+            { tag: "progress", slot: ScreenSlots.progress, page: RoutePage.Progress, placeholder: "placeholderPage",
+              title: "Progress" },
+            { tag: "library", slot: ScreenSlots.library, page: RoutePage.Library, placeholder: "placeholderPage",
+              title: "Library" },
+            { tag: "subject", slot: ScreenSlots.subject, subject: true, placeholder: "placeholderPage",
+              title: "Linear Algebra" },
+            { tag: "settings page shows today", slot: ScreenSlots.today, page: RoutePage.Settings,
+              placeholder: "placeholderPage", title: "Today" },
+            { tag: "setup", slot: ScreenSlots.setup, sheet: true, placeholder: ScreenSlots.setup, title: "Study now" },
+            { tag: "new subject", slot: ScreenSlots.newSubject, sheet: true, placeholder: ScreenSlots.newSubject,
+              title: "New subject" },
+            { tag: "concept", slot: ScreenSlots.conceptSheet, sheet: true, placeholder: ScreenSlots.conceptSheet,
+              title: "Concept" },
+            { tag: "settings", slot: ScreenSlots.settings, sheet: true, placeholder: "settingsOverlay", title: "Settings" },
+            { tag: "onboarding", slot: ScreenSlots.onboarding, onboarding: true, placeholder: "onboarding", title: "Welcome" },
+            { tag: "session", slot: ScreenSlots.session, session: true, placeholder: "sessionRunner",
+              title: "Study session" }
+        ];
+    }
+    function test_everySlotShowsItsPageOrPlaceholder(data) {
+        const shell = AppFixtures.demoShell(0);
+        const root = makeRoot(shell);
+        if (data.subject)
+            shell.state.openSubject(AppFixtures.firstSubjectID(shell));
+        else if (data.sheet)
+            shell.state.openSheet(data.slot, {});
+        else if (data.onboarding)
+            AppFixtures.setOnboarded(shell, false);
+        else if (data.session)
+            AppFixtures.startSession(shell);
+        else
+            shell.state.go(data.page);
+        tryVerify(() => findChild(root, "slot:" + data.slot) !== null, 1000, "the slot's view is made");
+        const view = findChild(root, "slot:" + data.slot);
+        compare(view.filled, ScreenSlots.filled(data.slot));
+        if (view.filled) {
+            verify(view.item, "the module's file is made");
+            compare(view.item.context, shell.context);
+        } else {
+            const placeholder = findChild(root, data.placeholder);
+            verify(placeholder, data.placeholder);
+            compare(placeholder.title, data.title);
+        }
+        if (data.sheet) {
+            shell.state.closeSheet(data.slot);
+            tryVerify(() => findChild(root, "slot:" + data.slot) === null, 1000, "a closed sheet is let go");
+        }
+    }
+
+    function test_libraryPageIsTheModules() {
         const shell = AppFixtures.demoShell(3);
         const root = makeRoot(shell);
         shell.state.go(RoutePage.Library);
         const page = findChild(root, "libraryPage");
         verify(page);
-        verify(!findChild(page, "libraryEmpty").visible);
-        const row = findChild(page, "libraryRow");
-        compare(row.title, "Study notes 1", "newest first");
-        mouseClick(row);
-        verify(shell.library.viewerOpen);
-        tryCompare(findChild(page, "docViewer"), "opened", true);
-        shell.library.deleteOpen();
-        verify(!shell.library.viewerOpen);
-        // The store announces changes on the event loop; the list follows then.
-        tryCompare(shell.library, "count", 2);
+        compare(page.context, shell.context);
+        compare(page.model.documents.count, 3);
     }
 
     function test_routeOfAnArchivedOrUnknownSubjectShowsToday() {
@@ -187,11 +236,11 @@ TestCase {
                                              { shell: shell, width: data.width, height: data.height });
         verify(window);
         if (data.viewer)
-            shell.library.open(findChild(window.contentItem, "libraryRow").persistentID);
+            findChild(window.contentItem, "libraryPage").model.open(findChild(window.contentItem, "libraryRow").persistentID);
         if (data.menu)
             findChild(window.contentItem, "menuButton").clicked();
         waitForRendering(window.contentItem);
         wait(400);
-        verify(AppFixtures.savePng(window.contentItem, "window-" + data.tag).length > 0);
+        verify(Fixtures.savePng(window.contentItem, "window-" + data.tag).length > 0);
     }
 }

@@ -1,22 +1,25 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Tolvi.App
 import Tolvi.Design
+import Tolvi.Screens.Subject
+import Tolvi.Shell
 
 // Every study document the AI wrote, across all subjects, newest first; a
-// row opens the document in the viewer sheet.
+// row opens the document in the viewer sheet. The window gives the page its
+// context (TLPage); the rules live in LibraryPageModel.
 TLPage {
     id: library
-    required property AppShell shell
-    readonly property LibraryModel documents: shell.library
+    readonly property LibraryPageModel model: vm
 
     objectName: "libraryPage"
-    appState: shell.state
     title: qsTranslate("Tolvi", "Library")
     subtitle: qsTranslate("Tolvi", "Summaries, cheat sheets, study lists, mind maps and more, across all subjects.")
-    // A page built anew starts with no document open.
-    Component.onCompleted: documents.close()
+
+    LibraryPageModel {
+        id: vm
+        context: library.context
+    }
 
     Column {
         width: parent.width
@@ -24,16 +27,16 @@ TLPage {
 
         TLEmpty {
             objectName: "libraryEmpty"
-            visible: library.documents.count === 0
+            visible: vm.documents.count === 0
             title: qsTranslate("Tolvi", "Nothing generated yet")
             message: qsTranslate("Tolvi", "Open a subject → Generated.")
         }
 
         Repeater {
-            model: library.documents
+            model: vm.documents
             delegate: TLRow {
                 id: docRow
-                required property var persistentID
+                required property double persistentID
                 required property string title
                 required property string kindLabel
                 required property string subjectName
@@ -41,7 +44,7 @@ TLPage {
                 x: -12
                 width: parent.width + 24
                 Accessible.name: docRow.title
-                onClicked: library.documents.open(docRow.persistentID)
+                onClicked: vm.open(docRow.persistentID)
 
                 Item {
                     width: docRow.width - 20
@@ -78,6 +81,6 @@ TLPage {
     }
 
     DocViewerSheet {
-        documents: library.documents
+        documents: vm
     }
 }

@@ -1,5 +1,6 @@
+import QtQuick
+
 // A page whose screen comes later: the page frame with its title alone.
 TLPage {
-    id: placeholder
     objectName: "placeholderPage"
 }

@@ -1,5 +1,5 @@
 import QtQuick
-import Tolvi.App
+import Tolvi.Shell
 import Tolvi.Design
 
 // The 52-point bar across the top of a page: the page's own leading and
@@ -63,7 +63,7 @@ Item {
             side: 30
             iconSize: 17
             label: "Search (Ctrl+K)"
-            onClicked: bar.appState.searchOpen = true
+            onClicked: bar.appState.openSheet(ScreenSlots.search, {})
         }
         StudyNowButton {
             objectName: "pageBarStudyNow"
@@ -71,7 +71,7 @@ Item {
             visible: bar.appState.sidebarHidden
             designHeight: 32
             glyphSize: 13
-            onClicked: bar.appState.setupOpen = true
+            onClicked: bar.appState.openSheet(ScreenSlots.setup, {})
         }
     }
 }

@@ -1,12 +1,13 @@
 import QtQuick
-import Tolvi.App
 import Tolvi.Design
+import Tolvi.Screens.Subject
+import Tolvi.Shell
 
 // The sheet of one generated document: its text rendered, copy, save as a
 // Markdown file, and delete.
 AppSheet {
     id: viewer
-    required property LibraryModel documents
+    required property LibraryPageModel documents
 
     objectName: "docViewer"
     title: documents.openTitle

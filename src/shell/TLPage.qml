@@ -1,13 +1,15 @@
 import QtQuick
 import QtQuick.Templates as T
-import Tolvi.App
+import Tolvi.Shell
 import Tolvi.Design
 
 // The standard frame of a full page: the page bar, then one scrolling column
-// with the page's title, subtitle and content.
+// with the page's title, subtitle and content. A page declares its title,
+// subtitle and actions (the bar's trailing controls); the frame draws the rest.
+// The window gives every page its context.
 Rectangle {
     id: page
-    required property AppState appState
+    required property ScreenContext context
     property string title: ""
     property string subtitle: ""
     property alias actions: bar.trailing
@@ -50,7 +52,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        appState: page.appState
+        appState: page.context.state
         leadingPadding: 40
     }
 }

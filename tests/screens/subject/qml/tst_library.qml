@@ -1,0 +1,72 @@
+import QtQuick
+import QtTest
+import Tolvi.Shell
+import Tolvi.Testing
+
+// The Library page in the slot harness: its rows, the viewer sheet, the empty
+// state, and pictures in both appearances at the default and minimum sizes.
+TestCase {
+    id: testCase
+    name: "Library"
+    when: windowShown
+
+    Component {
+        id: harness
+        SlotHarness {}
+    }
+
+    function show(context, props) {
+        const window = createTemporaryObject(harness, testCase,
+                                             Object.assign({ slot: ScreenSlots.library, context: context }, props || {}));
+        verify(window);
+        verify(window.view, "a module fills the Library's slot");
+        waitForRendering(window.contentItem);
+        return window;
+    }
+
+    function test_listsAndOpensDocuments() {
+        const window = show(Fixtures.demoContext(3));
+        const page = window.view;
+        compare(page.objectName, "libraryPage");
+        verify(!findChild(page, "libraryEmpty").visible);
+        const row = findChild(page, "libraryRow");
+        compare(row.title, "Study notes 1", "newest first");
+        mouseClick(row);
+        verify(page.model.viewerOpen);
+        tryCompare(findChild(page, "docViewer"), "opened", true);
+        page.model.deleteOpen();
+        verify(!page.model.viewerOpen);
+        tryCompare(findChild(page, "docViewer"), "opened", false);
+        // The store announces changes on the event loop; the list follows then.
+        tryCompare(page.model.documents, "count", 2);
+    }
+
+    function test_emptyLibrarySaysWhereDocumentsComeFrom() {
+        const page = show(Fixtures.emptyContext()).view;
+        verify(findChild(page, "libraryEmpty").visible);
+        compare(findChild(page, "libraryEmpty").title, "Nothing generated yet");
+    }
+
+    function test_pictures_data() {
+        return [
+            { tag: "light-1280", appearance: "light", width: 1280, height: 820, docs: 5 },
+            { tag: "dark-1280", appearance: "dark", width: 1280, height: 820, docs: 5 },
+            { tag: "light-680", appearance: "light", width: 680, height: 540, docs: 5 },
+            { tag: "dark-680", appearance: "dark", width: 680, height: 540, docs: 5 },
+            { tag: "empty-dark-1280", appearance: "dark", width: 1280, height: 820, docs: 0 },
+            { tag: "viewer-light-1280", appearance: "light", width: 1280, height: 820, docs: 3, viewer: true },
+            { tag: "viewer-dark-680", appearance: "dark", width: 680, height: 540, docs: 3, viewer: true }
+        ];
+    }
+    function test_pictures(data) {
+        const window = show(data.docs > 0 ? Fixtures.demoContext(data.docs) : Fixtures.emptyContext(),
+                            { appearance: data.appearance, width: data.width, height: data.height });
+        if (data.viewer) {
+            window.view.model.open(findChild(window.view, "libraryRow").persistentID);
+            tryCompare(findChild(window.view, "docViewer"), "opened", true);
+        }
+        waitForRendering(window.contentItem);
+        wait(300);
+        verify(Fixtures.savePng(window.contentItem, "library-" + data.tag).length > 0);
+    }
+}

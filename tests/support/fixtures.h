@@ -1,0 +1,26 @@
+#pragma once
+// What a screen's Quick test starts from: the window's context over a fresh
+// store in memory (the demo library, or only the default records), and
+// pictures of windows. SlotHarness.qml loads any slot with such a context.
+#include "shell/screen_context.h"
+
+#include <QObject>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+class Fixtures : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit Fixtures(QObject* parent = nullptr) : QObject(parent) {}
+
+    // A context over the demo library (onboarded) with `documents` generated
+    // study documents added to it, and its own window state.
+    Q_INVOKABLE ScreenContext* demoContext(int documents = 0);
+    // A context over a store with its default records and no subject.
+    Q_INVOKABLE ScreenContext* emptyContext();
+    // Saves the picture of the item's window as "<name>.png" in the test's
+    // picture folder; returns the path, or "" when nothing was written.
+    Q_INVOKABLE QString savePng(QQuickItem* item, const QString& name);
+};

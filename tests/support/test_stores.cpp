@@ -1,0 +1,37 @@
+#include "test_stores.h"
+
+#include "app/startup.h"
+#include "model/app_settings.h"
+#include "model/generated.h"
+#include "model/subject.h"
+#include "selftest/demo_library.h"
+
+namespace TestStores {
+
+std::unique_ptr<ModelContext> demo(int documents) {
+    auto store = ModelContext::openInMemory();
+    Startup::ensureDefaults(*store);
+    seedDemo(*store, true);
+    store->currentSettings()->setOnboarded(true);
+    const QList<Subject*> subjects = store->fetch<Subject>();
+    const QList<GeneratedKind> kinds = {GeneratedKind::summary, GeneratedKind::cheatSheet, GeneratedKind::glossary,
+                                        GeneratedKind::mindMap};
+    for (int i = 0; i < documents; ++i) {
+        auto* doc = store->insert(new GeneratedDoc(kinds[i % kinds.size()], QStringLiteral("Study notes %1").arg(i + 1),
+                                                   QStringLiteral("# Notes %1\n\n- first point\n- second point\n").arg(i + 1)));
+        doc->setCreatedAt(QDateTime::currentDateTime().addSecs(-3600 * (i + 1)));
+        if (!subjects.isEmpty()) doc->setSubject(subjects[i % subjects.size()]);
+    }
+    store->save();
+    return store;
+}
+
+std::unique_ptr<ModelContext> empty() {
+    auto store = ModelContext::openInMemory();
+    Startup::ensureDefaults(*store);
+    store->currentSettings()->setOnboarded(true);
+    store->save();
+    return store;
+}
+
+} // namespace TestStores

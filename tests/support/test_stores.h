@@ -1,0 +1,12 @@
+#pragma once
+// The stores that window and screen tests start from, in memory: the demo
+// library (onboarded, with a number of generated study documents added), or
+// only the default records.
+#include "model/model_context.h"
+
+#include <memory>
+
+namespace TestStores {
+std::unique_ptr<ModelContext> demo(int documents = 0);
+std::unique_ptr<ModelContext> empty();
+} // namespace TestStores
