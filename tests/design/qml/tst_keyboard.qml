@@ -1,9 +1,10 @@
 import QtQuick
 import QtTest
 import Tolvi.Design
+import "Colors.js" as Colors
 
-// Every button-like control is pressed by Return, the keypad Enter and Space
-// alike.
+// Every control shows keyboard focus as an ink border; every button-like
+// control is pressed by Return, the keypad Enter and Space alike.
 TestCase {
     id: testCase
     name: "Keyboard"
@@ -52,11 +53,30 @@ TestCase {
             items: [{ title: "Archive", glyph: "folder" }]
         }
     }
+    Component {
+        id: textFieldComponent
+        TLTextField { x: 20; y: 20; placeholderText: "Search" }
+    }
+    Component {
+        id: editorComponent
+        TLTextEditor { x: 20; y: 20; width: 300; minHeight: 80 }
+    }
+    Component {
+        id: chromeComponent
+        TLInputChrome {
+            x: 20; y: 20; width: 300
+            TextInput { width: parent.width; focus: true; text: "Notes" }
+        }
+    }
 
-    // The focusable control of what `component` makes.
+    function cleanup() {
+        Theme.appearance = "system"
+    }
+
+    // What `component` makes, and the focusable control in it.
     function make(component) {
         const made = createTemporaryObject(component, testCase)
-        return findChild(made, "segment0") || findChild(made, "actionRow0") || made
+        return { made: made, control: findChild(made, "segment0") || findChild(made, "actionRow0") || made }
     }
 
     function buttons() {
@@ -68,6 +88,36 @@ TestCase {
             { tag: "segment", component: segmentedComponent },
             { tag: "menu row", component: menuComponent }
         ]
+    }
+
+    function test_focusIsVisible_data() {
+        const all = buttons().concat([
+            { tag: "text field", component: textFieldComponent },
+            { tag: "text editor", component: editorComponent },
+            { tag: "input box", component: chromeComponent }
+        ])
+        const out = []
+        for (const appearance of ["light", "dark"]) {
+            for (const control of all)
+                out.push({ tag: control.tag + ", " + appearance, component: control.component, appearance: appearance })
+        }
+        return out
+    }
+
+    // The top edge, away from any label, turns to the focus ink. (grabImage
+    // places an item by its own x and y, so a control inside another is read
+    // through the item made.)
+    function test_focusIsVisible(data) {
+        Theme.appearance = data.appearance
+        const { made, control } = make(data.component)
+        const edge = () => {
+            const at = control.mapToItem(made, control.width / 2, 0)
+            return grabImage(made).pixel(at.x, at.y)
+        }
+        verify(!Colors.near(edge(), Theme.focus, 24), "no focus border yet: " + edge())
+        control.forceActiveFocus(Qt.TabFocusReason)
+        verify(control.activeFocus)
+        verify(Colors.near(edge(), Theme.focus, 2), "focus border: " + edge())
     }
 
     function test_keysPress_data() {
@@ -83,7 +133,7 @@ TestCase {
 
     // Down on the key press, clicked once on its release.
     function test_keysPress(data) {
-        const control = make(data.component)
+        const control = make(data.component).control
         let clicks = 0
         control.clicked.connect(() => clicks++)
         control.forceActiveFocus(Qt.TabFocusReason)
