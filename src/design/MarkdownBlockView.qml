@@ -183,6 +183,17 @@ Item {
                 columns: Math.max(1, ...root.block.rows.map(r => r.length))
                 columnSpacing: 16
                 rowSpacing: 6
+                // The cells exist only once the repeater has made them, and
+                // their heights settle only as the grid lays them out: the
+                // rule takes its place after every layout.
+                onPositioningComplete: {
+                    let h = 0
+                    for (let c = 0; c < grid.columns; ++c) {
+                        const cell = cells.itemAt(c)
+                        if (cell) h = Math.max(h, cell.height)
+                    }
+                    rule.y = grid.y + h + grid.rowSpacing / 2
+                }
                 Repeater {
                     id: cells
                     model: {
@@ -194,6 +205,8 @@ Item {
                     }
                     delegate: BlockText {
                         required property var modelData
+                        required property int index
+                        objectName: "cell" + index
                         px: root.baseSize - 1
                         wrapMode: TextEdit.NoWrap
                         font.weight: modelData.header ? Font.DemiBold : Font.Normal
@@ -202,15 +215,8 @@ Item {
                 }
             }
             Rectangle {
+                id: rule
                 x: grid.x
-                y: {
-                    let h = 0
-                    for (let c = 0; c < grid.columns; ++c) {
-                        const cell = cells.itemAt(c)
-                        if (cell) h = Math.max(h, cell.height)
-                    }
-                    return grid.y + h + grid.rowSpacing / 2
-                }
                 width: grid.width
                 height: 1
                 color: Theme.lineStrong

@@ -31,7 +31,10 @@ Item {
             x: page.titleX
             anchors.verticalCenter: parent.verticalCenter
             width: page.width - page.titleX
+            objectName: "title"
             text: page.title
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             size: 32
             weight: Font.DemiBold
             font.letterSpacing: -0.025 * Theme.scale.len(32)
@@ -46,7 +49,10 @@ Item {
         y: titleLine.height + 6
         width: page.width
         visible: page.subtitle !== ""
+        objectName: "subtitle"
         text: page.subtitle
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         size: 15
         color: Theme.inkSecondary
         wrapMode: Text.Wrap

@@ -41,6 +41,8 @@ T.Button {
     hoverEnabled: true
     opacity: enabled ? 1 : 0.45
     Accessible.name: text
+    // Return and the keypad Enter press it as Space does.
+    ButtonKeys.enter: true
 
     contentItem: TLButtonLabel {
         text: control.text

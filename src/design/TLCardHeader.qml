@@ -17,7 +17,10 @@ Item {
     TLText {
         id: titleText
         anchors.verticalCenter: parent.verticalCenter
+        objectName: "title"
         text: Theme.text(header.title)
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         size: 18
         weight: Font.DemiBold
     }

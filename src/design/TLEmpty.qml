@@ -16,7 +16,10 @@ Item {
         id: titleText
         y: 14
         width: empty.width
+        objectName: "title"
         text: Theme.text(empty.title)
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         size: 15
         weight: Font.Medium
         color: Theme.inkSecondary
@@ -27,7 +30,10 @@ Item {
         y: titleText.y + titleText.height + 4
         width: empty.width
         visible: empty.message !== ""
+        objectName: "message"
         text: Theme.text(empty.message)
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         size: 14
         color: Theme.inkMuted
         wrapMode: Text.Wrap

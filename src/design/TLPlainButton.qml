@@ -15,6 +15,8 @@ T.AbstractButton {
     hoverEnabled: true
     opacity: !enabled ? 0.45 : pressed ? 0.8 : 1
     Accessible.name: text
+    // Return and the keypad Enter press it as Space does.
+    ButtonKeys.enter: true
 
     Rectangle {
         z: 1

@@ -5,7 +5,8 @@ import Tolvi.Design
 // sides, on the selected fill when `selected`, else on the hover fill under
 // the pointer. It is at least 40 × the interface scale points high (46 at the
 // default scale). Content texts use `foreground`: ink when selected, else
-// secondary ink. Clicking it emits clicked().
+// secondary ink. Clicking it emits clicked(). Assistive tools are told
+// whether it is the selected row.
 TLPlainButton {
     id: row
 
@@ -13,6 +14,8 @@ TLPlainButton {
     readonly property color foreground: selected ? Theme.ink : Theme.inkSecondary
     default property alias content: body.data
 
+    Accessible.selectable: true
+    Accessible.selected: selected
     implicitWidth: body.implicitWidth + 20
     implicitHeight: Math.max(Theme.scale.row(40), body.implicitHeight)
 

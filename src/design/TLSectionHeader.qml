@@ -21,7 +21,10 @@ Item {
             id: titleText
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, parent.width - trailingHolder.width - 8)
+            objectName: "title"
             text: Theme.text(header.title)
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             size: 13
             color: Theme.inkMuted
             elide: Text.ElideRight

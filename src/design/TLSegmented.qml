@@ -48,8 +48,14 @@ Rectangle {
                 implicitWidth: Theme.scale.len(12) * 2 + segmentText.implicitWidth
                 implicitHeight: Theme.scale.len(28)
                 text: Theme.text(modelData.label)
+                // A radio button to assistive tools, checked when selected.
+                // Exclusive, so choosing the chosen segment again keeps it.
+                checkable: true
+                autoExclusive: true
                 checked: selected
                 Accessible.role: Accessible.RadioButton
+                Accessible.checkable: true
+                Accessible.checked: selected
                 onClicked: {
                     control.selection = segment.modelData.value
                     control.activated(segment.modelData.value)

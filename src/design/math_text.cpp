@@ -175,7 +175,10 @@ const QString &mathSymbols() {
 }
 
 QString spaceMathOperators(const QString &text) {
-    static const QRegularExpression spaced(QStringLiteral("(?<=\\S)([\u00B7\u22C5\u00D7\u00F7])(?=\\S)"));
+    // With Unicode properties \S leaves out every space character (no-break
+    // and thin spaces too), not only the ASCII ones.
+    static const QRegularExpression spaced(QStringLiteral("(?<=\\S)([\u00B7\u22C5\u00D7\u00F7])(?=\\S)"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
     return QString(text).replace(spaced, QStringLiteral("\u2009\\1\u2009"));
 }
 

@@ -9,7 +9,9 @@
 const QString &mathSymbols();
 
 // Puts a thin space (U+2009) on each side of "·", "⋅", "×" or "÷" standing
-// directly between two characters that are not white space.
+// directly between two characters that are not white space. Every Unicode
+// space counts as white space: a no-break or thin space beside the operator
+// keeps it as written.
 QString spaceMathOperators(const QString &text);
 
 // The Qt rich-text (HTML) form of `text` at the base size `size` (design

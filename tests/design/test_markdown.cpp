@@ -153,6 +153,17 @@ private slots:
                                       << "×3 and 3×";
         QTest::newRow("chained") << "2×3×4"
                                  << "2" + kThin + kTimes + kThin + "3" + kThin + kTimes + kThin + "4";
+        // Any Unicode space beside the operator is a space, not text to space from.
+        QTest::newRow("no-break spaces kept") << "2\u00A0×\u00A03"
+                                              << "2\u00A0×\u00A03";
+        QTest::newRow("thin spaces not doubled") << "2" + kThin + kTimes + kThin + "3"
+                                                 << "2" + kThin + kTimes + kThin + "3";
+        QTest::newRow("narrow no-break and ideographic") << "a\u202F÷\u3000b"
+                                                         << "a\u202F÷\u3000b";
+        QTest::newRow("no-break on one side") << "2\u00A0⋅3"
+                                              << "2\u00A0⋅3";
+        QTest::newRow("letters beyond ASCII are text") << "α×β"
+                                                       << "α" + kThin + kTimes + kThin + "β";
     }
     void operatorSpacing() {
         QFETCH(QString, text);

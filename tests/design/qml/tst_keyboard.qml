@@ -1,0 +1,172 @@
+import QtQuick
+import QtTest
+import Tolvi.Design
+import "Colors.js" as Colors
+
+// Every control shows keyboard focus as an ink border; every button-like
+// control is pressed by Return, the keypad Enter and Space alike.
+TestCase {
+    id: testCase
+    name: "Keyboard"
+    when: windowShown
+    visible: true
+    width: 500
+    height: 300
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.page
+    }
+
+    Component {
+        id: buttonComponent
+        TLButton { x: 20; y: 20; text: "Start session" }
+    }
+    Component {
+        id: iconButtonComponent
+        TLIconButton { x: 20; y: 20; glyph: "sidebar"; label: "Hide sidebar" }
+    }
+    Component {
+        id: plainButtonComponent
+        TLPlainButton {
+            x: 20; y: 20; width: 120; height: 40; text: "Biology"
+            TLText { anchors.centerIn: parent; text: "Biology" }
+        }
+    }
+    Component {
+        id: rowComponent
+        TLRow { x: 20; y: 20; width: 300; text: "Lecture 3"; TLText { text: "Lecture 3" } }
+    }
+    // The control under test is the first segment or the first menu row.
+    Component {
+        id: segmentedComponent
+        TLSegmented {
+            x: 20; y: 20
+            options: [{ value: "weekly", label: "Weekly" }, { value: "cram", label: "Cram" }]
+            selection: "cram"
+        }
+    }
+    Component {
+        id: menuComponent
+        ActionMenu {
+            x: 20; y: 20
+            items: [{ title: "Archive", glyph: "folder" }]
+        }
+    }
+    Component {
+        id: textFieldComponent
+        TLTextField { x: 20; y: 20; placeholderText: "Search" }
+    }
+    Component {
+        id: editorComponent
+        TLTextEditor { x: 20; y: 20; width: 300; minHeight: 80 }
+    }
+    Component {
+        id: chromeComponent
+        TLInputChrome {
+            x: 20; y: 20; width: 300
+            TextInput { width: parent.width; focus: true; text: "Notes" }
+        }
+    }
+
+    function cleanup() {
+        Theme.appearance = "system"
+    }
+
+    // What `component` makes, and the focusable control in it.
+    function make(component) {
+        const made = createTemporaryObject(component, testCase)
+        return { made: made, control: findChild(made, "segment0") || findChild(made, "actionRow0") || made }
+    }
+
+    function buttons() {
+        return [
+            { tag: "button", component: buttonComponent },
+            { tag: "icon button", component: iconButtonComponent },
+            { tag: "plain button", component: plainButtonComponent },
+            { tag: "row", component: rowComponent },
+            { tag: "segment", component: segmentedComponent },
+            { tag: "menu row", component: menuComponent }
+        ]
+    }
+
+    function test_focusIsVisible_data() {
+        const all = buttons().concat([
+            { tag: "text field", component: textFieldComponent },
+            { tag: "text editor", component: editorComponent },
+            { tag: "input box", component: chromeComponent }
+        ])
+        const out = []
+        for (const appearance of ["light", "dark"]) {
+            for (const control of all)
+                out.push({ tag: control.tag + ", " + appearance, component: control.component, appearance: appearance })
+        }
+        return out
+    }
+
+    // The top edge, away from any label, turns to the focus ink. (grabImage
+    // places an item by its own x and y, so a control inside another is read
+    // through the item made.)
+    function test_focusIsVisible(data) {
+        Theme.appearance = data.appearance
+        const { made, control } = make(data.component)
+        const edge = () => {
+            const at = control.mapToItem(made, control.width / 2, 0)
+            return grabImage(made).pixel(at.x, at.y)
+        }
+        verify(!Colors.near(edge(), Theme.focus, 24), "no focus border yet: " + edge())
+        control.forceActiveFocus(Qt.TabFocusReason)
+        verify(control.activeFocus)
+        verify(Colors.near(edge(), Theme.focus, 2), "focus border: " + edge())
+    }
+
+    function test_keysPress_data() {
+        const out = []
+        for (const control of buttons()) {
+            for (const key of [{ name: "Return", key: Qt.Key_Return }, { name: "keypad Enter", key: Qt.Key_Enter },
+                               { name: "Space", key: Qt.Key_Space }]) {
+                out.push({ tag: control.tag + ", " + key.name, component: control.component, key: key.key })
+            }
+        }
+        return out
+    }
+
+    // Down on the key press, clicked once on its release.
+    function test_keysPress(data) {
+        const control = make(data.component).control
+        let clicks = 0
+        control.clicked.connect(() => clicks++)
+        control.forceActiveFocus(Qt.TabFocusReason)
+        keyPress(data.key)
+        verify(control.pressed, "pressed while the key is down")
+        compare(clicks, 0)
+        keyRelease(data.key)
+        verify(!control.pressed)
+        compare(clicks, 1)
+    }
+
+    // The pressed button takes Return; keys it has no use for go on to what holds it.
+    Component {
+        id: hostComponent
+        FocusScope {
+            property int returns: 0
+            property alias button: hosted
+            width: 200; height: 100
+            Keys.onReturnPressed: returns++
+            Keys.onEscapePressed: returns += 100
+            TLButton { id: hosted; text: "Save"; focus: true }
+        }
+    }
+
+    function test_returnStopsAtTheButton() {
+        const host = createTemporaryObject(hostComponent, testCase)
+        let clicks = 0
+        host.button.clicked.connect(() => clicks++)
+        host.button.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        compare(clicks, 1)
+        compare(host.returns, 0)
+        keyClick(Qt.Key_Escape)
+        compare(host.returns, 100)
+    }
+}
