@@ -16,7 +16,7 @@ TLIconButton {
     side: 30
     iconSize: 18
     weight: 2.4
-    label: "Menu"
+    label: qsTrId("Menu")
     onClicked: popup.opened ? popup.close() : popup.open()
 
     T.Popup {

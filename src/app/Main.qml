@@ -4,7 +4,7 @@ import Tolvi.App
 Window {
     id: window
     required property AppShell shell
-    title: qsTr("Tolvi Study")
+    title: qsTrId("Tolvi Study")
     visible: true
     width: 1280
     height: 820

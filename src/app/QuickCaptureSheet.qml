@@ -74,9 +74,9 @@ T.Popup {
                 }
                 Column {
                     spacing: 2
-                    TLText { text: qsTranslate("Tolvi", "Quick capture"); size: 18; weight: Font.DemiBold }
+                    TLText { text: qsTrId("Quick capture"); size: 18; weight: Font.DemiBold }
                     TLText {
-                        text: qsTranslate("Tolvi", "A question for later, a test date, something to look up.")
+                        text: qsTrId("A question for later, a test date, something to look up.")
                         size: 14
                         color: Theme.inkMuted
                     }
@@ -89,7 +89,7 @@ T.Popup {
                 side: 30
                 iconSize: 16
                 weight: 1.8
-                label: qsTranslate("Tolvi", "Close")
+                label: qsTrId("Close")
                 onClicked: sheet.close()
             }
         }
@@ -99,7 +99,7 @@ T.Popup {
             objectName: "captureNote"
             width: parent.width
             minHeight: Theme.scale.len(150)
-            placeholderText: qsTranslate("Tolvi", "Type your note…")
+            placeholderText: qsTrId("Type your note…")
             text: vm.text
             onTextChanged: vm.text = text
             // Ctrl+Return saves the note; the window's own Ctrl+Return
@@ -114,7 +114,7 @@ T.Popup {
         }
 
         Item { width: 1; height: 18 }
-        TLText { text: qsTranslate("Tolvi", "Subject"); size: 13; weight: Font.Medium; color: Theme.inkMuted }
+        TLText { text: qsTrId("Subject"); size: 13; weight: Font.Medium; color: Theme.inkMuted }
         Item { width: 1; height: 8 }
         Flow {
             width: parent.width
@@ -174,7 +174,7 @@ T.Popup {
             height: saveButton.height
             TLText {
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTranslate("Tolvi", "Saved on this computer right away. No AI.")
+                text: qsTrId("Saved on this computer right away. No AI.")
                 size: 13.5
                 color: Theme.inkMuted
             }
@@ -184,7 +184,7 @@ T.Popup {
                 TLButton {
                     kind: TLButton.Secondary
                     designHeight: 36
-                    text: qsTranslate("Tolvi", "Cancel")
+                    text: qsTrId("Cancel")
                     onClicked: sheet.close()
                 }
                 TLButton {
@@ -192,7 +192,7 @@ T.Popup {
                     objectName: "captureSave"
                     kind: TLButton.Primary
                     designHeight: 36
-                    text: qsTranslate("Tolvi", "Save")
+                    text: qsTrId("Save")
                     enabled: vm.canSave
                     onClicked: vm.save()
                     contentItem: ButtonKeyLabel {

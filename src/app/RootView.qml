@@ -89,7 +89,7 @@ Item {
                     context: root.shell.context
                     placeholder: OverlayPlaceholder {
                         objectName: "settingsOverlay"
-                        title: qsTranslate("Tolvi", "Settings")
+                        title: qsTrId("Settings")
                         onCloseRequested: root.appState.closeSheet(ScreenSlots.settings)
                     }
                 }
@@ -106,7 +106,7 @@ Item {
         SlotView {
             name: ScreenSlots.onboarding
             context: root.shell.context
-            placeholder: FullWindowPlaceholder { objectName: "onboarding"; title: qsTranslate("Tolvi", "Welcome") }
+            placeholder: FullWindowPlaceholder { objectName: "onboarding"; title: qsTrId("Welcome") }
         }
     }
     Component {
@@ -116,8 +116,8 @@ Item {
             context: root.shell.context
             placeholder: FullWindowPlaceholder {
                 objectName: "sessionRunner"
-                title: qsTranslate("Tolvi", "Study session")
-                actionText: qsTranslate("Tolvi", "End session")
+                title: qsTrId("Study session")
+                actionText: qsTrId("End session")
                 onAction: root.appState.endSession()
             }
         }
@@ -131,9 +131,9 @@ Item {
     }
     Repeater {
         model: [
-            { name: ScreenSlots.setup, title: qsTranslate("Tolvi", "Study now") },
-            { name: ScreenSlots.newSubject, title: qsTranslate("Tolvi", "New subject") },
-            { name: ScreenSlots.conceptSheet, title: qsTranslate("Tolvi", "Concept") }
+            { name: ScreenSlots.setup, title: qsTrId("Study now") },
+            { name: ScreenSlots.newSubject, title: qsTrId("New subject") },
+            { name: ScreenSlots.conceptSheet, title: qsTrId("Concept") }
         ]
         delegate: Loader {
             id: sheetLoader

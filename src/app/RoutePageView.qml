@@ -15,12 +15,12 @@ Item {
     readonly property var page: {
         switch (appState.route.page) {
         case RoutePage.Library:
-            return { slot: ScreenSlots.library, title: qsTranslate("Tolvi", "Library") };
+            return { slot: ScreenSlots.library, title: qsTrId("Library") };
         case RoutePage.Plan:
-            return { slot: ScreenSlots.plan, title: qsTranslate("Tolvi", "Plan") };
+            return { slot: ScreenSlots.plan, title: qsTrId("Plan") };
         case RoutePage.Progress:
-            return { slot: ScreenSlots.progress, title: qsTranslate("Tolvi", "Progress"),
-                     subtitle: qsTranslate("Tolvi", "Mastery, forecasts against real grades, your mistakes and what the AI cost.") };
+            return { slot: ScreenSlots.progress, title: qsTrId("Progress"),
+                     subtitle: qsTrId("Mastery, forecasts against real grades, your mistakes and what the AI cost.") };
         case RoutePage.Subject:
             if (subjectName.length > 0)
                 return { slot: ScreenSlots.subject, title: subjectName };
@@ -28,7 +28,7 @@ Item {
         default:
             break;
         }
-        return { slot: ScreenSlots.today, title: qsTranslate("Tolvi", "Today") };
+        return { slot: ScreenSlots.today, title: qsTrId("Today") };
     }
 
     // A subject archived while its page shows turns the page into Today: a

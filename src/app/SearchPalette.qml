@@ -87,7 +87,7 @@ Item {
                     selectedTextColor: Theme.ink
                     font.family: Theme.fontFamily
                     font.pointSize: Theme.scale.pointSize(Theme.scale.font(19))
-                    Accessible.name: qsTranslate("Tolvi", "Search subjects, topics, concepts, materials and documents")
+                    Accessible.name: qsTrId("Search subjects, topics, concepts, materials and documents")
                     Component.onCompleted: forceActiveFocus()
                     Keys.onDownPressed: searchPanel.moveByKey(1)
                     Keys.onUpPressed: searchPanel.moveByKey(-1)
@@ -153,7 +153,7 @@ Item {
                         }
                         TLText {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: qsTranslate("Tolvi", "Searching…")
+                            text: qsTrId("Searching…")
                             color: Theme.inkMuted
                             size: 15
                         }
@@ -163,7 +163,7 @@ Item {
                         leftPadding: 12
                         topPadding: 14
                         bottomPadding: 14
-                        text: qsTranslate("Tolvi", "Nothing found")
+                        text: qsTrId("Nothing found")
                         color: Theme.inkMuted
                         size: 15
                     }
@@ -268,9 +268,9 @@ Item {
                     spacing: 18
                     Repeater {
                         model: [
-                            { keys: ["↑", "↓"], label: qsTranslate("Tolvi", "move") },
-                            { keys: ["↩"], label: qsTranslate("Tolvi", "open") },
-                            { keys: ["esc"], label: qsTranslate("Tolvi", "close") }
+                            { keys: ["↑", "↓"], label: qsTrId("move") },
+                            { keys: ["↩"], label: qsTrId("open") },
+                            { keys: ["esc"], label: qsTrId("close") }
                         ]
                         Row {
                             id: hint
@@ -316,7 +316,7 @@ Item {
                     TLText {
                         x: 12
                         anchors.verticalCenter: clearButton.verticalCenter
-                        text: qsTranslate("Tolvi", "Recent searches")
+                        text: qsTrId("Recent searches")
                         color: Theme.inkMuted
                         weight: Font.Medium
                         size: 13
@@ -327,7 +327,7 @@ Item {
                         anchors.right: parent.right
                         kind: TLButton.Ghost
                         compact: true
-                        text: qsTranslate("Tolvi", "Clear")
+                        text: qsTrId("Clear")
                         onClicked: vm.clearRecent()
                     }
                 }

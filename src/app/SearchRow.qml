@@ -10,7 +10,7 @@ T.AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
     opacity: pressed ? 0.8 : 1
-    text: qsTranslate("Tolvi", "Search")
+    text: qsTrId("Search")
     Accessible.name: text
     Accessible.role: Accessible.Button
 

@@ -42,10 +42,10 @@ Rectangle {
         Item { width: 1; height: 6 }
         Repeater {
             model: [
-                { title: qsTranslate("Tolvi", "Today"), glyph: "sun", page: RoutePage.Today },
-                { title: qsTranslate("Tolvi", "Plan"), glyph: "calendar", page: RoutePage.Plan },
-                { title: qsTranslate("Tolvi", "Progress"), glyph: "progress", page: RoutePage.Progress },
-                { title: qsTranslate("Tolvi", "Library"), glyph: "library", page: RoutePage.Library }
+                { title: qsTrId("Today"), glyph: "sun", page: RoutePage.Today },
+                { title: qsTrId("Plan"), glyph: "calendar", page: RoutePage.Plan },
+                { title: qsTrId("Progress"), glyph: "progress", page: RoutePage.Progress },
+                { title: qsTrId("Library"), glyph: "library", page: RoutePage.Library }
             ]
             delegate: SidebarItem {
                 required property var modelData
@@ -69,7 +69,7 @@ Rectangle {
         height: plus.height + 6
         TLText {
             anchors.verticalCenter: plus.verticalCenter
-            text: qsTranslate("Tolvi", "Subjects")
+            text: qsTrId("Subjects")
             weight: Font.Medium
             size: 13
             color: Theme.inkMuted
@@ -82,7 +82,7 @@ Rectangle {
             side: 26
             iconSize: 16
             weight: 1.7
-            label: "New subject (Ctrl+N)"
+            label: qsTrId("New subject (Ctrl+N)")
             onClicked: sidebar.appState.openSheet(ScreenSlots.newSubject, {})
         }
     }
@@ -135,7 +135,7 @@ Rectangle {
         topPadding: 6
         bottomPadding: 6
         wrapMode: Text.Wrap
-        text: qsTranslate("Tolvi", "No subjects yet. Press Ctrl+N to add the first one.")
+        text: qsTrId("No subjects yet. Press Ctrl+N to add the first one.")
         size: 14
         color: Theme.inkMuted
     }

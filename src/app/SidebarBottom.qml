@@ -70,8 +70,8 @@ Item {
                 objectName: "quickCaptureRow"
                 width: parent.width - gear.width - parent.spacing
                 glyph: "pencil"
-                title: qsTranslate("Tolvi", "Quick capture")
-                tooltip: qsTranslate("Tolvi", "Quick capture (Ctrl+Shift+N)")
+                title: qsTrId("Quick capture")
+                tooltip: qsTrId("Quick capture (Ctrl+Shift+N)")
                 onClicked: bottom.appState.openSheet(ScreenSlots.capture, {})
             }
             TLIconButton {
@@ -80,7 +80,7 @@ Item {
                 glyph: "gear"
                 side: 34
                 iconSize: 18
-                label: "Settings (Ctrl+,)"
+                label: qsTrId("Settings (Ctrl+,)")
                 onClicked: bottom.appState.openSheet(ScreenSlots.settings, {})
             }
         }

@@ -21,8 +21,8 @@ Row {
         glyph: "sidebar"
         side: 30
         iconSize: 18
-        label: titleRow.appState.sidebarHidden ? qsTranslate("Tolvi", "Show sidebar (Ctrl+Alt+S)")
-                                            : qsTranslate("Tolvi", "Hide sidebar (Ctrl+Alt+S)")
+        label: titleRow.appState.sidebarHidden ? qsTrId("Show sidebar (Ctrl+Alt+S)")
+                                            : qsTrId("Hide sidebar (Ctrl+Alt+S)")
         onClicked: titleRow.sidebarToggled()
     }
     TolviLockup {

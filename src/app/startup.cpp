@@ -5,6 +5,7 @@
 #include "app/interface_language.h"
 #include "materials/daily_reminder.h"
 #include "model/app_settings.h"
+#include "model/localization.h"
 #include "model/model_context.h"
 #include "model/private_files.h"
 #include "model/study_profile.h"
@@ -123,6 +124,7 @@ void installTranslation(const QSettings& userDefaults) {
 Started start(const QStringList& arguments, QSettings& userDefaults) {
     const LaunchSwitches switches = LaunchSwitches::parse(arguments);
     installTranslation(userDefaults);
+    installInterfaceLanguageOverride();
 
     Started started;
     // A folder that cannot be made shows up as the store failing to open. The

@@ -18,7 +18,7 @@ Item {
         id: titleText
         anchors.verticalCenter: parent.verticalCenter
         objectName: "title"
-        text: Theme.text(header.title)
+        text: header.title
         Accessible.role: Accessible.Heading
         Accessible.name: text
         size: 18

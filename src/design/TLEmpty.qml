@@ -17,7 +17,7 @@ Item {
         y: 14
         width: empty.width
         objectName: "title"
-        text: Theme.text(empty.title)
+        text: empty.title
         Accessible.role: Accessible.StaticText
         Accessible.name: text
         size: 15
@@ -31,7 +31,7 @@ Item {
         width: empty.width
         visible: empty.message !== ""
         objectName: "message"
-        text: Theme.text(empty.message)
+        text: empty.message
         Accessible.role: Accessible.StaticText
         Accessible.name: text
         size: 14

@@ -32,13 +32,13 @@ Item {
         TLText {
             id: labelText
             width: parent.width
-            text: Theme.text(field.label)
+            text: field.label
             wrapMode: Text.Wrap
         }
         TLText {
             width: parent.width
             visible: field.hint !== ""
-            text: Theme.text(field.hint)
+            text: field.hint
             size: 13
             color: Theme.inkMuted
             wrapMode: Text.Wrap

@@ -16,7 +16,7 @@ TLPlainButton {
 
     implicitWidth: Theme.scale.len(side)
     implicitHeight: Theme.scale.len(side)
-    text: Theme.text(label)
+    text: label
     Accessible.name: text
 
     contentItem: Item {

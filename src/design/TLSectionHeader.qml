@@ -22,7 +22,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, parent.width - trailingHolder.width - 8)
             objectName: "title"
-            text: Theme.text(header.title)
+            text: header.title
             Accessible.role: Accessible.Heading
             Accessible.name: text
             size: 13

@@ -47,7 +47,7 @@ Rectangle {
                 focusRadius: 4
                 implicitWidth: Theme.scale.len(12) * 2 + segmentText.implicitWidth
                 implicitHeight: Theme.scale.len(28)
-                text: Theme.text(modelData.label)
+                text: modelData.label
                 // A radio button to assistive tools, checked when selected.
                 // Exclusive, so choosing the chosen segment again keeps it.
                 checkable: true

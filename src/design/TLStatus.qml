@@ -18,7 +18,7 @@ Row {
     }
     TLText {
         anchors.verticalCenter: parent.verticalCenter
-        text: Theme.text(status.label)
+        text: status.label
         size: 13
         color: Theme.inkMuted
     }

@@ -29,7 +29,7 @@ Rectangle {
         x: mark.visible ? mark.x + mark.width + 6 : 8
         width: Math.min(implicitWidth, tag.width - x - 8)
         anchors.verticalCenter: parent.verticalCenter
-        text: Theme.text(tag.text)
+        text: tag.text
         size: 12
         weight: Font.Medium
         color: Theme.inkSecondary

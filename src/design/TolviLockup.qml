@@ -18,7 +18,7 @@ Item {
     width: implicitWidth
     height: implicitHeight
     Accessible.role: Accessible.StaticText
-    Accessible.name: product !== "" ? Theme.text("Tolvi %1").arg(product) : Theme.text("Tolvi")
+    Accessible.name: product !== "" ? qsTrId("Tolvi %1").arg(product) : qsTrId("Tolvi")
 
     TLText {
         id: wordmark

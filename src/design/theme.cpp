@@ -87,7 +87,6 @@ QFont Theme::font(double px, int weight) {
     return f;
 }
 
-QString Theme::text(const QString& key) const { return localizedText(key); }
 
 QString Theme::longDate(const QDate& date) const { return longDateLabel(date); }
 

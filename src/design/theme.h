@@ -109,9 +109,6 @@ public:
     // The family "Outfit" at `px` design points (already scaled) and `weight`.
     static QFont font(double px, int weight = QFont::Normal);
 
-    // An interface text looked up in the interface language (the key itself
-    // when it has no translation).
-    Q_INVOKABLE QString text(const QString& key) const;
     // The glyph name of a study block type by its raw value ("quiz" → "quiz",
     // "flashcards" → "cards"); "learn"'s glyph for an unknown type.
     Q_INVOKABLE QString blockGlyph(const QString& blockType) const;

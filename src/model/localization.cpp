@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
 #include <QTranslator>
 #include <memory>
 #include <mutex>
@@ -70,6 +71,39 @@ void applyInterfaceLanguage(const std::optional<QString>& code) {
     if (!QFile::exists(file) || !translator->load(file)) return;
     o.code = mapped;
     o.translator = std::move(translator);
+}
+
+namespace {
+// While the override is set, answers every lookup of the program's own texts
+// (id-based, no context) from the override's table, or with the English key
+// itself, so that no later translator gets a say. Qt's own texts, which carry
+// a context, pass through.
+class OverrideTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        if ((context && *context) || !sourceText) return {};
+        std::lock_guard lock(overrideMutex);
+        const auto& o = currentOverride();
+        if (o.code.isEmpty()) return {};
+        const QString t = o.translator ? o.translator->translate(kTranslationContext, sourceText, disambiguation, n)
+                                       : QString();
+        return t.isEmpty() ? QString::fromUtf8(sourceText) : t;
+    }
+};
+} // namespace
+
+void installInterfaceLanguageOverride() {
+    static QPointer<OverrideTranslator> installed;
+    if (!QCoreApplication::instance()) return;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+    } else {
+        installed = new OverrideTranslator();
+        installed->setParent(QCoreApplication::instance());
+    }
+    QCoreApplication::installTranslator(installed);
 }
 
 std::optional<QString> interfaceLanguageOverride() {

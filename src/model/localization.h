@@ -24,6 +24,12 @@ inline QString localizedText(const char* english) { return localizedText(QString
 // missing translation clears the override. English needs no translation file.
 void applyInterfaceLanguage(const std::optional<QString>& code);
 std::optional<QString> interfaceLanguageOverride();
+// Puts the override in front of the application's translations, so that
+// every lookup of the program's texts (QML's qsTrId("…") included) follows it
+// as localizedText does. Called once the application object exists, and again
+// after another translator is installed (the newest is asked first): each
+// call puts the override back in front.
+void installInterfaceLanguageOverride();
 
 // The supported interface languages: "" (follow the system) first, then the
 // eleven codes with a translation of their own.

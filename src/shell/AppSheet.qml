@@ -58,7 +58,7 @@ T.Popup {
                 glyph: "xmark"
                 side: 28
                 iconSize: 16
-                label: "Close"
+                label: qsTrId("Close")
                 onClicked: sheet.close()
             }
         }

@@ -37,7 +37,7 @@ Item {
             glyph: "xmark"
             side: 30
             iconSize: 16
-            label: "Close"
+            label: qsTrId("Close")
             onClicked: overlay.closeRequested()
         }
     }

@@ -62,7 +62,7 @@ Item {
             glyph: "search"
             side: 30
             iconSize: 17
-            label: "Search (Ctrl+K)"
+            label: qsTrId("Search (Ctrl+K)")
             onClicked: bar.appState.openSheet(ScreenSlots.search, {})
         }
         StudyNowButton {

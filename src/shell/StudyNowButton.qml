@@ -9,7 +9,7 @@ TLButton {
     property bool showKeyCap: false
 
     kind: TLButton.Primary
-    text: Theme.text("Study now")
+    text: qsTrId("Study now")
 
     contentItem: StudyNowLabel {
         text: button.text

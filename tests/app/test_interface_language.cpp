@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QQmlEngine>
 #include <QTest>
 
 class TestInterfaceLanguage : public QObject {
@@ -13,6 +14,7 @@ private slots:
     void overrideNeedsASupportedLanguageWithATranslation_data();
     void overrideNeedsASupportedLanguageWithATranslation();
     void overrideAloneDecidesTheText();
+    void qmlTextsFollowTheSameRule();
     void savingWritesBothKeys();
     void relaunchKeepsTheRightArguments_data();
     void relaunchKeepsTheRightArguments();
@@ -68,6 +70,21 @@ void TestInterfaceLanguage::overrideAloneDecidesTheText() {
     QCOMPARE(localizedText("Start"), QStringLiteral("Start"));
     applyInterfaceLanguage(std::nullopt);
     QCOMPARE(localizedText("Start"), QStringLiteral("Beginnen"));
+    QCoreApplication::removeTranslator(&dutch);
+}
+
+void TestInterfaceLanguage::qmlTextsFollowTheSameRule() {
+    DutchTable dutch;
+    QCoreApplication::installTranslator(&dutch);
+    installInterfaceLanguageOverride();
+    QQmlEngine engine;
+    const auto shown = [&] { return engine.evaluate(QStringLiteral("qsTrId(\"Start\")")).toString(); };
+    QCOMPARE(shown(), QStringLiteral("Beginnen"));
+    applyInterfaceLanguage(QStringLiteral("en"));
+    QCOMPARE(shown(), localizedText("Start"));
+    QCOMPARE(shown(), QStringLiteral("Start"));
+    applyInterfaceLanguage(std::nullopt);
+    QCOMPARE(shown(), QStringLiteral("Beginnen"));
     QCoreApplication::removeTranslator(&dutch);
 }
 

@@ -62,7 +62,7 @@ AppSheet {
         TLButton {
             anchors.left: parent.left
             kind: TLButton.Danger
-            text: qsTranslate("Tolvi", "Delete")
+            text: qsTrId("Delete")
             onClicked: viewer.documents.deleteOpen()
         }
         Row {
@@ -71,17 +71,17 @@ AppSheet {
             spacing: 8
             TLButton {
                 kind: TLButton.Secondary
-                text: qsTranslate("Tolvi", "Copy")
+                text: qsTrId("Copy")
                 onClicked: viewer.documents.copyOpen()
             }
             TLButton {
                 kind: TLButton.Secondary
-                text: qsTranslate("Tolvi", "Save as…")
+                text: qsTrId("Save as…")
                 onClicked: viewer.documents.saveOpenWithDialog()
             }
             TLButton {
                 kind: TLButton.Primary
-                text: qsTranslate("Tolvi", "Done")
+                text: qsTrId("Done")
                 onClicked: viewer.close()
             }
         }

@@ -13,8 +13,8 @@ TLPage {
     readonly property LibraryPageModel model: vm
 
     objectName: "libraryPage"
-    title: qsTranslate("Tolvi", "Library")
-    subtitle: qsTranslate("Tolvi", "Summaries, cheat sheets, study lists, mind maps and more, across all subjects.")
+    title: qsTrId("Library")
+    subtitle: qsTrId("Summaries, cheat sheets, study lists, mind maps and more, across all subjects.")
 
     LibraryPageModel {
         id: vm
@@ -28,8 +28,8 @@ TLPage {
         TLEmpty {
             objectName: "libraryEmpty"
             visible: vm.documents.count === 0
-            title: qsTranslate("Tolvi", "Nothing generated yet")
-            message: qsTranslate("Tolvi", "Open a subject → Generated.")
+            title: qsTrId("Nothing generated yet")
+            message: qsTrId("Open a subject → Generated.")
         }
 
         Repeater {

@@ -8,7 +8,7 @@ TLPage {
     readonly property SamplePageModel model: vm
 
     objectName: "samplePage"
-    title: qsTranslate("Tolvi", "Sample")
+    title: qsTrId("Sample")
     subtitle: String(vm.subjects)
 
     SamplePageModel {
