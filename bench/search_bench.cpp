@@ -20,7 +20,7 @@
 
 #include "app/app_shell.h"
 #include "shell/app_state.h"
-#include "app/search_hits.h"
+#include "model/search_index.h"
 #include "app/search_palette_model.h"
 #include "model/model_context.h"
 #include "model/study_map.h"

@@ -1,6 +1,6 @@
 #include "quick_capture.h"
 
-#include "search_hits.h"
+#include "model/search_index.h"
 
 #include "model/generated.h"
 #include "model/localization.h"

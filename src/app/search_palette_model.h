@@ -3,7 +3,7 @@
 // selection, which block shows (hits, recent searches or nothing), the hits
 // with their matches marked, the count line, and what choosing a hit or a
 // recent search does. The palette QML holds only layout and bindings.
-#include "app/search_hits.h"
+#include "model/search_index.h"
 
 #include "shell/screen_model.h"
 

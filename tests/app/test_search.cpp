@@ -3,7 +3,7 @@
 // context, recent searches, the demo's initial query, and the subject a
 // capture is filed under.
 #include "app/quick_capture.h"
-#include "app/search_hits.h"
+#include "model/search_index.h"
 
 #include "model/clock.h"
 #include "model/generated.h"

@@ -1,6 +1,6 @@
-#include "search_hits.h"
+#include "search_index.h"
 
-#include "app/app_log.h"
+#include "model/log.h"
 #include "model/enums.h"
 #include "model/generated.h"
 #include "model/localization.h"
@@ -387,7 +387,7 @@ void SearchIndex::finishBuild() {
         m_stale[k] = false;
     }
     if (!texts.error.isEmpty())
-        qCWarning(lcApp) << "Reading the search texts beside the store failed; read them on the main thread:" << texts.error;
+        qCWarning(lcModel) << "Reading the search texts beside the store failed; read them on the main thread:" << texts.error;
     emit ready();
 }
 
