@@ -92,6 +92,24 @@ function(tolvi_qml_module target)
     set_property(GLOBAL APPEND PROPERTY TOLVI_QML_TEST_MODULES ${target})
   endif()
   set_property(TARGET ${target} PROPERTY TOLVI_SLOTS "${slots}")
+
+  # Each header compiles on its own (moc compiles a module's headers in one
+  # unit, which hides a missing include until another module copies one).
+  set(checks "")
+  foreach(file IN LISTS M_SOURCES)
+    if(file MATCHES "\\.h$")
+      get_filename_component(name ${file} NAME_WE)
+      set(check ${CMAKE_CURRENT_BINARY_DIR}/header_check/${name}.cpp)
+      file(CONFIGURE OUTPUT ${check} CONTENT "#include \"${CMAKE_CURRENT_SOURCE_DIR}/${file}\"\n")
+      list(APPEND checks ${check})
+    endif()
+  endforeach()
+  if(checks)
+    add_library(${target}_header_check OBJECT ${checks})
+    target_link_libraries(${target}_header_check PRIVATE ${target})
+    set_target_properties(${target}_header_check PROPERTIES AUTOMOC OFF)
+    tolvi_warnings(${target}_header_check)
+  endif()
 endfunction()
 
 # tolvi_write_qml_imports(): once every folder is read, writes the imports of
