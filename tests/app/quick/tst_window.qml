@@ -198,8 +198,8 @@ TestCase {
         const shell = AppFixtures.demoShell(0);
         const root = makeRoot(shell);
         shell.state.openSubject(999999);
-        const page = findChild(root, "placeholderPage");
-        compare(page.title, "Today");
+        verify(findChild(root, "slot:" + ScreenSlots.today), "Today's slot shows");
+        verify(!findChild(root, "slot:" + ScreenSlots.subject));
         compare(shell.state.route.page, RoutePage.Subject, "the route itself stays");
     }
 
