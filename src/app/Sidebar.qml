@@ -102,7 +102,7 @@ Rectangle {
         model: sidebar.shell.subjects
         delegate: SidebarItem {
             id: row
-            required property var persistentID
+            required property double persistentID
             required property string name
             required property string colorHex
             required property string daysText

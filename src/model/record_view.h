@@ -14,7 +14,8 @@ class RecordView : public QObject {
     Q_PROPERTY(QVariantMap fields READ fields NOTIFY changed)
     // False once the record was deleted.
     Q_PROPERTY(bool exists READ exists NOTIFY changed)
-    Q_PROPERTY(qint64 persistentID READ persistentID CONSTANT)
+    // QML reads record ids as numbers (exact up to 2^53), as every list role gives them.
+    Q_PROPERTY(double persistentID READ persistentIDNumber CONSTANT)
 
 public:
     RecordView(ModelContext* context, Record* record, QObject* parent = nullptr);
@@ -22,6 +23,7 @@ public:
     QVariantMap fields() const;
     bool exists() const { return m_record->isInserted(); }
     qint64 persistentID() const { return m_id; }
+    double persistentIDNumber() const { return double(m_id); }
     Record* record() const { return m_record; }
 
 signals:
