@@ -84,6 +84,8 @@ Item {
             Loader {
                 anchors.fill: parent
                 active: root.appState.sheets[ScreenSlots.settings] !== undefined
+                // Escape closes the overlay, whatever in it has the focus.
+                Keys.onEscapePressed: root.appState.closeSheet(ScreenSlots.settings)
                 sourceComponent: SlotView {
                     name: ScreenSlots.settings
                     context: root.shell.context
@@ -154,7 +156,8 @@ Item {
     // qmllint enable unqualified
 
     AppCommands { id: appCommands; appState: root.appState }
-    CommandShortcuts { commands: appCommands }
+    ModalGuard { id: modalGuard; appState: root.appState }
+    CommandShortcuts { commands: appCommands; active: modalGuard.windowKeys }
 
     // "--sidebar-film": the sidebar slides closed after 3 seconds and open again 4 seconds later.
     Timer {

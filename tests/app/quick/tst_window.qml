@@ -104,6 +104,58 @@ TestCase {
         tryCompare(column, "width", 276);
     }
 
+    // While a sheet is open only its own keys act: the window's shortcuts
+    // neither open the palette behind it nor stack a second sheet, and the
+    // focus goes back where it was when the sheet closes.
+    function test_modalSheetKeepsTheKeys() {
+        const root = makeRoot(AppFixtures.demoShell(0));
+        const state = root.shell.state;
+        const before = findChild(root, "subjectList");
+        before.forceActiveFocus();
+        keyClick(Qt.Key_N, Qt.ControlModifier | Qt.ShiftModifier);
+        verify(state.isOpen(ScreenSlots.capture));
+        const sheet = findChild(root, "captureSheet");
+        tryCompare(sheet, "opened", true);
+        const note = findChild(sheet.contentItem, "captureNote");
+        tryVerify(() => note.activeFocus, 1000, "the note takes the keys");
+        keyClick(Qt.Key_A);
+        keyClick(Qt.Key_K, Qt.ControlModifier);
+        verify(!state.isOpen(ScreenSlots.search), "no palette behind the sheet");
+        keyClick(Qt.Key_N, Qt.ControlModifier);
+        verify(!state.isOpen(ScreenSlots.newSubject), "no second sheet");
+        keyClick(Qt.Key_2, Qt.ControlModifier);
+        compare(state.route.page, RoutePage.Today);
+        verify(note.activeFocus);
+        compare(note.text, "a");
+        keyClick(Qt.Key_Escape);
+        verify(!state.isOpen(ScreenSlots.capture));
+        tryVerify(() => before.activeFocus, 1000, "the focus is back where it was");
+        keyClick(Qt.Key_2, Qt.ControlModifier);
+        compare(state.route.page, RoutePage.Plan, "the shortcuts act again");
+    }
+
+    function test_everySheetAndOverlayClosesWithEscape_data() {
+        return [
+            { tag: "capture", slot: ScreenSlots.capture },
+            { tag: "setup", slot: ScreenSlots.setup },
+            { tag: "new subject", slot: ScreenSlots.newSubject },
+            { tag: "concept", slot: ScreenSlots.conceptSheet },
+            { tag: "settings", slot: ScreenSlots.settings },
+            { tag: "search", slot: ScreenSlots.search }
+        ];
+    }
+    function test_everySheetAndOverlayClosesWithEscape(data) {
+        const root = makeRoot(AppFixtures.demoShell(0));
+        const state = root.shell.state;
+        const before = findChild(root, "subjectList");
+        before.forceActiveFocus();
+        state.openSheet(data.slot, {});
+        tryVerify(() => !before.activeFocus, 1000, "the sheet takes the focus");
+        keyClick(Qt.Key_Escape);
+        verify(!state.isOpen(data.slot));
+        tryVerify(() => before.activeFocus, 1000, "the focus is back where it was");
+    }
+
     function test_toastAppearsAndGoes() {
         const root = makeRoot(AppFixtures.demoShell(0));
         root.shell.state.showToast("Imported notes.pdf");
