@@ -181,6 +181,33 @@ TestCase {
         verify(shell.state.isOpen(ScreenSlots.capture));
     }
 
+    // The menu goes by keys: Up and Down move the highlight, Return runs its
+    // command; the button's tooltip keeps off the open menu.
+    function test_commandMenuByKeys() {
+        const root = makeRoot(AppFixtures.demoShell(0));
+        const state = root.shell.state;
+        const button = findChild(root, "menuButton");
+        const tip = findChild(button, "toolTip");
+        tip.delay = 0;
+        mouseMove(button);
+        tryCompare(tip, "visible", true);
+        mouseClick(button);
+        const popup = findChild(button, "commandMenuPopup");
+        tryCompare(popup, "opened", true);
+        verify(!tip.visible, "the tooltip leaves the first row free");
+        const menu = findChild(popup.contentItem, "commandMenu");
+        tryVerify(() => menu.activeFocus, 1000, "the menu takes the keys");
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Down);
+        compare(button.current, 2);
+        keyClick(Qt.Key_Up);
+        compare(button.current, 1);
+        keyClick(Qt.Key_Return);
+        tryCompare(popup, "visible", false);
+        tryVerify(() => state.isOpen(ScreenSlots.newSubject), 1000, "the second command, New subject, ran");
+    }
+
     // Each page and full view of the window: the file of its slot when a
     // module fills it, else its placeholder with the page's title.
     function test_everySlotShowsItsPageOrPlaceholder_data() {
