@@ -169,6 +169,21 @@ TestCase {
         tryCompare(toast, "visible", false, 2000);
     }
 
+    function test_toastStandsAboveSheets() {
+        const root = makeRoot(AppFixtures.demoShell(0));
+        const state = root.shell.state;
+        state.openSheet(ScreenSlots.capture, {});
+        tryCompare(findChild(root, "captureSheet"), "opened", true);
+        state.showToast("Captured");
+        const toast = findChild(root, "toast");
+        verify(toast.visible);
+        waitForRendering(root);
+        const at = toast.mapToItem(root, 4, Math.round(toast.height / 2));
+        const pixel = grabImage(root).pixel(Math.round(at.x), Math.round(at.y));
+        verify(Qt.colorEqual(pixel, Theme.raised), "undimmed: " + pixel + " is " + Theme.raised);
+        verify(Fixtures.savePng(root, "window-toast-over-sheet-1280").length > 0);
+    }
+
     function test_scaleRebuildKeepsAnOpenSheet() {
         const shell = AppFixtures.demoShell(0);
         const root = makeRoot(shell);
