@@ -288,6 +288,22 @@ TestCase {
         compare(page.model.documents.count, 3);
     }
 
+    // In the smallest window at the largest scale a document's title still
+    // takes most of its row; the kind tag and the subject give way.
+    function test_libraryTitlesTakeMostOfTheRow() {
+        const shell = AppFixtures.demoShell(5);
+        shell.setUiScale(1.3);
+        shell.state.go(RoutePage.Library);
+        const window = createTemporaryObject(windowComponent, testCase, { shell: shell, width: 680, height: 540 });
+        verify(window);
+        waitForRendering(window.contentItem);
+        const row = findChild(window.contentItem, "libraryRow");
+        const title = findChild(row, "libraryRowTitle");
+        verify(title.width >= 0.5 * row.width, "the title has " + title.width + " of " + row.width);
+        verify(!title.truncated, title.text + " is shown whole");
+        verify(Fixtures.savePng(window.contentItem, "window-library-light-680-scale-1.3").length > 0);
+    }
+
     function test_routeOfAnArchivedOrUnknownSubjectShowsToday() {
         const shell = AppFixtures.demoShell(0);
         const root = makeRoot(shell);
