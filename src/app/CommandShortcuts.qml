@@ -3,10 +3,12 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tolvi.App
 
-// The keyboard shortcuts of every menu command, active anywhere in the window.
+// The keyboard shortcuts of every menu command, active anywhere in the window
+// while `active` (the window gives them up to an open modal sheet or overlay).
 Item {
     id: shortcuts
     required property AppCommands commands
+    property bool active: true
     Repeater {
         model: shortcuts.commands.commands
         delegate: Item {
@@ -15,6 +17,7 @@ Item {
             Shortcut {
                 sequences: binding.modelData.sequences
                 context: Qt.ApplicationShortcut
+                enabled: shortcuts.active
                 onActivated: shortcuts.commands.trigger(binding.modelData.id)
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Tolvi.App
 import Tolvi.Shell
 import Tolvi.Design
@@ -7,9 +8,9 @@ import Tolvi.Design
 // running study session, or the sidebar beside the page of the route, with
 // the settings overlay and the search layer over it; the toast and the title
 // row over everything; and the four sheets over all of that, so they survive
-// a change of the interface scale, which rebuilds the rest. Each view is the
-// file of its slot (ScreenSlots) when a screen module fills it, else its
-// placeholder.
+// a change of the interface scale, which rebuilds the rest. The toast stands
+// in the window's top layer, above the sheets. Each view is the file of its
+// slot (ScreenSlots) when a screen module fills it, else its placeholder.
 Item {
     id: root
     required property AppShell shell
@@ -35,14 +36,6 @@ Item {
                 anchors.fill: parent
                 sourceComponent: root.shell.hasSettings && !root.shell.onboarded ? onboarding
                                : root.appState.sessionActive ? session : mainLayout
-            }
-
-            Toast {
-                objectName: "toast"
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 20
-                text: root.appState.toast
             }
 
             Item {
@@ -84,6 +77,8 @@ Item {
             Loader {
                 anchors.fill: parent
                 active: root.appState.sheets[ScreenSlots.settings] !== undefined
+                // Escape closes the overlay, whatever in it has the focus.
+                Keys.onEscapePressed: root.appState.closeSheet(ScreenSlots.settings)
                 sourceComponent: SlotView {
                     name: ScreenSlots.settings
                     context: root.shell.context
@@ -123,6 +118,17 @@ Item {
         }
     }
 
+    // The toast, in the window's top layer: above the sheets and their scrims.
+    Toast {
+        objectName: "toast"
+        parent: T.Overlay.overlay
+        z: 1000
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        text: root.appState.toast
+    }
+
     // The sheets of the window, each made while it is open.
     QuickCaptureSheet {
         objectName: "captureSheet"
@@ -154,7 +160,8 @@ Item {
     // qmllint enable unqualified
 
     AppCommands { id: appCommands; appState: root.appState }
-    CommandShortcuts { commands: appCommands }
+    ModalGuard { id: modalGuard; appState: root.appState }
+    CommandShortcuts { commands: appCommands; active: modalGuard.windowKeys }
 
     // "--sidebar-film": the sidebar slides closed after 3 seconds and open again 4 seconds later.
     Timer {

@@ -6,7 +6,9 @@ import Tolvi.Design
 // divider draws a line above its row, a destructive row is drawn in the danger
 // colour. Choosing a row emits close() at once and runs the row's action on
 // the next turn of the event loop, after whatever shows the menu has begun to
-// close. The menu is at least 220 points (scaled) wide.
+// close. Down and Up move the focus from row to row (the first Down lands on
+// the first row), and the focused row takes Return. The menu is at least 220
+// points (scaled) wide.
 Item {
     id: menu
 
@@ -23,6 +25,21 @@ Item {
         menu.pending = action
         deferred.restart()
     }
+
+    // Moves the focus `by` rows, staying inside the menu.
+    function step(by: int) {
+        let at = -1
+        for (let i = 0; i < entries.count; ++i) {
+            if (entries.itemAt(i).row.activeFocus) at = i
+        }
+        const next = at < 0 ? (by > 0 ? 0 : entries.count - 1) : Math.max(0, Math.min(entries.count - 1, at + by))
+        const entry = entries.itemAt(next)
+        if (entry) entry.row.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    focus: true
+    Keys.onDownPressed: menu.step(1)
+    Keys.onUpPressed: menu.step(-1)
 
     Timer {
         id: deferred
@@ -50,6 +67,7 @@ Item {
         // Qt 6.4 has no bound component behaviour: the rows reach the menu by its id.
         // qmllint disable unqualified
         Repeater {
+            id: entries
             model: menu.items
 
             Item {
@@ -59,6 +77,7 @@ Item {
                 required property int index
 
                 readonly property bool divided: modelData.divider === true
+                readonly property Item row: actionRow
 
                 width: rows.width
                 height: (divided ? 9 : 0) + actionRow.height

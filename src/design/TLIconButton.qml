@@ -13,6 +13,8 @@ TLPlainButton {
     property real iconSize: 18
     property real weight: 1.6
     property string label
+    // False while what the button opens covers its tooltip's place.
+    property bool showsTip: true
 
     implicitWidth: Theme.scale.len(side)
     implicitHeight: Theme.scale.len(side)
@@ -35,7 +37,8 @@ TLPlainButton {
     }
 
     TLToolTip {
+        objectName: "toolTip"
         text: control.text
-        visible: control.hovered && control.text !== ""
+        visible: control.showsTip && control.hovered && control.text !== ""
     }
 }

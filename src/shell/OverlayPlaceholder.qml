@@ -2,11 +2,15 @@ import QtQuick
 import Tolvi.Design
 
 // An overlay whose screen comes later: a dimmed backdrop and a card with its
-// title; clicking outside the card or its close button closes it.
+// title; a click outside the card or its close button closes it. It takes
+// the keyboard focus when made; Escape goes on to the window, which closes it.
 Item {
     id: overlay
     property string title: ""
     signal closeRequested()
+
+    focus: true
+    Component.onCompleted: forceActiveFocus()
 
     Rectangle {
         anchors.fill: parent

@@ -16,9 +16,13 @@ std::unique_ptr<ModelContext> demo(int documents) {
     const QList<Subject*> subjects = store->fetch<Subject>();
     const QList<GeneratedKind> kinds = {GeneratedKind::summary, GeneratedKind::cheatSheet, GeneratedKind::glossary,
                                         GeneratedKind::mindMap};
+    // The newest document is longer than a viewer in a small window.
+    QString longTail;
+    for (int n = 3; n <= 30; ++n) longTail += QStringLiteral("- point %1\n").arg(n);
     for (int i = 0; i < documents; ++i) {
+        const QString body = QStringLiteral("# Notes %1\n\n- first point\n- second point\n").arg(i + 1);
         auto* doc = store->insert(new GeneratedDoc(kinds[i % kinds.size()], QStringLiteral("Study notes %1").arg(i + 1),
-                                                   QStringLiteral("# Notes %1\n\n- first point\n- second point\n").arg(i + 1)));
+                                                   i == 0 ? body + longTail : body));
         doc->setCreatedAt(QDateTime::currentDateTime().addSecs(-3600 * (i + 1)));
         if (!subjects.isEmpty()) doc->setSubject(subjects[i % subjects.size()]);
     }

@@ -1,10 +1,12 @@
 import QtQuick
+import QtQuick.Templates as T
 import Tolvi.Design
 import Tolvi.Screens.Subject
 import Tolvi.Shell
 
 // The sheet of one generated document: its text rendered, copy, save as a
-// Markdown file, and delete.
+// Markdown file, and delete. The text scrolls with its bar, the wheel and the
+// arrow, page, Home and End keys.
 AppSheet {
     id: viewer
     required property LibraryPageModel documents
@@ -43,10 +45,22 @@ AppSheet {
         clip: true
         Flickable {
             id: scroller
+            objectName: "docScroller"
             anchors.fill: parent
             anchors.margins: 16
             contentHeight: markdown.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
+            focus: true
+            Keys.onPressed: event => event.accepted = scrollBar.scrollByKey(scroller, event.key)
+            T.ScrollBar.vertical: AppScrollBar {
+                id: scrollBar
+                objectName: "docScrollBar"
+                parent: scroller.parent
+                anchors.top: scroller.top
+                anchors.bottom: scroller.bottom
+                anchors.left: scroller.right
+                anchors.leftMargin: 3
+            }
             MarkdownView {
                 id: markdown
                 width: scroller.width

@@ -46,10 +46,16 @@ TLPage {
                 Accessible.name: docRow.title
                 onClicked: vm.open(docRow.persistentID)
 
+                // The title takes most of the row: the kind tag and the
+                // subject name share at most two fifths of it, the subject
+                // name giving way first.
                 Item {
+                    id: rowBody
+                    readonly property real trailingRoom: Math.round(width * 0.4)
                     width: docRow.width - 20
                     height: docRow.height
                     TLText {
+                        objectName: "libraryRowTitle"
                         anchors.left: parent.left
                         anchors.right: trailing.left
                         anchors.rightMargin: 12
@@ -64,11 +70,17 @@ TLPage {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 10
-                        TLTag { anchors.verticalCenter: parent.verticalCenter; text: docRow.kindLabel }
-                        // A long subject name gives way before the title does.
-                        TLText {
+                        TLTag {
+                            id: kindTag
                             anchors.verticalCenter: parent.verticalCenter
-                            width: Math.min(implicitWidth, docRow.width * 0.3)
+                            width: Math.min(implicitWidth, rowBody.trailingRoom)
+                            text: docRow.kindLabel
+                        }
+                        TLText {
+                            readonly property real room: rowBody.trailingRoom - kindTag.width - trailing.spacing
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, room)
+                            visible: text !== "" && room >= Theme.scale.len(24)
                             elide: Text.ElideRight
                             text: docRow.subjectName
                             size: 12.5

@@ -104,6 +104,58 @@ TestCase {
         tryCompare(column, "width", 276);
     }
 
+    // While a sheet is open only its own keys act: the window's shortcuts
+    // neither open the palette behind it nor stack a second sheet, and the
+    // focus goes back where it was when the sheet closes.
+    function test_modalSheetKeepsTheKeys() {
+        const root = makeRoot(AppFixtures.demoShell(0));
+        const state = root.shell.state;
+        const before = findChild(root, "subjectList");
+        before.forceActiveFocus();
+        keyClick(Qt.Key_N, Qt.ControlModifier | Qt.ShiftModifier);
+        verify(state.isOpen(ScreenSlots.capture));
+        const sheet = findChild(root, "captureSheet");
+        tryCompare(sheet, "opened", true);
+        const note = findChild(sheet.contentItem, "captureNote");
+        tryVerify(() => note.activeFocus, 1000, "the note takes the keys");
+        keyClick(Qt.Key_A);
+        keyClick(Qt.Key_K, Qt.ControlModifier);
+        verify(!state.isOpen(ScreenSlots.search), "no palette behind the sheet");
+        keyClick(Qt.Key_N, Qt.ControlModifier);
+        verify(!state.isOpen(ScreenSlots.newSubject), "no second sheet");
+        keyClick(Qt.Key_2, Qt.ControlModifier);
+        compare(state.route.page, RoutePage.Today);
+        verify(note.activeFocus);
+        compare(note.text, "a");
+        keyClick(Qt.Key_Escape);
+        verify(!state.isOpen(ScreenSlots.capture));
+        tryVerify(() => before.activeFocus, 1000, "the focus is back where it was");
+        keyClick(Qt.Key_2, Qt.ControlModifier);
+        compare(state.route.page, RoutePage.Plan, "the shortcuts act again");
+    }
+
+    function test_everySheetAndOverlayClosesWithEscape_data() {
+        return [
+            { tag: "capture", slot: ScreenSlots.capture },
+            { tag: "setup", slot: ScreenSlots.setup },
+            { tag: "new subject", slot: ScreenSlots.newSubject },
+            { tag: "concept", slot: ScreenSlots.conceptSheet },
+            { tag: "settings", slot: ScreenSlots.settings },
+            { tag: "search", slot: ScreenSlots.search }
+        ];
+    }
+    function test_everySheetAndOverlayClosesWithEscape(data) {
+        const root = makeRoot(AppFixtures.demoShell(0));
+        const state = root.shell.state;
+        const before = findChild(root, "subjectList");
+        before.forceActiveFocus();
+        state.openSheet(data.slot, {});
+        tryVerify(() => !before.activeFocus, 1000, "the sheet takes the focus");
+        keyClick(Qt.Key_Escape);
+        verify(!state.isOpen(data.slot));
+        tryVerify(() => before.activeFocus, 1000, "the focus is back where it was");
+    }
+
     function test_toastAppearsAndGoes() {
         const root = makeRoot(AppFixtures.demoShell(0));
         root.shell.state.showToast("Imported notes.pdf");
@@ -117,6 +169,21 @@ TestCase {
         tryCompare(toast, "visible", false, 2000);
     }
 
+    function test_toastStandsAboveSheets() {
+        const root = makeRoot(AppFixtures.demoShell(0));
+        const state = root.shell.state;
+        state.openSheet(ScreenSlots.capture, {});
+        tryCompare(findChild(root, "captureSheet"), "opened", true);
+        state.showToast("Captured");
+        const toast = findChild(root, "toast");
+        verify(toast.visible);
+        waitForRendering(root);
+        const at = toast.mapToItem(root, 4, Math.round(toast.height / 2));
+        const pixel = grabImage(root).pixel(Math.round(at.x), Math.round(at.y));
+        verify(Qt.colorEqual(pixel, Theme.raised), "undimmed: " + pixel + " is " + Theme.raised);
+        verify(Fixtures.savePng(root, "window-toast-over-sheet-1280").length > 0);
+    }
+
     function test_scaleRebuildKeepsAnOpenSheet() {
         const shell = AppFixtures.demoShell(0);
         const root = makeRoot(shell);
@@ -127,6 +194,33 @@ TestCase {
         tryCompare(findChild(root, "sidebar"), "width", 312);
         verify(sheet.opened);
         verify(shell.state.isOpen(ScreenSlots.capture));
+    }
+
+    // The menu goes by keys: Up and Down move the highlight, Return runs its
+    // command; the button's tooltip keeps off the open menu.
+    function test_commandMenuByKeys() {
+        const root = makeRoot(AppFixtures.demoShell(0));
+        const state = root.shell.state;
+        const button = findChild(root, "menuButton");
+        const tip = findChild(button, "toolTip");
+        tip.delay = 0;
+        mouseMove(button);
+        tryCompare(tip, "visible", true);
+        mouseClick(button);
+        const popup = findChild(button, "commandMenuPopup");
+        tryCompare(popup, "opened", true);
+        verify(!tip.visible, "the tooltip leaves the first row free");
+        const menu = findChild(popup.contentItem, "commandMenu");
+        tryVerify(() => menu.activeFocus, 1000, "the menu takes the keys");
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Down);
+        compare(button.current, 2);
+        keyClick(Qt.Key_Up);
+        compare(button.current, 1);
+        keyClick(Qt.Key_Return);
+        tryCompare(popup, "visible", false);
+        tryVerify(() => state.isOpen(ScreenSlots.newSubject), 1000, "the second command, New subject, ran");
     }
 
     // Each page and full view of the window: the file of its slot when a
@@ -192,6 +286,22 @@ TestCase {
         verify(page);
         compare(page.context, shell.context);
         compare(page.model.documents.count, 3);
+    }
+
+    // In the smallest window at the largest scale a document's title still
+    // takes most of its row; the kind tag and the subject give way.
+    function test_libraryTitlesTakeMostOfTheRow() {
+        const shell = AppFixtures.demoShell(5);
+        shell.setUiScale(1.3);
+        shell.state.go(RoutePage.Library);
+        const window = createTemporaryObject(windowComponent, testCase, { shell: shell, width: 680, height: 540 });
+        verify(window);
+        waitForRendering(window.contentItem);
+        const row = findChild(window.contentItem, "libraryRow");
+        const title = findChild(row, "libraryRowTitle");
+        verify(title.width >= 0.5 * row.width, "the title has " + title.width + " of " + row.width);
+        verify(!title.truncated, title.text + " is shown whole");
+        verify(Fixtures.savePng(window.contentItem, "window-library-light-680-scale-1.3").length > 0);
     }
 
     function test_routeOfAnArchivedOrUnknownSubjectShowsToday() {

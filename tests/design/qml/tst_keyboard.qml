@@ -54,6 +54,18 @@ TestCase {
         }
     }
     Component {
+        id: longMenuComponent
+        ActionMenu {
+            x: 20; y: 20
+            items: [
+                { title: "Rename", glyph: "pencil", action: () => testCase.chosen = "Rename" },
+                { title: "Archive", glyph: "folder", action: () => testCase.chosen = "Archive" },
+                { title: "Delete", glyph: "xmark", destructive: true, action: () => testCase.chosen = "Delete" }
+            ]
+        }
+    }
+    property string chosen: ""
+    Component {
         id: textFieldComponent
         TLTextField { x: 20; y: 20; placeholderText: "Search" }
     }
@@ -168,5 +180,26 @@ TestCase {
         compare(host.returns, 0)
         keyClick(Qt.Key_Escape)
         compare(host.returns, 100)
+    }
+
+    // Down and Up walk the rows without leaving the menu; Return runs the row.
+    function test_menuRowsFollowTheArrows() {
+        testCase.chosen = ""
+        const menu = createTemporaryObject(longMenuComponent, testCase)
+        let closes = 0
+        menu.close.connect(() => closes++)
+        menu.forceActiveFocus()
+        const row = i => findChild(menu, "actionRow" + i)
+        keyClick(Qt.Key_Down)
+        verify(row(0).activeFocus)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        verify(row(2).activeFocus, "no wrap past the last row")
+        keyClick(Qt.Key_Up)
+        verify(row(1).activeFocus)
+        keyClick(Qt.Key_Return)
+        compare(closes, 1)
+        tryCompare(testCase, "chosen", "Archive")
     }
 }

@@ -41,6 +41,37 @@ TestCase {
         tryCompare(page.model.documents, "count", 2);
     }
 
+    // A document longer than the viewer shows its scroll bar and scrolls by
+    // the arrow, page, Home and End keys.
+    function test_viewerScrollsByKeys() {
+        const window = show(Fixtures.demoContext(3), { width: 680, height: 540 });
+        window.requestActivate();
+        tryVerify(() => window.active, 1000, "the window takes the keys");
+        window.view.model.open(findChild(window.view, "libraryRow").persistentID);
+        const viewer = findChild(window.view, "docViewer");
+        tryCompare(viewer, "opened", true);
+        const scroller = findChild(viewer.contentItem, "docScroller");
+        tryVerify(() => scroller.activeFocus, 1000, "the text takes the keys");
+        tryVerify(() => scroller.contentHeight > scroller.height, 1000, "the document is longer than the viewer");
+        verify(findChild(viewer.contentItem, "docScrollBar").visible);
+        const last = scroller.contentHeight - scroller.height;
+        keyClick(Qt.Key_Down);
+        verify(scroller.contentY > 0);
+        const line = scroller.contentY;
+        keyClick(Qt.Key_Up);
+        compare(scroller.contentY, 0);
+        keyClick(Qt.Key_PageDown);
+        verify(scroller.contentY > line);
+        keyClick(Qt.Key_End);
+        compare(scroller.contentY, last);
+        keyClick(Qt.Key_PageDown);
+        compare(scroller.contentY, last, "no scrolling past the end");
+        keyClick(Qt.Key_PageUp);
+        verify(scroller.contentY < last);
+        keyClick(Qt.Key_Home);
+        compare(scroller.contentY, 0);
+    }
+
     function test_emptyLibrarySaysWhereDocumentsComeFrom() {
         const page = show(Fixtures.emptyContext()).view;
         verify(findChild(page, "libraryEmpty").visible);
