@@ -118,10 +118,12 @@ Item {
         }
     }
 
-    // The toast, in the window's top layer: above the sheets and their scrims.
+    // The toast, in the window's top layer while it shows: above the sheets
+    // and their scrims. Without a toast that layer stays empty, so it takes
+    // no pointer and shows nothing.
     Toast {
         objectName: "toast"
-        parent: T.Overlay.overlay
+        parent: root.appState.toast.length > 0 ? T.Overlay.overlay as Item : root
         z: 1000
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
