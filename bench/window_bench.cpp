@@ -52,6 +52,16 @@ double residentMB() {
     return -1;
 }
 
+// The item named `name` under `item`, through the item tree (loaded pages
+// are items of their loaders, not their QObject children).
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+    if (!item) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, name)) return found;
+    return nullptr;
+}
+
 void addDocument(ModelContext& store) {
     auto* doc = store.insert(new GeneratedDoc(GeneratedKind::summary, QStringLiteral("Eigenvalues in one page"),
                                               QStringLiteral("# Eigenvalues\n\nFor a square matrix *A*, a vector "
@@ -87,7 +97,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
             shell->state()->go(RoutePage::Library);
             // The Library page is made at once; its model opens the newest document.
-            QObject* page = window->contentItem()->findChild<QObject*>(QStringLiteral("libraryPage"));
+            QObject* page = findItem(window->contentItem(), QStringLiteral("libraryPage"));
             auto* model = page ? page->property("model").value<QObject*>() : nullptr;
             auto* documents = model ? model->property("documents").value<QAbstractItemModel*>() : nullptr;
             if (!documents) {

@@ -14,6 +14,7 @@
 
 #include <QCoro/QCoroTimer>
 #include <QPointer>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -62,6 +63,7 @@ private slots:
     void toggleSidebarAlwaysNotifies();
     void noSidebarSwitchIsWhole();
     void toastClearsAfterItsOwnTime();
+    void toastNeverClearsEarly();
     void commandsAndShortcuts_data();
     void commandsAndShortcuts();
     void openCommandOfOpenSheetChangesNothing();
@@ -141,6 +143,21 @@ void TestAppState::noSidebarSwitchIsWhole() {
     std::unique_ptr<AppState> program(AppState::forArguments({"--no-sidebar"}));
     QVERIFY2(!program->sidebarHidden(), "the program's own name is no switch");
     QCOMPARE(program->route(), Route(RoutePage::Today));
+}
+
+// The real timer: a coarse one may fire up to 5 % early. Only the lower bound
+// is checked, which a busy machine cannot break.
+void TestAppState::toastNeverClearsEarly() {
+    AppState state;
+    QElapsedTimer shown;
+    qint64 clearedAfter = -1;
+    connect(&state, &AppState::toastChanged, this, [&] {
+        if (state.toast().isNull()) clearedAfter = shown.elapsed();
+    });
+    shown.start();
+    state.showToast("Saved");
+    QTRY_VERIFY_WITH_TIMEOUT(clearedAfter >= 0, 20000);
+    QVERIFY2(clearedAfter >= AppState::kToastDuration.count(), qPrintable(QString::number(clearedAfter)));
 }
 
 void TestAppState::toastClearsAfterItsOwnTime() {
