@@ -189,7 +189,12 @@ Item {
                                 width: parent.width
                                 height: Theme.scale.len(52)
                                 focusPolicy: Qt.NoFocus
-                                text: hitEntry.modelData.title
+                                text: hitEntry.modelData.accessibleName
+                                // The highlighted hit is the one assistive tools
+                                // follow while the arrows move it.
+                                Accessible.selectable: true
+                                Accessible.selected: hitButton.isSelected
+                                Accessible.focused: hitButton.isSelected
                                 onHoveredChanged: if (hovered && searchPanel.pointerMoved()) vm.selected = hitEntry.index
                                 onClicked: vm.chooseHit(hitEntry.index)
                                 readonly property bool isSelected: vm.selected === hitEntry.index
@@ -341,6 +346,9 @@ Item {
                         height: Theme.scale.len(44)
                         focusPolicy: Qt.NoFocus
                         text: modelData
+                        Accessible.selectable: true
+                        Accessible.selected: vm.selected === recentButton.index
+                        Accessible.focused: vm.selected === recentButton.index
                         onHoveredChanged: if (hovered && searchPanel.pointerMoved()) vm.selected = index
                         onClicked: vm.chooseRecent(index)
                         Rectangle {

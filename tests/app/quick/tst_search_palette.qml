@@ -146,6 +146,30 @@ TestCase {
         verify(ratio >= 4.5, "sub-line on the highlighted row at " + ratio.toFixed(2) + ":1");
     }
 
+    // Each hit is told with its sub-line and group, and the arrows move the
+    // selected, focused one.
+    function test_hitsAreToldAsTheArrowsMove() {
+        const shell = AppFixtures.demoShell(0);
+        const palette = openPalette(shell);
+        const vm = palette.model;
+        type("det");
+        let group = "";
+        for (let i = 0; i < vm.hits.length; ++i) {
+            const hit = vm.hits[i];
+            if (hit.header !== "")
+                group = hit.header;
+            compare(findChild(palette, "hit" + i).Accessible.name, hit.title + ", " + hit.sub + ", " + group);
+        }
+        verify(vm.hits[1].header === "", "the second hit shares the first one's group");
+        const first = findChild(palette, "hit0");
+        const second = findChild(palette, "hit1");
+        verify(first.Accessible.selectable);
+        verify(first.Accessible.selected && first.Accessible.focused);
+        keyClick(Qt.Key_Down);
+        verify(second.Accessible.selected && second.Accessible.focused);
+        verify(!first.Accessible.selected && !first.Accessible.focused);
+    }
+
     function test_returnOpensAConceptHit() {
         const shell = AppFixtures.demoShell(0);
         shell.state.go(RoutePage.Library);
