@@ -13,10 +13,6 @@ Item {
     // The most the panel may take, so a short window shows its footer.
     property real maxHeight: Infinity
 
-    readonly property color accentIcon: Theme.dark ? "#FFD23F" : "#8A6A00"
-    readonly property color accentTile: Theme.dark ? "#221E10" : "#FBF4D9"
-    readonly property color iconInk: Theme.dark ? "#B3B3BB" : "#45454D"
-
     implicitWidth: Theme.scale.len(680)
     implicitHeight: panel.height
 
@@ -28,7 +24,8 @@ Item {
         context: searchPanel.shell.context
     }
 
-    // The shadow under the panel, soft rings fading outwards (no effects module).
+    // The shadow under the panel, soft rings fading outwards (no effects module),
+    // in the scrim's hue: near-black in light, black in dark.
     Repeater {
         model: 12
         Rectangle {
@@ -38,16 +35,17 @@ Item {
             width: searchPanel.width + index * 4
             height: searchPanel.height + index * 4
             radius: 12 + index * 2
-            color: Theme.dark ? Qt.rgba(0, 0, 0, 0.6 / 12) : Qt.rgba(0x11 / 255, 0x11 / 255, 0x13 / 255, 0.18 / 12)
+            color: Qt.rgba(Theme.scrim.r, Theme.scrim.g, Theme.scrim.b, (Theme.dark ? 0.6 : 0.18) / 12)
         }
     }
 
     Rectangle {
         id: panel
+        objectName: "searchPanelSurface"
         width: searchPanel.width
         height: column.height
         radius: 12
-        color: Theme.card
+        color: Theme.panel
         // The outline, 1 point inside the panel's edge.
         border.width: 1
         border.color: Theme.lineStrong
@@ -191,15 +189,21 @@ Item {
                                 width: parent.width
                                 height: Theme.scale.len(52)
                                 focusPolicy: Qt.NoFocus
-                                text: hitEntry.modelData.title
+                                text: hitEntry.modelData.accessibleName
+                                // The highlighted hit is the one assistive tools
+                                // follow while the arrows move it.
+                                Accessible.selectable: true
+                                Accessible.selected: hitButton.isSelected
+                                Accessible.focused: hitButton.isSelected
                                 onHoveredChanged: if (hovered && searchPanel.pointerMoved()) vm.selected = hitEntry.index
                                 onClicked: vm.chooseHit(hitEntry.index)
                                 readonly property bool isSelected: vm.selected === hitEntry.index
                                 onIsSelectedChanged: if (isSelected) searchPanel.reveal(hitButton)
                                 Rectangle {
+                                    objectName: "hitBackground"
                                     anchors.fill: parent
                                     radius: 8
-                                    color: hitButton.isSelected ? Theme.selected : "transparent"
+                                    color: hitButton.isSelected ? Theme.hover : "transparent"
                                 }
                                 Rectangle {
                                     id: tile
@@ -208,13 +212,13 @@ Item {
                                     width: Theme.scale.len(32)
                                     height: width
                                     radius: 7
-                                    color: hitEntry.modelData.accent ? searchPanel.accentTile : Theme.selected
+                                    color: hitEntry.modelData.accent ? Theme.accentBg : Theme.hover
                                     TLIcon {
                                         anchors.centerIn: parent
                                         glyph: hitEntry.modelData.glyph
                                         size: 16
                                         weight: 1.6
-                                        color: hitEntry.modelData.accent ? searchPanel.accentIcon : searchPanel.iconInk
+                                        color: hitEntry.modelData.accent ? Theme.accentInk : Theme.inkSecondary
                                     }
                                 }
                                 Column {
@@ -232,6 +236,7 @@ Item {
                                         size: 15
                                     }
                                     TLText {
+                                        objectName: "hitSub"
                                         width: parent.width
                                         textFormat: Text.StyledText
                                         text: searchPanel.strong(hitEntry.modelData.subHtml)
@@ -341,12 +346,15 @@ Item {
                         height: Theme.scale.len(44)
                         focusPolicy: Qt.NoFocus
                         text: modelData
+                        Accessible.selectable: true
+                        Accessible.selected: vm.selected === recentButton.index
+                        Accessible.focused: vm.selected === recentButton.index
                         onHoveredChanged: if (hovered && searchPanel.pointerMoved()) vm.selected = index
                         onClicked: vm.chooseRecent(index)
                         Rectangle {
                             anchors.fill: parent
                             radius: 8
-                            color: vm.selected === recentButton.index ? Theme.selected : "transparent"
+                            color: vm.selected === recentButton.index ? Theme.hover : "transparent"
                         }
                         Rectangle {
                             id: clockTile
@@ -355,8 +363,8 @@ Item {
                             width: Theme.scale.len(32)
                             height: width
                             radius: 7
-                            color: Theme.selected
-                            TLIcon { anchors.centerIn: parent; glyph: "clock"; size: 16; weight: 1.6; color: searchPanel.iconInk }
+                            color: Theme.hover
+                            TLIcon { anchors.centerIn: parent; glyph: "clock"; size: 16; weight: 1.6; color: Theme.inkSecondary }
                         }
                         TLText {
                             anchors.left: clockTile.right

@@ -49,6 +49,7 @@ Rectangle {
             ]
             delegate: SidebarItem {
                 required property var modelData
+                objectName: "pageRow_" + modelData.glyph
                 width: navigation.width
                 title: modelData.title
                 glyph: modelData.glyph
@@ -107,9 +108,11 @@ Rectangle {
             required property string colorHex
             required property string daysText
             required property bool nextExamSoon
+            required property string accessibleName
             objectName: "subjectRow"
             width: subjectList.width
             title: row.name
+            Accessible.name: row.accessibleName
             selected: sidebar.appState.route.page === RoutePage.Subject && sidebar.appState.route.subjectID === row.persistentID
             onClicked: sidebar.appState.openSubject(row.persistentID)
             SubjectSquare { anchors.verticalCenter: parent.verticalCenter; hex: row.colorHex; size: 10 }

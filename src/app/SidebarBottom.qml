@@ -72,6 +72,7 @@ Item {
                 glyph: "pencil"
                 title: qsTrId("Quick capture")
                 tooltip: qsTrId("Quick capture (Ctrl+Shift+N)")
+                Accessible.selectable: false
                 onClicked: bottom.appState.openSheet(ScreenSlots.capture, {})
             }
             TLIconButton {

@@ -21,6 +21,9 @@ T.AbstractButton {
     opacity: !enabled ? 0.45 : pressed ? 0.8 : 1
     Accessible.name: title
     Accessible.role: Accessible.Button
+    // The row of the page shown is told as selected.
+    Accessible.selectable: true
+    Accessible.selected: selected
 
     background: Rectangle {
         radius: 6

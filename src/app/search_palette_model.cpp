@@ -102,6 +102,10 @@ QVariantList SearchPaletteModel::describeRows() const {
         row[QStringLiteral("sub")] = h.sub;
         row[QStringLiteral("titleHtml")] = highlighted(h.title, q);
         row[QStringLiteral("subHtml")] = highlighted(h.sub, q);
+        // What assistive tools say of the row: the title, the sub-line and the group.
+        QStringList told{h.title, h.sub, localizedText(h.group)};
+        told.removeAll(QString());
+        row[QStringLiteral("accessibleName")] = told.join(QStringLiteral(", "));
         row[QStringLiteral("glyph")] = h.glyph;
         row[QStringLiteral("accent")] = h.accent;
         rows << row;

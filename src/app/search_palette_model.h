@@ -22,7 +22,8 @@ class SearchPaletteModel : public ScreenModel {
     // "results" (2 or more characters), "recent" or "none".
     Q_PROPERTY(QString mode READ mode NOTIFY resultsChanged)
     // One map per hit: group, header (localized, empty unless the group starts
-    // here), title, sub, titleHtml, subHtml (matches in bold), glyph, accent.
+    // here), title, sub, titleHtml, subHtml (matches in bold), accessibleName
+    // ("title, sub, group"), glyph, accent.
     Q_PROPERTY(QVariantList hits READ hitRows NOTIFY resultsChanged)
     Q_PROPERTY(QStringList recent READ recent NOTIFY resultsChanged)
     Q_PROPERTY(QString countText READ countText NOTIFY resultsChanged)

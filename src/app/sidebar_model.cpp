@@ -1,22 +1,41 @@
 #include "sidebar_model.h"
 
+#include "model/localization.h"
 #include "model/subject.h"
 
 SidebarModel::SidebarModel(ModelContext* store, QObject* parent) : SubjectListModel(store, parent) {}
 
-QString SidebarModel::daysText(const Subject& subject) {
+namespace {
+// Days to the subject's next test; -1 without one from today on.
+qint64 daysToNextTest(const Subject& subject) {
     const Exam* next = subject.nextExam();
-    const qint64 days = next ? next->daysUntil() : -1;
+    return next ? next->daysUntil() : -1;
+}
+} // namespace
+
+QString SidebarModel::daysText(const Subject& subject) {
+    const qint64 days = daysToNextTest(subject);
     return days >= 0 ? QString::number(days) + QStringLiteral(" d") : QString();
+}
+
+QString SidebarModel::accessibleName(const Subject& subject) {
+    const qint64 days = daysToNextTest(subject);
+    if (days < 0) return subject.name();
+    const QString when = days == 0   ? localizedText("test today")
+                         : days == 1 ? localizedText("test in 1 day")
+                                     : localizedText("test in %1 days").arg(days);
+    return subject.name() + QStringLiteral(", ") + when;
 }
 
 QHash<int, QByteArray> SidebarModel::extraRoleNames() const {
     QHash<int, QByteArray> names = SubjectListModel::extraRoleNames();
     names.insert(DaysTextRole, "daysText");
+    names.insert(AccessibleNameRole, "accessibleName");
     return names;
 }
 
 QVariant SidebarModel::extraData(const Record& record, int role) const {
     if (role == DaysTextRole) return daysText(static_cast<const Subject&>(record));
+    if (role == AccessibleNameRole) return accessibleName(static_cast<const Subject&>(record));
     return SubjectListModel::extraData(record, role);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The sidebar's subject list: the student's subjects as the model lists them
 // (not archived, oldest first, with the next test's days and whether that is
-// a week or less away), plus the short days label the row shows.
+// a week or less away), plus the short days label the row shows and the
+// row's name for assistive tools.
 #include "model/subject_list_model.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -13,12 +14,15 @@ class SidebarModel : public SubjectListModel {
     QML_ELEMENT
     QML_UNCREATABLE("made by the window")
 public:
-    enum SidebarRole { DaysTextRole = kFirstExtraRole + 64 };
+    enum SidebarRole { DaysTextRole = kFirstExtraRole + 64, AccessibleNameRole };
 
     explicit SidebarModel(ModelContext* store, QObject* parent = nullptr);
 
     // "12 d" for a next test 12 days away; "" without an upcoming test.
     static QString daysText(const Subject& subject);
+    // What assistive tools say of the row: "Statistics, test in 12 days";
+    // the name alone without an upcoming test.
+    static QString accessibleName(const Subject& subject);
 
 protected:
     QHash<int, QByteArray> extraRoleNames() const override;

@@ -104,6 +104,72 @@ TestCase {
         verify(!shell.state.isOpen(ScreenSlots.search));
     }
 
+    // The WCAG contrast ratio of two opaque colours.
+    function contrast(a, b) {
+        const luminance = c => [c.r, c.g, c.b]
+            .map(v => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4))
+            .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i], 0);
+        const la = luminance(a);
+        const lb = luminance(b);
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+    }
+
+    function test_panelAndHighlightColours_data() {
+        return [{ tag: "light", appearance: "light" }, { tag: "dark", appearance: "dark" }];
+    }
+    function test_panelAndHighlightColours(data) {
+        const shell = AppFixtures.demoShell(0);
+        shell.setAppearance(data.appearance);
+        const palette = openPalette(shell);
+        compare(Theme.dark, data.appearance === "dark");
+        type("det");
+        keyClick(Qt.Key_Down);
+        const row = findChild(palette, "hit1");
+        verify(row.isSelected);
+        // The window's whole content, read at scene points.
+        let scene = palette;
+        while (scene.parent)
+            scene = scene.parent;
+        waitForRendering(scene);
+        const image = grabImage(scene);
+        const pixelAt = (item, x, y) => {
+            const at = item.mapToItem(scene, x, y);
+            return image.pixel(Math.round(at.x), Math.round(at.y));
+        };
+        const surface = pixelAt(palette, 8, 30);
+        verify(Qt.colorEqual(surface, Theme.panel), "panel " + surface + ", not " + Theme.panel);
+        const highlight = pixelAt(row, 6, row.height / 2);
+        verify(Qt.colorEqual(highlight, Theme.hover), "highlight " + highlight + ", not " + Theme.hover);
+        const sub = findChild(row, "hitSub");
+        verify(sub.text.length > 0);
+        const ratio = contrast(sub.color, highlight);
+        verify(ratio >= 4.5, "sub-line on the highlighted row at " + ratio.toFixed(2) + ":1");
+    }
+
+    // Each hit is told with its sub-line and group, and the arrows move the
+    // selected, focused one.
+    function test_hitsAreToldAsTheArrowsMove() {
+        const shell = AppFixtures.demoShell(0);
+        const palette = openPalette(shell);
+        const vm = palette.model;
+        type("det");
+        let group = "";
+        for (let i = 0; i < vm.hits.length; ++i) {
+            const hit = vm.hits[i];
+            if (hit.header !== "")
+                group = hit.header;
+            compare(findChild(palette, "hit" + i).Accessible.name, hit.title + ", " + hit.sub + ", " + group);
+        }
+        verify(vm.hits[1].header === "", "the second hit shares the first one's group");
+        const first = findChild(palette, "hit0");
+        const second = findChild(palette, "hit1");
+        verify(first.Accessible.selectable);
+        verify(first.Accessible.selected && first.Accessible.focused);
+        keyClick(Qt.Key_Down);
+        verify(second.Accessible.selected && second.Accessible.focused);
+        verify(!first.Accessible.selected && !first.Accessible.focused);
+    }
+
     function test_returnOpensAConceptHit() {
         const shell = AppFixtures.demoShell(0);
         shell.state.go(RoutePage.Library);

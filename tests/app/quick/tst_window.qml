@@ -76,6 +76,30 @@ TestCase {
         verify(!findChild(root, "emptySubjects").visible);
     }
 
+    function test_sidebarTellsTheCurrentPageAndTheDays() {
+        const root = makeRoot(AppFixtures.demoShell(0));
+        const state = root.shell.state;
+        const today = findChild(root, "pageRow_sun");
+        const library = findChild(root, "pageRow_library");
+        verify(today.Accessible.selectable);
+        verify(today.Accessible.selected);
+        verify(!library.Accessible.selected);
+        keyClick(Qt.Key_4, Qt.ControlModifier);
+        verify(library.Accessible.selected);
+        verify(!today.Accessible.selected);
+
+        const list = findChild(root, "subjectList");
+        tryCompare(list, "count", 3);
+        list.currentIndex = 0;
+        const first = list.currentItem;
+        compare(first.Accessible.name, first.title + ", test in 6 days");
+        verify(!first.Accessible.selected);
+        state.openSubject(first.persistentID);
+        verify(first.Accessible.selected);
+        verify(!library.Accessible.selected);
+        verify(!findChild(root, "quickCaptureRow").Accessible.selectable);
+    }
+
     function test_emptyStoreInvitesTheFirstSubject() {
         const root = makeRoot(AppFixtures.emptyShell());
         const empty = findChild(root, "emptySubjects");
