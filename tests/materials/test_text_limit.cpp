@@ -62,8 +62,10 @@ private slots:
         const qint64 peakKB = measured[2].toLongLong();
         qInfo("space-element document: %lld characters in %lld ms, peak %lld KB", characters, milliseconds, peakKB);
         QCOMPARE(characters, kMaxTextCharacters + cutNote().size());
-        QVERIFY2(peakKB < 100 * 1024, "the reader stays under 100 MB");
-        QVERIFY2(milliseconds < 2000, "the reader stops at the limit instead of expanding every element");
+        // Expanding every element would make 300 million characters, far past
+        // this bound: the bound shows the reader stopped at the limit. Its time
+        // is printed above, not checked, since it follows the machine's load.
+        QVERIFY2(peakKB < 100 * 1024, "the reader stops at the limit and stays under 100 MB");
     }
 
     // Each reader, given a small limit, stops there and ends with the note.
