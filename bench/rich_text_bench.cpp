@@ -18,6 +18,7 @@
 // 3. Render to "height" for a long answer (about 2,000 words, 20 formulas).
 #include "design/fonts.h"
 #include "design/rich_text_bridge.h"
+#include "design/rich_text_pool.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,7 +31,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
-#include <QtWebEngineQuick>
 
 #include <algorithm>
 #include <cstdio>
@@ -214,9 +214,9 @@ public:
     }
 
     // Opens a MarkdownView with `text` and waits until it settles: the
-    // first frame after its height last changed, once the web page (if any)
-    // has measured the text and nothing has moved for a while (2 s for the
-    // web view, whose diagrams may come late; the wait is not counted).
+    // first frame after the page (if any) last measured the text, with the
+    // view at its final height, once nothing has moved for a while (8 s for
+    // the web view, whose diagrams may come late; the wait is not counted).
     struct Opening {
         double settledMs = 0;
         double reservedHeight = 0;
@@ -239,14 +239,18 @@ public:
         clock.start();
         view = make(QStringLiteral("MarkdownView { width: 760 }"), {{"text", text}});
         auto *bridge = view->findChild<RichTextBridge *>(QStringLiteral("bridge"));
-        if (bridge)
-            connections << QObject::connect(bridge, &RichTextBridge::contentHeightChanged, [&] { measured = true; });
-        else
-            measured = true;
-        connections << QObject::connect(view, &QQuickItem::implicitHeightChanged, [&] {
+        auto changed = [&] {
             lastChange = clock.nsecsElapsed() / 1e6;
             frameAfterChange = -1;
-        });
+        };
+        if (bridge)
+            connections << QObject::connect(bridge, &RichTextBridge::contentMeasured, [&, changed] {
+                measured = true;
+                changed();
+            });
+        else
+            measured = true;
+        connections << QObject::connect(view, &QQuickItem::implicitHeightChanged, changed);
         const double quietMs = bridge ? 8000 : 400;
         waitFor([&] {
             const double now = clock.nsecsElapsed() / 1e6;
@@ -303,7 +307,7 @@ void memoryWithViews(Bench &bench) {
         }
         const bool shown = waitFor([&] {
             return std::all_of(bridges.begin(), bridges.end(),
-                               [](RichTextBridge *b) { return b && b->ready() && b->contentHeight() > 24; });
+                               [](RichTextBridge *b) { return b && b->drawn(); });
         }, 60000);
         if (!shown) std::fprintf(stderr, "Not every view rendered.\n");
         idle(2000);
@@ -330,8 +334,7 @@ void longRender(Bench &bench, int runs) {
     QList<double> times;
     for (int run = 0; run <= runs; ++run) {
         bool reported = false;
-        const auto connection =
-            QObject::connect(bridge, &RichTextBridge::contentHeightChanged, [&] { reported = true; });
+        const auto connection = QObject::connect(bridge, &RichTextBridge::contentMeasured, [&] { reported = true; });
         QElapsedTimer timer;
         timer.start();
         view->setProperty("text", longAnswer(run + 1));
@@ -354,13 +357,15 @@ void longRender(Bench &bench, int runs) {
 
 int main(int argc, char **argv) {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QtWebEngineQuick::initialize();
+    RichTextPool::setUpWebEngine();
     QGuiApplication app(argc, argv);
     registerBundledFonts();
     const bool memoryOnly = app.arguments().contains(QStringLiteral("--memory"));
     const int runs = argc > 1 && !memoryOnly ? std::max(3, std::atoi(argv[1])) : 7;
 
     Bench bench;
+    // As in the program: the pool loads its spare pages while the window shows.
+    RichTextPool::of(&bench.engine)->warmUp();
     idle(3000);
     if (memoryOnly) {
         memoryWithViews(bench);

@@ -1,6 +1,7 @@
 #include "app/app_window.h"
 #include "app/startup.h"
 #include "design/fonts.h"
+#include "design/rich_text_pool.h"
 #include "materials/daily_reminder.h"
 #include "model/model_context.h"
 #include "selftest/self_test.h"
@@ -9,7 +10,6 @@
 #include <QQmlApplicationEngine>
 #include <QSettings>
 #include <QtQml/qqmlextensionplugin.h>
-#include <QtWebEngineQuick>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Tolvi_AppPlugin)
@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
     // show no window (and start-up's own errors) still work.
     const bool display = hasDisplay();
     if (!display) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Rich text is drawn by a web view, whose engine is set up before the application.
-    QtWebEngineQuick::initialize();
+    // Rich text is drawn by web views, whose engine is set up before the application.
+    RichTextPool::setUpWebEngine();
     QApplication app(argc, argv);
     Startup::setApplicationIdentity();
 
@@ -68,5 +68,6 @@ int main(int argc, char** argv) {
     AppWindow::quitOnTerminationSignals();
     QQmlApplicationEngine engine;
     if (!AppWindow::open(engine, *started.store, QCoreApplication::arguments())) return 1;
+    RichTextPool::of(&engine)->warmUp();
     return app.exec();
 }
