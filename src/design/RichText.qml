@@ -2,9 +2,13 @@ import QtQuick
 import Tolvi.Design
 
 // Markdown with TeX maths, chemistry, mermaid diagrams and plots, drawn by the
-// program's own page in a web view with a transparent background. The view is
-// as high as the rendered content, never scrolls by itself (the wheel scrolls
-// what holds it) and hands clicked web and mail links to the desktop.
+// program's own page in a web view with a transparent background. The view
+// borrows a loaded page from the pool and gives it back when it goes; it
+// reserves the height the text will take from the start and shows the page
+// once the page has drawn and measured the text. It is as high as the
+// rendered content, never scrolls by itself (the wheel scrolls what holds
+// it) and hands clicked web and mail links to the desktop. When the page
+// cannot draw the text, the text is shown as written, with a notice.
 Item {
     id: root
 
@@ -12,25 +16,61 @@ Item {
     // Base font size in design points, before the interface scale.
     property real size: 14
     // Whether the content takes clicks (links, selection). Read once, when
-    // the view is made; when false, clicks reach what lies beneath.
+    // the view gets its page; when false, clicks reach what lies beneath.
     property bool interactive: true
     readonly property bool ready: bridge.ready
+    readonly property bool failed: bridge.failed
 
     implicitWidth: 320
-    implicitHeight: bridge.contentHeight
+    implicitHeight: bridge.failed ? fallback.implicitHeight : bridge.contentHeight
 
     RichTextBridge {
         id: bridge
         objectName: "bridge"
         text: root.text
         size: root.size
+        width: root.width
+        interactive: root.interactive
+        holder: holder
     }
 
-    // The web view (RichTextWeb.qml), made once with the bridge and whether it takes clicks.
-    Loader {
+    // The borrowed web view (RichTextWeb.qml) is placed here; it stays
+    // transparent until it shows this view's text, so the space reserved for
+    // the text never shows the text before it.
+    Item {
+        id: holder
         anchors.fill: parent
-        Component.onCompleted: setSource(Qt.resolvedUrl("RichTextWeb.qml"),
-                                         { bridge: bridge, enabled: root.interactive })
+        opacity: bridge.drawn && !bridge.failed ? 1 : 0
+    }
+
+    Column {
+        id: fallback
+        visible: bridge.failed
+        width: parent.width
+        spacing: 4
+
+        TLText {
+            width: parent.width
+            size: 12
+            color: Theme.inkMuted
+            wrapMode: Text.Wrap
+            text: qsTr("The formulas in this text could not be drawn; it is shown as written.")
+        }
+
+        TextEdit {
+            objectName: "asWritten"
+            width: parent.width
+            text: root.text
+            textFormat: TextEdit.PlainText
+            readOnly: true
+            selectByMouse: root.interactive
+            wrapMode: TextEdit.Wrap
+            color: Theme.ink
+            selectionColor: Theme.selected
+            selectedTextColor: Theme.ink
+            font.family: Theme.fontFamily
+            font.pointSize: Theme.scale.pointSize(Theme.scale.fontScaled(root.size))
+        }
     }
 
     // The wheel scrolls the nearest flickable that holds the view; clicks pass

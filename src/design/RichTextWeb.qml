@@ -2,19 +2,22 @@ import QtQml
 import QtWebEngine
 import Tolvi.Design
 
-// The web view of RichText, in a file of its own and loaded by its address:
-// the only file that imports QtWebEngine (whose Debian type files qmllint
-// reports on import). It loads
-// the page, lets the bridge run its scripts, hands it the page's console
-// lines and lets it decide every navigation.
+// The web view of a rich-text page, made by the pool and lent to one RichText
+// after another; in a file of its own and loaded by its address: the only
+// file that imports QtWebEngine (whose Debian type files qmllint reports on
+// import). It loads the page, lets the page object run its scripts, hands it
+// the page's console lines and lets it decide every navigation.
 WebEngineView {
     id: web
     objectName: "web"
 
-    required property RichTextBridge bridge
+    required property RichTextPage page
 
+    // As large as the RichText that borrows it.
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
     backgroundColor: "transparent"
-    url: bridge.pageUrl
+    url: page.url
     settings.javascriptCanOpenWindows: false
     settings.javascriptCanAccessClipboard: false
     settings.localContentCanAccessRemoteUrls: false
@@ -24,23 +27,28 @@ WebEngineView {
     settings.focusOnNavigationEnabled: false
     settings.errorPageEnabled: false
 
-    Component.onCompleted: bridge.attach(web)
-    onJavaScriptConsoleMessage: (level, message) => bridge.consoleMessage(level, message)
+    Component.onCompleted: page.attach(web)
+    onJavaScriptConsoleMessage: (level, message) => page.consoleMessage(level, message)
+    // Only loads of the page itself count: a link the page refuses starts a load of its own address first.
     onLoadingChanged: info => {
+        if (info.url.toString().split("#")[0] !== page.url.toString())
+            return
         if (info.status === WebEngineView.LoadStartedStatus)
-            bridge.pageLoading()
+            page.loadStarted()
+        else if (info.status === WebEngineView.LoadFailedStatus)
+            page.loadFailed(info.errorString)
     }
     onNavigationRequested: request => {
         const clicked = request.navigationType === WebEngineNavigationRequest.LinkClickedNavigation
-        if (!bridge.allowNavigation(request.url, clicked, request.isMainFrame))
+        if (!page.allowNavigation(request.url, clicked, request.isMainFrame))
             request.reject()
     }
     // No window ever opens from the page; a clicked link still reaches the browser.
-    onNewWindowRequested: request => bridge.allowNavigation(request.requestedUrl, request.userInitiated, true)
+    onNewWindowRequested: request => page.allowNavigation(request.requestedUrl, request.userInitiated, true)
     // The page has no menu of its own.
     onContextMenuRequested: request => request.accepted = true
     onRenderProcessTerminated: (status, code) => {
-        if (bridge.pageEnded())
+        if (page.processEnded())
             reload()
     }
 }

@@ -1,23 +1,27 @@
 #include "rich_text_bridge.h"
 
 #include "design_log.h"
-#include "link_opener.h"
 #include "metrics.h"
+#include "rich_text_height.h"
+#include "rich_text_pool.h"
 #include "theme.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QQmlEngine>
 
-// The page lives in a big resource of this library, which must be registered by hand.
-static void registerWebPage() { Q_INIT_RESOURCE(tolvi_web_page); }
+#include <algorithm>
 
 namespace {
 
-const QString kMessagePrefix = QStringLiteral("tolvi:");
-
 QString hex(const QColor &c) { return c.name(QColor::HexRgb); }
+
+QString shortest(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
+
+constexpr double kMinimumHeight = 24;
+constexpr double kHeightPadding = 2;
 
 } // namespace
 
@@ -32,16 +36,37 @@ RichTextBridge::RichTextBridge(QObject *parent) : QObject(parent) {
     });
 }
 
-QUrl RichTextBridge::pageUrl() {
-    static const bool registered = (registerWebPage(), true);
-    Q_UNUSED(registered);
-    return QUrl(QStringLiteral("qrc:/web/render.html"));
+RichTextBridge::~RichTextBridge() {
+    if (!m_page) return;
+    m_page->setClient(nullptr);
+    if (m_pool) m_pool->release(m_page);
+}
+
+void RichTextBridge::componentComplete() {
+    m_complete = true;
+    reserveHeight();
+    if (m_page || !m_holder) return;
+    if (RichTextPool *pool = RichTextPool::of(qmlEngine(this))) attachPage(pool->acquire(), pool);
+}
+
+void RichTextBridge::attachPage(RichTextPage *page, RichTextPool *pool) {
+    m_page = page;
+    m_pool = pool;
+    page->setClient(this);
+    if (QQuickItem *view = page->view()) {
+        view->setEnabled(m_interactive);
+        view->setParentItem(m_holder);
+    }
+    emit pageChanged();
+    if (page->ready()) pageReady();
+    if (page->broken()) pageFailed(QStringLiteral("the page cannot render"));
 }
 
 void RichTextBridge::setText(const QString &text) {
     if (text == m_text) return;
     m_text = text;
     emit textChanged();
+    reserveHeight();
     renderIfNeeded();
 }
 
@@ -49,85 +74,115 @@ void RichTextBridge::setSize(double size) {
     if (size == m_size) return;
     m_size = size;
     emit sizeChanged();
+    reserveHeight();
+}
+
+void RichTextBridge::setWidth(double width) {
+    if (width == m_width) return;
+    m_width = width;
+    emit widthChanged();
+    if (m_ready) m_page->run(widthScript(m_width));
+    reserveHeight();
+}
+
+void RichTextBridge::setInteractive(bool interactive) {
+    if (interactive == m_interactive) return;
+    m_interactive = interactive;
+    emit interactiveChanged();
+}
+
+void RichTextBridge::setHolder(QQuickItem *holder) {
+    if (holder == m_holder) return;
+    m_holder = holder;
+    emit holderChanged();
+}
+
+double RichTextBridge::px() const { return m_size * currentUIScale(); }
+
+void RichTextBridge::reserveHeight() {
+    if (!m_complete) return;
+    const auto known = RichTextHeight::measured(m_text, px(), m_width);
+    // A drawn view keeps its height until the page measures the new text.
+    if (m_drawn && !known) return;
+    const double content = known ? *known : RichTextHeight::estimate(m_text, px(), m_width);
+    setHeight(std::max(kMinimumHeight, content + kHeightPadding));
+}
+
+void RichTextBridge::setHeight(double height) {
+    if (height == m_height) return;
+    m_height = height;
+    emit contentHeightChanged();
+}
+
+void RichTextBridge::setReady(bool ready) {
+    if (ready == m_ready) return;
+    m_ready = ready;
+    emit readyChanged();
+}
+
+void RichTextBridge::setFailed(bool failed) {
+    if (failed == m_failed) return;
+    m_failed = failed;
+    emit failedChanged();
 }
 
 void RichTextBridge::renderIfNeeded() {
     if (!m_ready || m_shown == m_text) return;
     m_shown = m_text;
-    const QString script = renderScript(m_text, m_size * currentUIScale());
-    run(script);
+    setFailed(false);
+    const QString script = renderScript(m_text, px());
+    m_page->render(script);
     emit renderRequested(script);
 }
 
 void RichTextBridge::sendColors() {
+    if (!m_ready) return;
     const QString script = colorScript(Theme::instance()->dark());
-    run(script);
+    m_page->run(script);
     emit colorsRequested(script);
 }
 
-void RichTextBridge::attach(QObject *webView) { m_view = webView; }
-
-void RichTextBridge::run(const QString &script) {
-    if (m_view) QMetaObject::invokeMethod(m_view, "runJavaScript", Q_ARG(QString, script));
+void RichTextBridge::pageReady() {
+    setReady(true);
+    m_shown.reset();
+    sendColors();
+    m_page->run(widthScript(m_width));
+    renderIfNeeded();
 }
 
 void RichTextBridge::pageLoading() {
     m_shown.reset();
-    if (!m_ready) return;
-    m_ready = false;
-    emit readyChanged();
+    setReady(false);
 }
 
-bool RichTextBridge::pageEnded() {
-    ++m_endings;
-    qCWarning(lcDesign) << "The rich-text page stopped" << (m_endings <= 3 ? "and is loaded again" : "for good");
-    return m_endings <= 3;
-}
-
-void RichTextBridge::consoleMessage(int level, const QString &message) {
-    if (!message.startsWith(kMessagePrefix)) {
-        // Script errors of the page (level 2) go to the log; other console lines are noise.
-        if (level >= 2) qCWarning(lcDesign) << "The rich-text page reported an error:" << message;
+void RichTextBridge::pageHeight(double height, bool final) {
+    if (!m_shown) return;
+    if (!m_drawn) {
+        m_drawn = true;
+        emit drawnChanged();
+    }
+    // Until its visuals are drawn the text shows in the space reserved for all of it.
+    if (!final) {
+        setHeight(std::max(m_height, height + kHeightPadding));
         return;
     }
-    const QJsonObject msg = QJsonDocument::fromJson(message.mid(kMessagePrefix.size()).toUtf8()).object();
-    const QString name = msg.value(QStringLiteral("name")).toString();
-    const QJsonValue body = msg.value(QStringLiteral("body"));
-    if (name == u"ready") {
-        if (!m_ready) {
-            m_ready = true;
-            emit readyChanged();
-        }
-        sendColors();
-        renderIfNeeded();
-    } else if (name == u"height") {
-        if (!body.isDouble() || !(body.toDouble() > 0)) return;
-        const double height = body.toDouble() + 2;
-        if (height == m_height) return;
-        m_height = height;
-        emit contentHeightChanged();
-    } else if (name == u"visualError") {
-        // The page shows its own notice in place of the visual.
-        qCWarning(lcDesign) << "A diagram or plot could not be drawn:" << body.toString();
-    }
+    if (!m_shown->isEmpty()) RichTextHeight::remember(*m_shown, px(), m_width, height);
+    setHeight(height + kHeightPadding);
+    emit contentMeasured();
 }
 
-bool RichTextBridge::allowNavigation(const QUrl &url, bool linkClicked, bool mainFrame) {
-    if (!linkClicked && mainFrame && url.adjusted(QUrl::RemoveFragment) == pageUrl()) return true;
-    if (linkClicked) {
-        LinkOpener::open(url);
-        return false;
-    }
-    qCWarning(lcDesign) << "Refused a navigation away from the rich-text page:" << url.scheme();
-    return false;
+void RichTextBridge::pageFailed(const QString &reason) {
+    qCWarning(lcDesign).noquote() << "A rich text is shown as written:" << reason;
+    setFailed(true);
 }
 
 QString RichTextBridge::renderScript(const QString &text, double px) {
     QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     if (json.isEmpty()) json = "[\"\"]";
-    return QStringLiteral("render(") + QString::fromUtf8(json) + QStringLiteral("[0], ") +
-           QString::number(px, 'g', QLocale::FloatingPointShortest) + u')';
+    return QStringLiteral("render(") + QString::fromUtf8(json) + QStringLiteral("[0], ") + shortest(px) + u')';
 }
+
+QString RichTextBridge::widthScript(double width) { return QStringLiteral("setWidth(") + shortest(width) + u')'; }
 
 QString RichTextBridge::colorScript(bool dark) {
     auto c = [dark](const DynamicColor &colour) { return hex(colour.resolve(dark)); };

@@ -1,81 +1,125 @@
 #pragma once
-// The rules of `RichText`, the web view that renders Markdown with maths,
-// chemistry, diagrams and plots through the program's own page. QML holds
-// the web view; this object decides when the page renders, what its messages
-// mean, which colours it uses and which navigations are allowed.
-//
-// The page reports through console lines "tolvi:{"name":…,"body":…}":
-// "ready" once it can render, "height" (CSS pixels) after each render and
-// whenever its content changes height, "visualError" when a diagram or plot
-// cannot be drawn.
+// The rules of `RichText`, the view that renders Markdown with maths,
+// chemistry, diagrams and plots through the program's own page. The bridge
+// borrows a loaded page from the pool (rich_text_pool.h) when the view is
+// made, puts the page's web view into the view's holder and gives the page
+// back when the view goes. It decides when the page renders, which colours
+// and width it uses, and how high the view is: an estimate (or the height
+// measured the last time this text was shown) until the page measures it.
+#include "rich_text_page.h"
+
 #include <QObject>
 #include <QPointer>
-#include <QUrl>
+#include <QQmlParserStatus>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
-class RichTextBridge : public QObject {
+class RichTextPool;
+
+class RichTextBridge : public QObject, public QQmlParserStatus, private RichTextPageClient {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     // Base font size in design points, before the interface scale.
     Q_PROPERTY(double size READ size WRITE setSize NOTIFY sizeChanged)
+    // The width the text is laid out at, in points.
+    Q_PROPERTY(double width READ width WRITE setWidth NOTIFY widthChanged)
+    // Whether the content takes clicks; read when the view gets its page.
+    Q_PROPERTY(bool interactive READ interactive WRITE setInteractive NOTIFY interactiveChanged)
+    // Where the web view of the borrowed page is shown.
+    Q_PROPERTY(QQuickItem *holder READ holder WRITE setHolder NOTIFY holderChanged)
+    Q_PROPERTY(RichTextPage *page READ page NOTIFY pageChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
-    // The rendered content's height plus 2 points; 24 until the page reports.
+    // The page has drawn a text of this view and measured it: the view shows the page.
+    Q_PROPERTY(bool drawn READ drawn NOTIFY drawnChanged)
+    // The page cannot draw the text: the view shows the text as written.
+    Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
+    // The rendered content's height plus 2 points; until the page measures
+    // the text, the height it had when last shown, else an estimate (at least 24).
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY contentHeightChanged)
-    Q_PROPERTY(QUrl pageUrl READ pageUrl CONSTANT)
 
 public:
     explicit RichTextBridge(QObject *parent = nullptr);
+    ~RichTextBridge() override;
 
     QString text() const { return m_text; }
     void setText(const QString &text);
     double size() const { return m_size; }
     void setSize(double size);
+    double width() const { return m_width; }
+    void setWidth(double width);
+    bool interactive() const { return m_interactive; }
+    void setInteractive(bool interactive);
+    QQuickItem *holder() const { return m_holder; }
+    void setHolder(QQuickItem *holder);
+    RichTextPage *page() const { return m_page; }
     bool ready() const { return m_ready; }
+    bool drawn() const { return m_drawn; }
+    bool failed() const { return m_failed; }
     double contentHeight() const { return m_height; }
-    static QUrl pageUrl();
 
-    // The web view that shows the page; the bridge runs its scripts there.
-    Q_INVOKABLE void attach(QObject *webView);
-    // A console line of the page at its level (0 info, 1 warning, 2 error).
-    Q_INVOKABLE void consoleMessage(int level, const QString &message);
-    // The page starts loading again: it renders nothing until it says "ready".
-    Q_INVOKABLE void pageLoading();
-    // The page's process ended: logged; true while the page may be loaded
-    // again (three times per view, so a page that keeps failing stays empty).
-    Q_INVOKABLE bool pageEnded();
-    // Whether the web view may follow a navigation. The page itself loads;
-    // a clicked web or mail link goes to the desktop instead; everything
-    // else is refused.
-    Q_INVOKABLE bool allowNavigation(const QUrl &url, bool linkClicked, bool mainFrame);
+    // Shows the text through `page` (borrowed from `pool`, which gets it
+    // back when the bridge goes; without a pool the page stays the caller's).
+    void attachPage(RichTextPage *page, RichTextPool *pool = nullptr);
 
     // "render(<text as a JSON array>[0], <px>)", the size in its shortest exact form.
     static QString renderScript(const QString &text, double px);
     // "setColors({...})" with the palette of the current appearance.
     static QString colorScript(bool dark);
+    // "setWidth(<px>)": the page lays the text out at the view's width.
+    static QString widthScript(double width);
+
+    void classBegin() override {}
+    void componentComplete() override;
 
 signals:
     void textChanged();
     void sizeChanged();
+    void widthChanged();
+    void interactiveChanged();
+    void holderChanged();
+    void pageChanged();
     void readyChanged();
+    void drawnChanged();
+    void failedChanged();
     void contentHeightChanged();
+    // The page measured the current text with its diagrams and plots drawn
+    // (after each render, and whenever its height changes).
+    void contentMeasured();
     // Scripts for the page, in the order they run in the attached view.
     void renderRequested(const QString &script);
     void colorsRequested(const QString &script);
 
 private:
+    void pageReady() override;
+    void pageLoading() override;
+    void pageHeight(double height, bool final) override;
+    void pageFailed(const QString &reason) override;
+
+    double px() const;
     void renderIfNeeded();
     void sendColors();
-    void run(const QString &script);
+    void setReady(bool ready);
+    void setFailed(bool failed);
+    void setHeight(double height);
+    // Until the page measures the text: the height it had before, else an estimate.
+    void reserveHeight();
 
     QString m_text;
     double m_size = 14;
+    double m_width = 0;
+    bool m_interactive = true;
+    QPointer<QQuickItem> m_holder;
+    QPointer<RichTextPage> m_page;
+    QPointer<RichTextPool> m_pool;
     bool m_ready = false;
+    bool m_drawn = false;
+    bool m_failed = false;
+    bool m_complete = false;
     double m_height = 24;
-    int m_endings = 0;
     // The text last handed to the page; none before the first render.
     std::optional<QString> m_shown;
-    QPointer<QObject> m_view;
 };

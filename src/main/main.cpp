@@ -1,6 +1,7 @@
 #include "app/app_window.h"
 #include "app/startup.h"
 #include "design/fonts.h"
+#include "design/rich_text_pool.h"
 #include "materials/daily_reminder.h"
 #include "model/model_context.h"
 #include "selftest/self_test.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QSettings>
-#include <QtWebEngineQuick>
 #include <cstdio>
 
 namespace {
@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
     // show no window (and start-up's own errors) still work.
     const bool display = hasDisplay();
     if (!display) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Rich text is drawn by a web view, whose engine is set up before the application.
-    QtWebEngineQuick::initialize();
+    // Rich text is drawn by web views, whose engine is set up before the application.
+    RichTextPool::setUpWebEngine();
     QApplication app(argc, argv);
     Startup::setApplicationIdentity();
 
@@ -64,5 +64,6 @@ int main(int argc, char** argv) {
     AppWindow::quitOnTerminationSignals();
     QQmlApplicationEngine engine;
     if (!AppWindow::open(engine, *started.store, QCoreApplication::arguments())) return 1;
+    RichTextPool::of(&engine)->warmUp();
     return app.exec();
 }

@@ -1,16 +1,19 @@
 // The Quick test runner of the rich-text views: the web engine is set up
-// before the application, and links the views hand to the desktop are
-// recorded instead of opening a browser.
+// before the application as the program sets it up, links the views hand to
+// the desktop are recorded instead of opening a browser, and the tests see
+// the pool of pages and can save pictures of their window.
+#include "design/rich_text_pool.h"
 #include "support/quick_test_setup.h"
+#include "support/window_grab.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
-#include <QtWebEngineQuick>
 
 Q_IMPORT_QML_PLUGIN(Tolvi_DesignPlugin)
 
@@ -36,12 +39,21 @@ private:
     QStringList m_urls;
 };
 
+// Saves the picture of the window that shows an item, as "<name>.png" in the test's picture folder.
+class Pictures : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE bool save(QQuickItem *item, const QString &name) {
+        return item && item->window() && WindowGrab::savePng(*item->window(), WindowGrab::pngPath(name));
+    }
+};
+
 class RichTextTestSetup : public QObject {
     Q_OBJECT
 public:
     RichTextTestSetup() {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        QtWebEngineQuick::initialize();
+        RichTextPool::setUpWebEngine();
     }
 
 public slots:
@@ -58,11 +70,17 @@ public slots:
         const QString pictures = out + QStringLiteral("/screenshots");
         QDir().mkpath(pictures);
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotDir"), pictures);
+        engine->rootContext()->setContextProperty(QStringLiteral("windowPictures"), &windowPictures);
+        // As in the program: the pool loads its spare pages before the first view asks.
+        RichTextPool *pool = RichTextPool::of(engine);
+        pool->warmUp();
+        engine->rootContext()->setContextProperty(QStringLiteral("richTextPool"), pool);
     }
 
 private:
     QuickTestSetup shared;
     OpenedLinks links;
+    Pictures windowPictures;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_rich_text, RichTextTestSetup)

@@ -1,13 +1,20 @@
 // The rules of the rich-text view without a web page: when the page is asked
-// to render, how its messages move the height, what the render call looks
-// like, and which navigations leave the view (and for where).
+// to render, how its messages move the height, which height is reserved
+// before the page measures, what the render call looks like, how failures
+// reach the view and the log, and which navigations leave the view (and for
+// where).
 #include "design/link_opener.h"
 #include "design/metrics.h"
 #include "design/rich_text_bridge.h"
+#include "design/rich_text_height.h"
+#include "design/rich_text_page.h"
 
 #include <QDesktopServices>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 // Stands in for the desktop's browser and mail program.
 class UrlRecorder : public QObject {
@@ -20,11 +27,31 @@ public slots:
 
 namespace {
 
-const QString kReady = QStringLiteral("tolvi:{\"name\":\"ready\",\"body\":null}");
+const QString kReady = QStringLiteral("tolvi:{\"name\":\"ready\",\"body\":null,\"render\":0}");
 
-QString heightMessage(const QString &body) {
-    return QStringLiteral("tolvi:{\"name\":\"height\",\"body\":%1}").arg(body);
+// A message of the page about its render number `render`.
+QString message(const QString &name, const QString &body, int render = 1) {
+    return QStringLiteral("tolvi:{\"name\":\"%1\",\"body\":%2,\"render\":%3}").arg(name, body).arg(render);
 }
+QString heightMessage(const QString &body, int render = 1) { return message(QStringLiteral("height"), body, render); }
+// A height while diagrams or plots are still being drawn.
+QString pendingHeight(const QString &body) {
+    return QStringLiteral("tolvi:{\"name\":\"height\",\"body\":%1,\"render\":1,\"pending\":true}").arg(body);
+}
+
+// A bridge as QML makes it, showing its text through a page without a web view.
+struct Shown {
+    RichTextPage page;
+    std::unique_ptr<RichTextBridge> bridge = std::make_unique<RichTextBridge>();
+
+    explicit Shown(const QString &text = QString(), double width = 600) {
+        bridge->classBegin();
+        bridge->setText(text);
+        bridge->setWidth(width);
+        bridge->componentComplete();
+        bridge->attachPage(&page);
+    }
+};
 
 } // namespace
 
@@ -47,7 +74,8 @@ private slots:
     }
 
     void rendersOnlyNewTextOnceReady() {
-        RichTextBridge bridge;
+        Shown shown;
+        RichTextBridge &bridge = *shown.bridge;
         QSignalSpy renders(&bridge, &RichTextBridge::renderRequested);
         QSignalSpy colours(&bridge, &RichTextBridge::colorsRequested);
         bridge.setSize(14);
@@ -55,7 +83,7 @@ private slots:
         bridge.setText(QStringLiteral("latest $x^2$"));
         QCOMPARE(renders.count(), 0); // the page is not ready yet
 
-        bridge.consoleMessage(0, kReady);
+        shown.page.consoleMessage(0, kReady);
         QVERIFY(bridge.ready());
         QCOMPARE(colours.count(), 1);
         QCOMPARE(renders.count(), 1);
@@ -63,20 +91,53 @@ private slots:
 
         bridge.setText(QStringLiteral("latest $x^2$"));
         bridge.setSize(20);
-        bridge.consoleMessage(0, kReady);
-        QCOMPARE(renders.count(), 1); // same text, or a size alone, renders nothing
+        bridge.setWidth(300);
+        QCOMPARE(renders.count(), 1); // same text, or a size or width alone, renders nothing
 
         bridge.setText(QStringLiteral("other"));
         QCOMPARE(renders.count(), 2);
 
         // A reloaded page renders the current text again once it is ready.
-        bridge.pageLoading();
+        shown.page.loadStarted();
         QVERIFY(!bridge.ready());
         bridge.setText(QStringLiteral("while loading"));
         QCOMPARE(renders.count(), 2);
-        bridge.consoleMessage(0, kReady);
+        shown.page.consoleMessage(0, kReady);
         QCOMPARE(renders.count(), 3);
         QVERIFY(renders.at(2).at(0).toString().startsWith(QStringLiteral("render([\"while loading\"][0], 23")));
+    }
+
+    // A view that gets a page which is already loaded renders at once, with
+    // its colours first; a late height of the page's earlier view is not its own.
+    void aLoadedPageServesTheNextView() {
+        RichTextPage page;
+        page.consoleMessage(0, kReady);
+        auto show = [&page](RichTextBridge &bridge, const QString &text) {
+            bridge.classBegin();
+            bridge.setText(text);
+            bridge.componentComplete();
+            bridge.attachPage(&page);
+        };
+        {
+            RichTextBridge first;
+            show(first, QStringLiteral("first $x$")); // render 1
+        }
+        RichTextBridge second;
+        QSignalSpy renders(&second, &RichTextBridge::renderRequested);
+        QSignalSpy colours(&second, &RichTextBridge::colorsRequested);
+        show(second, QStringLiteral("second $y$")); // render 2
+        QVERIFY(second.ready());
+        QCOMPARE(colours.count(), 1);
+        QCOMPARE(renders.count(), 1);
+        QVERIFY(renders.at(0).at(0).toString().startsWith(QStringLiteral("render([\"second $y$\"]")));
+
+        const double reserved = second.contentHeight();
+        page.consoleMessage(0, heightMessage("999", 1));
+        QCOMPARE(second.contentHeight(), reserved);
+        QVERIFY(!second.drawn());
+        page.consoleMessage(0, heightMessage("40", 2));
+        QCOMPARE(second.contentHeight(), 42.0);
+        QVERIFY(second.drawn());
     }
 
     void renderScriptCarriesTextAsJson_data() {
@@ -100,7 +161,7 @@ private slots:
     void heightFollowsThePage_data() {
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<double>("height");
-        QTest::newRow("starts at 24") << QStringList{} << 24.0;
+        QTest::newRow("an empty text starts at 24") << QStringList{} << 24.0;
         QTest::newRow("300 gives 302") << QStringList{heightMessage("300")} << 302.0;
         QTest::newRow("fractions kept") << QStringList{heightMessage("10.5")} << 12.5;
         QTest::newRow("zero, negative, text, missing ignored")
@@ -109,16 +170,116 @@ private slots:
             << 302.0;
         QTest::newRow("other lines ignored")
             << QStringList{QStringLiteral("height 500"), QStringLiteral("tolvi:not json"),
-                           QStringLiteral("tolvi:{\"name\":\"visualError\",\"body\":\"bad plot\"}")}
+                           message(QStringLiteral("visualError"), QStringLiteral("\"bad plot\""))}
             << 24.0;
+        // The text before (render 0: the page's previous view) and a message without a number are late.
+        // The text shows before its visuals, in the larger of the reserved and the partial height.
+        QTest::newRow("a pending height never shrinks the view")
+            << QStringList{pendingHeight("300"), pendingHeight("100")} << 302.0;
+        QTest::newRow("the final height after a pending one")
+            << QStringList{pendingHeight("300"), heightMessage("150")} << 152.0;
+        QTest::newRow("heights of an earlier render ignored")
+            << QStringList{heightMessage("300"), heightMessage("500", 0),
+                           QStringLiteral("tolvi:{\"name\":\"height\",\"body\":700}")}
+            << 302.0;
     }
     void heightFollowsThePage() {
         QFETCH(QStringList, messages);
         QFETCH(double, height);
-        RichTextBridge bridge;
-        for (const QString &m : messages)
-            bridge.consoleMessage(0, m);
-        QCOMPARE(bridge.contentHeight(), height);
+        Shown shown;
+        shown.page.consoleMessage(0, kReady); // renders the empty text: render 1
+        for (const QString &m : messages) {
+            if (m.contains(QStringLiteral("visualError")))
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be drawn.*bad plot")));
+            shown.page.consoleMessage(0, m);
+        }
+        QCOMPARE(shown.bridge->contentHeight(), height);
+    }
+
+    // Before the page has measured a text, the view reserves the height the
+    // text had when last shown at that size and width, else an estimate; a
+    // drawn view keeps its height until the page measures the new text.
+    void heightIsReservedBeforeThePageMeasures() {
+        const QString text = QStringLiteral("# Areas\n\nThe area of a circle is $\\pi r^2$.\n\n- one\n- two\n");
+        Shown first(text);
+        const double estimate = first.bridge->contentHeight();
+        QVERIFY2(estimate > 24, qPrintable(QString::number(estimate)));
+        QVERIFY(!first.bridge->drawn());
+
+        first.page.consoleMessage(0, kReady);
+        first.page.consoleMessage(0, heightMessage("187.5"));
+        QVERIFY(first.bridge->drawn());
+        QCOMPARE(first.bridge->contentHeight(), 189.5);
+
+        QCOMPARE(Shown(text).bridge->contentHeight(), 189.5);
+        QVERIFY(Shown(text, 601).bridge->contentHeight() != 189.5); // measured at another width
+
+        first.bridge->setText(text + QStringLiteral("\nMore lines\n\nand more"));
+        QCOMPARE(first.bridge->contentHeight(), 189.5);
+        first.page.consoleMessage(0, heightMessage("250", 2));
+        QCOMPARE(first.bridge->contentHeight(), 252.0);
+    }
+
+    // The estimate grows with what the page draws: more text, a narrower
+    // column, a larger size, display formulas, plots and diagrams.
+    void estimateFollowsTheContent_data() {
+        QTest::addColumn<QString>("smaller");
+        QTest::addColumn<double>("smallerWidth");
+        QTest::addColumn<QString>("larger");
+        QTest::addColumn<double>("largerWidth");
+        const QString paragraph = QStringLiteral("Words that wrap onto more than one line in a narrow column of text. ");
+        QTest::newRow("more paragraphs") << paragraph << 600.0 << paragraph + "\n\n" + paragraph << 600.0;
+        QTest::newRow("narrower column") << paragraph.repeated(4) << 600.0 << paragraph.repeated(4) << 250.0;
+        QTest::newRow("display formula") << QStringLiteral("Sum") << 600.0
+                                         << QStringLiteral("Sum\n\n$$\\sum_{k=1}^n k = \\frac{n(n+1)}{2}$$") << 600.0;
+        QTest::newRow("plot") << QStringLiteral("A plot") << 600.0
+                              << QStringLiteral("A plot\n\n```plot\n{\"functions\":[{\"f\":\"x^2\"}]}\n```") << 600.0;
+        QTest::newRow("diagram") << QStringLiteral("A diagram") << 600.0
+                                 << QStringLiteral("A diagram\n\n```mermaid\ngraph TD\n  A[One] --> B[Two]\n```") << 600.0;
+    }
+    void estimateFollowsTheContent() {
+        QFETCH(QString, smaller);
+        QFETCH(double, smallerWidth);
+        QFETCH(QString, larger);
+        QFETCH(double, largerWidth);
+        const double low = RichTextHeight::estimate(smaller, 16.1, smallerWidth);
+        const double high = RichTextHeight::estimate(larger, 16.1, largerWidth);
+        QVERIFY2(low > 0 && high > low, qPrintable(QStringLiteral("%1 then %2").arg(low).arg(high)));
+    }
+
+    // What the page cannot do reaches the log and the view, which then shows the text as written.
+    void failuresReachTheViewAndTheLog_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("a text the page cannot draw") << QStringLiteral("render");
+        QTest::newRow("a page that does not load") << QStringLiteral("load");
+        QTest::newRow("a process that keeps ending") << QStringLiteral("process");
+    }
+    void failuresReachTheViewAndTheLog() {
+        QFETCH(QString, failure);
+        Shown shown(QStringLiteral("$x$"));
+        if (failure == u"render") {
+            shown.page.consoleMessage(0, kReady);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be drawn.*parser broke")));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("shown as written.*parser broke")));
+            shown.page.consoleMessage(0, message(QStringLiteral("renderError"), QStringLiteral("\"parser broke\"")));
+            QVERIFY(!shown.page.reusable());
+        } else if (failure == u"load") {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot render.*did not load")));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("shown as written")));
+            shown.page.loadFailed(QStringLiteral("no such file"));
+        } else {
+            for (int i = 1; i <= 3; ++i) {
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("stopped and is loaded again")));
+                QVERIFY(shown.page.processEnded());
+                QVERIFY(!shown.bridge->failed());
+            }
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("stopped for good")));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot render")));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("shown as written")));
+            QVERIFY(!shown.page.processEnded());
+        }
+        QVERIFY(shown.bridge->failed());
+        QVERIFY(!shown.page.reusable());
     }
 
     void navigation_data() {
@@ -127,7 +288,7 @@ private slots:
         QTest::addColumn<bool>("mainFrame");
         QTest::addColumn<bool>("allowed");
         QTest::addColumn<bool>("opened");
-        const QUrl page = RichTextBridge::pageUrl();
+        const QUrl page = RichTextPage::pageUrl();
         QTest::newRow("the page loads") << page << false << true << true << false;
         QTest::newRow("the page in a frame") << page << false << false << false << false;
         QTest::newRow("https link") << QUrl("https://example.org/a") << true << true << false << true;
@@ -147,8 +308,9 @@ private slots:
         QFETCH(bool, mainFrame);
         QFETCH(bool, allowed);
         QFETCH(bool, opened);
-        RichTextBridge bridge;
-        QCOMPARE(bridge.allowNavigation(url, linkClicked, mainFrame), allowed);
+        const RichTextPage page;
+        if (!allowed && !linkClicked) QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Refused")));
+        QCOMPARE(page.allowNavigation(url, linkClicked, mainFrame), allowed);
         QCOMPARE(recorder.opened, opened ? QList<QUrl>{url} : QList<QUrl>{});
     }
 

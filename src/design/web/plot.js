@@ -1,6 +1,6 @@
 // Plots of a "plot" fence: a JSON object with functions, vectors, points, polygons, a 2x2 matrix drawn as a
-// transformation, the axis ranges "x" and "y" and a caption. Formulas are parsed by math.js, never evaluated
-// as script; the drawing is plain SVG built node by node.
+// transformation, the axis ranges "x" and "y" and a caption. Formulas are parsed by math.js (which the page
+// loads before the first plot), never evaluated as script; the drawing is plain SVG built node by node.
 "use strict";
 
 window.TolviPlot = (function () {
@@ -9,15 +9,21 @@ window.TolviPlot = (function () {
     const SAMPLES = 480;
 
     // A math.js instance that can only compute: every function that reaches outside the expression is removed.
-    const mathjs = math.create(math.all);
-    const evaluateOnly = mathjs.compile;
-    (function lockDown() {
-        const refused = () => { throw new Error("This function is not available in plots."); };
-        mathjs.import({
-            import: refused, createUnit: refused, reviver: refused, evaluate: refused, parse: refused,
-            simplify: refused, derivative: refused, resolve: refused,
-        }, { override: true });
-    })();
+    // Made with the first plot: math.js is loaded by the page only when a text holds one.
+    let evaluateOnly = null;
+    function compiler() {
+        if (!evaluateOnly) {
+            const mathjs = math.create(math.all);
+            const compile = mathjs.compile;
+            const refused = () => { throw new Error("This function is not available in plots."); };
+            mathjs.import({
+                import: refused, createUnit: refused, reviver: refused, evaluate: refused, parse: refused,
+                simplify: refused, derivative: refused, resolve: refused,
+            }, { override: true });
+            evaluateOnly = compile;
+        }
+        return evaluateOnly;
+    }
 
     function el(name, attributes, parent) {
         const node = document.createElementNS(SVG, name);
@@ -41,7 +47,7 @@ window.TolviPlot = (function () {
     // "y = x^2" and "f(x) = x^2" are read as "x^2".
     function compileFormula(source) {
         const body = String(source).replace(/^\s*(?:y|[a-zA-Z]\s*\(\s*x\s*\))\s*=\s*/, "");
-        const code = evaluateOnly(body);
+        const code = compiler()(body);
         return (x) => {
             const value = code.evaluate({ x: x });
             return typeof value === "number" ? value : NaN;

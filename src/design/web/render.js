@@ -1,17 +1,27 @@
 // The rich-text page: Markdown with TeX maths and chemistry, mermaid diagrams and plots.
-// The view calls render(text, size) and listens for the messages that post() writes to the console.
+// The view calls render(text, size) and listens for the messages that post() writes to the console. One
+// loaded page serves one view after another: clear() empties it between them, setWidth() lays the text out
+// at the view's width before the view has that width, and preload() readies the libraries and fonts a text
+// may need while nobody waits.
 "use strict";
 
 (function () {
     const content = () => document.getElementById("content");
 
-    function post(name, body) {
-        console.info("tolvi:" + JSON.stringify({ name: name, body: body === undefined ? null : body }));
+    // Every message names the render it belongs to (the number of render and clear calls so far), so the
+    // view can tell the height of its own text from a late one of the text before.
+    let renderGeneration = 0;
+
+    function post(name, body, more) {
+        console.info("tolvi:" + JSON.stringify(Object.assign({ name: name, body: body === undefined ? null : body,
+                                                               render: renderGeneration }, more)));
     }
 
     // Heights -----------------------------------------------------------------------------------------
 
+    // While diagrams and plots are still being drawn the height is not final: "pending" says so.
     let lastHeight = -1;
+    let visualsPending = false;
     function contentHeight() {
         return Math.ceil(content().getBoundingClientRect().height);
     }
@@ -19,7 +29,7 @@
         const h = contentHeight();
         if (always || h !== lastHeight) {
             lastHeight = h;
-            post("height", h);
+            post("height", h, visualsPending ? { pending: true } : undefined);
         }
     }
 
@@ -155,21 +165,24 @@
     // Diagrams -----------------------------------------------------------------------------------------
 
     let colours = {};
-    let mermaidLoading = null;
     let diagramCount = 0;
 
-    function loadMermaid() {
-        if (!mermaidLoading) {
-            mermaidLoading = new Promise((resolve, reject) => {
+    // The big libraries (diagrams, the formulas of plots) load with the first text that needs them.
+    const scripts = new Map();
+    function loadScript(src, what) {
+        if (!scripts.has(src)) {
+            scripts.set(src, new Promise((resolve, reject) => {
                 const s = document.createElement("script");
-                s.src = "mermaid.min.js";
-                s.onload = () => resolve(window.mermaid);
-                s.onerror = () => reject(new Error("The diagram library could not be loaded."));
+                s.src = src;
+                s.onload = () => resolve();
+                s.onerror = () => reject(new Error("The " + what + " library could not be loaded."));
                 document.head.appendChild(s);
-            });
+            }));
         }
-        return mermaidLoading;
+        return scripts.get(src);
     }
+    const loadMermaid = () => loadScript("mermaid.min.js", "diagram").then(() => window.mermaid);
+    const loadPlots = () => loadScript("math.min.js", "plot");
 
     function mermaidConfig() {
         return {
@@ -208,7 +221,7 @@
         for (const el of root.querySelectorAll("figure.visual")) {
             const kind = el.classList.contains("plot") ? "plot" : "mermaid";
             const job = kind === "plot"
-                ? Promise.resolve().then(() => TolviPlot.draw(el, sourceOf(el)))
+                ? loadPlots().then(() => { if (generation === renderGeneration) TolviPlot.draw(el, sourceOf(el)); })
                 : drawDiagram(el, generation);
             jobs.push(job.catch((e) => { if (generation === renderGeneration) showVisualError(el, kind, e); }));
         }
@@ -225,25 +238,66 @@
 
     // Rendering ---------------------------------------------------------------------------------------
 
-    let renderGeneration = 0;
-
+    // A text that cannot be drawn at all leaves the page empty and says why: the view shows the text itself.
     window.render = function (text, size) {
         const generation = ++renderGeneration;
         const root = content();
         if (typeof size === "number" && size > 0) document.body.style.setProperty("--size", size + "px");
-        let html = "";
         try {
-            html = marked.parse(typeof text === "string" ? text : "");
+            root.innerHTML = DOMPurify.sanitize(marked.parse(typeof text === "string" ? text : ""), purifyOptions);
+            keepInlineImagesOnly(root);
+            typesetMaths(root);
         } catch (e) {
-            html = "";
-            post("visualError", "markdown: " + e.message);
+            root.replaceChildren();
+            post("renderError", (e && e.message) ? e.message : String(e));
+            return;
         }
-        root.innerHTML = DOMPurify.sanitize(html, purifyOptions);
-        keepInlineImagesOnly(root);
-        typesetMaths(root);
+        visualsPending = root.querySelectorAll("figure.visual").length > 0;
         reportHeight(true);
-        const visuals = root.querySelectorAll("figure.visual").length;
-        if (visuals > 0) drawVisuals(root, generation).then(() => reportHeight(false));
+        if (visualsPending) {
+            drawVisuals(root, generation).then(() => {
+                if (generation !== renderGeneration) return;
+                visualsPending = false;
+                reportHeight(true);
+            });
+        }
+    };
+
+    // Empties the page for the next view; late diagrams of the text before are dropped.
+    window.clear = function () {
+        ++renderGeneration;
+        content().replaceChildren();
+        lastHeight = 0;
+        visualsPending = false;
+    };
+
+    // The text is laid out at this width (CSS pixels; 0 follows the page's own width).
+    window.setWidth = function (width) {
+        content().style.width = typeof width === "number" && width > 0 ? width + "px" : "";
+    };
+
+    // Loads the diagram and plot libraries and every font a text commonly uses, off screen, so that the
+    // next text draws without waiting for them.
+    window.preload = function () {
+        const sample = document.createElement("div");
+        sample.setAttribute("aria-hidden", "true");
+        sample.style.cssText = "position:absolute; left:-10000px; top:0; width:400px; visibility:hidden";
+        sample.innerHTML = DOMPurify.sanitize(marked.parse(
+            "**Bold** *italic* `code` $\\mathbf{v} = \\lambda x^2 + \\frac{a}{b} \\sum_{i=1}^n \\sqrt{\\mathcal{A}}$ "
+            + "$$\\int_0^1 \\left( \\begin{pmatrix} 1 \\\\ 2 \\end{pmatrix} \\right) \\mathrm{d}x$$ \\ce{H2O}"), purifyOptions);
+        typesetMaths(sample);
+        document.body.appendChild(sample);
+        sample.getBoundingClientRect();
+        document.fonts.ready.then(() => sample.remove());
+        // A first diagram readies the diagram library's drawing code.
+        loadMermaid().then((mermaid) => {
+            mermaid.initialize(mermaidConfig());
+            return mermaid.render("diagram-warm-up", "flowchart LR\n  A[One] --> B{Two}");
+        }).then(() => {
+            const stray = document.getElementById("ddiagram-warm-up");
+            if (stray) stray.remove();
+        }).catch(() => {});
+        loadPlots().catch(() => {});
     };
 
     // Colours follow the program's palette: the view passes them in as CSS custom properties.
