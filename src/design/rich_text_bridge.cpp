@@ -2,6 +2,7 @@
 
 #include "design_log.h"
 #include "metrics.h"
+#include "rich_text_diagrams.h"
 #include "rich_text_height.h"
 #include "rich_text_pool.h"
 #include "theme.h"
@@ -130,6 +131,8 @@ void RichTextBridge::renderIfNeeded() {
     if (!m_ready || m_shown == m_text) return;
     m_shown = m_text;
     setFailed(false);
+    const QString diagrams = RichTextDiagrams::script(m_text, Theme::instance()->dark());
+    if (!diagrams.isEmpty()) m_page->run(diagrams);
     const QString script = renderScript(m_text, px());
     m_page->render(script);
     emit renderRequested(script);

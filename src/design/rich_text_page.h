@@ -9,7 +9,8 @@
 // content changes height (with "pending":true while diagrams and plots are
 // still being drawn), "visualError" when a diagram or plot cannot be
 // drawn (the page shows a notice in its place), "renderError" when a text
-// cannot be drawn at all.
+// cannot be drawn at all, "diagram" with a diagram it drew (kept for every
+// page: rich_text_diagrams.h).
 #include <QObject>
 #include <QPointer>
 #include <QUrl>

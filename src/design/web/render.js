@@ -2,7 +2,7 @@
 // The view calls render(text, size) and listens for the messages that post() writes to the console. One
 // loaded page serves one view after another: clear() empties it between them, setWidth() lays the text out
 // at the view's width before the view has that width, and preload() readies the libraries and fonts a text
-// may need while nobody waits.
+// may need while nobody waits. keepDiagrams() hands the page diagrams that it or another page drew before.
 "use strict";
 
 (function () {
@@ -196,18 +196,36 @@
         return decodeURIComponent(el.getAttribute("data-source") || "");
     }
 
+    // Drawn diagrams by appearance and source; the view keeps them for every page (see keepDiagrams).
+    const drawnDiagrams = new Map();
+    const diagramKey = (dark, source) => (dark ? "dark\n" : "light\n") + source;
+    const svgOptions = { USE_PROFILES: { svg: true, svgFilters: true }, ADD_TAGS: ["style"] };
+
     async function drawDiagram(el, generation) {
-        const mermaid = await loadMermaid();
-        mermaid.initialize(mermaidConfig());
-        const id = "diagram-" + (++diagramCount);
-        const result = await mermaid.render(id, sourceOf(el));
+        const source = sourceOf(el);
+        const key = diagramKey(!!colours.dark, source);
+        let svg = drawnDiagrams.get(key);
+        if (svg === undefined) {
+            const mermaid = await loadMermaid();
+            mermaid.initialize(mermaidConfig());
+            const id = "diagram-" + (++diagramCount);
+            const result = await mermaid.render(id, source);
+            const stray = document.getElementById("d" + id);
+            if (stray) stray.remove();
+            svg = DOMPurify.sanitize(result.svg, svgOptions);
+            drawnDiagrams.set(key, svg);
+            post("diagram", { dark: !!colours.dark, source: source, svg: svg });
+        }
         if (generation !== renderGeneration) return;
-        el.innerHTML = DOMPurify.sanitize(result.svg, {
-            USE_PROFILES: { svg: true, svgFilters: true }, ADD_TAGS: ["style"],
-        });
-        const stray = document.getElementById("d" + id);
-        if (stray) stray.remove();
+        el.innerHTML = svg;
     }
+
+    // Diagrams drawn before (by this page or another): [{dark, source, svg}]. They pass the sanitiser again.
+    window.keepDiagrams = function (list) {
+        for (const d of Array.isArray(list) ? list : [])
+            if (d && typeof d.source === "string" && typeof d.svg === "string")
+                drawnDiagrams.set(diagramKey(!!d.dark, d.source), DOMPurify.sanitize(d.svg, svgOptions));
+    };
 
     function showVisualError(el, kind, error) {
         const message = (error && error.message) ? error.message : String(error);

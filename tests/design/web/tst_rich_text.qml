@@ -338,6 +338,21 @@ TestCase {
         compare(openedLinks.urls, [])
     }
 
+    // A diagram one page drew is handed to the next page that shows it,
+    // which then draws it without the diagram library.
+    function test_aDiagramIsDrawnOnceForEveryPage() {
+        const text = "```mermaid\ngraph TD\n  K[Kept] --> D[Drawn once]\n```\n"
+        const first = ready(text)
+        waitForRender(first, "figure.diagram svg g")
+        const second = ready("")
+        verify(bridgeOf(second).page !== bridgeOf(first).page)
+        evaluate(second, "window.tolviDiagramRenders = 0; if (window.mermaid) { const r = mermaid.render;"
+                 + " mermaid.render = function () { ++window.tolviDiagramRenders; return r.apply(this, arguments) } }; true")
+        second.text = text
+        waitForRender(second, "figure.diagram svg g")
+        compare(evaluate(second, "window.tolviDiagramRenders"), 0)
+    }
+
     Component {
         id: scrollerComponent
         Flickable {
