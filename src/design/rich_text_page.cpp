@@ -111,6 +111,8 @@ void RichTextPage::consoleMessage(int level, const QString &message) {
     } else if (name == u"visualError") {
         // The page shows its own notice in place of the visual.
         qCWarning(lcDesign).noquote() << "A diagram or plot could not be drawn:" << body.toString();
+    } else if (name == u"pictures") {
+        if (current && m_client) m_client->pagePictures(body.toObject());
     } else if (name == u"diagram") {
         const QJsonObject diagram = body.toObject();
         RichTextDiagrams::keep(diagram.value(QStringLiteral("dark")).toBool(),
