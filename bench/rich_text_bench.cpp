@@ -19,9 +19,11 @@
 //    2x, diagram at most 4x); each document is opened again and again, as a
 //    student does, and the first opening of each is printed too. The height
 //    reserved at the first frame is printed beside the final height.
-// 3. Render to "height" for a long answer (about 2,000 words, 20 formulas).
+// 3. Render to "height" for a long answer (about 2,000 words, 20 formulas),
+//    and the time the view's height estimate of it takes.
 #include "design/fonts.h"
 #include "design/rich_text_bridge.h"
+#include "design/rich_text_height.h"
 #include "design/rich_text_pool.h"
 
 #include <QDir>
@@ -355,6 +357,17 @@ void longRender(Bench &bench, int runs) {
     std::printf("render to \"height\", 2,000 words and 20 formulas, %lld runs: min %.1f ms, median %.1f ms, max %.1f ms\n",
                 static_cast<long long>(times.size()), times.first(), times[times.size() / 2], times.last());
     delete view;
+
+    // The view reserves its height from this estimate, on the GUI thread.
+    QList<double> estimates;
+    for (int run = 0; run < runs; ++run) {
+        const QString text = longAnswer(100 + run);
+        QElapsedTimer timer;
+        timer.start();
+        RichTextHeight::estimate(text, 14 * 1.15, 760);
+        estimates << timer.nsecsElapsed() / 1e6;
+    }
+    std::printf("height estimate of that answer (GUI thread): median %.1f ms\n", median(estimates));
 }
 
 } // namespace
