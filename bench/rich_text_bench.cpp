@@ -1,23 +1,29 @@
 // What a student waits for and what the window holds when text goes through
 // the rich-text web view. Run by hand under a display:
 // `xvfb-run -a ./build/bench/rich-text-bench [runs]` (as root the web engine's
-// sandbox is switched off here, as in the tests).
+// sandbox is switched off here, as in the tests). The program's set-up is
+// copied: one renderer process, and the pool warmed while the window shows.
 //
-// 1. Click to settled: from making a document view (what opening a sheet does)
-//    to the first frame after its content has its final height, for a
-//    Markdown document drawn natively, the same document with maths and the
-//    same with a diagram (both through the web view), as ratios to the native
-//    one in the same run (goals: maths at most 2x, diagram at most 4x). The
-//    height reserved at the first frame is printed beside the final height.
-// 2. Resident memory of the window with 1 and with 20 formula-bearing views
-//    (answer options with maths), measured in a fresh process: the resident
-//    set of that process plus the private memory of every process it started
-//    (the web engine's renderer and helpers, whose shared libraries the
-//    program's process holds already) (goal: at most 250 MB with 20); the
-//    sum of proportional shares beside it.
-// 3. Render to "height" for a long answer (about 2,000 words, 20 formulas).
+// 1. Resident memory of the window with 1 and with 20 formula-bearing views
+//    (answer options with maths, which take no clicks), measured first in a
+//    fresh process: the resident set of that process plus the private memory
+//    of every process it started (the web engine's renderer and helpers,
+//    whose shared libraries the program's process holds already) (goal: at
+//    most 250 MB with 20); the sum of proportional shares beside it.
+//    TOLVI_BENCH_PROCESSES=1 lists the processes.
+// 2. Click to settled: from making a document view (what opening a sheet does)
+//    to the first frame after the page measured its content, with the view at
+//    its final height, for a Markdown document drawn natively, the same
+//    document with maths and the same with a diagram (both through the web
+//    view), as ratios to the native one in the same run (goals: maths at most
+//    2x, diagram at most 4x); each document is opened again and again, as a
+//    student does, and the first opening of each is printed too. The height
+//    reserved at the first frame is printed beside the final height.
+// 3. Render to "height" for a long answer (about 2,000 words, 20 formulas),
+//    and the time the view's height estimate of it takes.
 #include "design/fonts.h"
 #include "design/rich_text_bridge.h"
+#include "design/rich_text_height.h"
 #include "design/rich_text_pool.h"
 
 #include <QDir>
@@ -351,6 +357,17 @@ void longRender(Bench &bench, int runs) {
     std::printf("render to \"height\", 2,000 words and 20 formulas, %lld runs: min %.1f ms, median %.1f ms, max %.1f ms\n",
                 static_cast<long long>(times.size()), times.first(), times[times.size() / 2], times.last());
     delete view;
+
+    // The view reserves its height from this estimate, on the GUI thread.
+    QList<double> estimates;
+    for (int run = 0; run < runs; ++run) {
+        const QString text = longAnswer(100 + run);
+        QElapsedTimer timer;
+        timer.start();
+        RichTextHeight::estimate(text, 14 * 1.15, 760);
+        estimates << timer.nsecsElapsed() / 1e6;
+    }
+    std::printf("height estimate of that answer (GUI thread): median %.1f ms\n", median(estimates));
 }
 
 } // namespace
@@ -363,6 +380,18 @@ int main(int argc, char **argv) {
     const bool memoryOnly = app.arguments().contains(QStringLiteral("--memory"));
     const int runs = argc > 1 && !memoryOnly ? std::max(3, std::atoi(argv[1])) : 7;
 
+    // The memory comes first, in a process of its own, while this one has no
+    // web engine running: files a second engine maps would pass for shared.
+    if (!memoryOnly) {
+        std::printf("memory of the window (a fresh process):\n");
+        std::fflush(stdout);
+        QProcess memory;
+        memory.setProcessChannelMode(QProcess::ForwardedChannels);
+        memory.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory")});
+        memory.waitForFinished(300000);
+        if (memory.exitCode() != 0) return memory.exitCode();
+    }
+
     Bench bench;
     // As in the program: the pool loads its spare pages while the window shows.
     RichTextPool::of(&bench.engine)->warmUp();
@@ -373,11 +402,5 @@ int main(int argc, char **argv) {
     }
     clickToSettled(bench, runs);
     longRender(bench, runs);
-    std::printf("memory of the window (a fresh process):\n");
-    std::fflush(stdout);
-    QProcess memory;
-    memory.setProcessChannelMode(QProcess::ForwardedChannels);
-    memory.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory")});
-    memory.waitForFinished(300000);
-    return memory.exitCode();
+    return 0;
 }

@@ -3,9 +3,10 @@ import Tolvi.Design
 
 // Markdown with TeX maths, chemistry, mermaid diagrams and plots, drawn by the
 // program's own page in a web view with a transparent background. The view
-// borrows a loaded page from the pool and gives it back when it goes; it
-// reserves the height the text will take from the start and shows the page
-// once the page has drawn and measured the text. It is as high as the
+// borrows a loaded page from the pool and gives it back when it goes; a view
+// that takes no clicks and holds no diagram or plot shows a picture of its
+// text that a shared page draws. It reserves the height the text will take
+// from the start and shows the text once it is drawn. It is as high as the
 // rendered content, never scrolls by itself (the wheel scrolls what holds
 // it) and hands clicked web and mail links to the desktop. When the page
 // cannot draw the text, the text is shown as written, with a notice.
@@ -43,35 +44,50 @@ Item {
         opacity: bridge.drawn && !bridge.failed ? 1 : 0
     }
 
-    Column {
-        id: fallback
-        visible: bridge.failed
+    RichTextPicture {
         width: parent.width
-        spacing: 4
+        height: parent.height
+        source: bridge
+        visible: bridge.pictured && bridge.drawn && !bridge.failed
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.text
+    }
 
-        TLText {
-            width: parent.width
-            size: 12
-            color: Theme.inkMuted
-            wrapMode: Text.Wrap
-            text: qsTr("The formulas in this text could not be drawn; it is shown as written.")
-        }
+    // The text as written, with a notice, when it cannot be drawn.
+    // Qt 6.4 has no bound component behaviour: the component reaches the view by its id.
+    // qmllint disable unqualified
+    Loader {
+        id: fallback
+        active: bridge.failed
+        width: parent.width
+        sourceComponent: Column {
+            spacing: 4
 
-        TextEdit {
-            objectName: "asWritten"
-            width: parent.width
-            text: root.text
-            textFormat: TextEdit.PlainText
-            readOnly: true
-            selectByMouse: root.interactive
-            wrapMode: TextEdit.Wrap
-            color: Theme.ink
-            selectionColor: Theme.selected
-            selectedTextColor: Theme.ink
-            font.family: Theme.fontFamily
-            font.pointSize: Theme.scale.pointSize(Theme.scale.fontScaled(root.size))
+            TLText {
+                width: parent.width
+                size: 12
+                color: Theme.inkMuted
+                wrapMode: Text.Wrap
+                text: qsTr("The formulas in this text could not be drawn; it is shown as written.")
+            }
+
+            TextEdit {
+                objectName: "asWritten"
+                width: parent.width
+                text: root.text
+                textFormat: TextEdit.PlainText
+                readOnly: true
+                selectByMouse: root.interactive
+                wrapMode: TextEdit.Wrap
+                color: Theme.ink
+                selectionColor: Theme.selected
+                selectedTextColor: Theme.ink
+                font.family: Theme.fontFamily
+                font.pointSize: Theme.scale.pointSize(Theme.scale.fontScaled(root.size))
+            }
         }
     }
+    // qmllint enable unqualified
 
     // The wheel scrolls the nearest flickable that holds the view; clicks pass
     // this layer untouched.

@@ -2,6 +2,7 @@
 
 #include "design_log.h"
 #include "metrics.h"
+#include "rich_text_diagrams.h"
 #include "rich_text_height.h"
 #include "rich_text_pool.h"
 #include "theme.h"
@@ -10,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QQuickWindow>
+#include <QSGImageNode>
 #include <QQmlEngine>
 
 #include <algorithm>
@@ -25,8 +28,16 @@ constexpr double kHeightPadding = 2;
 
 } // namespace
 
+namespace {
+// Diagrams and plots are drawn after the text: their views show the page itself.
+bool hasVisuals(const QString &text) {
+    return text.contains(QStringLiteral("```mermaid")) || text.contains(QStringLiteral("```plot"));
+}
+} // namespace
+
 RichTextBridge::RichTextBridge(QObject *parent) : QObject(parent) {
     connect(Theme::instance(), &Theme::darkChanged, this, [this] {
+        askForPicture();
         sendColors();
         // Diagrams take their colours when drawn: draw them again.
         if (m_shown && m_shown->contains(QStringLiteral("```mermaid"))) {
@@ -37,6 +48,7 @@ RichTextBridge::RichTextBridge(QObject *parent) : QObject(parent) {
 }
 
 RichTextBridge::~RichTextBridge() {
+    if (m_pictures) m_pictures->cancel(this);
     if (!m_page) return;
     m_page->setClient(nullptr);
     if (m_pool) m_pool->release(m_page);
@@ -46,7 +58,56 @@ void RichTextBridge::componentComplete() {
     m_complete = true;
     reserveHeight();
     if (m_page || !m_holder) return;
-    if (RichTextPool *pool = RichTextPool::of(qmlEngine(this))) attachPage(pool->acquire(), pool);
+    m_pool = RichTextPool::of(qmlEngine(this));
+    if (!m_pool) return;
+    if (!m_interactive && !hasVisuals(m_text))
+        usePictures();
+    else
+        usePage();
+}
+
+void RichTextBridge::usePage() {
+    if (m_pictures) m_pictures->cancel(this);
+    setPictured(false);
+    setReady(false);
+    attachPage(m_pool->acquire(), m_pool);
+}
+
+void RichTextBridge::usePictures() {
+    m_pictures = m_pool->pictures();
+    setPictured(true);
+    connect(m_pictures, &RichTextPictures::readyChanged, this, [this] {
+        if (m_pictured) setReady(m_pictures->ready());
+    });
+    connect(m_holder, &QQuickItem::windowChanged, this, &RichTextBridge::askForPicture);
+    setReady(m_pictures->ready());
+    askForPicture();
+}
+
+void RichTextBridge::setPictured(bool pictured) {
+    if (pictured == m_pictured) return;
+    m_pictured = pictured;
+    emit picturedChanged();
+}
+
+void RichTextBridge::askForPicture() {
+    if (!m_pictured || !m_pictures || m_text.isEmpty() || m_width <= 0 || !m_holder || !m_holder->window()) return;
+    m_pictures->request(this, {m_text, px(), m_width, Theme::instance()->dark(), m_holder->window()});
+}
+
+void RichTextBridge::pictureDrawn(const QString &text, const QImage &picture, double height) {
+    if (text != m_text) return; // a newer text is on its way
+    setFailed(false);
+    m_picture = picture;
+    emit pictureChanged();
+    RichTextHeight::remember(m_text, px(), m_width, height);
+    measured(height);
+}
+
+void RichTextBridge::pictureFailed(const QString &reason, bool textFault) {
+    if (textFault) return pageFailed(reason);
+    qCWarning(lcDesign).noquote() << "A rich text is shown by a page of its own:" << reason;
+    usePage();
 }
 
 void RichTextBridge::attachPage(RichTextPage *page, RichTextPool *pool) {
@@ -67,6 +128,8 @@ void RichTextBridge::setText(const QString &text) {
     m_text = text;
     emit textChanged();
     reserveHeight();
+    if (m_pictured && hasVisuals(m_text)) usePage();
+    askForPicture();
     renderIfNeeded();
 }
 
@@ -75,14 +138,16 @@ void RichTextBridge::setSize(double size) {
     m_size = size;
     emit sizeChanged();
     reserveHeight();
+    askForPicture();
 }
 
 void RichTextBridge::setWidth(double width) {
     if (width == m_width) return;
     m_width = width;
     emit widthChanged();
-    if (m_ready) m_page->run(widthScript(m_width));
+    if (m_ready && m_page) m_page->run(widthScript(m_width));
     reserveHeight();
+    askForPicture();
 }
 
 void RichTextBridge::setInteractive(bool interactive) {
@@ -127,16 +192,18 @@ void RichTextBridge::setFailed(bool failed) {
 }
 
 void RichTextBridge::renderIfNeeded() {
-    if (!m_ready || m_shown == m_text) return;
+    if (!m_ready || !m_page || m_shown == m_text) return;
     m_shown = m_text;
     setFailed(false);
+    const QString diagrams = RichTextDiagrams::script(m_text, Theme::instance()->dark());
+    if (!diagrams.isEmpty()) m_page->run(diagrams);
     const QString script = renderScript(m_text, px());
     m_page->render(script);
     emit renderRequested(script);
 }
 
 void RichTextBridge::sendColors() {
-    if (!m_ready) return;
+    if (!m_ready || !m_page) return;
     const QString script = colorScript(Theme::instance()->dark());
     m_page->run(script);
     emit colorsRequested(script);
@@ -167,7 +234,15 @@ void RichTextBridge::pageHeight(double height, bool final) {
         return;
     }
     if (!m_shown->isEmpty()) RichTextHeight::remember(*m_shown, px(), m_width, height);
+    measured(height);
+}
+
+void RichTextBridge::measured(double height) {
     setHeight(height + kHeightPadding);
+    if (!m_drawn) {
+        m_drawn = true;
+        emit drawnChanged();
+    }
     emit contentMeasured();
 }
 
@@ -204,4 +279,39 @@ QString RichTextBridge::colorScript(bool dark) {
     };
     return QStringLiteral("setColors(") + QString::fromUtf8(QJsonDocument(colours).toJson(QJsonDocument::Compact)) +
            u')';
+}
+
+RichTextPicture::RichTextPicture(QQuickItem *parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
+
+void RichTextPicture::setSource(RichTextBridge *bridge) {
+    if (bridge == m_bridge) return;
+    if (m_bridge) disconnect(m_bridge, nullptr, this, nullptr);
+    m_bridge = bridge;
+    auto changed = [this] {
+        m_changed = true;
+        update();
+    };
+    if (m_bridge) connect(m_bridge, &RichTextBridge::pictureChanged, this, changed);
+    emit sourceChanged();
+    changed();
+}
+
+QSGNode *RichTextPicture::updatePaintNode(QSGNode *node, UpdatePaintNodeData *) {
+    const QImage picture = m_bridge ? m_bridge->picture() : QImage();
+    auto *image = static_cast<QSGImageNode *>(node);
+    if (picture.isNull() || !window()) {
+        delete image;
+        return nullptr;
+    }
+    if (!image) {
+        image = window()->createImageNode();
+        image->setOwnsTexture(true);
+        m_changed = true;
+    }
+    if (m_changed) {
+        image->setTexture(window()->createTextureFromImage(picture));
+        m_changed = false;
+    }
+    image->setRect(QRectF(QPointF(0, 0), picture.deviceIndependentSize()));
+    return image;
 }

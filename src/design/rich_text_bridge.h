@@ -1,12 +1,16 @@
 #pragma once
 // The rules of `RichText`, the view that renders Markdown with maths,
-// chemistry, diagrams and plots through the program's own page. The bridge
-// borrows a loaded page from the pool (rich_text_pool.h) when the view is
-// made, puts the page's web view into the view's holder and gives the page
-// back when the view goes. It decides when the page renders, which colours
-// and width it uses, and how high the view is: an estimate (or the height
-// measured the last time this text was shown) until the page measures it.
+// chemistry, diagrams and plots through the program's own page. A view that
+// takes clicks borrows a loaded page from the pool (rich_text_pool.h) when
+// it is made, puts the page's web view into the view's holder and gives the
+// page back when it goes. A view that takes no clicks and holds no diagram
+// or plot shows a picture of its text instead (rich_text_pictures.h), and
+// turns to a page of its own if the picture cannot be taken. The bridge
+// decides when the page renders, which colours and width it uses, and how
+// high the view is: an estimate (or the height measured the last time this
+// text was shown) until the page measures it.
 #include "rich_text_page.h"
+#include "rich_text_pictures.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,7 +22,10 @@
 
 class RichTextPool;
 
-class RichTextBridge : public QObject, public QQmlParserStatus, private RichTextPageClient {
+class RichTextBridge : public QObject,
+                       public QQmlParserStatus,
+                       private RichTextPageClient,
+                       private RichTextPictureClient {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
@@ -37,6 +44,8 @@ class RichTextBridge : public QObject, public QQmlParserStatus, private RichText
     Q_PROPERTY(bool drawn READ drawn NOTIFY drawnChanged)
     // The page cannot draw the text: the view shows the text as written.
     Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
+    // The view shows `picture` rather than a web view.
+    Q_PROPERTY(bool pictured READ pictured NOTIFY picturedChanged)
     // The rendered content's height plus 2 points; until the page measures
     // the text, the height it had when last shown, else an estimate (at least 24).
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY contentHeightChanged)
@@ -59,6 +68,9 @@ public:
     bool ready() const { return m_ready; }
     bool drawn() const { return m_drawn; }
     bool failed() const { return m_failed; }
+    bool pictured() const { return m_pictured; }
+    // The picture of the text, for RichTextPicture.
+    QImage picture() const { return m_picture; }
     double contentHeight() const { return m_height; }
 
     // Shows the text through `page` (borrowed from `pool`, which gets it
@@ -85,6 +97,8 @@ signals:
     void readyChanged();
     void drawnChanged();
     void failedChanged();
+    void picturedChanged();
+    void pictureChanged();
     void contentHeightChanged();
     // The page measured the current text with its diagrams and plots drawn
     // (after each render, and whenever its height changes).
@@ -98,6 +112,15 @@ private:
     void pageLoading() override;
     void pageHeight(double height, bool final) override;
     void pageFailed(const QString &reason) override;
+    void pictureDrawn(const QString &text, const QImage &picture, double height) override;
+    void pictureFailed(const QString &reason, bool textFault) override;
+
+    // Shows the text through a page of the pool, or through pictures.
+    void usePage();
+    void usePictures();
+    void askForPicture();
+    void setPictured(bool pictured);
+    void measured(double height);
 
     double px() const;
     void renderIfNeeded();
@@ -115,6 +138,9 @@ private:
     QPointer<QQuickItem> m_holder;
     QPointer<RichTextPage> m_page;
     QPointer<RichTextPool> m_pool;
+    QPointer<RichTextPictures> m_pictures;
+    QImage m_picture;
+    bool m_pictured = false;
     bool m_ready = false;
     bool m_drawn = false;
     bool m_failed = false;
@@ -122,4 +148,28 @@ private:
     double m_height = 24;
     // The text last handed to the page; none before the first render.
     std::optional<QString> m_shown;
+};
+
+// Draws the picture of a bridge's text at its own size, from the top left,
+// as one texture (no painted copy of it).
+class RichTextPicture : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(RichTextBridge *source READ source WRITE setSource NOTIFY sourceChanged)
+
+public:
+    explicit RichTextPicture(QQuickItem *parent = nullptr);
+
+    RichTextBridge *source() const { return m_bridge; }
+    void setSource(RichTextBridge *bridge);
+
+signals:
+    void sourceChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *) override;
+
+private:
+    QPointer<RichTextBridge> m_bridge;
+    bool m_changed = false;
 };

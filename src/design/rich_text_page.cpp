@@ -2,6 +2,7 @@
 
 #include "design_log.h"
 #include "link_opener.h"
+#include "rich_text_diagrams.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -110,6 +111,13 @@ void RichTextPage::consoleMessage(int level, const QString &message) {
     } else if (name == u"visualError") {
         // The page shows its own notice in place of the visual.
         qCWarning(lcDesign).noquote() << "A diagram or plot could not be drawn:" << body.toString();
+    } else if (name == u"pictures") {
+        if (current && m_client) m_client->pagePictures(body.toObject());
+    } else if (name == u"diagram") {
+        const QJsonObject diagram = body.toObject();
+        RichTextDiagrams::keep(diagram.value(QStringLiteral("dark")).toBool(),
+                               diagram.value(QStringLiteral("source")).toString(),
+                               diagram.value(QStringLiteral("svg")).toString());
     } else if (name == u"renderError") {
         qCWarning(lcDesign).noquote() << "A text could not be drawn by the rich-text page:" << body.toString();
         m_renderFailed = true;

@@ -9,7 +9,9 @@
 // content changes height (with "pending":true while diagrams and plots are
 // still being drawn), "visualError" when a diagram or plot cannot be
 // drawn (the page shows a notice in its place), "renderError" when a text
-// cannot be drawn at all.
+// cannot be drawn at all, "pictures" with the layout of renderPictures(),
+// "diagram" with a diagram it drew (kept for every page: rich_text_diagrams.h).
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -30,6 +32,8 @@ public:
     virtual void pageHeight(double height, bool final) = 0;
     // The page cannot show the client's text; `reason` is for the log.
     virtual void pageFailed(const QString &reason) = 0;
+    // The layout of the client's latest renderPictures() call.
+    virtual void pagePictures(const QJsonObject &layout) { Q_UNUSED(layout); }
 };
 
 class RichTextPage : public QObject {
@@ -52,6 +56,8 @@ public:
     bool reusable() const { return !m_broken && !m_renderFailed; }
     // How many times the page has loaded (1 once loaded, more after reloads).
     int loads() const { return m_loads; }
+    // The number of the latest render (render and clear calls since the page loaded).
+    int renders() const { return m_renders; }
 
     // The web view that shows the page (set by the view itself).
     QQuickItem *view() const;

@@ -2,6 +2,7 @@
 
 #include "design_log.h"
 #include "rich_text_page.h"
+#include "rich_text_pictures.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -59,7 +60,7 @@ RichTextPage *RichTextPool::makePage() {
     QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
     view->setParent(page);
     // A page that loads while nobody waits readies what a text may need.
-    connect(page, &RichTextPage::readyWithoutClient, page, [page] { page->run(QStringLiteral("preload()")); });
+    connect(page, &RichTextPage::readyWithoutClient, page, [page] { page->run(QStringLiteral("preload(false)")); });
     connect(page, &RichTextPage::readyChanged, this, &RichTextPool::sparesChanged);
     return page;
 }
@@ -111,14 +112,27 @@ int RichTextPool::readySpares() const {
 }
 
 void RichTextPool::warmUp() {
+    m_warm = true;
     if (!m_refill.isActive()) m_refill.start();
+}
+
+RichTextPictures *RichTextPool::pictures() {
+    if (!m_pictures) m_pictures = new RichTextPictures(this);
+    return m_pictures;
 }
 
 void RichTextPool::refill() {
     // One page at a time: making a web view takes a moment of this thread, and
     // its loading a moment of the renderer's.
-    if (m_spares.size() >= kSpares) return;
-    m_spares.prepend(makePage());
-    emit sparesChanged();
-    if (m_spares.size() < kSpares) m_refill.start();
+    if (m_spares.size() < kSpares) {
+        m_spares.prepend(makePage());
+        emit sparesChanged();
+    } else if (m_warm) {
+        m_warm = false;
+        pictures()->warmUp();
+        return;
+    } else {
+        return;
+    }
+    if (m_spares.size() < kSpares || m_warm) m_refill.start();
 }

@@ -9,8 +9,9 @@
 // page when it is made and gives it back when it goes; a page given back is
 // emptied and kept, and the pool closes its oldest spare beyond kSpares. A
 // page lent out is replaced, once the views have settled, by a new one that
-// loads the libraries and fonts a text may need before anyone asks. The page
-// given back last is lent first: its fonts and libraries are warm.
+// loads the fonts a text may need before anyone asks. The page given back last
+// is lent first: its fonts and libraries are warm. Views that take no clicks
+// show pictures that one more page of the pool draws (rich_text_pictures.h).
 #include <QList>
 #include <QObject>
 #include <QTimer>
@@ -18,6 +19,7 @@
 class QQmlEngine;
 class QQuickItem;
 class RichTextPage;
+class RichTextPictures;
 
 class RichTextPool : public QObject {
     Q_OBJECT
@@ -27,8 +29,9 @@ class RichTextPool : public QObject {
     Q_PROPERTY(int spares READ spares CONSTANT)
 
 public:
-    // Pages kept loaded and waiting: enough for a document and an answer.
-    static constexpr int kSpares = 2;
+    // Pages kept loaded and waiting: one, for the next document or answer
+    // (each page holds memory in the renderer process).
+    static constexpr int kSpares = 1;
     // How long the views must be quiet before a spare page is made, so
     // that loading it never competes with a text someone waits for.
     static constexpr int kRefillDelayMs = 600;
@@ -46,10 +49,15 @@ public:
     RichTextPage *acquire();
     void release(RichTextPage *page);
 
-    // Loads the spare pages after a quiet moment (the program calls this
-    // when it opens its window, so the first text is quick too and the
-    // window's first frame comes first).
+    // Loads the spare pages and the pictures' page after a quiet moment (the
+    // program calls this when it opens its window, so the first text is
+    // quick too and the window's first frame comes first).
     Q_INVOKABLE void warmUp();
+
+    // The pictures of the views that take no clicks (made on first use).
+    RichTextPictures *pictures();
+    // A new page, loading, for the caller to keep (the pictures' page).
+    RichTextPage *makePage();
 
     // Pages waiting in the pool, pages made so far and kSpares (for the tests).
     int spareCount() const { return int(m_spares.size()); }
@@ -62,7 +70,6 @@ signals:
 
 private:
     explicit RichTextPool(QQmlEngine *engine);
-    RichTextPage *makePage();
     void refill();
     void discard(RichTextPage *page);
 
@@ -70,4 +77,6 @@ private:
     QList<RichTextPage *> m_spares;
     QTimer m_refill;
     int m_made = 0;
+    RichTextPictures *m_pictures = nullptr;
+    bool m_warm = false;
 };

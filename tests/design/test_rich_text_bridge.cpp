@@ -6,6 +6,7 @@
 #include "design/link_opener.h"
 #include "design/metrics.h"
 #include "design/rich_text_bridge.h"
+#include "design/rich_text_diagrams.h"
 #include "design/rich_text_height.h"
 #include "design/rich_text_page.h"
 
@@ -312,6 +313,34 @@ private slots:
         if (!allowed && !linkClicked) QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Refused")));
         QCOMPARE(page.allowNavigation(url, linkClicked, mainFrame), allowed);
         QCOMPARE(recorder.opened, opened ? QList<QUrl>{url} : QList<QUrl>{});
+    }
+
+    // Diagrams a page drew are found again by their source, in their appearance only.
+    void keptDiagramsFollowTheirSource_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("sources");
+        QTest::newRow("two diagrams between other fences")
+            << QStringLiteral("Intro\n```mermaid\ngraph LR\n  A --> B\n```\n```python\nx = 1\n```\n"
+                              "```Mermaid  \nsequenceDiagram\n  A->>B: hi\n```")
+            << QStringList{QStringLiteral("graph LR\n  A --> B"), QStringLiteral("sequenceDiagram\n  A->>B: hi")};
+        QTest::newRow("a diagram inside a code block is code")
+            << QStringLiteral("````\n```mermaid\ngraph LR\n```\n````") << QStringList{};
+        QTest::newRow("no diagram") << QStringLiteral("Only $x$ and ```plot``` words") << QStringList{};
+    }
+    void keptDiagramsFollowTheirSource() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, sources);
+        QCOMPARE(RichTextDiagrams::sources(text), sources);
+    }
+
+    void keptDiagramsReachTheNextPage() {
+        const QString text = QStringLiteral("```mermaid\ngraph TD\n  K --> D\n```\n");
+        QCOMPARE(RichTextDiagrams::script(text, false), QString());
+        RichTextDiagrams::keep(false, QStringLiteral("graph TD\n  K --> D"), QStringLiteral("<svg id=\"kept\"/>"));
+        const QString script = RichTextDiagrams::script(text, false);
+        QVERIFY2(script.startsWith(QStringLiteral("keepDiagrams([")) && script.contains(QStringLiteral("kept")),
+                 qPrintable(script));
+        QCOMPARE(RichTextDiagrams::script(text, true), QString()); // drawn in the light colours only
     }
 
     void coloursFollowTheAppearance() {

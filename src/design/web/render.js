@@ -2,7 +2,8 @@
 // The view calls render(text, size) and listens for the messages that post() writes to the console. One
 // loaded page serves one view after another: clear() empties it between them, setWidth() lays the text out
 // at the view's width before the view has that width, and preload() readies the libraries and fonts a text
-// may need while nobody waits.
+// may need while nobody waits. renderPictures() lays several short texts out at once for views that show a
+// picture of their text, and keepDiagrams() hands the page diagrams that it or another page drew before.
 "use strict";
 
 (function () {
@@ -196,18 +197,36 @@
         return decodeURIComponent(el.getAttribute("data-source") || "");
     }
 
+    // Drawn diagrams by appearance and source; the view keeps them for every page (see keepDiagrams).
+    const drawnDiagrams = new Map();
+    const diagramKey = (dark, source) => (dark ? "dark\n" : "light\n") + source;
+    const svgOptions = { USE_PROFILES: { svg: true, svgFilters: true }, ADD_TAGS: ["style"] };
+
     async function drawDiagram(el, generation) {
-        const mermaid = await loadMermaid();
-        mermaid.initialize(mermaidConfig());
-        const id = "diagram-" + (++diagramCount);
-        const result = await mermaid.render(id, sourceOf(el));
+        const source = sourceOf(el);
+        const key = diagramKey(!!colours.dark, source);
+        let svg = drawnDiagrams.get(key);
+        if (svg === undefined) {
+            const mermaid = await loadMermaid();
+            mermaid.initialize(mermaidConfig());
+            const id = "diagram-" + (++diagramCount);
+            const result = await mermaid.render(id, source);
+            const stray = document.getElementById("d" + id);
+            if (stray) stray.remove();
+            svg = DOMPurify.sanitize(result.svg, svgOptions);
+            drawnDiagrams.set(key, svg);
+            post("diagram", { dark: !!colours.dark, source: source, svg: svg });
+        }
         if (generation !== renderGeneration) return;
-        el.innerHTML = DOMPurify.sanitize(result.svg, {
-            USE_PROFILES: { svg: true, svgFilters: true }, ADD_TAGS: ["style"],
-        });
-        const stray = document.getElementById("d" + id);
-        if (stray) stray.remove();
+        el.innerHTML = svg;
     }
+
+    // Diagrams drawn before (by this page or another): [{dark, source, svg}]. They pass the sanitiser again.
+    window.keepDiagrams = function (list) {
+        for (const d of Array.isArray(list) ? list : [])
+            if (d && typeof d.source === "string" && typeof d.svg === "string")
+                drawnDiagrams.set(diagramKey(!!d.dark, d.source), DOMPurify.sanitize(d.svg, svgOptions));
+    };
 
     function showVisualError(el, kind, error) {
         const message = (error && error.message) ? error.message : String(error);
@@ -267,6 +286,8 @@
     window.clear = function () {
         ++renderGeneration;
         content().replaceChildren();
+        const pictures = document.getElementById("pictures");
+        if (pictures) pictures.remove();
         lastHeight = 0;
         visualsPending = false;
     };
@@ -276,9 +297,9 @@
         content().style.width = typeof width === "number" && width > 0 ? width + "px" : "";
     };
 
-    // Loads the diagram and plot libraries and every font a text commonly uses, off screen, so that the
-    // next text draws without waiting for them.
-    window.preload = function () {
+    // Loads every font a text commonly uses, off screen, and with `libraries` the diagram and plot libraries,
+    // so that the next text draws without waiting for them.
+    window.preload = function (libraries) {
         const sample = document.createElement("div");
         sample.setAttribute("aria-hidden", "true");
         sample.style.cssText = "position:absolute; left:-10000px; top:0; width:400px; visibility:hidden";
@@ -289,6 +310,7 @@
         document.body.appendChild(sample);
         sample.getBoundingClientRect();
         document.fonts.ready.then(() => sample.remove());
+        if (!libraries) return;
         // A first diagram readies the diagram library's drawing code.
         loadMermaid().then((mermaid) => {
             mermaid.initialize(mermaidConfig());
@@ -298,6 +320,66 @@
             if (stray) stray.remove();
         }).catch(() => {});
         loadPlots().catch(() => {});
+    };
+
+    // Pictures ----------------------------------------------------------------------------------------
+
+    // Lays out short texts without diagrams or plots ([{text, size, width}], sizes in CSS pixels) one below
+    // the other, once their fonts and images are ready, and posts "pictures": the top and height of each
+    // text's box (or its error), and where two markers in the colour of this render's number lie: the view
+    // takes a picture of the page and knows it shows this render when both markers have that colour.
+    function markerColour(generation) {
+        return "rgb(" + (generation & 255) + ", " + ((generation >> 8) & 255) + ", 170)";
+    }
+
+    window.renderPictures = async function (items) {
+        const generation = ++renderGeneration;
+        let holder = document.getElementById("pictures");
+        if (!holder) {
+            holder = document.createElement("div");
+            holder.id = "pictures";
+            document.body.appendChild(holder);
+        }
+        holder.replaceChildren();
+        const boxes = [];
+        let widest = 0;
+        for (const item of Array.isArray(items) ? items : []) {
+            const box = document.createElement("div");
+            box.className = "picture";
+            box.style.width = item.width + "px";
+            box.style.fontSize = item.size + "px";
+            widest = Math.max(widest, item.width);
+            try {
+                box.innerHTML = DOMPurify.sanitize(marked.parse(typeof item.text === "string" ? item.text : ""),
+                                                   purifyOptions);
+                keepInlineImagesOnly(box);
+                typesetMaths(box);
+                boxes.push({ box: box });
+            } catch (e) {
+                box.replaceChildren();
+                boxes.push({ box: box, error: (e && e.message) ? e.message : String(e) });
+            }
+            holder.appendChild(box);
+        }
+        holder.getBoundingClientRect();
+        await document.fonts.ready;
+        await Promise.all(Array.from(holder.querySelectorAll("img"), (img) => img.decode().catch(() => {})));
+        if (generation !== renderGeneration) return;
+        const top = holder.getBoundingClientRect().top;
+        const placed = boxes.map((b) => {
+            const r = b.box.getBoundingClientRect();
+            return b.error !== undefined ? { error: b.error }
+                                         : { top: Math.floor(r.top - top), height: Math.ceil(r.height) };
+        });
+        const height = Math.ceil(holder.getBoundingClientRect().height);
+        const left = Math.ceil(widest) + 4;
+        for (const y of [0, Math.max(0, height - 4)]) {
+            const marker = document.createElement("div");
+            marker.className = "picture-marker";
+            marker.style.cssText = "left:" + left + "px; top:" + y + "px; background:" + markerColour(generation);
+            holder.appendChild(marker);
+        }
+        post("pictures", { boxes: placed, height: height, marker: left });
     };
 
     // Colours follow the program's palette: the view passes them in as CSS custom properties.

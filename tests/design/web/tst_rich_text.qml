@@ -314,28 +314,132 @@ TestCase {
     Component {
         id: beneathComponent
         MouseArea {
+            id: beneathArea
             property alias view: passive
+            property string text
             width: 600
-            height: 300
+            height: 500
             RichText {
                 id: passive
                 width: 600
                 interactive: false
-                text: "[web link](https://example.org/beneath) with $x$"
+                text: beneathArea.text
             }
         }
     }
 
-    function test_clicksPassThroughWhenNotInteractive() {
+    // Clicks on a view that takes none reach what lies beneath, whether it
+    // shows a picture of its text or (with a plot) a page; no link opens.
+    function test_clicksPassThroughWhenNotInteractive_data() {
+        const text = "[web link](https://example.org/beneath) with $x$"
+        return [
+            { tag: "a picture", text: text, pictured: true },
+            { tag: "a page", text: text + "\n\n```plot\n{\"functions\":[{\"f\":\"x\"}]}\n```\n", pictured: false }
+        ]
+    }
+
+    function test_clicksPassThroughWhenNotInteractive(data) {
         openedLinks.clear()
-        const beneath = createTemporaryObject(beneathComponent, testCase)
+        const beneath = createTemporaryObject(beneathComponent, testCase, { text: data.text })
         const clicks = createTemporaryObject(spyComponent, testCase, { target: beneath, signalName: "clicked" })
-        tryVerify(() => beneath.view.ready, 30000)
-        waitForRender(beneath.view, "a[href]")
-        clickLink(beneath.view, "web link")
+        drawn(beneath.view)
+        compare(bridgeOf(beneath.view).pictured, data.pictured)
+        const at = data.pictured ? { x: 20, y: 10 } : linkRect(beneath.view, "web link")
+        verify(at, "the link")
+        mouseClick(beneath.view, at.x, at.y)
         tryCompare(clicks, "count", 1)
         wait(300)
         compare(openedLinks.urls, [])
+    }
+
+    Component {
+        id: optionsComponent
+        Rectangle {
+            property alias column: options
+            width: 640
+            height: 900
+            color: Theme.page
+            Column {
+                id: options
+                x: 20
+                y: 10
+                width: 600
+                spacing: 2
+            }
+        }
+    }
+
+    Component {
+        id: optionComponent
+        RichText {
+            width: 600
+            interactive: false
+        }
+    }
+
+    // Pixels of `item` far from the page's colour, in a picture of `sheet`.
+    function inkOf(sheet, item) {
+        const image = grabImage(sheet)
+        const at = item.mapToItem(sheet, 0, 0)
+        let ink = 0
+        for (let y = Math.ceil(at.y); y < at.y + item.height; y += 2) {
+            for (let x = Math.ceil(at.x); x < at.x + item.width; x += 2) {
+                if (Math.abs(image.pixel(x, y).hslLightness - Theme.page.hslLightness) > 0.4)
+                    ++ink
+            }
+        }
+        return ink
+    }
+
+    // Views that take no clicks show pictures that one page draws: twenty
+    // answer options make no page of their own, and each picture is as high
+    // as the page draws the same text.
+    function test_viewsThatTakeNoClicksShowPictures() {
+        const sheet = createTemporaryObject(optionsComponent, testCase)
+        const first = createTemporaryObject(optionComponent, sheet.column, { text: "Option 0: $x^{0}$" })
+        drawn(first)
+        const made = richTextPool.pagesMade
+        const views = []
+        for (let i = 1; i <= 20; ++i)
+            views.push(createTemporaryObject(optionComponent, sheet.column,
+                                             { text: "Option " + i + ": $\\frac{" + i + "}{x} + \\sqrt{" + i + "}$" }))
+        for (const view of views) {
+            drawn(view)
+            verify(bridgeOf(view).pictured)
+            compare(findChild(view, "web"), null)
+        }
+        compare(richTextPool.pagesMade, made, "no page of their own")
+        verify(inkOf(sheet, views[4]) > 30, "the picture shows the text")
+        verify(windowPictures.save(sheet, "rich-text-options"))
+        const live = createTemporaryObject(richComponent, testCase, { text: views[4].text })
+        drawn(live)
+        fuzzyCompare(views[4].implicitHeight, live.implicitHeight, 1)
+    }
+
+    // A picture is drawn again in the colours of the new appearance.
+    function test_picturesFollowTheAppearance() {
+        Theme.appearance = "light"
+        const sheet = createTemporaryObject(optionsComponent, testCase)
+        const view = createTemporaryObject(optionComponent, sheet.column, { text: "Appearance: $\\int_0^1 x\\,dx$" })
+        drawn(view)
+        verify(inkOf(sheet, view) > 30, "dark ink on the light page")
+        Theme.appearance = "dark"
+        tryVerify(() => inkOf(sheet, view) > 30, 10000, "light ink on the dark page")
+    }
+
+    // A diagram one page drew is handed to the next page that shows it,
+    // which then draws it without the diagram library.
+    function test_aDiagramIsDrawnOnceForEveryPage() {
+        const text = "```mermaid\ngraph TD\n  K[Kept] --> D[Drawn once]\n```\n"
+        const first = ready(text)
+        waitForRender(first, "figure.diagram svg g")
+        const second = ready("")
+        verify(bridgeOf(second).page !== bridgeOf(first).page)
+        evaluate(second, "window.tolviDiagramRenders = 0; if (window.mermaid) { const r = mermaid.render;"
+                 + " mermaid.render = function () { ++window.tolviDiagramRenders; return r.apply(this, arguments) } }; true")
+        second.text = text
+        waitForRender(second, "figure.diagram svg g")
+        compare(evaluate(second, "window.tolviDiagramRenders"), 0)
     }
 
     Component {
