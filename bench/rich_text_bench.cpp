@@ -6,10 +6,11 @@
 //
 // 1. Resident memory of the window with 1 and with 20 formula-bearing views
 //    (answer options with maths, which take no clicks), measured first in a
-//    fresh process: the resident set of that process plus the private memory
-//    of every process it started (the web engine's renderer and helpers,
-//    whose shared libraries the program's process holds already) (goal: at
-//    most 250 MB with 20); the sum of proportional shares beside it.
+//    fresh process: the physical memory that process and every process it
+//    started (the web engine's renderer and helpers) hold together, each
+//    page once, from their page maps (as root; elsewhere their resident sets
+//    are summed) (goal: at most 250 MB with 20); the sum of proportional
+//    shares beside it.
 //    TOLVI_BENCH_PROCESSES=1 lists the processes.
 // 2. Click to settled: from making a document view (what opening a sheet does)
 //    to the first frame after the page measured its content, with the view at
@@ -32,6 +33,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QSet>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -39,6 +41,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <unistd.h>
@@ -133,8 +136,8 @@ QString longAnswer(int extra) {
 
 // Memory ------------------------------------------------------------------------------------------
 
-// This process's resident set plus the private memory of every process it
-// started, and the sum of their proportional set sizes (MB).
+// The physical memory that this process and every process it started hold
+// together, each page once, and the sum of their proportional set sizes (MB).
 struct Memory {
     double resident = 0;
     double pss = 0;
@@ -177,22 +180,61 @@ QString processKind(int pid) {
     return QString::fromLocal8Bit(words.value(0)).section(u'/', -1);
 }
 
+// Adds the frame numbers of the physical pages resident in a process: the
+// areas with resident pages (from smaps) looked up in its page map. Reading
+// frame numbers needs the right to (root has it); false when they read as 0.
+bool addResidentFrames(int pid, QSet<quint64> &frames) {
+    QFile maps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    QFile pagemap(QStringLiteral("/proc/%1/pagemap").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly) || !pagemap.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+    const qint64 pageSize = sysconf(_SC_PAGESIZE);
+    quint64 start = 0, end = 0;
+    bool readable = true;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        // An area's line begins with its start address in lower-case hex; its fields begin with a capital.
+        const int dash = line.indexOf('-');
+        if (!line.isEmpty() && !std::isupper(static_cast<unsigned char>(line.at(0))) && dash > 0 &&
+            line.indexOf(' ') > dash) {
+            start = line.left(dash).toULongLong(nullptr, 16);
+            end = line.mid(dash + 1, line.indexOf(' ') - dash - 1).toULongLong(nullptr, 16);
+            continue;
+        }
+        if (!line.startsWith("Rss:") || line.mid(4).trimmed().split(' ').value(0).toLongLong() == 0) continue;
+        const qint64 pages = qint64(end - start) / pageSize;
+        if (!pagemap.seek(qint64(start / pageSize) * 8)) continue;
+        const QByteArray entries = pagemap.read(pages * 8);
+        const auto *entry = reinterpret_cast<const quint64 *>(entries.constData());
+        for (qint64 i = 0; i < entries.size() / 8; ++i) {
+            if (!(entry[i] >> 63)) continue;
+            const quint64 frame = entry[i] & ((quint64(1) << 55) - 1);
+            if (frame == 0) readable = false;
+            frames.insert(frame);
+        }
+    }
+    return readable;
+}
+
 Memory windowMemory(bool listProcesses = false) {
     Memory m;
-    const int self = int(getpid());
-    for (int pid : descendants(self)) {
+    QSet<quint64> frames;
+    bool exact = true;
+    for (int pid : descendants(int(getpid()))) {
         const QString rollup = QStringLiteral("/proc/%1/smaps_rollup").arg(pid);
+        const qsizetype before = frames.size();
+        exact = addResidentFrames(pid, frames) && exact;
         if (listProcesses)
-            std::printf("      %-12s resident %6.1f MB, private %6.1f MB\n", qPrintable(processKind(pid)),
+            std::printf("      %-12s resident %6.1f MB, of it not held by the processes before %6.1f MB\n",
+                        qPrintable(processKind(pid)),
                         kilobytesField(QStringLiteral("/proc/%1/status").arg(pid), "VmRSS:") / 1024.0,
-                        (kilobytesField(rollup, "Private_Clean:") + kilobytesField(rollup, "Private_Dirty:")) / 1024.0);
-        if (pid == self)
-            m.resident += kilobytesField(QStringLiteral("/proc/%1/status").arg(pid), "VmRSS:") / 1024.0;
-        else
-            m.resident += (kilobytesField(rollup, "Private_Clean:") + kilobytesField(rollup, "Private_Dirty:")) / 1024.0;
+                        double(frames.size() - before) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0));
+        m.resident += kilobytesField(QStringLiteral("/proc/%1/status").arg(pid), "VmRSS:") / 1024.0;
         m.pss += kilobytesField(rollup, "Pss:") / 1024.0;
         ++m.processes;
     }
+    if (exact)
+        m.resident = double(frames.size()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    else
+        std::printf("      (page frames are not readable here: the resident sets are summed)\n");
     return m;
 }
 
