@@ -4,6 +4,9 @@
 # used one run the same inputs and a result never depends on the machine's
 # speed or on luck.
 #   cmake -DFUZZER=… -DWORK=… -DARTIFACTS=… -DRUNS=… -DCORPUS=dir;dir -P run_fuzzer.cmake
+# Qt's hashes are seeded at random per process unless told otherwise, which
+# would change the paths the inputs take.
+set(ENV{QT_HASH_SEED} 0)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}" "${ARTIFACTS}")
 execute_process(
