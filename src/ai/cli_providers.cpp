@@ -55,6 +55,15 @@ QString outputTail(const QString& stdoutText, const QString& stderrText)
 }
 QString outputTail(const Shell::Result& result) { return outputTail(result.stdoutText, result.stderrText); }
 
+// A failed run's output as its error message; a run that printed nothing
+// (or only blank lines) is named by its tool instead.
+QString failureText(const QString& tail, const char* toolName)
+{
+    if (!tail.trimmed().isEmpty())
+        return tail;
+    return localizedText("%1 ended without an answer.").arg(QLatin1String(toolName));
+}
+
 qint64 elapsedMs(const QElapsedTimer& clock) { return clock.elapsed(); }
 
 // The tool's path, or AIError::notInstalled with its display name.
@@ -226,14 +235,17 @@ AIResponse ClaudeCodeProvider::readOutput(const QString& stdoutText, const QStri
     }
 
     if (result->value(QStringLiteral("is_error")).toBool(false)) {
-        const std::optional<QString> message = jsonString(result->value(QStringLiteral("result")));
-        throw AIError::process(message.value_or(QStringLiteral("Claude Code error")));
+        // An error whose text is missing or blank still says what failed.
+        const QString message = jsonString(result->value(QStringLiteral("result"))).value_or(QString());
+        throw AIError::process(message.trimmed().isEmpty() ? localizedText("Claude Code error") : message);
     }
 
     AIResponse response;
     response.text = jsonString(result->value(QStringLiteral("result"))).value_or(QString());
     if (result->contains(QStringLiteral("structured_output")))
         response.json = result->value(QStringLiteral("structured_output"));
+    else if (response.text.trimmed().isEmpty())
+        throw AIError::badOutput(response.text); // "…: it was empty."
     else if (request.schema)
         response.json = parseJSONLoosely(response.text);
     const QJsonObject usage = result->value(QStringLiteral("usage")).toObject();
@@ -330,7 +342,7 @@ AIResponse CodexProvider::readOutput(const QString& lastMessage, const QString& 
                                      const AIRequest& request, const ModelConfig& model, qint64 elapsed)
 {
     if (lastMessage.isEmpty())
-        throw AIError::process(outputTail(stdoutText, stderrText));
+        throw AIError::process(failureText(outputTail(stdoutText, stderrText), "Codex CLI"));
     AIResponse response;
     response.text = lastMessage;
     if (request.schema)
@@ -404,7 +416,7 @@ QCoro::Task<AIResponse> GeminiCLIProvider::complete(AIRequest request, ModelConf
     const QJsonObject object = reply && reply->isObject() ? reply->toObject() : QJsonObject();
     const std::optional<QString> text = jsonString(object.value(QStringLiteral("response")));
     if (!text)
-        throw AIError::process(outputTail(result));
+        throw AIError::process(failureText(outputTail(result), "Gemini CLI"));
 
     AIResponse response;
     response.text = *text;

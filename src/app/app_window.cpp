@@ -5,11 +5,13 @@
 #include "app/app_shell.h"
 #include "shell/app_state.h"
 #include "app/developer_switches.h"
+#include "app/launch_handover.h"
 #include "app/launch_task.h"
 #include "model/model_context.h"
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
@@ -37,7 +39,8 @@ void startLaunchTask(AppShell& shell, ModelContext& store, const QStringList& ar
 }
 } // namespace
 
-bool open(QQmlApplicationEngine& engine, ModelContext& store, const QStringList& arguments) {
+bool open(QQmlApplicationEngine& engine, ModelContext& store, const QStringList& arguments,
+          LaunchHandover::Receiver* launches) {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.tolvi.study.svg")));
     QGuiApplication::setDesktopFileName(QStringLiteral("app.tolvi.study"));
     auto* state = AppState::forArguments(arguments);
@@ -64,6 +67,18 @@ bool open(QQmlApplicationEngine& engine, ModelContext& store, const QStringList&
     if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first()); window && !background) {
         window->raise();
         window->requestActivate();
+    }
+    if (launches) {
+        QPointer<QQuickWindow> window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        QObject::connect(launches, &LaunchHandover::Receiver::launched, shell,
+                         [shell, &store, window](const QStringList& later) {
+                             if (window) {
+                                 if (window->windowStates() & Qt::WindowMinimized) window->showNormal();
+                                 window->raise();
+                                 window->requestActivate();
+                             }
+                             LaunchTask::applySwitches(later, *shell->state(), &store);
+                         });
     }
     DeveloperSwitches::schedule(arguments);
     return true;

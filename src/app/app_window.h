@@ -6,6 +6,9 @@
 
 class ModelContext;
 class QQmlApplicationEngine;
+namespace LaunchHandover {
+class Receiver;
+}
 
 namespace AppWindow {
 // The scene's default size, used when no display tells the visible area.
@@ -18,8 +21,11 @@ inline constexpr QSizeF kMinimumSize{680, 540};
 QSizeF placementSize(const QSizeF& visible);
 
 // Opens the window on `store` for a launch with `arguments` (program first)
-// inside `engine`; false when the window's files could not be loaded.
-bool open(QQmlApplicationEngine& engine, ModelContext& store, const QStringList& arguments);
+// inside `engine`; false when the window's files could not be loaded. Later
+// launches that `launches` hands over bring the window to the front and have
+// their "--open=" and "--search=" followed.
+bool open(QQmlApplicationEngine& engine, ModelContext& store, const QStringList& arguments,
+          LaunchHandover::Receiver* launches = nullptr);
 
 // Ends the event loop (saving on the way out) when the process gets SIGTERM,
 // SIGINT or SIGHUP.

@@ -126,6 +126,13 @@ Started start(const QStringList& arguments, QSettings& userDefaults) {
     installTranslation(userDefaults);
     installInterfaceLanguageOverride();
 
+    // The preferences are the student's own like the store: the file is made
+    // private (0600) before anything is written to it, and a rewrite keeps that.
+    const QString preferences = userDefaults.fileName();
+    QDir().mkpath(QFileInfo(QFileInfo(preferences).absolutePath()).absolutePath());
+    if (!makePrivateFolder(QFileInfo(preferences).absolutePath()) || !makePrivateFile(preferences))
+        qCWarning(lcApp) << "The preferences file is not private:" << preferences;
+
     Started started;
     // A folder that cannot be made shows up as the store failing to open. The
     // folder is the student's own: private (0700).

@@ -1,4 +1,5 @@
 #include "app/app_window.h"
+#include "app/launch_handover.h"
 #include "app/startup.h"
 #include "design/fonts.h"
 #include "design/rich_text_pool.h"
@@ -49,6 +50,16 @@ int main(int argc, char** argv) {
         return app.exec();
     }
 
+    // One window per store: a later launch on the same store hands its
+    // switches to the window already open and ends (demo stores are each
+    // their own).
+    LaunchHandover::Receiver* launches = nullptr;
+    if (showsWindow(switches) && !switches.demo && display) {
+        using LaunchHandover::Claim;
+        if (LaunchHandover::claim(Startup::storePath(), QCoreApplication::arguments(), &launches) == Claim::handedOver)
+            return 0;
+    }
+
     registerBundledFonts();
     QSettings userDefaults;
     Startup::Started started = Startup::start(QCoreApplication::arguments(), userDefaults);
@@ -63,7 +74,7 @@ int main(int argc, char** argv) {
     }
     AppWindow::quitOnTerminationSignals();
     QQmlApplicationEngine engine;
-    if (!AppWindow::open(engine, *started.store, QCoreApplication::arguments())) return 1;
+    if (!AppWindow::open(engine, *started.store, QCoreApplication::arguments(), launches)) return 1;
     RichTextPool::of(&engine)->warmUp();
     return app.exec();
 }

@@ -46,6 +46,7 @@ public:
     Subject* subject() const { return m_subject; }
     void setSubject(Subject* subject) {
         if (m_subject == subject) return;
+        aboutToChange();
         m_subject = subject;
         adopt(subject);
         markChanged();

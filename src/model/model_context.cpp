@@ -1,18 +1,31 @@
 #include "model_context.h"
 
 #include "clock.h"
+#include "localization.h"
 #include "store_internal.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QVersionNumber>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 
 using namespace store;
 
 QString uuidText(const QUuid& id) { return id.toString(QUuid::WithoutBraces).toUpper(); }
+
+void Record::aboutToChange() {
+    if (m_context && (m_state == State::Saved || m_state == State::Changed)) m_context->keepBase(this);
+}
 
 void Record::markChanged() {
     if (!m_context) return;
@@ -44,6 +57,19 @@ void Record::fetchChildren() const {
 namespace store {
 
 QString quoted(const QString& name) { return QLatin1Char('"') + QString(name).replace('"', "\"\"") + QLatin1Char('"'); }
+
+bool sameValue(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull();
+    const auto isNumber = [](const QVariant& v) {
+        const int t = v.typeId();
+        return t == QMetaType::LongLong || t == QMetaType::Int || t == QMetaType::Bool || t == QMetaType::Double;
+    };
+    if (isNumber(a) && isNumber(b)) {
+        if (a.typeId() == QMetaType::Double || b.typeId() == QMetaType::Double) return a.toDouble() == b.toDouble();
+        return a.toLongLong() == b.toLongLong();
+    }
+    return a.toString() == b.toString();
+}
 
 QString sqliteError(sqlite3* db) {
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));
@@ -105,38 +131,147 @@ QString referenceClause(const FieldSpec& f) {
              QLatin1String(kRowKey));
 }
 
-// Whether an SQLite result code means the file or its folder can't be written or read.
-bool isAccessError(int code) {
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString unwritableFolderMessage(const QString& path) {
+    return localizedText("The study database can't be opened because its folder can't be written: %1")
+        .arg(shown(QFileInfo(path).absolutePath()));
+}
+QString readOnlyMessage(const QString& path) {
+    return localizedText("The study database can't be opened because it is read-only: %1").arg(shown(path));
+}
+QString folderMessage(const QString& path) {
+    return localizedText("The study database can't be opened because %1 is a folder, not a file.").arg(shown(path));
+}
+QString brokenLinkMessage(const QString& path, const QString& target) {
+    return localizedText("The study database can't be opened because %1 is a link to %2, which doesn't exist.")
+        .arg(shown(path), shown(target));
+}
+QString fullDiskMessage() {
+    return localizedText("The disk is full. Free some space on this computer and try again.");
+}
+QString inUseByCopyMessage() {
+    return localizedText("Another copy of Tolvi Study is using the study database. Close it and try again.");
+}
+QString inUseByProgramMessage() {
+    return localizedText("Another program is using the study database. Close it and try again.");
+}
+
+bool isFullDisk(int systemErrno) { return systemErrno == ENOSPC || systemErrno == EDQUOT; }
+
+// Whether this user may change the file: its write permission, also where the
+// system would let the user write anyway (the administrator).
+bool fileIsWritable(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0) return false;
+    if (info.st_uid == ::geteuid() && !(info.st_mode & S_IWUSR)) return false;
+    return ::access(native.constData(), W_OK) == 0;
+}
+
+// What an SQLite failure while opening means, in the student's words; empty
+// when it is none of the known causes.
+QString openFailure(int code, int systemErrno, const QString& path) {
+    if ((code & 0xff) == SQLITE_FULL || isFullDisk(systemErrno)) return fullDiskMessage();
     switch (code & 0xff) {
-    case SQLITE_CANTOPEN:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return inUseByProgramMessage();
     case SQLITE_READONLY:
+        if (!fileIsWritable(path)) return readOnlyMessage(path);
+        return unwritableFolderMessage(path);
+    case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_IOERR:
     case SQLITE_AUTH:
-        return true;
+        return unwritableFolderMessage(path);
     default:
-        return false;
+        return {};
     }
 }
+
+// The locks this process holds, one per store file (by the lock file's device
+// and inode): every context of this process on a file shares its lock, which
+// is let go when the last of them closes.
+struct HeldLock {
+    int fd = -1;
+    int users = 0;
+};
+QMutex heldLocksMutex;
+QHash<QPair<quint64, quint64>, HeldLock>& heldLocks() {
+    static QHash<QPair<quint64, quint64>, HeldLock> locks;
+    return locks;
+}
+
+// Takes the lock of the store at `path` (a file of its own, "-lock" after the
+// store's name) and returns its key: flock() locks are the kernel's, so one
+// held by a process that died, however it died, is gone, and another process
+// opening the store, whatever path led it there, finds it held.
+QPair<quint64, quint64> takeLock(const QString& path) {
+    const QByteArray native = QFile::encodeName(path + QStringLiteral("-lock"));
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        const int error = errno;
+        if (isFullDisk(error)) throw StoreError(fullDiskMessage().toStdString());
+        throw StoreError(unwritableFolderMessage(path).toStdString());
+    }
+    struct stat info {};
+    ::fstat(fd, &info);
+    const QPair<quint64, quint64> key{quint64(info.st_dev), quint64(info.st_ino)};
+    QMutexLocker locker(&heldLocksMutex);
+    if (auto it = heldLocks().find(key); it != heldLocks().end()) {
+        ::close(fd);
+        ++it->users;
+        return key;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error == EWOULDBLOCK) {
+            ::close(fd);
+            throw StoreError(inUseByCopyMessage().toStdString());
+        }
+        // A file system without locks: the saves still check for other writers.
+        qCWarning(lcModel) << "The study database could not be locked:" << std::strerror(error);
+    }
+    heldLocks().insert(key, HeldLock{fd, 1});
+    return key;
+}
+
+void releaseLock(const QPair<quint64, quint64>& key) {
+    QMutexLocker locker(&heldLocksMutex);
+    auto it = heldLocks().find(key);
+    if (it == heldLocks().end() || --it->users > 0) return;
+    ::close(it->fd);
+    heldLocks().erase(it);
+}
+
+// A lock taken while opening, let go unless the opened context takes it over.
+struct OpeningLock {
+    std::optional<QPair<quint64, quint64>> key;
+    OpeningLock() = default;
+    OpeningLock(const OpeningLock&) = delete;
+    ~OpeningLock() {
+        if (key) releaseLock(*key);
+    }
+};
 
 [[noreturn]] void refuse(sqlite3* db, const QString& message) {
     sqlite3_close_v2(db);
     throw StoreError(message.toStdString());
 }
 
-QString unwritableFolderMessage(const QString& path) {
-    return QStringLiteral("The study database can't be opened because its folder can't be written: %1")
-        .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
-}
-
 // A new store file is created readable and writable by its owner only.
 void createPrivateFile(const QString& path) {
-    QFile f(path);
-    if (f.exists()) return;
-    if (!QFileInfo(QFileInfo(path).absolutePath()).isWritable() || !f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (QFileInfo::exists(path)) return;
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isWritable())
         throw StoreError(unwritableFolderMessage(path).toStdString());
-    f.close();
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int error = errno;
+        if (isFullDisk(error)) throw StoreError(fullDiskMessage().toStdString());
+        throw StoreError(unwritableFolderMessage(path).toStdString());
+    }
+    ::close(fd);
 }
 
 } // namespace
@@ -215,6 +350,8 @@ ModelContext::~ModelContext() {
     // Statements must be finalised before the connection closes.
     m_tables.clear();
     sqlite3_close_v2(m_db);
+    // The lock goes last, once nothing of this context writes the file.
+    if (m_lockKey) releaseLock(*m_lockKey);
 }
 
 std::unique_ptr<ModelContext> ModelContext::openInMemory(QObject* parent) {
@@ -230,14 +367,25 @@ std::unique_ptr<ModelContext> ModelContext::openInMemory(QObject* parent) {
 
 std::unique_ptr<ModelContext> ModelContext::open(const QString& path, QObject* parent) {
     Clock::pinLocalTimeZone();
-    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QString absolute = QFileInfo(path).absoluteFilePath();
+    // A link is followed: the store, its journal and its lock are the file's.
+    if (const QFileInfo link(absolute); link.isSymLink()) {
+        if (!link.exists()) throw StoreError(brokenLinkMessage(absolute, link.symLinkTarget()).toStdString());
+        absolute = link.canonicalFilePath();
+    }
+    if (QFileInfo(absolute).isDir()) throw StoreError(folderMessage(absolute).toStdString());
     createPrivateFile(absolute);
     // A store lives beside its journal files: the folder must be writable too.
-    if (!QFileInfo(QFileInfo(absolute).absolutePath()).isWritable() || !QFileInfo(absolute).isWritable())
+    if (!QFileInfo(QFileInfo(absolute).absolutePath()).isWritable())
         throw StoreError(unwritableFolderMessage(absolute).toStdString());
+    if (!fileIsWritable(absolute)) throw StoreError(readOnlyMessage(absolute).toStdString());
+    OpeningLock lock;
+    lock.key = takeLock(absolute);
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(absolute.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        refuse(db, isAccessError(sqlite3_extended_errcode(db)) ? unwritableFolderMessage(absolute) : sqliteError(db));
+    if (sqlite3_open_v2(absolute.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        const QString known = openFailure(sqlite3_extended_errcode(db), sqlite3_system_errno(db), absolute);
+        refuse(db, known.isEmpty() ? sqliteError(db) : known);
+    }
     sqlite3_busy_timeout(db, 5000);
 
     // Look before touching anything: a file that is not ours is left as it was.
@@ -246,7 +394,8 @@ std::unique_ptr<ModelContext> ModelContext::open(const QString& path, QObject* p
         Statement s;
         if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &s.stmt, nullptr) != SQLITE_OK
             || sqlite3_step(s.stmt) != SQLITE_ROW) {
-            if (isAccessError(sqlite3_extended_errcode(db))) refuse(db, unwritableFolderMessage(absolute));
+            const QString known = openFailure(sqlite3_extended_errcode(db), sqlite3_system_errno(db), absolute);
+            if (!known.isEmpty()) refuse(db, known);
             refuse(db, QStringLiteral("%1 is not a study database (%2).").arg(path, sqliteError(db)));
         }
         tableCount = sqlite3_column_int(s.stmt, 0);
@@ -266,15 +415,24 @@ std::unique_ptr<ModelContext> ModelContext::open(const QString& path, QObject* p
     }
 
     std::unique_ptr<ModelContext> ctx(new ModelContext(db, absolute, parent));
-    ctx->exec("PRAGMA journal_mode=WAL");
-    ctx->exec("PRAGMA synchronous=NORMAL");
-    // Reads map the file instead of copying its pages, and a large library's
-    // indexes stay in the page cache.
-    ctx->exec("PRAGMA mmap_size=268435456");
-    ctx->exec("PRAGMA cache_size=-32768");
-    ctx->createOrCheckSchema(tableCount == 0);
-    ctx->prepareStatements();
-    ctx->loadEagerTables();
+    ctx->m_lockKey = std::exchange(lock.key, std::nullopt);
+    try {
+        ctx->exec("PRAGMA journal_mode=WAL");
+        ctx->exec("PRAGMA synchronous=NORMAL");
+        // Reads map the file instead of copying its pages, and a large library's
+        // indexes stay in the page cache.
+        ctx->exec("PRAGMA mmap_size=268435456");
+        ctx->exec("PRAGMA cache_size=-32768");
+        ctx->createOrCheckSchema(tableCount == 0);
+        ctx->prepareStatements();
+        ctx->loadEagerTables();
+    } catch (const StoreError& e) {
+        const QString known = openFailure(ctx->m_lastCode ? ctx->m_lastCode : sqlite3_extended_errcode(db),
+                                          sqlite3_system_errno(db), absolute);
+        qCWarning(lcModel) << "Opening the study database failed:" << e.message();
+        if (!known.isEmpty()) throw StoreError(known.toStdString());
+        throw;
+    }
     return ctx;
 }
 
@@ -581,6 +739,7 @@ void ModelContext::remove(Record* r) {
             if (f.isRelationship() && f.deleteRule == DeleteRule::Nullify && f.target() == &type)
                 for (Record* o : liveRows(*other->type))
                     if (f.parent(*o) == r) {
+                        keepBase(o);
                         f.link(*o, nullptr);
                         if (o->m_state == Record::State::Saved) o->m_state = Record::State::Changed;
                         markDirty(o);

@@ -82,10 +82,15 @@ class ModelContext : public QObject {
 public:
     static constexpr const char* kSchemaVersion = "1.0.0";
 
-    // Opens (or creates, private to the user) the store file; throws StoreError
-    // when the file is not a study store, was written by a newer version, lies
-    // in a folder that can't be written, or cannot be opened. A refused file is
-    // left untouched.
+    // Opens (or creates, private to the user) the store file and holds it for
+    // this process: while it is open, no other process can open it (whatever
+    // path leads to the file), and the hold ends with the process however it
+    // ends. A link is followed to its file.
+    // Throws StoreError, in the student's words, when the file is not a study
+    // store, was written by a newer version, is a folder, is read-only, lies in
+    // a folder that can't be written, is a link to nothing, is in use by
+    // another copy of the program or another program, when the disk is full,
+    // or when it cannot be opened. A refused file is left untouched.
     static std::unique_ptr<ModelContext> open(const QString& path, QObject* parent = nullptr);
     static std::unique_ptr<ModelContext> openInMemory(QObject* parent = nullptr);
     ~ModelContext() override;
@@ -182,6 +187,15 @@ public:
     // and emits saveFailed. Records that can't be written (a broken constraint)
     // stay pending while the other changes are saved, so one bad record never
     // blocks later saves.
+    //
+    // Another connection may have written the file meanwhile. New rows get
+    // their keys checked against the file inside the transaction (a key taken
+    // there is replaced by a free one, so nothing lands on another's row). A
+    // changed record writes only the fields it changed: fields changed only
+    // by the other connection are taken into the record, and a field both
+    // changed to different values, or a row the other deleted, fails the save
+    // for that record, which stays pending; the other's change is never
+    // overwritten.
     void save();
     // save() that reports failure as false (and through saveFailed and the log).
     bool trySave(QString* error = nullptr);
@@ -252,6 +266,12 @@ private:
     void writeChanges();
     QSet<Record*> writeChangesIsolated(QString* firstError);
     void writeRecord(Table& t, Record* r);
+    void writeUpdate(Table& t, Record* r);
+    void assignNewKeys();
+    void rekey(Table& t, Record* r, qint64 rowID);
+    // Keeps the stored values of a saved record about to change (once per save).
+    void keepBase(Record* r);
+    [[noreturn]] void raiseConflict(const QString& reason) const;
     void finishSave(const QSet<Record*>& leftPending);
     QString failureReason(const QString& sqliteMessage) const;
     void exec(const char* sql) const;
@@ -259,6 +279,9 @@ private:
     [[noreturn]] void raise() const;
 
     sqlite3* m_db = nullptr;
+    // The lock beside the store file, held while it is open (shared by the
+    // contexts of this process on the same file).
+    std::optional<QPair<quint64, quint64>> m_lockKey;
     mutable int m_lastCode = 0;
     QString m_path;
     mutable std::vector<std::unique_ptr<Table>> m_tables;

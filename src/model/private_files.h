@@ -18,6 +18,11 @@ void replaceFile(const QString& path, const QByteArray& bytes, const QString& fa
 // real folder (not a link) owned by this user, its mode then set to 0700.
 bool makePrivateFolder(const QString& path);
 
+// Makes the file at `path` readable and writable by this user only (0600),
+// creating it empty when missing; false when it can't be made or is no
+// regular file of this user's.
+bool makePrivateFile(const QString& path);
+
 // A folder `name` private to this user: under $XDG_RUNTIME_DIR, else under the
 // temporary folder with the user id in its name; created with mode 0700 and
 // checked to be a real folder owned by this user. When an existing folder of

@@ -113,6 +113,9 @@ protected:
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;
 
+    // Every setter calls this before a field changes: the store keeps the
+    // values the record had, to tell its own changes from another program's.
+    void aboutToChange();
     // Every setter calls this after a field changed.
     void markChanged();
 
@@ -376,6 +379,7 @@ public:                                                                         
     const Type& name() const { return m_##name; }                                                             \
     void Setter(const Type& value) {                                                                          \
         if (m_##name == value) return;                                                                        \
+        aboutToChange();                                                                                      \
         m_##name = value;                                                                                     \
         markChanged();                                                                                        \
     }                                                                                                         \
@@ -396,6 +400,7 @@ public:                                                                         
     void Setter(const Type& value) {                                                                          \
         loadLazyFields();                                                                                     \
         if (m_##name == value) return;                                                                        \
+        aboutToChange();                                                                                      \
         m_##name = value;                                                                                     \
         markChanged();                                                                                        \
     }                                                                                                         \
@@ -411,6 +416,7 @@ public:                                                                         
     ParentType* name() const { return m_##name; }                                                             \
     void Setter(ParentType* value) {                                                                          \
         if (m_##name == value) return;                                                                        \
+        aboutToChange();                                                                                      \
         relink(this, m_##name, value, &ParentType::m_##inverse);                                              \
         adopt(value);                                                                                         \
         markChanged();                                                                                        \

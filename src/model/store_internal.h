@@ -5,6 +5,8 @@
 
 #include "log.h"
 
+#include <QBitArray>
+
 #include <sqlite3.h>
 
 namespace store {
@@ -13,7 +15,13 @@ namespace store {
 // materials carry a UUID of that name), so the key takes a name no field uses.
 inline constexpr const char* kRowKey = "_pk";
 
+// The result code of a save that met another connection's change: handled
+// like a broken constraint (the record stays pending, the rest is saved).
+inline constexpr int kConflictCode = (1 << 20) | SQLITE_CONSTRAINT;
+
 QString quoted(const QString& name);
+// Whether two column values are the same (numbers by value, NULL only as NULL).
+bool sameValue(const QVariant& a, const QVariant& b);
 QString sqliteError(sqlite3* db);
 void bindValue(sqlite3_stmt* s, int index, const QVariant& v);
 QVariant columnValue(sqlite3_stmt* s, int index);
@@ -53,6 +61,14 @@ struct ModelContext::Table {
     std::vector<const FieldSpec*> rowFields;    // those fields, in column order
     std::vector<const FieldSpec*> lazyFields;
     QSet<Record*> textsRead;                    // records whose large texts are in memory
+    // The stored values of changed records, kept when they first changed after
+    // a save: a field whose base is unknown (a large text not read then) was
+    // not changed by this context.
+    struct Base {
+        QVariantList values;
+        QBitArray unknown;
+    };
+    QHash<Record*, Base> base;
     Statement insert, update, remove, selectRow, selectLazy;
     QHash<QString, std::shared_ptr<Statement>> queries; // prepared query statements by SQL text
 

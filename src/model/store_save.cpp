@@ -1,4 +1,5 @@
 // Saving the study store: only what changed, in one transaction.
+#include "localization.h"
 #include "store_internal.h"
 
 using namespace store;
@@ -31,6 +32,7 @@ void ModelContext::settleOrphans() {
                         again = true;
                         break;
                     }
+                    keepBase(r);
                     f.link(*r, nullptr);
                     noteChange(r);
                 }
@@ -83,6 +85,7 @@ void ModelContext::mergeUniqueInserts() {
 
 void ModelContext::mergeInto(Record* drop, Record* keep) {
     Table& t = table(drop->entity());
+    keepBase(keep);
     Alias alias{keep, {}};
     for (const FieldSpec& f : t.type->fields) {
         if (f.isRelationship()) continue;
@@ -116,6 +119,7 @@ void ModelContext::forwardMerged(Record* alias) {
     if (it == m_aliases.end()) return;
     Record* target = it->target;
     if (target->m_state == Record::State::Deleted) return;
+    keepBase(target);
     bool changed = false;
     int i = 0;
     for (const FieldSpec& f : alias->entity().fields) {
@@ -177,25 +181,201 @@ void ModelContext::save() {
     throw StoreError(reason.toStdString());
 }
 
+void ModelContext::keepBase(Record* r) {
+    Table& t = table(r->entity());
+    const std::vector<FieldSpec>& fields = t.type->fields;
+    const auto it = t.base.find(r);
+    if (it == t.base.end()) {
+        // Only a saved record's values are the stored ones.
+        if (r->m_state != Record::State::Saved) return;
+        Table::Base base;
+        base.unknown.resize(qsizetype(fields.size()));
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const bool unread = fields[i].lazy && r->m_lazyPending;
+            base.unknown.setBit(qsizetype(i), unread);
+            base.values << (unread ? QVariant() : fields[i].get(*r));
+        }
+        t.base.insert(r, base);
+        return;
+    }
+    // Large texts read since the base was kept are still as stored.
+    if (r->m_lazyPending) return;
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (it->unknown.testBit(qsizetype(i))) {
+            it->values[qsizetype(i)] = fields[i].get(*r);
+            it->unknown.clearBit(qsizetype(i));
+        }
+}
+
+void ModelContext::raiseConflict(const QString& reason) const {
+    m_lastCode = kConflictCode;
+    throw StoreError(reason.toStdString());
+}
+
+namespace {
+
+QString deletedElsewhereMessage() {
+    return localizedText("The study data could not be saved: something you changed was deleted by another program "
+                         "at the same time.");
+}
+QString changedElsewhereMessage() {
+    return localizedText("The study data could not be saved: another program changed the same thing at the same "
+                         "time.");
+}
+
+} // namespace
+
+// A new record whose key another connection gave to a row of its own since
+// the store opened gets a key above every stored row.
+void ModelContext::assignNewKeys() {
+    for (const auto& t : m_tables) {
+        QList<Record*> fresh;
+        for (Record* r : std::as_const(t->dirty))
+            if (r->m_state == Record::State::New) fresh.append(r);
+        if (fresh.isEmpty()) continue;
+        std::sort(fresh.begin(), fresh.end(), [](Record* a, Record* b) { return a->m_rowID < b->m_rowID; });
+        const QString table = quoted(t->type->name), key = QLatin1String(kRowKey);
+        Statement& max = t->query(m_db, QStringLiteral("SELECT max(%1) FROM %2").arg(key, table));
+        qint64 top = 0;
+        if (const int rc = max.step(); rc == SQLITE_ROW) {
+            top = sqlite3_column_int64(max.stmt, 0);
+            max.reset();
+        } else {
+            raise();
+        }
+        t->nextID = std::max(t->nextID, top + 1);
+        Statement& stored = t->query(m_db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(table, key));
+        for (Record* r : std::as_const(fresh)) {
+            if (r->m_rowID > top) continue;
+            sqlite3_bind_int64(stored.stmt, 1, r->m_rowID);
+            const int rc = stored.step();
+            if (rc == SQLITE_DONE) continue;
+            if (rc != SQLITE_ROW) raise();
+            stored.reset();
+            qint64 free = t->nextID++;
+            while (t->byID.contains(free)) free = t->nextID++;
+            qCWarning(lcModel) << "Another program stored a" << t->type->name << "under key" << r->m_rowID
+                               << "meanwhile; the new one takes key" << free;
+            rekey(*t, r, free);
+        }
+    }
+}
+
+void ModelContext::rekey(Table& t, Record* r, qint64 rowID) {
+    noteChange(r, ChangeKind::Removed);
+    t.byID.remove(r->m_rowID);
+    r->m_rowID = rowID;
+    t.byID.insert(rowID, r);
+    for (auto it = m_aliases.begin(); it != m_aliases.end(); ++it)
+        if (it->target == r) it.key()->m_rowID = rowID;
+    noteChange(r, ChangeKind::Inserted);
+}
+
 void ModelContext::writeRecord(Table& t, Record* r) {
-    if (r->m_state == Record::State::New) {
-        sqlite3_stmt* s = t.insert.stmt;
-        sqlite3_bind_int64(s, 1, r->m_rowID);
-        int i = 2;
-        for (const FieldSpec& f : t.type->fields) bindValue(s, i++, f.get(*r));
-    } else {
+    if (r->m_state != Record::State::New) return writeUpdate(t, r);
+    sqlite3_stmt* s = t.insert.stmt;
+    sqlite3_bind_int64(s, 1, r->m_rowID);
+    int i = 2;
+    for (const FieldSpec& f : t.type->fields) bindValue(s, i++, f.get(*r));
+    if (t.insert.step() != SQLITE_DONE) raise();
+}
+
+// Writes the fields this context changed since the record was last saved, and
+// takes in those only another connection changed meanwhile (see save()).
+void ModelContext::writeUpdate(Table& t, Record* r) {
+    const std::vector<FieldSpec>& fields = t.type->fields;
+    const auto base = t.base.find(r);
+    if (base == t.base.end()) {
+        // A new record that took over a stored row: all of it is written.
         sqlite3_stmt* s = t.update.stmt;
         int i = 1;
-        for (const FieldSpec& f : t.type->fields) bindValue(s, i++, f.get(*r));
+        for (const FieldSpec& f : fields) bindValue(s, i++, f.get(*r));
         sqlite3_bind_int64(s, i, r->m_rowID);
+        if (t.update.step() != SQLITE_DONE) raise();
+        if (sqlite3_changes(m_db) != 1) {
+            qCWarning(lcModel) << "A changed" << t.type->name << "was deleted by another program meanwhile";
+            raiseConflict(deletedElsewhereMessage());
+        }
+        return;
     }
-    Statement& s = r->m_state == Record::State::New ? t.insert : t.update;
-    if (s.step() != SQLITE_DONE) raise();
+    const QString table = quoted(t.type->name), key = QLatin1String(kRowKey);
+    QStringList names;
+    for (const FieldSpec& f : fields) names << quoted(f.name);
+    Statement& read = t.query(m_db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(names.join(','), table, key));
+    sqlite3_bind_int64(read.stmt, 1, r->m_rowID);
+    if (const int rc = read.step(); rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE) raise();
+        qCWarning(lcModel) << "A changed" << t.type->name << r->m_rowID << "was deleted by another program meanwhile";
+        raiseConflict(deletedElsewhereMessage());
+    }
+    // Stored values read through a record of their own, so that they compare
+    // in the form the record writes them.
+    const std::unique_ptr<Record> stored(t.type->make());
+    QStringList sets, conflicts;
+    QVariantList written;
+    struct Taken {
+        qsizetype index;
+        QVariant value;
+        Record* parent = nullptr;
+    };
+    QList<Taken> taken;
+    for (size_t n = 0; n < fields.size(); ++n) {
+        const qsizetype i = qsizetype(n);
+        if (base->unknown.testBit(i)) continue;
+        const FieldSpec& f = fields[n];
+        QVariant theirs = columnValue(read.stmt, int(n));
+        if (!f.isRelationship()) {
+            f.set(*stored, theirs);
+            theirs = f.get(*stored);
+        }
+        const QVariant mine = f.get(*r);
+        const bool changedHere = !sameValue(mine, base->values[i]);
+        const bool changedThere = !sameValue(theirs, base->values[i]);
+        if (changedHere) {
+            if (changedThere && !sameValue(mine, theirs)) conflicts << f.name;
+            sets << quoted(f.name) + QStringLiteral(" = ?");
+            written << mine;
+        } else if (changedThere) {
+            Taken change{i, theirs};
+            if (f.isRelationship() && !theirs.isNull()) {
+                change.parent = recordByID(*f.target(), theirs.toLongLong());
+                if (!change.parent) conflicts << f.name; // a parent this context does not know
+            }
+            taken << change;
+        }
+    }
+    read.reset();
+    if (!conflicts.isEmpty()) {
+        qCWarning(lcModel) << "A changed" << t.type->name << r->m_rowID << "was changed by another program meanwhile:"
+                           << conflicts.join(QLatin1String(", "));
+        raiseConflict(changedElsewhereMessage());
+    }
+    if (!sets.isEmpty()) {
+        Statement& update = t.query(m_db, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets.join(','), key));
+        int i = 1;
+        for (const QVariant& v : std::as_const(written)) bindValue(update.stmt, i++, v);
+        sqlite3_bind_int64(update.stmt, i, r->m_rowID);
+        if (update.step() != SQLITE_DONE) raise();
+        if (sqlite3_changes(m_db) != 1) raiseConflict(deletedElsewhereMessage());
+    }
+    // What only the other connection changed comes into the record.
+    for (const Taken& change : std::as_const(taken)) {
+        const FieldSpec& f = fields[size_t(change.index)];
+        if (f.isRelationship()) f.link(*r, change.parent);
+        else f.set(*r, change.value);
+        base->values[change.index] = change.value;
+    }
+    if (!taken.isEmpty()) {
+        qCInfo(lcModel) << "A" << t.type->name << r->m_rowID << "takes in" << taken.size()
+                        << "field(s) another program changed meanwhile";
+        noteChange(r);
+    }
 }
 
 void ModelContext::writeChanges() {
     exec("BEGIN IMMEDIATE");
     try {
+        assignNewKeys();
         for (const auto& t : m_tables)
             for (Record* r : std::as_const(t->deletes)) {
                 sqlite3_bind_int64(t->remove.stmt, 1, r->m_rowID);
@@ -220,9 +400,11 @@ void ModelContext::writeChanges() {
 // the records left out.
 QSet<Record*> ModelContext::writeChangesIsolated(QString* firstError) {
     QSet<Record*> failed;
+    int firstCode = 0;
     for (int attempt = 0; attempt < 4; ++attempt) {
         exec("BEGIN IMMEDIATE");
         try {
+            assignNewKeys();
             auto attemptWrite = [&](Table& t, Record* r, const std::function<void()>& write) {
                 if (failed.contains(r)) return;
                 exec("SAVEPOINT one");
@@ -232,7 +414,10 @@ QSet<Record*> ModelContext::writeChangesIsolated(QString* firstError) {
                 } catch (const StoreError& e) {
                     exec("ROLLBACK TO one");
                     exec("RELEASE one");
-                    if (firstError->isEmpty()) *firstError = e.message();
+                    if (firstError->isEmpty()) {
+                        *firstError = e.message();
+                        firstCode = m_lastCode;
+                    }
                     failed.insert(r);
                     Q_UNUSED(t);
                 }
@@ -265,6 +450,7 @@ QSet<Record*> ModelContext::writeChangesIsolated(QString* firstError) {
                 continue;
             }
             exec("COMMIT");
+            if (firstCode) m_lastCode = firstCode; // the reason given is the first one's
             return failed;
         } catch (...) {
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -290,11 +476,14 @@ void ModelContext::finishSave(const QSet<Record*>& leftPending) {
             if (leftPending.contains(r)) stillDeleted.insert(r);
         t->dirty = stillDirty;
         t->deletes = stillDeleted;
+        // Saved records start over from what they wrote; those left pending keep theirs.
+        t->base.removeIf([&stillDirty](const auto& entry) { return !stillDirty.contains(entry.key()); });
     }
     if (leftPending.isEmpty()) emit saved();
 }
 
 QString ModelContext::failureReason(const QString& sqliteMessage) const {
+    if (m_lastCode == kConflictCode) return sqliteMessage; // said in the student's words already
     const int code = m_lastCode & 0xff;
     if (code == SQLITE_FULL) return QStringLiteral("The study data could not be saved: the disk is full.");
     if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM)

@@ -245,6 +245,18 @@ private slots:
         QTest::newRow("error result without text")
             << jsonLine({{"type", "result"}, {"is_error", true}}) << "" << 0 << int(AIError::Kind::process)
             << "Claude Code error";
+        // The tool's own error line may carry no text: the error still says what failed.
+        QTest::newRow("error result empty")
+            << jsonLine({{"type", "result"}, {"is_error", true}, {"result", ""}}) << "" << 0
+            << int(AIError::Kind::process) << "Claude Code error";
+        QTest::newRow("error result blank")
+            << jsonLine({{"type", "result"}, {"is_error", true}, {"result", " \n\t "}}) << "" << 0
+            << int(AIError::Kind::process) << "Claude Code error";
+        QTest::newRow("blank answer") << jsonLine({{"type", "result"}, {"is_error", false}, {"result", "  \n"}}) << ""
+                                      << 0 << int(AIError::Kind::badOutput)
+                                      << "The AI's answer couldn't be read: it was empty.";
+        QTest::newRow("no answer at all") << jsonLine({{"type", "result"}}) << "" << 0 << int(AIError::Kind::badOutput)
+                                          << "The AI's answer couldn't be read: it was empty.";
         QTest::newRow("asks to log in") << "" << "Invalid API key · Please run /LOGIN" << 1
                                         << int(AIError::Kind::notLoggedIn) << "Claude Code isn't logged in.";
         QTest::newRow("other output") << "out" << QString(500, 'e') << 2 << int(AIError::Kind::process)

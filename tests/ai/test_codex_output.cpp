@@ -102,6 +102,8 @@ private slots:
         QTest::newRow("standard error") << QString() << "Not logged in" << "Not logged in";
         QTest::newRow("the last 400 characters of both")
             << QString(100, 'o') << QString(600, 'e') + QString(400, 'E') << QString(300, 'E') + QString(100, 'o');
+        QTest::newRow("nothing printed") << QString() << QString() << "Codex CLI ended without an answer.";
+        QTest::newRow("only blank lines") << "\n\n" << "  " << "Codex CLI ended without an answer.";
     }
     void withoutLastMessageTheOutputTailIsTheError()
     {

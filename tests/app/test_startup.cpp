@@ -1,6 +1,7 @@
 // Start-up: the launch switches, the default records, the one-time appearance
 // reset and demo mode in-process; then the real program's first launch, its
 // store in memory under "--demo" and its one fatal error.
+#include "app/launch_handover.h"
 #include "app/startup.h"
 #include "model/app_settings.h"
 #include "model/model_context.h"
@@ -8,7 +9,12 @@
 #include "model/subject.h"
 #include "../selftest/program_run.h"
 
+#include <QCryptographicHash>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QTest>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 QStringList profileNames(const ModelContext& ctx) {
@@ -30,6 +36,9 @@ private slots:
     void firstLaunchMakesStoreAndDefaults();
     void demoLaunchWritesNoStore();
     void unreadableStoreIsFatal();
+    void startupFailuresSayWhatTheyAre_data();
+    void startupFailuresSayWhatTheyAre();
+    void secondLaunchIsHandedToTheWindow();
     void developerSwitchesPrintTheirLines();
     void demoSearchOpensWithHits();
 };
@@ -151,6 +160,10 @@ void TestStartup::firstLaunchMakesStoreAndDefaults() {
         ctx->save();
     }
     QVERIFY(home.settings()->value(Startup::kAppearanceDefaultKey).toBool());
+    // The preferences are as private as the store.
+    struct stat preferences {};
+    QCOMPARE(::stat(QFile::encodeName(home.settingsPath()).constData(), &preferences), 0);
+    QCOMPARE(int(preferences.st_mode & 0777), 0600);
 
     // The second launch leaves the choice and the records alone.
     QCOMPARE(home.runWindow({"--hittest=5,5"}, 1).exitCode, 0);
@@ -184,6 +197,118 @@ void TestStartup::unreadableStoreIsFatal() {
     QVERIFY(run.out.isEmpty());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+// Each way the store can fail to open, set up for real, against the sentence
+// the student reads; the store file, where there is one, is left as it was.
+void TestStartup::startupFailuresSayWhatTheyAre_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("message"); // %1 the store's path, %2 the missing target
+    QTest::newRow("disk full") << "full"
+                               << "The disk is full. Free some space on this computer and try again.";
+    QTest::newRow("read-only file") << "read-only"
+                                    << "The study database can't be opened because it is read-only: %1";
+    QTest::newRow("folder") << "folder"
+                            << "The study database can't be opened because %1 is a folder, not a file.";
+    QTest::newRow("link to nothing")
+        << "broken link" << "The study database can't be opened because %1 is a link to %2, which doesn't exist.";
+    QTest::newRow("in use by another copy")
+        << "lock" << "Another copy of Tolvi Study is using the study database. Close it and try again.";
+    QTest::newRow("in use by another program")
+        << "busy" << "Another program is using the study database. Close it and try again.";
+}
+
+void TestStartup::startupFailuresSayWhatTheyAre() {
+    QFETCH(QString, setup);
+    QFETCH(QString, message);
+    ProgramHome home;
+    QDir().mkpath(home.dataFolder());
+    const QString store = home.storePath(), missing = home.path("elsewhere/study.store");
+    std::unique_ptr<ModelContext> holder;
+    sqlite3* other = nullptr;
+    if (setup != QLatin1String("full") && setup != QLatin1String("folder") && setup != QLatin1String("broken link"))
+        ModelContext::open(store).reset();
+    if (setup == QLatin1String("read-only")) QFile::setPermissions(store, QFileDevice::ReadOwner);
+    if (setup == QLatin1String("folder")) QVERIFY(QDir().mkpath(store));
+    if (setup == QLatin1String("broken link")) QVERIFY(QFile::link(missing, store));
+    if (setup == QLatin1String("lock")) holder = ModelContext::open(store);
+    if (setup == QLatin1String("busy")) {
+        // Another program holds a write transaction for longer than start-up waits.
+        QCOMPARE(sqlite3_open(store.toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    const auto hash = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+    };
+    const QByteArray before = hash(store);
+
+    ProgramRun run;
+    if (setup == QLatin1String("full")) {
+        // The data folder is a small file system, filled up, mounted in a
+        // namespace of the program's own (nothing of it outlives the run).
+        QProcess process;
+        process.setProcessEnvironment(home.environment());
+        process.start(QStringLiteral("unshare"),
+                      {"--user", "--map-root-user", "--mount", "sh", "-c",
+                       "mount -t tmpfs -o size=512k tmpfs \"$1\" || exit 77; "
+                       "dd if=/dev/zero of=\"$1/filler\" bs=4k 2>/dev/null; exec \"$2\"",
+                       "sh", home.path("data"), QStringLiteral(TOLVI_STUDY_PROGRAM)});
+        if (!process.waitForFinished(60000)) QFAIL("the run under a full disk did not end");
+        if (process.exitCode() == 77 || process.error() == QProcess::FailedToStart)
+            QSKIP("no small file system can be mounted here (unshare or mount is not allowed)");
+        run.finished = true;
+        run.exitCode = process.exitCode();
+        run.err = QString::fromUtf8(process.readAllStandardError());
+    } else {
+        // A self-test is one more writer of the store: it is refused like a window.
+        run = home.run(setup == QLatin1String("lock") ? QStringList{"--selftest-quiz"} : QStringList{});
+    }
+    if (other) {
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 1);
+    const QString expected = QStringLiteral("Couldn't open the study database: ") + message.arg(store, missing);
+    QVERIFY2(run.errLines().contains(expected), qPrintable(run.err));
+    QCOMPARE(hash(store), before);
+    if (setup == QLatin1String("broken link")) QVERIFY2(!QFile::exists(missing), "nothing is made at a link's target");
+}
+
+// A second launch on the same store hands its switches to the window already
+// open and ends; the window follows them.
+void TestStartup::secondLaunchIsHandedToTheWindow() {
+    const QString bus = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    if (bus.isEmpty()) QSKIP("no session bus: run the tests under dbus-run-session");
+    ProgramHome home;
+    QProcessEnvironment env = home.environment();
+    env.insert("DBUS_SESSION_BUS_ADDRESS", bus);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_LOGGING_RULES", "tolvi.app.info=true");
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(QStringLiteral(TOLVI_STUDY_PROGRAM), {});
+    QVERIFY(first.waitForStarted());
+    const QString name = LaunchHandover::serviceName(home.storePath());
+    QDBusConnection session = QDBusConnection::sessionBus();
+    QTRY_VERIFY_WITH_TIMEOUT(session.interface()->isServiceRegistered(name).value(), 30000);
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(TOLVI_STUDY_PROGRAM), {"--open=plan", "--search=waves"});
+    QVERIFY(second.waitForFinished(30000));
+    QCOMPARE(second.exitCode(), 0);
+    QByteArray log;
+    QTRY_VERIFY_WITH_TIMEOUT((log += first.readAllStandardError()).contains("a later launch was handed to this window"),
+                             15000);
+    QVERIFY2(log.contains("--open=plan") && log.contains("--search=waves"), log.constData());
+    QVERIFY(first.state() == QProcess::Running);
+
+    first.terminate();
+    QVERIFY(first.waitForFinished(15000));
+    // The name went with the window: the next launch is a window of its own.
+    QTRY_VERIFY_WITH_TIMEOUT(!session.interface()->isServiceRegistered(name).value(), 10000);
 }
 
 void TestStartup::demoSearchOpensWithHits() {
