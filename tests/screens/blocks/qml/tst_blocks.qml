@@ -21,7 +21,23 @@ TestCase {
         QuestionCard { x: 32; y: 28; width: Math.min(780, parent.width - 64) }
     }
 
+    // One window for every picture: the pages that draw rich text live in
+    // the window they first drew for, as in the program's one window.
+    property Window pictureWindow: null
+
     function initTestCase() { BlockFixtures.installGrader() }
+    function cleanupTestCase() {
+        if (pictureWindow) pictureWindow.destroy();
+    }
+
+    function pictureWindowFor(data) {
+        if (!pictureWindow) pictureWindow = windowComponent.createObject(testCase);
+        pictureWindow.appearance = data.appearance;
+        pictureWindow.width = data.width;
+        pictureWindow.height = data.height;
+        waitForRendering(pictureWindow.contentItem);
+        return pictureWindow;
+    }
 
     function windowWith(props) {
         const window = createTemporaryObject(windowComponent, testCase, props || {});
@@ -34,8 +50,12 @@ TestCase {
     // Waits until every rich text of the window is drawn.
     function settle(window) {
         const pending = item => {
-            if (item.hasOwnProperty("ready") && item.hasOwnProperty("failed") && item.visible && !item.ready && !item.failed)
-                return true;
+            if (item.hasOwnProperty("ready") && item.hasOwnProperty("failed") && item.visible) {
+                let bridge = null;
+                for (let i = 0; i < item.data.length; ++i)
+                    if (item.data[i].objectName === "bridge") bridge = item.data[i];
+                if (bridge && !bridge.drawn && !bridge.failed) return true;
+            }
             for (let i = 0; i < item.children.length; ++i)
                 if (pending(item.children[i])) return true;
             return false;
@@ -137,7 +157,7 @@ TestCase {
     function test_cardPictures(data) {
         const context = Fixtures.demoContext();
         const block = BlockFixtures.block(context, "quiz", 10, [data.type]);
-        const window = windowWith({ appearance: data.appearance, width: data.width, height: data.height });
+        const window = pictureWindowFor(data);
         const c = card(window, context, BlockFixtures.questionAt(context, block, 0), { number: 2, total: 5 });
         if (data.answered) {
             const m = c.model;
@@ -174,7 +194,7 @@ TestCase {
     }
     function test_blockPictures(data) {
         const context = Fixtures.demoContext();
-        const window = windowWith({ appearance: data.appearance, width: data.width, height: data.height });
+        const window = pictureWindowFor(data);
         const types = ["multipleChoice", "open", "calculation", "trueFalse", "ordering"];
         if (data.kind === "quiz" || data.kind === "summary") {
             const block = BlockFixtures.block(context, "quiz", 10, types);
