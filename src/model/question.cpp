@@ -49,6 +49,7 @@ const EntityType& Answer::entityType() {
             .field(QStringLiteral("regradeRequested"), &Answer::m_regradeRequested)
             .field(QStringLiteral("regradeReason"), &Answer::m_regradeReason)
             .field(QStringLiteral("usedHint"), &Answer::m_usedHint)
+            .field(QStringLiteral("gradingUsageID"), &Answer::m_gradingUsageID)
             .toOne(QStringLiteral("question"), &Answer::m_question, &Question::m_answers, DeleteRule::Cascade)
             .onDemand()
             .build();

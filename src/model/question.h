@@ -55,6 +55,9 @@ class Answer : public Record {
     TL_FIELD(bool, regradeRequested, setRegradeRequested, false)
     TL_FIELD(QString, regradeReason, setRegradeReason)
     TL_FIELD(bool, usedHint, setUsedHint, false)
+    // The AI usage row of the call that graded this answer (0: none, as for
+    // answers graded on this computer), so a rating reaches that very call.
+    TL_FIELD(qint64, gradingUsageID, setGradingUsageID, 0)
     TL_TO_ONE(Question, question, setQuestion, answers)
 public:
     // Share of the points from which an answer (or an attempt at a concept) counts as right.

@@ -11,10 +11,8 @@
 #include <algorithm>
 
 namespace StudyAI {
-namespace {
 
-// Lower-cased, with blanks, line breaks and punctuation taken off both ends.
-QString normalised(const QString& text)
+QString normalisedAnswer(const QString& text)
 {
     const QString lower = text.toLower();
     const auto loose = [](QChar c) { return c.isSpace() || c.isPunct(); };
@@ -24,17 +22,19 @@ QString normalised(const QString& text)
     return lower.mid(start, end - start);
 }
 
+namespace {
+
 QStringList normalisedAll(const QStringList& texts)
 {
     QStringList out;
-    for (const QString& t : texts) out << normalised(t);
+    for (const QString& t : texts) out << normalisedAnswer(t);
     return out;
 }
 
 double localFraction(const Question& question, const Answer& answer)
 {
     const QStringList accepted = normalisedAll(question.answer());
-    const QString typed = normalised(answer.text());
+    const QString typed = normalisedAnswer(answer.text());
     const QStringList given = answer.selected().isEmpty() ? QStringList{typed} : normalisedAll(answer.selected());
     const std::optional<QuestionType> type = parseEnum<QuestionType>(question.typeRaw());
     switch (type.value_or(QuestionType::shortAnswer)) {
@@ -116,6 +116,7 @@ void writeAIGrade(const QJsonObject& grade, const Question& question, Answer& an
     answer.setMistakeTypes(stringListField(grade, QStringLiteral("mistakes")).value_or(QStringList{}));
     answer.setFeedback(stringField(grade, QStringLiteral("feedback")).value_or(QString()));
     answer.setGradedBy(response.providerID + QLatin1Char('/') + response.model);
+    answer.setGradingUsageID(response.usageID);
 }
 
 QString gradingSystem(const Subject* subject, const AppSettings* settings)
@@ -175,6 +176,7 @@ void gradeLocally(const Question& question, Answer& answer)
     answer.setFeedback(right ? QString() : question.explanation());
     answer.setMistakeTypes(right ? QStringList{} : QStringList{QStringLiteral("factual")});
     answer.setGradedBy(QStringLiteral("local"));
+    answer.setGradingUsageID(0);
 }
 
 PointAward decodeAward(const QJsonObject& object)

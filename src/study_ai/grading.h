@@ -21,6 +21,10 @@ class Subject;
 
 namespace StudyAI {
 
+// An answer as the local grader compares it: lower-cased, with blanks, line
+// breaks and punctuation taken off both ends.
+QString normalisedAnswer(const QString& text);
+
 // Grades a closed question from the chosen options (or the typed text) against
 // the accepted answers: a fraction from 0 to 1 by the question's type.
 void gradeLocally(const Question& question, Answer& answer);

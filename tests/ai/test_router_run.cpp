@@ -127,6 +127,7 @@ private slots:
         QCOMPARE(rows[0]->costUSD(), 0.0);
         QVERIFY(rows[0]->subscription());
         QCOMPARE(rows[0]->milliseconds(), qint64(1234));
+        QCOMPARE(first.usageID, rows[0]->persistentID());
         QCOMPARE(f.store->count<CachedResponse>(), 1);
 
         // The same question again: from the cache, no model asked.
@@ -141,6 +142,7 @@ private slots:
         rows = f.usageRows();
         QCOMPARE(rows.size(), 2);
         QVERIFY(rows[1]->cacheHit() && rows[1]->subscription() && rows[1]->success());
+        QCOMPARE(second.usageID, rows[1]->persistentID());
         QCOMPARE(rows[1]->totalTokens(), qint64(0));
         QCOMPARE(rows[1]->costUSD(), 0.0);
     }

@@ -250,6 +250,20 @@ private slots:
         QVERIFY(!f.store->hasChanges());
     }
 
+    // A grade's own call is rated, whatever is newer; an unknown row is no error.
+    void rateUsageRatesThatRow()
+    {
+        RouterFixture f;
+        AIUsage* graded = f.addUsage("p", "m", AITask::gradeAnswer, 0, false, kNow.addSecs(-60));
+        AIUsage* newer = f.addUsage("p", "m", AITask::gradeAnswer, 0, false, kNow);
+        f.router->rateUsage(graded->persistentID(), false);
+        f.router->rateUsage(0, false);
+        f.router->rateUsage(987654, true);
+        QCOMPARE(graded->userRating(), qint64(-1));
+        QCOMPARE(newer->userRating(), qint64(0));
+        QVERIFY(!f.store->hasChanges());
+    }
+
     void clearCacheDeletesEveryAnswer()
     {
         RouterFixture bare(false);

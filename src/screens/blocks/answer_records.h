@@ -1,0 +1,42 @@
+#pragma once
+// What the question views share about answers: the bookkeeping of one graded
+// answer on its concepts, points as text, a question's short label, and the
+// subject and study profile that grading is given.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class Answer;
+class ModelContext;
+class Question;
+class StudyBlock;
+class StudyProfile;
+class Subject;
+
+namespace BlockAnswers {
+
+// The clock of a view's countdown; tests give their own.
+using Clock = std::function<QDateTime()>;
+Clock systemClock();
+
+// Counts one graded answer on each concept of its question (an id listed
+// twice counts twice): one attempt, one right answer from 75 % of the points,
+// studied now. Does not save.
+void recordOnConcepts(const Question& question, const Answer& answer, ModelContext& store);
+
+// Points in the current locale with at most one fraction digit: 2, 1.5, 0.8.
+QString formatPoints(double value);
+
+// The name of the question's first concept (when its block belongs to a
+// session), else the prompt on one line, cut to 40 characters and "…".
+QString questionLabel(const Question& question, ModelContext& store);
+
+// The subject of the first of these concepts, or null.
+Subject* subjectOfConcepts(const QStringList& conceptIDs, ModelContext& store);
+
+// The profile a block is studied with: its session's, else the active one.
+StudyProfile* profileOf(const StudyBlock* block, ModelContext& store);
+
+} // namespace BlockAnswers

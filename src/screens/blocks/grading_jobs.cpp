@@ -1,0 +1,115 @@
+#include "grading_jobs.h"
+
+#include "screens/blocks/answer_records.h"
+#include "screens/blocks/blocks_log.h"
+
+#include "model/job.h"
+#include "model/model_context.h"
+#include "model/question.h"
+#include "shell/screen_context.h"
+#include "study_ai/grading.h"
+
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(lcScreensBlocks, "tolvi.screens.blocks")
+
+namespace GradingJobs {
+namespace {
+
+// Runs `work` as a job owned by the context, and lets it go once it ended.
+Job* startOwnedByContext(ScreenContext* context, Job::Work work) {
+    Job* job = Job::run(std::move(work), context);
+    QObject::connect(job, &Job::finished, job, &QObject::deleteLater);
+    return job;
+}
+
+void save(const QPointer<ScreenContext>& context) {
+    if (context) context->saveNow();
+}
+
+QCoro::Task<QVariant> gradeOneWork(QPointer<ScreenContext> context, Question* question, Answer* answer,
+                                   const Subject* subject, const StudyProfile* profile, CancelToken cancel) {
+    ModelContext* store = context ? context->store() : nullptr;
+    if (!store) co_return QVariant();
+    try {
+        co_await StudyAI::gradeAnswer(question, answer, subject, profile, store->currentSettings(), std::nullopt,
+                                      cancel);
+    } catch (...) {
+        if (context && context->store()) {
+            context->store()->remove(answer);
+            save(context);
+        }
+        throw;
+    }
+    if (!context || !context->store()) co_return QVariant();
+    BlockAnswers::recordOnConcepts(*question, *answer, *context->store());
+    save(context);
+    co_return QVariant();
+}
+
+QCoro::Task<QVariant> regradeWork(QPointer<ScreenContext> context, Question* question, Answer* answer,
+                                  const Subject* subject, const StudyProfile* profile, QString reason,
+                                  CancelToken cancel) {
+    ModelContext* store = context ? context->store() : nullptr;
+    if (!store) co_return QVariant();
+    const double oldScore = answer->score();
+    co_await StudyAI::gradeAnswer(question, answer, subject, profile, store->currentSettings(), reason, cancel);
+    if (!context || !context->store()) co_return QVariant();
+    answer->setRegradeRequested(true);
+    answer->setRegradeReason(regradeNote(reason, oldScore, answer->score()));
+    save(context);
+    co_return QVariant();
+}
+
+QCoro::Task<QVariant> batchWork(QPointer<ScreenContext> context, QList<StudyAI::GradingPair> pairs,
+                                const Subject* subject, const StudyProfile* profile, CancelToken cancel) {
+    ModelContext* store = context ? context->store() : nullptr;
+    if (!store) co_return QVariant();
+    QList<bool> gradedBefore;
+    for (const auto& pair : pairs) gradedBefore << pair.second->isGraded();
+    std::exception_ptr failure;
+    try {
+        co_await StudyAI::gradeBatch(pairs, subject, profile, store->currentSettings(), cancel);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!context || !context->store()) co_return QVariant();
+    for (qsizetype i = 0; i < pairs.size(); ++i)
+        if (!gradedBefore[i] && pairs[i].second->isGraded())
+            BlockAnswers::recordOnConcepts(*pairs[i].first, *pairs[i].second, *context->store());
+    save(context);
+    if (failure) std::rethrow_exception(failure);
+    co_return QVariant();
+}
+
+} // namespace
+
+Job* gradeSubmitted(ScreenContext* context, Question* question, Answer* answer, const Subject* subject,
+                    const StudyProfile* profile) {
+    QPointer<ScreenContext> owner(context);
+    return startOwnedByContext(context, [=](JobControl control) {
+        return gradeOneWork(owner, question, answer, subject, profile, control.token());
+    });
+}
+
+Job* regrade(ScreenContext* context, Question* question, Answer* answer, const Subject* subject,
+             const StudyProfile* profile, const QString& reason) {
+    QPointer<ScreenContext> owner(context);
+    return startOwnedByContext(context, [=](JobControl control) {
+        return regradeWork(owner, question, answer, subject, profile, reason, control.token());
+    });
+}
+
+Job* gradeBatch(ScreenContext* context, const QList<StudyAI::GradingPair>& pairs, const Subject* subject,
+                const StudyProfile* profile) {
+    QPointer<ScreenContext> owner(context);
+    return startOwnedByContext(context, [=](JobControl control) {
+        return batchWork(owner, pairs, subject, profile, control.token());
+    });
+}
+
+QString regradeNote(const QString& reason, double oldScore, double newScore) {
+    return reason + QStringLiteral(" (%1 → %2)").arg(QString::number(oldScore, 'g', 6), QString::number(newScore, 'g', 6));
+}
+
+} // namespace GradingJobs

@@ -1,0 +1,202 @@
+#include "block_fixtures.h"
+
+#include "model/ai_records.h"
+#include "model/model_context.h"
+#include "model/question.h"
+#include "model/study_map.h"
+#include "model/study_session.h"
+#include "screens/blocks/answer_records.h"
+#include "study_ai/grading.h"
+
+#include <QCoro/QCoroSignal>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace BlockTestData {
+
+StudyBlock* addBlock(ModelContext& store, BlockType type, qint64 minutes) {
+    auto* session = store.insert(new StudySession());
+    auto* block = store.insert(new StudyBlock(type, 0, minutes));
+    QStringList conceptIDs;
+    for (const Concept* c : store.fetch<Concept>(Query{Where(), std::nullopt, 3}))
+        conceptIDs << c->id().toString(QUuid::WithoutBraces).toUpper();
+    block->setConceptIDs(conceptIDs);
+    block->setSession(session);
+    store.save();
+    return block;
+}
+
+Question* addQuestion(ModelContext& store, StudyBlock& block, QuestionType type) {
+    struct Content {
+        QString prompt;
+        QStringList options;
+        QStringList answer;
+    };
+    static const QHash<int, Content> contents{
+        {int(QuestionType::multipleChoice),
+         {QStringLiteral("Which function is the derivative of $f(x) = x^2$?"),
+          {QStringLiteral("$x^2$"), QStringLiteral("$2x$"), QStringLiteral("$2$"), QStringLiteral("$\\frac{x}{2}$")},
+          {QStringLiteral("$2x$")}}},
+        {int(QuestionType::multiSelect),
+         {QStringLiteral("Which of these square matrices are invertible?"),
+          {QStringLiteral("One with determinant 0"), QStringLiteral("One with determinant 3"),
+           QStringLiteral("The identity matrix"), QStringLiteral("One with a zero row")},
+          {QStringLiteral("One with determinant 3"), QStringLiteral("The identity matrix")}}},
+        {int(QuestionType::trueFalse), {QStringLiteral("Every square matrix has an inverse."), {}, {QStringLiteral("False")}}},
+        {int(QuestionType::fillBlank),
+         {QStringLiteral("The rank of the 3 × 3 identity matrix is ___."), {}, {QStringLiteral("3")}}},
+        {int(QuestionType::shortAnswer),
+         {QStringLiteral("Name the method that brings a matrix to row echelon form."), {},
+          {QStringLiteral("Gaussian elimination")}}},
+        {int(QuestionType::open),
+         {QStringLiteral("Explain why an eigenvector can never be the zero vector."), {},
+          {QStringLiteral("Because $A\\mathbf{0} = \\lambda\\mathbf{0}$ holds for every λ, so the eigenvalue would "
+                          "not be determined.")}}},
+        {int(QuestionType::matching),
+         {QStringLiteral("Match each quantity with what it equals."),
+          {QStringLiteral("Trace => Sum of the diagonal"), QStringLiteral("Determinant => Product of the eigenvalues"),
+           QStringLiteral("Rank => Number of pivots")},
+          {QStringLiteral("Trace => Sum of the diagonal"), QStringLiteral("Determinant => Product of the eigenvalues"),
+           QStringLiteral("Rank => Number of pivots")}}},
+        {int(QuestionType::ordering),
+         {QStringLiteral("Put the steps of solving a linear system in order."),
+          {QStringLiteral("Write the augmented matrix"), QStringLiteral("Eliminate below the pivots"),
+           QStringLiteral("Substitute back")},
+          {QStringLiteral("Write the augmented matrix"), QStringLiteral("Eliminate below the pivots"),
+           QStringLiteral("Substitute back")}}},
+        {int(QuestionType::calculation),
+         {QStringLiteral("Compute $\\det\\begin{pmatrix}1 & 2\\\\ 3 & 4\\end{pmatrix}$."), {}, {QStringLiteral("-2")}}},
+        {int(QuestionType::findTheMistake),
+         {QStringLiteral("A student writes $(AB)^{-1} = A^{-1}B^{-1}$. What is wrong?"), {},
+          {QStringLiteral("The order flips: $(AB)^{-1} = B^{-1}A^{-1}$.")}}},
+        {int(QuestionType::caseStudy),
+         {QStringLiteral("A shop models its stock flow with a 2 × 2 matrix whose eigenvalues are 1 and 0.5. What "
+                         "happens to the stock in the long run?"),
+          {}, {QStringLiteral("It settles on the eigenvector of eigenvalue 1; the other part halves every step.")}}},
+    };
+    const Content content = contents.value(int(type));
+    auto* q = store.insert(new Question(type, content.prompt, block.questions().size()));
+    q->setOptions(content.options);
+    q->setAnswer(content.answer);
+    if (!isClosedType(type) && type != QuestionType::fillBlank && type != QuestionType::shortAnswer) {
+        SchemePoint idea;
+        idea.criterion = QStringLiteral("Main idea");
+        idea.points = 1;
+        SchemePoint reasoning;
+        reasoning.criterion = QStringLiteral("Reasoning");
+        reasoning.points = 1;
+        q->setMarkingScheme({idea, reasoning});
+    }
+    q->setHint(QStringLiteral("Think of what the definition says."));
+    q->setExplanation(QStringLiteral("The definition decides it."));
+    if (!block.conceptIDs().isEmpty())
+        q->setConceptIDs({block.conceptIDs().at(block.questions().size() % block.conceptIDs().size())});
+    q->setBlock(&block);
+    store.save();
+    return q;
+}
+
+} // namespace BlockTestData
+
+FakeGrader::FakeGrader(QObject* parent) : QObject(parent) { StudyAI::setAIAccess(this); }
+
+FakeGrader::~FakeGrader() { StudyAI::setAIAccess(nullptr); }
+
+void FakeGrader::release() { emit released(); }
+
+QCoro::Task<AIResponse> FakeGrader::run(AIRequest request) {
+    const StudyAI::JSONAnswer answer = co_await runJSON(std::move(request));
+    co_return answer.response;
+}
+
+QCoro::Task<StudyAI::JSONAnswer> FakeGrader::runJSON(AIRequest request) {
+    ++requests;
+    ++running;
+    mostAtOnce = std::max(mostAtOnce, running);
+    if (hold) co_await qCoro(this, &FakeGrader::released);
+    --running;
+    if (failures > 0) {
+        --failures;
+        throw AIError::process(QStringLiteral("The grader is away."));
+    }
+    const auto grade = [this] {
+        QJsonArray awards;
+        for (const char* criterion : {"Main idea", "Reasoning"})
+            awards << QJsonObject{{QStringLiteral("criterion"), QString::fromUtf8(criterion)},
+                                  {QStringLiteral("awarded"), share},
+                                  {QStringLiteral("max"), 1},
+                                  {QStringLiteral("comment"), share >= 1 ? QStringLiteral("Clear.")
+                                                                         : QStringLiteral("Only half of it.")}};
+        return QJsonObject{{QStringLiteral("awards"), awards},
+                           {QStringLiteral("mistakes"), share >= 1 ? QJsonArray() : QJsonArray{QStringLiteral("incomplete")}},
+                           {QStringLiteral("feedback"), share >= 1 ? QStringLiteral("All there.")
+                                                                   : QStringLiteral("Say **why** it holds.")}};
+    };
+    QJsonObject json;
+    if (request.schema && *request.schema == StudyAI::batchGradeSchema()) {
+        QJsonArray results;
+        static const QRegularExpression number(QStringLiteral("(?:^|\\n)#(\\d+) \\("));
+        auto it = number.globalMatch(request.prompt);
+        int count = 0;
+        while (it.hasNext()) {
+            const int n = it.next().captured(1).toInt();
+            ++count;
+            if (n == omit) continue;
+            QJsonObject result = grade();
+            result.insert(QStringLiteral("n"), n);
+            results << result;
+        }
+        batchSizes << count;
+        json.insert(QStringLiteral("results"), results);
+    } else {
+        batchSizes << 1;
+        json = grade();
+    }
+    AIResponse response;
+    response.providerID = QStringLiteral("fake");
+    response.model = QStringLiteral("grader");
+    if (usageStore) {
+        auto* row = usageStore->insert(new AIUsage(response.providerID, response.model, Enums::rawValue(request.task)));
+        usageStore->save();
+        response.usageID = row->persistentID();
+    }
+    co_return StudyAI::JSONAnswer{json, response};
+}
+
+double BlockFixtures::block(ScreenContext* context, const QString& blockType, int minutes,
+                            const QStringList& questionTypes) {
+    ModelContext& store = *context->store();
+    StudyBlock* block = BlockTestData::addBlock(store, readBlockType(blockType), minutes);
+    for (const QString& type : questionTypes) BlockTestData::addQuestion(store, *block, readQuestionType(type));
+    return double(block->persistentID());
+}
+
+double BlockFixtures::questionAt(ScreenContext* context, double blockID, int index) {
+    const StudyBlock* block = context->store()->byID<StudyBlock>(qint64(blockID));
+    return block ? double(block->sortedQuestions().value(index)->persistentID()) : 0;
+}
+
+void BlockFixtures::answerEarlier(ScreenContext* context, double questionID, bool right, int minutesAgo) {
+    ModelContext& store = *context->store();
+    Question* q = store.byID<Question>(qint64(questionID));
+    auto* answer = store.insert(new Answer(QString()));
+    answer->setSelected(right ? q->answer().mid(0, 1) : QStringList{QStringLiteral("Something else")});
+    if (!right) answer->setText(QStringLiteral("Something else"));
+    answer->setCreatedAt(Clock::now().addSecs(-60 * qint64(minutesAgo)));
+    answer->setQuestion(q);
+    StudyAI::gradeLocally(*q, *answer);
+    store.save();
+}
+
+void BlockFixtures::installGrader() {
+    if (!m_grader) m_grader = new FakeGrader(this);
+}
+
+bool BlockFixtures::allGraded(ScreenContext* context, double blockID) {
+    const StudyBlock* block = context->store()->byID<StudyBlock>(qint64(blockID));
+    if (!block) return false;
+    for (const Question* q : block->sortedQuestions())
+        if (!q->latestAnswer() || !q->latestAnswer()->isGraded()) return false;
+    return true;
+}
