@@ -6,17 +6,29 @@
 //     pages, rendered beforehand at 144 dots per inch by pdftoppm, all in one
 //     run (a list file), with the same languages, engine, page layout mode
 //     and resolution.
+//   - a folder of 8 photos of scanned pages (image files): this program
+//     importing the folder into a subject, as a drop does, against the
+//     tesseract command reading the 8 images in one run (a list file).
 // Both sides run with this process's environment (OMP_THREAD_LIMIT and the
-// like alike). Each figure is the minimum, median and maximum of the runs;
-// the ratio is ours / theirs at the median. The text read with all threads is
+// like alike), on the cores the bench runs on (which they inherit; run it
+// under `taskset -c …` to pin them), and take turns (ours, theirs, ours,
+// …) so that a busy moment of the machine falls on both. Each comparison is
+// printed twice: each side with its own defaults, and both held to one
+// thread. Each figure is the minimum, median and maximum of the runs; the
+// ratio is ours / theirs at the median. The text read with all threads is
 // checked against the text read with one.
 //
 // Run by hand: QT_QPA_PLATFORM=offscreen ./build/bench/materials-bench [--runs 5]
-// (`materials-bench --read FILE [--threads N]` prints one file's text; the
-// bench runs itself that way.)
+// (`materials-bench --read FILE [--threads N]` prints one file's text, and
+// `materials-bench --import FOLDER` imports a folder into a subject of a
+// store in memory; the bench runs itself that way.)
 
+#include "materials/import.h"
 #include "materials/recognition.h"
 #include "materials/text_extraction.h"
+#include "model/material.h"
+#include "model/model_context.h"
+#include "model/subject.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,9 +44,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <QCoro/QCoroTask>
+#include <QEventLoop>
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <sched.h>
 #include <vector>
 
 namespace {
@@ -119,21 +135,49 @@ struct Stats {
     QByteArray output;  // of the last run
 };
 
-Stats measure(int runs, const QString& program, const QStringList& arguments)
+Stats statsOf(std::vector<double> ms, QByteArray output)
 {
-    std::vector<double> ms;
     Stats stats;
-    for (int i = 0; i < runs; ++i) {
-        const Run run = runProcess(program, arguments);
-        ms.push_back(run.ms);
-        stats.output = run.output;
-    }
     std::sort(ms.begin(), ms.end());
     const size_t mid = ms.size() / 2;
     stats.min = ms.front();
     stats.median = ms.size() % 2 ? ms[mid] : (ms[mid - 1] + ms[mid]) / 2.0;
     stats.max = ms.back();
+    stats.output = std::move(output);
     return stats;
+}
+
+Stats measure(int runs, const QString& program, const QStringList& arguments)
+{
+    std::vector<double> ms;
+    QByteArray output;
+    for (int i = 0; i < runs; ++i) {
+        const Run run = runProcess(program, arguments);
+        ms.push_back(run.ms);
+        output = run.output;
+    }
+    return statsOf(std::move(ms), std::move(output));
+}
+
+struct Command {
+    QString program;
+    QStringList arguments;
+};
+
+// Both sides in turn, `runs` times each.
+std::pair<Stats, Stats> measureInTurn(int runs, const Command& ours, const Command& theirs)
+{
+    std::vector<double> oursMs, theirsMs;
+    QByteArray oursOut, theirsOut;
+    for (int i = 0; i < runs; ++i) {
+        const Run a = runProcess(ours.program, ours.arguments);
+        const Run b = runProcess(theirs.program, theirs.arguments);
+        oursMs.push_back(a.ms);
+        theirsMs.push_back(b.ms);
+        oursOut = a.output;
+        theirsOut = b.output;
+    }
+    return {statsOf(std::move(oursMs), std::move(oursOut)), statsOf(std::move(theirsMs), std::move(theirsOut))};
 }
 
 void line(const char* who, const Stats& s)
@@ -163,6 +207,37 @@ int readOne(const QStringList& args)
     return 0;
 }
 
+QCoro::Task<> importInto(QString folder, Subject& subject, ModelContext& context, QList<Material*>& imported,
+                         bool& done)
+{
+    auto importing = importMaterials({QUrl::fromLocalFile(folder)}, subject, context);
+    imported = co_await importing;
+    done = true;
+}
+
+// `--import FOLDER`: imports the folder into a new subject of a
+// store in memory (copies go to a temporary material folder) and prints the
+// materials' texts in import order.
+int importFolder(const QStringList& args)
+{
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    auto context = ModelContext::openInMemory();
+    context->setAutosaveEnabled(false);
+    Subject* subject = context->insert(new Subject(QStringLiteral("Biology")));
+    const QString folder = args[args.indexOf(QStringLiteral("--import")) + 1];
+    QList<Material*> imported;
+    bool done = false;
+    auto importing = importInto(folder, *subject, *context, imported, done);
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    QByteArray bytes;
+    for (const Material* material : imported)
+        bytes += material->extractedText().toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    return imported.size() == 8 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -176,6 +251,10 @@ int main(int argc, char** argv)
     if (args.contains(QStringLiteral("--read"))) {
         QCoreApplication app(argc, argv);
         return readOne(args);
+    }
+    if (args.contains(QStringLiteral("--import"))) {
+        QCoreApplication app(argc, argv);
+        return importFolder(args);
     }
     QGuiApplication app(argc, argv);
     const qsizetype at = args.indexOf(QStringLiteral("--runs"));
@@ -226,6 +305,46 @@ int main(int argc, char** argv)
         compare("10 scanned pages", ours, theirs, "tesseract", 0.35);
         line("this program, one thread (1 run)", one);
         std::printf("  text identical to one-thread reading: %s\n", ours.output == one.output ? "yes" : "NO");
+    }
+
+    if (!tesseract.isEmpty()) {
+        // A folder of 8 photos of pages, and the same 8 images for the command.
+        const QString photos = dir.filePath(QStringLiteral("photos"));
+        QDir().mkpath(photos);
+        QStringList images;
+        for (int page = 1; page <= 8; ++page) {
+            images << photos + QStringLiteral("/page %1.png").arg(page);
+            scannedPage(page).save(images.last());
+        }
+        const QString list = dir.filePath(QStringLiteral("photos.txt"));
+        QFile listFile(list);
+        if (listFile.open(QIODevice::WriteOnly))
+            listFile.write((images.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        listFile.close();
+        const QStringList tesseractArgs{list,          QStringLiteral("-"),  QStringLiteral("-l"), languages,
+                                        QStringLiteral("--oem"), QStringLiteral("1"), QStringLiteral("--psm"),
+                                        QStringLiteral("3"), QStringLiteral("--dpi"), QString::number(kDpi)};
+        const auto [ours, theirs] = measureInTurn(runs, {self, {QStringLiteral("--import"), photos}},
+                                                  {tesseract, tesseractArgs});
+        compare("a folder of 8 photos of pages, each side's defaults, in turn", ours, theirs, "tesseract", 0.35);
+        // One thread each: the import reading one file at a time, tesseract's
+        // own threads held to one.
+        qputenv("OMP_THREAD_LIMIT", "1");
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        cpu_set_t all;
+        sched_getaffinity(0, sizeof all, &all);
+        sched_setaffinity(0, sizeof one, &one);
+        const auto [oursOne, theirsOne] = measureInTurn(std::max(1, runs / 2), {self, {QStringLiteral("--import"), photos}},
+                                                        {tesseract, tesseractArgs});
+        sched_setaffinity(0, sizeof all, &all);
+        if (ompLimit.isEmpty())
+            qunsetenv("OMP_THREAD_LIMIT");
+        else
+            qputenv("OMP_THREAD_LIMIT", ompLimit);
+        compare("the same on one core for both", oursOne, theirsOne, "tesseract", 1.1);
+        std::printf("  texts alike on all cores and on one: %s\n", ours.output == oursOne.output ? "yes" : "NO");
     }
     return 0;
 }

@@ -14,8 +14,15 @@
 //    for every prefix of two or more characters of a few typed queries.
 // 4. The first keystroke after a concept changed: that kind's texts read anew.
 //
+// 5. One keystroke to the screen: a key typed into the palette's field in a
+//    window, to the end of the frame that shows its hits, against the same
+//    key typed into a bare text field (the frame that merely echoes it), in
+//    turn (goal: median under 16 ms, max under 33 ms). Needs a display
+//    (`xvfb-run -a`); skipped without one.
+//
 // Each figure prints min / median / max in milliseconds; the goal for a
 // keystroke, and for the main thread's longest busy time, is under 30 ms.
+#include "quick_items.h"
 #include "large_library.h"
 
 #include "app/app_shell.h"
@@ -28,6 +35,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -94,10 +107,85 @@ FirstSearch paletteFirstSearch(ModelContext& store, QSettings& defaults) {
     return out;
 }
 
+// From a key pressed in `field` to the end of the frame after it (the event
+// loop turning until the window has swapped a frame with the key's effect).
+double keyToFrame(QQuickWindow& window, QQuickItem* field, QChar key) {
+    bool swapped = false;
+    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+    field->forceActiveFocus();
+    QElapsedTimer t;
+    t.start();
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(key));
+    QCoreApplication::sendEvent(&window, &press);
+    QCoreApplication::sendEvent(&window, &release);
+    window.requestUpdate();
+    while (!swapped)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    const double ms = msSince(t);
+    QObject::disconnect(connection);
+    return ms;
+}
+// The palette and a bare text field side by side in one window, typed into in
+// turn; each query is typed out and then cleared.
+void keystrokeToFrame(const QString& storePath, const QStringList& typed, int runs) {
+    auto store = ModelContext::open(storePath);
+    store->setAutosaveEnabled(false);
+    AppState state;
+    AppShell shell(store.get(), nullptr, &state);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport Tolvi.App\nimport Tolvi.Design\n"
+        "Item { id: root; width: 1280; height: 820\n"
+        "  required property AppShell shell\n"
+        "  SearchPalette { objectName: 'palette'; x: 300; y: 80; width: 680; shell: root.shell }\n"
+        "  TextInput { objectName: 'echo'; x: 20; y: 20; width: 240; height: 30; font.pointSize: 14 } }",
+        QUrl(QStringLiteral("qrc:/bench/KeystrokeBench.qml")));
+    std::unique_ptr<QObject> made(component.createWithInitialProperties({{"shell", QVariant::fromValue(&shell)}}));
+    auto* root = qobject_cast<QQuickItem*>(made.get());
+    if (!root) {
+        std::fprintf(stderr, "The palette could not be made: %s\n", qPrintable(component.errorString()));
+        return;
+    }
+    QQuickWindow window;
+    window.resize(1280, 820);
+    root->setParentItem(window.contentItem());
+    window.show();
+    QQuickItem* palette = bench::findItem(root, QStringLiteral("searchField"));
+    QQuickItem* echo = bench::findItem(root, QStringLiteral("echo"));
+    // The library's texts are read before the keys are timed.
+    for (const QChar c : QStringLiteral("co")) keyToFrame(window, palette, c);
+    auto& index = search::SearchIndex::forStore(*store);
+    while (!index.prepare()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    auto* vm = qvariant_cast<SearchPaletteModel*>(bench::findItem(root, QStringLiteral("palette"))->property("model"));
+    QList<double> paletteMs, echoMs;
+    for (int run = 0; run < runs; ++run) {
+        for (const QString& query : typed) {
+            vm->setQuery(QString());
+            echo->setProperty("text", QString());
+            QCoreApplication::processEvents();
+            for (const QChar c : query) {
+                echoMs << keyToFrame(window, echo, c);
+                paletteMs << keyToFrame(window, palette, c);
+            }
+        }
+    }
+    const auto median = [](QList<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.at(v.size() / 2);
+    };
+    std::printf(" one keystroke to the screen, typed in turn:\n");
+    report("palette: key to frame (goal median < 16, max < 33)", paletteMs);
+    report("bare text field: key to frame", echoMs);
+    std::printf("  ratio of medians %.2f\n", median(paletteMs) / median(echoMs));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     int runs = 5;
     QString keep;
@@ -167,5 +255,9 @@ int main(int argc, char** argv) {
     report("first keystroke after a concept changed", afterChange);
     std::printf("  slowest keystroke: \"%s\" %.2f ms\n", qPrintable(slowestQuery), slowest);
     std::printf("  (check %lld)\n", static_cast<long long>(check));
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") || qEnvironmentVariableIsEmpty("DISPLAY"))
+        std::printf(" one keystroke to the screen: skipped (no display)\n");
+    else
+        keystrokeToFrame(lib.path, typed, runs);
     return 0;
 }

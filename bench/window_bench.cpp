@@ -8,6 +8,7 @@
 //
 // The program's own start-up and window code runs here as it does in
 // tolvi-study, in a private home so nothing of the user's is read or written.
+#include "quick_items.h"
 #include "app/app_shell.h"
 #include "app/app_window.h"
 #include "app/startup.h"
@@ -51,17 +52,6 @@ double residentMB() {
         if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return -1;
 }
-
-// The item named `name` under `item`, through the item tree (loaded pages
-// are items of their loaders, not their QObject children).
-QQuickItem* findItem(QQuickItem* item, const QString& name) {
-    if (!item) return nullptr;
-    if (item->objectName() == name) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findItem(child, name)) return found;
-    return nullptr;
-}
-
 void addDocument(ModelContext& store) {
     auto* doc = store.insert(new GeneratedDoc(GeneratedKind::summary, QStringLiteral("Eigenvalues in one page"),
                                               QStringLiteral("# Eigenvalues\n\nFor a square matrix *A*, a vector "
@@ -97,7 +87,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
             shell->state()->go(RoutePage::Library);
             // The Library page is made at once; its model opens the newest document.
-            QObject* page = findItem(window->contentItem(), QStringLiteral("libraryPage"));
+            QObject* page = bench::findItem(window->contentItem(), QStringLiteral("libraryPage"));
             auto* model = page ? page->property("model").value<QObject*>() : nullptr;
             auto* documents = model ? model->property("documents").value<QAbstractItemModel*>() : nullptr;
             if (!documents) {

@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QSettings>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcAI, "tolvi.ai")
 
 namespace {
@@ -161,7 +163,13 @@ void AIRouter::setContainer(ModelContext* container)
 {
     if (container == m_container.data())
         return;
+    disconnect(m_storeChanges);
     m_container = container;
+    m_monthSpend.reset();
+    m_statsRows.clear();
+    m_ownUsageRows = 0;
+    if (container)
+        m_storeChanges = connect(container, &ModelContext::changed, this, &AIRouter::noteStoreChange);
     emit containerChanged();
 }
 
@@ -265,19 +273,45 @@ double AIRouter::monthSpend(const QString& providerID) const
 
 double AIRouter::monthSpendUSD(const std::optional<QString>& providerID) const
 {
-    ModelContext* store = container();
-    if (!store)
+    if (!container())
         return 0;
+    const MonthSpend& spend = monthSpendFigures();
+    return providerID ? spend.byProvider.value(*providerID) : spend.total;
+}
+
+const AIRouter::MonthSpend& AIRouter::monthSpendFigures() const
+{
     const QDate today = Clock::now().toLocalTime().date();
-    const QDateTime monthStart = QDate(today.year(), today.month(), 1).startOfDay();
-    double sum = 0;
-    store->scan(AIUsage::entityType(), {QStringLiteral("providerID"), QStringLiteral("costUSD")},
-                Where::ge(QStringLiteral("date"), monthStart) && Where::eq(QStringLiteral("subscription"), false),
-                [&](const QVariant* row) {
-                    if (!providerID || row[0].toString() == *providerID)
-                        sum += row[1].toDouble();
-                });
-    return sum;
+    const QDate month(today.year(), today.month(), 1);
+    if (m_monthSpend && m_monthSpend->month == month)
+        return *m_monthSpend;
+    MonthSpend spend;
+    spend.month = month;
+    container()->scan(AIUsage::entityType(), {QStringLiteral("providerID"), QStringLiteral("costUSD")},
+                      Where::ge(QStringLiteral("date"), month.startOfDay())
+                          && Where::eq(QStringLiteral("subscription"), false),
+                      [&](const QVariant* row) {
+                          const double cost = row[1].toDouble();
+                          spend.byProvider[row[0].toString()] += cost;
+                          spend.total += cost;
+                      });
+    m_monthSpend = std::move(spend);
+    return *m_monthSpend;
+}
+
+void AIRouter::noteStoreChange(const StoreChange& change)
+{
+    const QString& usage = AIUsage::entityType().name;
+    if (!change.touches(usage))
+        return;
+    const qsizetype own = std::exchange(m_ownUsageRows, 0);
+    // Rows this router wrote are in the figures already; anything else (rows
+    // written or rated elsewhere, deleted, imported) is read again.
+    if (!StoreChange::idsOf(change.updated, usage).isEmpty() || !StoreChange::idsOf(change.removed, usage).isEmpty()
+        || StoreChange::idsOf(change.inserted, usage).size() > own) {
+        m_monthSpend.reset();
+        m_statsRows.clear();
+    }
 }
 
 AIRouter::UsageTotals AIRouter::usageSince(const QDateTime& since) const

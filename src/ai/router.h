@@ -13,6 +13,7 @@
 #include "model/model_context.h"
 
 #include <QCoro/QCoroTask>
+#include <QDate>
 #include <QDateTime>
 #include <QHash>
 #include <QJsonValue>
@@ -22,6 +23,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -177,6 +179,29 @@ private:
     void setBusyTasks(qint64 count);
     void noteReply(const ProviderConfig& provider, const AIResponse& response);
     void storeInCache(const AIRequest& request, const QString& key, const AIResponse& response);
+    void noteStoreChange(const StoreChange& change);
+
+    // This month's paid spending, read from the usage rows once and then kept
+    // up to date as this router writes rows; read again when the month turns
+    // or when usage rows change in any other way.
+    struct MonthSpend {
+        QDate month;
+        QHash<QString, double> byProvider;
+        double total = 0;
+    };
+    const MonthSpend& monthSpendFigures() const;
+    // The usage rows the statistics of a task count, newest first: read once
+    // per task (at most the newest kStatsRowLimit of the last 60 days) and
+    // then kept up to date as this router writes rows, like the spending.
+    struct StatsRow {
+        QString key; // provider id + "/" + model name
+        bool ok = false;
+        qint64 ms = 0;
+        qint64 rating = 0;
+        QDateTime date;
+    };
+    static constexpr qsizetype kStatsRowLimit = 400;
+    std::deque<StatsRow>& statsRows(AITask task) const;
 
     std::unique_ptr<QSettings> m_defaults;
     QList<ProviderConfig> m_providers;
@@ -188,4 +213,9 @@ private:
     QPointer<ModelContext> m_container;
     ProviderFactory m_factory;
     bool m_hooksInstalled = false;
+    mutable std::optional<MonthSpend> m_monthSpend;
+    mutable QHash<QString, std::deque<StatsRow>> m_statsRows; // by task
+    // Usage rows this router wrote since the store last reported its changes.
+    qsizetype m_ownUsageRows = 0;
+    QMetaObject::Connection m_storeChanges;
 };

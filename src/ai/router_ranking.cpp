@@ -46,7 +46,6 @@ constexpr TaskRouting kTaskRouting[] = {
 static_assert(std::size(kTaskRouting) == 18);
 
 constexpr qint64 kStatsWindowSeconds = 5'184'000; // 60 days
-constexpr qsizetype kStatsRowLimit = 400;
 constexpr double kSubscriptionCostFactor = 0.35;
 
 QString statsKey(const ProviderConfig& provider, const ModelConfig& model)
@@ -56,24 +55,41 @@ QString statsKey(const ProviderConfig& provider, const ModelConfig& model)
 
 } // namespace
 
+std::deque<AIRouter::StatsRow>& AIRouter::statsRows(AITask task) const
+{
+    const QString raw = Enums::rawValue(task);
+    const QDateTime since = Clock::now().addSecs(-kStatsWindowSeconds);
+    auto found = m_statsRows.find(raw);
+    if (found == m_statsRows.end()) {
+        std::deque<StatsRow> rows;
+        // The newest rows, through the (task, date) index: a read that does
+        // not grow with the log.
+        const Query recent{Where::eq(QStringLiteral("task"), raw) && Where::gt(QStringLiteral("date"), since)
+                               && Where::eq(QStringLiteral("cacheHit"), false),
+                           SortBy{QStringLiteral("date"), true}, kStatsRowLimit};
+        for (const AIUsage* row : container()->fetch<AIUsage>(recent))
+            rows.push_back(StatsRow{row->providerID() + QLatin1Char('/') + row->model(), row->success(),
+                                    row->milliseconds(), row->userRating(), row->date()});
+        found = m_statsRows.insert(raw, std::move(rows));
+    }
+    // Rows age out of the window as time goes on; the oldest are at the back.
+    while (!found->empty() && found->back().date <= since)
+        found->pop_back();
+    return *found;
+}
+
 QHash<QString, AIRouter::Stats> AIRouter::modelStats(AITask task) const
 {
     QHash<QString, Stats> stats;
-    ModelContext* store = container();
-    if (!store)
+    if (!container())
         return stats;
-    const QDateTime since = Clock::now().addSecs(-kStatsWindowSeconds);
-    const QString raw = Enums::rawValue(task);
-    FetchDescriptor<AIUsage> recent;
-    recent.predicate = [&](const AIUsage& row) { return row.task() == raw && row.date() > since && !row.cacheHit(); };
-    recent.limit = kStatsRowLimit;
-    for (const AIUsage* row : store->fetch(recent)) {
-        Stats& entry = stats[row->providerID() + QLatin1Char('/') + row->model()];
+    for (const StatsRow& row : statsRows(task)) {
+        Stats& entry = stats[row.key];
         entry.calls += 1;
-        entry.ratingSum += row->userRating();
-        if (row->success()) {
+        entry.ratingSum += row.rating;
+        if (row.ok) {
             entry.ok += 1;
-            entry.ms += row->milliseconds();
+            entry.ms += row.ms;
         }
     }
     return stats;

@@ -90,6 +90,18 @@ qint64 AIRouter::recordUsage(const AIResponse& response, AITask task, bool succe
     row->setSuccess(success);
     row->setCacheHit(response.cacheHit);
     store->insert(row);
+    ++m_ownUsageRows;
+    const auto rows = m_statsRows.find(row->task());
+    if (rows != m_statsRows.end() && !row->cacheHit()) {
+        rows->push_front(StatsRow{row->providerID() + QLatin1Char('/') + row->model(), row->success(),
+                                  row->milliseconds(), row->userRating(), row->date()});
+        if (qsizetype(rows->size()) > kStatsRowLimit)
+            rows->pop_back();
+    }
+    if (m_monthSpend && !row->subscription() && row->date().toLocalTime().date() >= m_monthSpend->month) {
+        m_monthSpend->byProvider[row->providerID()] += row->costUSD();
+        m_monthSpend->total += row->costUSD();
+    }
     QString error;
     if (!store->trySave(&error)) qCWarning(lcAI) << "An AI usage row was not saved:" << error;
     return row->persistentID();

@@ -157,7 +157,7 @@ Item {
                         }
                     }
                     TLText {
-                        visible: vm.hits.length === 0 && !vm.searching
+                        visible: vm.hitModel.count === 0 && !vm.searching
                         leftPadding: 12
                         topPadding: 14
                         bottomPadding: 14
@@ -167,18 +167,23 @@ Item {
                     }
                     Repeater {
                         id: hitRows
-                        model: vm.hits
+                        model: vm.hitModel
                         Column {
                             id: hitEntry
-                            required property var modelData
                             required property int index
+                            required property string header
+                            required property string accessibleName
+                            required property bool accent
+                            required property string glyph
+                            required property string titleHtml
+                            required property string subHtml
                             width: hitColumn.width
                             TLText {
-                                visible: hitEntry.modelData.header !== ""
+                                visible: hitEntry.header !== ""
                                 leftPadding: 12
                                 topPadding: 12
                                 bottomPadding: 6
-                                text: hitEntry.modelData.header
+                                text: hitEntry.header
                                 color: Theme.inkMuted
                                 weight: Font.Medium
                                 size: 13
@@ -189,7 +194,7 @@ Item {
                                 width: parent.width
                                 height: Theme.scale.len(52)
                                 focusPolicy: Qt.NoFocus
-                                text: hitEntry.modelData.accessibleName
+                                text: hitEntry.accessibleName
                                 // The highlighted hit is the one assistive tools
                                 // follow while the arrows move it.
                                 Accessible.selectable: true
@@ -212,13 +217,13 @@ Item {
                                     width: Theme.scale.len(32)
                                     height: width
                                     radius: 7
-                                    color: hitEntry.modelData.accent ? Theme.accentBg : Theme.hover
+                                    color: hitEntry.accent ? Theme.accentBg : Theme.hover
                                     TLIcon {
                                         anchors.centerIn: parent
-                                        glyph: hitEntry.modelData.glyph
+                                        glyph: hitEntry.glyph
                                         size: 16
                                         weight: 1.6
-                                        color: hitEntry.modelData.accent ? Theme.accentInk : Theme.inkSecondary
+                                        color: hitEntry.accent ? Theme.accentInk : Theme.inkSecondary
                                     }
                                 }
                                 Column {
@@ -230,7 +235,7 @@ Item {
                                     TLText {
                                         width: parent.width
                                         textFormat: Text.StyledText
-                                        text: searchPanel.strong(hitEntry.modelData.titleHtml)
+                                        text: searchPanel.strong(hitEntry.titleHtml)
                                         elide: Text.ElideRight
                                         maximumLineCount: 1
                                         size: 15
@@ -239,7 +244,7 @@ Item {
                                         objectName: "hitSub"
                                         width: parent.width
                                         textFormat: Text.StyledText
-                                        text: searchPanel.strong(hitEntry.modelData.subHtml)
+                                        text: searchPanel.strong(hitEntry.subHtml)
                                         elide: Text.ElideRight
                                         maximumLineCount: 1
                                         color: Theme.inkMuted

@@ -81,7 +81,7 @@ void SearchPaletteModel::refresh() {
         m_searching = !index.prepare();
         if (!m_searching) m_hits = index.hits(m_query, search::SearchIndex::Figures::deferred);
     }
-    m_rows = describeRows();
+    m_rows.setRows(describeRows());
     emit resultsChanged();
 }
 

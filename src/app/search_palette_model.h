@@ -4,6 +4,7 @@
 // with their matches marked, the count line, and what choosing a hit or a
 // recent search does. The palette QML holds only layout and bindings.
 #include "model/search_index.h"
+#include "search_hit_rows.h"
 
 #include "shell/screen_model.h"
 
@@ -25,6 +26,8 @@ class SearchPaletteModel : public ScreenModel {
     // here), title, sub, titleHtml, subHtml (matches in bold), accessibleName
     // ("title, sub, group"), glyph, accent.
     Q_PROPERTY(QVariantList hits READ hitRows NOTIFY resultsChanged)
+    // The same rows as a list model that the palette's rows follow in place.
+    Q_PROPERTY(SearchHitRows* hitModel READ hitModel CONSTANT)
     Q_PROPERTY(QStringList recent READ recent NOTIFY resultsChanged)
     Q_PROPERTY(QString countText READ countText NOTIFY resultsChanged)
     // The library's texts are still being read: the hits follow.
@@ -37,7 +40,8 @@ public:
     int selected() const { return m_selected; }
     void setSelected(int index);
     QString mode() const;
-    QVariantList hitRows() const { return m_rows; }
+    QVariantList hitRows() const { return m_rows.rows(); }
+    SearchHitRows* hitModel() { return &m_rows; }
     QStringList recent() const { return m_recent; }
     QString countText() const;
     bool searching() const { return m_searching; }
@@ -80,7 +84,7 @@ private:
     QString m_query;
     int m_selected = 0;
     QList<search::Hit> m_hits;
-    QVariantList m_rows;
+    SearchHitRows m_rows;
     QStringList m_recent;
     bool m_searching = false;
 };

@@ -18,6 +18,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QThread>
+
+#include <algorithm>
+#include <deque>
+#include <unistd.h>
 
 #include <memory>
 
@@ -128,10 +133,9 @@ std::optional<QString> detectStudyLanguage(const QList<Material*>& materials)
 
 namespace {
 
-// Copies and reads one entry into a new material; none when its text is
-// one the subject (or this run) already has, and then its copy is gone too.
+// Copies and reads one entry into a new material (not yet in the store).
 // Throws CancelledError, leaving no copy, when `cancel` stops its reading.
-QCoro::Task<std::unique_ptr<Material>> importEntry(FileEntry entry, QSet<QString>& knownHashes, CancelToken cancel)
+QCoro::Task<std::unique_ptr<Material>> importEntry(FileEntry entry, CancelToken cancel)
 {
     const QString fileName = entry.url.fileName();
     auto material = std::make_unique<Material>(fileName);
@@ -166,14 +170,17 @@ QCoro::Task<std::unique_ptr<Material>> importEntry(FileEntry entry, QSet<QString
         material->setError(localizedText("The file couldn't be copied into the material folder: ") + copied.reason);
     }
 
-    const QString hash = material->contentHash();
-    if (!hash.isEmpty() && knownHashes.contains(hash)) {
-        co_await removeOffThread(copy);
-        co_return std::unique_ptr<Material>();
-    }
-    if (!hash.isEmpty())
-        knownHashes.insert(hash);
     co_return material;
+}
+
+// How many files are read at once: one per core, fewer when memory is short
+// (recognising a page of a photo takes a few hundred megabytes at most).
+int filesReadAtOnce()
+{
+    constexpr qint64 kPerFileBytes = 400LL << 20;
+    const qint64 available = qint64(sysconf(_SC_AVPHYS_PAGES)) * sysconf(_SC_PAGESIZE);
+    const int byMemory = available > 0 ? int(std::max<qint64>(1, available / kPerFileBytes)) : 1;
+    return std::clamp(std::min(QThread::idealThreadCount(), byMemory), 1, 16);
 }
 
 } // namespace
@@ -190,30 +197,60 @@ QCoro::Task<QList<Material*>> importMaterials(QList<QUrl> urls, Subject& subject
         if (!material->contentHash().isEmpty())
             knownHashes.insert(material->contentHash());
 
+    // Several files are read at once; their results are taken in the order
+    // the files were found, so what is kept (and which of two copies of a
+    // text) is what reading them one after the other keeps.
     QList<Material*> imported;
     const int total = int(entries.size());
+    const int atOnce = filesReadAtOnce();
+    std::deque<QCoro::Task<std::unique_ptr<Material>>> reading;
+    int started = 0;
     int done = 0;
-    for (; done < total && !cancel.isCancelled(); ++done) {
-        if (progress)
-            progress(done + 1, total, entries[done].url.fileName());
-        auto importing = importEntry(entries[done], knownHashes, cancel);
+    while (done < total) {
+        while (started < total && int(reading.size()) < atOnce && !cancel.isCancelled()) {
+            if (progress)
+                progress(started + 1, total, entries[started].url.fileName());
+            reading.push_back(importEntry(entries[started], cancel));
+            ++started;
+        }
+        if (reading.empty())
+            break;  // cancelled before the next file started
+        auto next = std::move(reading.front());
+        reading.pop_front();
         std::unique_ptr<Material> material;
         bool stopped = false;
         try {
-            material = co_await importing;
+            material = co_await next;
         } catch (const CancelledError&) {
             stopped = true;  // the file being read when cancelled is left out
         }
         if (stopped)
             break;
-        if (!material)
+        ++done;
+        const QString hash = material->contentHash();
+        if (!hash.isEmpty() && knownHashes.contains(hash)) {
+            co_await removeOffThread(material->storedPath());
             continue;
+        }
+        if (!hash.isEmpty())
+            knownHashes.insert(hash);
         Material* record = context.insert(material.release());
         record->setSubject(&subject);
         const MaterialKind kind = guessMaterialKind(*record);
         record->setKind(kind);
         record->setWeight(defaultMaterialWeight(kind));
         imported.append(record);
+    }
+    // Files still being read when the import was cancelled end on their own;
+    // one that finished all the same is left out like them.
+    for (auto& rest : reading) {
+        std::unique_ptr<Material> material;
+        try {
+            material = co_await rest;
+        } catch (const CancelledError&) {
+        }
+        if (material)
+            co_await removeOffThread(material->storedPath());
     }
 
     // A cancelled import keeps every file it finished, paired and saved.

@@ -327,6 +327,16 @@ void SearchIndex::rebuild(int kind) {
     m_stale[kind] = false;
 }
 
+QThreadPool& SearchIndex::readPool() {
+    // Made once and kept: a read still running when the program ends finds it there.
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return *pool;
+}
+
 // On a worker thread: touches nothing of the store but its file. The rows are
 // read in order and their texts folded on every core.
 SearchIndex::Texts SearchIndex::readTexts(const QString& path, Kinds kinds, const CancelToken& cancel) {
@@ -367,7 +377,8 @@ bool SearchIndex::prepare() {
         if (m_build->kinds[k]) m_build->fromMemory[k] = m_store.unsavedIDs(entityOf(static_cast<HitKind>(k)));
     m_build->watcher = new QFutureWatcher<Texts>(this);
     connect(m_build->watcher, &QFutureWatcherBase::finished, this, &SearchIndex::finishBuild);
-    m_build->watcher->setFuture(QtConcurrent::run(&SearchIndex::readTexts, m_store.path(), m_build->kinds, m_build->cancel.token()));
+    m_build->watcher->setFuture(
+        QtConcurrent::run(&readPool(), &SearchIndex::readTexts, m_store.path(), m_build->kinds, m_build->cancel.token()));
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QThreadPool>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -82,6 +83,10 @@ public:
     ~SearchIndex() override;
     // The one index of `store`, made on first use and kept while the store lives.
     static SearchIndex& forStore(ModelContext& store);
+    // The one thread the library's texts are read on. The read folds the
+    // texts on the global pool and waits for them, which a thread of that
+    // pool must never do (with one thread, nothing would be left to fold).
+    static QThreadPool& readPool();
 
     // Whether every kind's texts are read, so that hits() reads no texts.
     bool isReady() const;

@@ -215,6 +215,18 @@ private slots:
         QCOMPARE(f.router->monthSpendUSD(QStringLiteral("anthropic-api")), 0.75);
         QCOMPARE(f.router->monthSpendUSD(QStringLiteral("nobody")), 0.0);
 
+        // The figure is kept between calls: a row written elsewhere counts once
+        // the store reports it, a deleted one stops counting, and a new month
+        // starts from its own rows.
+        AIUsage* later = f.addUsage("openrouter", "m", AITask::explain, 2.0, false, kNow);
+        QTRY_COMPARE(f.router->monthSpendUSD(), 3.75);
+        QCOMPARE(f.router->monthSpendUSD(QStringLiteral("openrouter")), 3.0);
+        f.store->remove(later);
+        QTRY_COMPARE(f.router->monthSpendUSD(), 1.75);
+        Clock::setFixed(QDateTime(QDate(2025, 4, 2), QTime(9, 0)));
+        QCOMPARE(f.router->monthSpendUSD(), 0.0);
+        Clock::setFixed(kNow);
+
         RouterFixture bare(false);
         QCOMPARE(bare.router->monthSpendUSD(), 0.0);
         QCOMPARE(bare.router->usageSince(kNow.addYears(-1)), AIRouter::UsageTotals{});

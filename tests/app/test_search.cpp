@@ -12,6 +12,7 @@
 #include "model/study_map.h"
 #include "model/subject.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -253,6 +254,29 @@ private slots:
         QCOMPARE(titles(index.hits(QStringLiteral("unsaved"))), (QStringList{"Eigen 3", "Eigen added, unsaved"}));
     }
 
+    // On a machine with one core the texts are read and searched with a
+    // pool of one thread: the read must not wait for work queued behind it.
+    void searchWithOneThread() {
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        auto restore = qScopeGuard([&] { pool->setMaxThreadCount(threads); });
+        pool->setMaxThreadCount(1);
+        QTemporaryDir dir;
+        ctx = ModelContext::open(dir.filePath(QStringLiteral("study.store")));
+        auto* maths = addSubject(*ctx, QStringLiteral("Linear Algebra"));
+        for (int i = 0; i < 300; ++i) addConcept(maths, QStringLiteral("Topic %1").arg(i), QStringLiteral("Eigen %1").arg(i));
+        auto* notes = new Material(QStringLiteral("notes.txt"));
+        notes->setExtractedText(QStringLiteral("Eigen spaces, lecture one. ").repeated(5000));
+        notes->setSubject(maths);
+        ctx->save();
+        SearchIndex index(*ctx);
+        QSignalSpy ready(&index, &SearchIndex::ready);
+        QVERIFY(!index.prepare());
+        QVERIFY(ready.wait(20000));
+        QCOMPARE(index.hits(QStringLiteral("eigen 29")).size(), 11);
+        QVERIFY(!index.hits(QStringLiteral("lecture")).isEmpty());
+    }
+
     // A store closed while its texts are read: the read ends with nothing
     // left to call back, and the store opens and searches again.
     void storeClosedDuringARead() {
@@ -264,7 +288,7 @@ private slots:
         ctx->save();
         QVERIFY(!SearchIndex::forStore(*ctx).prepare());
         ctx.reset();
-        QThreadPool::globalInstance()->waitForDone();
+        SearchIndex::readPool().waitForDone();
         QCoreApplication::processEvents();
         ctx = ModelContext::open(path);
         QCOMPARE(titles(SearchIndex::forStore(*ctx).hits(QStringLiteral("algebra"))), QStringList{"Linear Algebra"});
