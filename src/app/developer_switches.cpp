@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 namespace DeveloperSwitches {
 
@@ -158,12 +160,29 @@ void resizeFrontWindow(const QSizeF& size) {
 void schedule(const QStringList& arguments) {
     const QStringList args = arguments.mid(1);
     if (LaunchTask::firstAfter(arguments, QStringLiteral("--selftest"))) return;
-    if (args.contains(QLatin1String("--resize-bench"))) QTimer::singleShot(2500, qApp, [] { runResizeBench(); });
-    if (const auto points = LaunchTask::firstAfter(arguments, QStringLiteral("--hittest=")))
-        QTimer::singleShot(2500, qApp, [text = *points] { runHitTest(text); });
-    if (const auto sizeText = LaunchTask::firstAfter(arguments, QStringLiteral("--size=")))
-        if (const auto size = parseSize(*sizeText))
-            QTimer::singleShot(600, qApp, [s = *size] { resizeFrontWindow(s); });
+    const auto start = [args, arguments] {
+        if (args.contains(QLatin1String("--resize-bench"))) QTimer::singleShot(2500, qApp, [] { runResizeBench(); });
+        if (const auto points = LaunchTask::firstAfter(arguments, QStringLiteral("--hittest=")))
+            QTimer::singleShot(2500, qApp, [text = *points] { runHitTest(text); });
+        if (const auto sizeText = LaunchTask::firstAfter(arguments, QStringLiteral("--size=")))
+            if (const auto size = parseSize(*sizeText))
+                QTimer::singleShot(600, qApp, [s = *size] { resizeFrontWindow(s); });
+    };
+    // The delays count from the window's first frame, so a slow start (a busy
+    // machine, the first compile of the views) does not eat into them.
+    QQuickWindow* window = firstVisibleWindow();
+    if (!window) {
+        start();
+        return;
+    }
+    // Queued: frames swapped before the first call runs find it started.
+    auto started = std::make_shared<bool>(false);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, qApp, [started, connection, start] {
+        QObject::disconnect(*connection);
+        if (std::exchange(*started, true)) return;
+        start();
+    }, Qt::QueuedConnection);
 }
 
 } // namespace DeveloperSwitches

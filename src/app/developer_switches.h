@@ -45,8 +45,9 @@ void runResizeBench();
 void runHitTest(const QString& pointsText);
 void resizeFrontWindow(const QSizeF& size);
 
-// Schedules what the arguments (program first) ask for, after the program's
-// fixed delays: size after 0.6 s, resize bench and hit test after 2.5 s.
+// Schedules what the arguments (program first) ask for, after fixed delays
+// from the window's first frame: size after 0.6 s, resize bench and hit test
+// after 2.5 s.
 // Nothing is scheduled under a self-test switch.
 void schedule(const QStringList& arguments);
 } // namespace DeveloperSwitches
