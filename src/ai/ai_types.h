@@ -151,6 +151,8 @@ struct AIResponse {
     bool subscription = false;
     bool cacheHit = false;
     std::optional<PlanUsage> planUsage;
+    // The usage row the router wrote for this answer (0: none was written).
+    qint64 usageID = 0;
 };
 
 // ---------------------------------------------------------------------------

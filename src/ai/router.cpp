@@ -247,6 +247,17 @@ void AIRouter::rateLastUsage(AITask task, bool good)
     if (!store->trySave(&error)) qCWarning(lcAI) << "The rating of an AI answer was not saved:" << error;
 }
 
+void AIRouter::rateUsage(qint64 usageID, bool good)
+{
+    ModelContext* store = container();
+    AIUsage* row = store && usageID ? store->byID<AIUsage>(usageID) : nullptr;
+    if (!row)
+        return;
+    row->setUserRating(good ? 1 : -1);
+    QString error;
+    if (!store->trySave(&error)) qCWarning(lcAI) << "The rating of an AI answer was not saved:" << error;
+}
+
 double AIRouter::monthSpend(const QString& providerID) const
 {
     return monthSpendUSD(providerID.isEmpty() ? std::nullopt : std::optional<QString>(providerID));

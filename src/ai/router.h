@@ -127,6 +127,9 @@ public:
     // ---- usage queries ----
     // Rates the newest successful usage row of the task: +1 when good, else -1.
     void rateLastUsage(AITask task, bool good);
+    // Rates the usage row with this id (AIResponse::usageID); quiet for an id
+    // that names no row.
+    void rateUsage(qint64 usageID, bool good);
     // US dollars spent on paid calls this calendar month, of one provider or all.
     double monthSpendUSD(const std::optional<QString>& providerID = std::nullopt) const;
     // monthSpendUSD for views: of one provider, or of all for an empty id.
@@ -149,8 +152,8 @@ public:
     // run() for callers that need the answer's JSON; throws AIError::badOutput
     // when the answer holds none.
     QCoro::Task<std::pair<QJsonValue, AIResponse>> runJSON(AIRequest request);
-    // Writes one usage row (the one writer of them).
-    void recordUsage(const AIResponse& response, AITask task, bool success);
+    // Writes one usage row (the one writer of them); returns its id (0 without a store).
+    qint64 recordUsage(const AIResponse& response, AITask task, bool success);
     // The settings row of the store, or null.
     AppSettings* loadSettings() const;
     std::optional<QString> cachedText(const QString& key) const;

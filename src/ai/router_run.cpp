@@ -75,11 +75,11 @@ std::optional<QString> AIRouter::cachedText(const QString& key) const
     return entry ? std::optional<QString>(entry->text()) : std::nullopt;
 }
 
-void AIRouter::recordUsage(const AIResponse& response, AITask task, bool success)
+qint64 AIRouter::recordUsage(const AIResponse& response, AITask task, bool success)
 {
     ModelContext* store = container();
     if (!store)
-        return;
+        return 0;
     auto* row = new AIUsage(response.providerID, response.model, Enums::rawValue(task));
     row->setInputTokens(response.inputTokens);
     row->setOutputTokens(response.outputTokens);
@@ -92,6 +92,7 @@ void AIRouter::recordUsage(const AIResponse& response, AITask task, bool success
     store->insert(row);
     QString error;
     if (!store->trySave(&error)) qCWarning(lcAI) << "An AI usage row was not saved:" << error;
+    return row->persistentID();
 }
 
 void AIRouter::noteReply(const ProviderConfig& provider, const AIResponse& response)
@@ -148,7 +149,7 @@ QCoro::Task<AIResponse> AIRouter::run(AIRequest request)
             response.providerID = QStringLiteral("cache");
             response.model = QStringLiteral("cache");
             response.cacheHit = true;
-            recordUsage(response, request.task, true);
+            response.usageID = recordUsage(response, request.task, true);
             setLastDecision(taskLabel + QStringLiteral(": answered from cache, 0 tokens"));
             co_return response;
         }
@@ -189,7 +190,7 @@ QCoro::Task<AIResponse> AIRouter::run(AIRequest request)
                 attempt = response;
                 throw AIError::badOutput(response.text);
             }
-            recordUsage(response, request.task, true);
+            response.usageID = recordUsage(response, request.task, true);
             storeInCache(request, key, response);
             setBusyTasks(m_busyTasks - 1);
             co_return response;
