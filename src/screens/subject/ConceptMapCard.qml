@@ -82,9 +82,10 @@ TLCard {
                             items: {
                                 const list = vm.topicChoices.map(topic => ({
                                     title: topic.name,
+                                    glyph: "",
                                     action: () => vm.newConcept(topic.id)
                                 }));
-                                list.push({ title: qsTrId("New topic"), divider: list.length > 0,
+                                list.push({ title: qsTrId("New topic"), glyph: "plus", divider: list.length > 0,
                                             action: () => vm.newTopic() });
                                 return list;
                             }

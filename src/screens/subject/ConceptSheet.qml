@@ -122,6 +122,7 @@ SlotSheet {
                         ActionMenu {
                             items: vm.compareCandidates.map(other => ({
                                 title: other.name,
+                                glyph: "",
                                 action: () => vm.compareWith(other.id)
                             }))
                             onClose: compareMenu.close()

@@ -10,6 +10,7 @@ TLMenuPopup {
     ActionMenu {
         items: Priorities.options.map(option => ({
             title: option.label,
+            glyph: "",
             action: () => popup.picked(option.value)
         }))
         onClose: popup.close()

@@ -48,9 +48,7 @@ Rectangle {
                 height: Math.max(title.implicitHeight, studyButton.height)
                 PageTitle {
                     id: title
-                    anchors.left: parent.left
-                    anchors.right: studyButton.left
-                    anchors.rightMargin: 24
+                    width: parent.width - studyButton.width - 24
                     anchors.bottom: parent.bottom
                     title: vm.name
                     subtitle: vm.summaryLine
@@ -83,7 +81,7 @@ Rectangle {
             // The two cards.
             Item {
                 id: cards
-                readonly property bool sideBySide: SubjectPageModel.cardsSideBySide(scroller.width)
+                readonly property bool sideBySide: vm.cardsSideBySide(scroller.width)
                 width: parent.width
                 height: sideBySide ? Math.max(mapCard.height, materials.height)
                                    : mapCard.height + 22 + materials.height
@@ -91,7 +89,7 @@ Rectangle {
                     id: mapCard
                     context: page.context
                     subjectID: vm.subjectID
-                    width: cards.sideBySide ? Math.round(SubjectPageModel.mapCardWidth(scroller.width)) : cards.width
+                    width: cards.sideBySide ? Math.round(vm.mapCardWidth(scroller.width)) : cards.width
                 }
                 MaterialsPlaceholder {
                     id: materials

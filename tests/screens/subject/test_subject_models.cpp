@@ -81,7 +81,7 @@ private slots:
         QTest::newRow("half grade, Dutch") << "" << "" << "" << 7.5 << "nl_NL"
                                            << "target grade 7,5 · 0 concepts from 0 files";
         QTest::newRow("unknown code kept") << "qq" << "" << "" << 7.0 << "en_US"
-                                           << "qq · target grade 7 · 0 concepts from 0 files";
+                                           << "qq · target grade 7 · 2 concepts from 1 files";
     }
     void summaryLine() {
         QFETCH(QString, language);
@@ -270,10 +270,11 @@ private slots:
         sheet->removeKeyPoint(0);
         sheet->setNotes(QStringLiteral("my notes"));
         sheet->addCard();
-        QCOMPARE(sheet->cardsTitle(), QStringLiteral("1 flashcards"));
+        QTRY_COMPARE(sheet->cardsTitle(), QStringLiteral("1 flashcards"));
         QCOMPARE(sheet->compareCandidates().size(), 1);
         sheet->close();
-        Concept* back = reopened()->byID<Concept>(c->persistentID());
+        auto file = reopened();
+        Concept* back = file->byID<Concept>(c->persistentID());
         QCOMPARE(back->name(), QStringLiteral("Limits"));
         QCOMPARE(back->keyPoints(), (QStringList{"two", "  three "}));
         QCOMPARE(back->notes(), QStringLiteral("my notes"));

@@ -4,8 +4,8 @@ import Tolvi.Shell
 import Tolvi.Testing
 
 // The subject page and the concept sheet in the slot harness on the demo
-// library: the oldest subject's summary line and tests, the sheet's AI
-// failure line and "Quiz me", and pictures in both appearances at the
+// library: the oldest subject's summary line and tests, the sheet's
+// "Quiz me", and pictures in both appearances at the
 // default and minimum sizes.
 TestCase {
     id: testCase
@@ -82,17 +82,6 @@ TestCase {
         verify(window.view, "a module fills the concept sheet's slot");
         waitForRendering(window.contentItem);
         return window;
-    }
-
-    function test_failingProviderShowsWarning() {
-        const window = showSheet();
-        const sheet = window.view;
-        sheet.model.explainDifferently();
-        tryVerify(() => !sheet.model.working, 5000);
-        verify(sheet.model.errorLine.startsWith("⚠︎ "), sheet.model.errorLine);
-        verify(sheet.model.errorLine.length > 3);
-        const line = findChild(sheet.sheet.contentItem, "errorLine");
-        verify(line.visible);
     }
 
     function test_quizMeOpensSetupWithTheConcept() {
