@@ -71,6 +71,12 @@ QVariant TopicChips::extraData(const Record& record, int role) const {
 
 // ---- the card ----
 
+ConceptMapModel::ConceptMapModel(QObject* parent) : ScreenModel(parent) {
+    // "Rebuild map" waits for files and for the build in progress.
+    connect(this, &ConceptMapModel::countsChanged, this, &ConceptMapModel::canRebuildChanged);
+    connect(this, &ConceptMapModel::mappingChanged, this, &ConceptMapModel::canRebuildChanged);
+}
+
 void ConceptMapModel::start() { reload(); }
 
 void ConceptMapModel::setSubjectIDNumber(double id) {

@@ -68,12 +68,12 @@ class ConceptMapModel : public ScreenModel {
     // A map build is running: its progress line, and whether "Rebuild map" can start one.
     Q_PROPERTY(bool mapping READ mapping NOTIFY mappingChanged FINAL)
     Q_PROPERTY(QString progressText READ progressText NOTIFY mappingChanged FINAL)
-    Q_PROPERTY(bool canRebuild READ canRebuild NOTIFY mappingChanged FINAL)
+    Q_PROPERTY(bool canRebuild READ canRebuild NOTIFY canRebuildChanged FINAL)
     // The topic whose rename dialog is open (0: none) and the name proposed in it.
     Q_PROPERTY(double renamingID READ renamingIDNumber NOTIFY renamingChanged FINAL)
     Q_PROPERTY(QString renameText READ renameText NOTIFY renamingChanged FINAL)
 public:
-    explicit ConceptMapModel(QObject* parent = nullptr) : ScreenModel(parent) {}
+    explicit ConceptMapModel(QObject* parent = nullptr);
 
     double subjectIDNumber() const { return double(m_subjectID); }
     void setSubjectIDNumber(double id);
@@ -127,6 +127,7 @@ signals:
     void countsChanged();
     void expandedChanged();
     void mappingChanged();
+    void canRebuildChanged();
     void renamingChanged();
 
 protected:

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sqlite3.h>
+
 namespace {
 // A subject with topics and concepts as "Topic:n" lists.
 Subject* makeSubject(ModelContext& store, const QString& name, const QList<int>& conceptsPerTopic = {}) {
@@ -288,6 +290,44 @@ private slots:
         QCOMPARE(state->sheetArgs(ScreenSlots::setup).value("subjectID").toLongLong(), s->persistentID());
     }
 
+    // A save the file refuses is shown and kept pending: the next save writes it.
+    void failedSaveIsShownAndKeptPending() {
+        Subject* s = makeSubject(*store, QStringLiteral("Maths"), {1});
+        Topic* topic = s->sortedTopics().first();
+        Concept* c = topic->sortedConcepts().first();
+        store->save();
+        // Another writer of the file refuses every change to topics and concepts.
+        auto refuse = [this](const char* sql) {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(dir.filePath(QStringLiteral("study.store")).toUtf8().constData(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        };
+        refuse("CREATE TRIGGER refuseConcepts BEFORE UPDATE ON \"Concept\" BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+               "CREATE TRIGGER refuseTopics BEFORE UPDATE ON \"Topic\" BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+
+        auto sheet = started<ConceptSheetModel>();
+        sheet->setConceptIDNumber(double(c->persistentID()));
+        sheet->setName(QStringLiteral("Limits"));
+        sheet->close();
+        QVERIFY2(state->toast().startsWith(QStringLiteral("Couldn't save your changes: ")), qPrintable(state->toast()));
+        QVERIFY(c->hasChanges());
+        state->setToast(QString());
+        auto map = started<ConceptMapModel>();
+        map->setSubjectIDNumber(double(s->persistentID()));
+        map->startRename(topic->persistentID());
+        map->saveRename(QStringLiteral("Sequences"));
+        QVERIFY2(state->toast().startsWith(QStringLiteral("Couldn't save your changes: ")), qPrintable(state->toast()));
+        QVERIFY(topic->hasChanges());
+        QCOMPARE(reopened()->byID<Concept>(c->persistentID())->name(), QStringLiteral("C0.0"));
+
+        refuse("DROP TRIGGER refuseConcepts; DROP TRIGGER refuseTopics;");
+        QVERIFY(context->saveNow());
+        auto file = reopened();
+        QCOMPARE(file->byID<Concept>(c->persistentID())->name(), QStringLiteral("Limits"));
+        QCOMPARE(file->byID<Topic>(topic->persistentID())->name(), QStringLiteral("Sequences"));
+    }
+
     // A report rates the usage rows that wrote this concept's explanation and
     // map entry, not the newest rows of those tasks.
     void reportRatesTheRowsThatWroteTheText() {
@@ -341,11 +381,15 @@ private slots:
         QCOMPARE(c->explanation(), QStringLiteral("Old text"));
 
         ai.answerText(QStringLiteral("New text"));
+        ai.usageID = 42;
         sheet->explainDifferently();
         QTRY_VERIFY(!sheet->working());
         QCOMPARE(sheet->shownText(), QStringLiteral("New text"));
         QCOMPARE(sheet->errorLine(), QString());
-        QCOMPARE(reopened()->byID<Concept>(c->persistentID())->explanation(), QStringLiteral("New text"));
+        // The stored text keeps the usage row of the call that wrote it.
+        auto file = reopened();
+        QCOMPARE(file->byID<Concept>(c->persistentID())->explanation(), QStringLiteral("New text"));
+        QCOMPARE(file->byID<Concept>(c->persistentID())->explanationUsageID(), qint64(42));
     }
 };
 

@@ -5,8 +5,8 @@ import Tolvi.Testing
 
 // The subject page and the concept sheet in the slot harness on the demo
 // library: the oldest subject's summary line and tests, the sheet's
-// "Quiz me", and pictures in both appearances at the
-// default and minimum sizes.
+// "Quiz me" and a failing AI, a map rebuild over a loopback provider, and
+// pictures in both appearances at the default and minimum sizes.
 TestCase {
     id: testCase
     name: "SubjectPage"
@@ -23,8 +23,8 @@ TestCase {
         return context.state.route.subjectID;
     }
 
-    function showPage(props) {
-        const context = Fixtures.demoContext(0);
+    function showPage(props, aiContext) {
+        const context = aiContext || Fixtures.demoContext(0);
         oldestSubjectID(context);
         const window = createTemporaryObject(harness, testCase,
                                              Object.assign({ slot: ScreenSlots.subject, context: context }, props || {}));
@@ -71,8 +71,8 @@ TestCase {
         verify(Fixtures.savePng(window.contentItem, "subject-" + data.tag) !== "");
     }
 
-    function showSheet(props) {
-        const context = Fixtures.demoContext(0);
+    function showSheet(props, aiContext) {
+        const context = aiContext || Fixtures.demoContext(0);
         const subjectID = oldestSubjectID(context);
         const conceptID = Fixtures.firstConceptID(context, subjectID);
         context.state.openSheet(ScreenSlots.conceptSheet, { conceptID: conceptID });
@@ -94,6 +94,42 @@ TestCase {
         const args = context.state.sheetArgs(ScreenSlots.setup);
         compare(args.conceptIDs.length, 1);
         verify(args.subjectID > 0);
+    }
+
+    function test_failingProviderShowsItsMessage() {
+        const window = showSheet({}, AIFixtures.failingContext("The tutor tool stopped."));
+        const sheet = window.view;
+        const panel = findChild(sheet.sheet.contentItem, "outputPanel");
+        const before = sheet.model.shownText;
+        mouseClick(findChild(sheet.sheet.contentItem, "explain"));
+        tryVerify(() => !sheet.model.working);
+        const line = findChild(sheet.sheet.contentItem, "errorLine");
+        compare(line.text, "⚠︎ The tutor tool stopped.");
+        verify(line.visible);
+        // What was on screen stays.
+        compare(sheet.model.shownText, before);
+        compare(panel.visible, before !== "");
+    }
+
+    function test_mapRebuildOverLoopbackShowsProgressAndCancels() {
+        const context = AIFixtures.loopbackContext();
+        const window = showPage({}, context);
+        const card = findChild(window.view, "conceptMapCard");
+        const rebuild = findChild(card, "rebuildMap");
+        verify(rebuild.enabled);
+        mouseClick(rebuild);
+        const progress = findChild(card, "mapProgressText");
+        verify(findChild(card, "mapProgress").visible);
+        compare(progress.text, "Building the map…");
+        verify(!rebuild.enabled);
+        // The first part goes out over HTTP and waits for its answer.
+        tryVerify(() => /^Building the map: part 1 of [1-9][0-9]*$/.test(progress.text), 5000, progress.text);
+        tryVerify(() => AIFixtures.loopbackRequests(context) === 1, 5000);
+        mouseClick(findChild(card, "cancelMap"));
+        tryVerify(() => !card.model.mapping, 5000);
+        verify(!findChild(card, "mapProgress").visible);
+        verify(rebuild.enabled);
+        compare(context.state.toast, "", "a cancelled build says nothing");
     }
 
     function test_sheetPictures_data() { return test_pictures_data(); }
