@@ -55,6 +55,7 @@ TLCard {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 TLButton {
+                    id: rebuildButton
                     objectName: "rebuildMap"
                     kind: TLButton.Ghost
                     compact: true
@@ -63,7 +64,7 @@ TLCard {
                     enabled: vm.canRebuild
                     onClicked: vm.rebuild()
                     TLToolTip {
-                        visible: parent.hovered
+                        visible: rebuildButton.hovered
                         text: qsTrId("Reads new and changed files into topics, concepts and flashcards")
                     }
                 }
@@ -163,7 +164,10 @@ TLCard {
         }
     }
 
+    // Every topic has its row (what the page's benchmark waits for).
+    readonly property bool complete: vm.topics !== null && topicRows.count === vm.topics.count
     Repeater {
+        id: topicRows
         model: vm.topics
         delegate: TopicSection {
             width: card.width - card.leadingInset - card.trailingInset

@@ -120,11 +120,15 @@ SlotSheet {
                         id: compareMenu
                         y: compareButton.height + 4
                         ActionMenu {
-                            items: vm.compareCandidates.map(other => ({
-                                title: other.name,
-                                glyph: "",
-                                action: () => vm.compareWith(other.id)
-                            }))
+                            items: {
+                                const others = vm.compareCandidates;
+                                const list = [];
+                                for (let i = 0; i < others.length; ++i) {
+                                    const other = others[i];
+                                    list.push({ title: other.name, glyph: "", action: () => vm.compareWith(other.id) });
+                                }
+                                return list;
+                            }
                             onClose: compareMenu.close()
                         }
                     }

@@ -8,11 +8,15 @@ TLMenuPopup {
     signal picked(string value)
 
     ActionMenu {
-        items: Priorities.options.map(option => ({
-            title: option.label,
-            glyph: "",
-            action: () => popup.picked(option.value)
-        }))
+        items: {
+            const options = Priorities.options;
+            const list = [];
+            for (let i = 0; i < options.length; ++i) {
+                const option = options[i];
+                list.push({ title: option.label, glyph: "", action: () => popup.picked(option.value) });
+            }
+            return list;
+        }
         onClose: popup.close()
     }
 }

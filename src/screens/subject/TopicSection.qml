@@ -17,11 +17,28 @@ Column {
     required property string priority
     required property int conceptCount
     required property double mastery
-    required property string masteryText
     required property string weightText
-    readonly property bool open: map.expandedIDs.indexOf(persistentID) >= 0
+    readonly property bool open: {
+        const ids = map.expandedIDs;
+        for (let i = 0; i < ids.length; ++i)
+            if (ids[i] === persistentID) return true;
+        return false;
+    }
 
     objectName: "topicSection"
+
+    // The two menus are made when first opened (a long map opens faster) and kept.
+    property TLMenuPopup priorityPopup: null
+    property TLMenuPopup rowPopup: null
+    function popupOf(made: TLMenuPopup, menu: Component, under: Item): TLMenuPopup {
+        return made ?? menu.createObject(under) as TLMenuPopup;
+    }
+    function showRowMenu(x: real, y: real) {
+        rowPopup = popupOf(rowPopup, rowMenu, row);
+        rowPopup.x = x;
+        rowPopup.y = y;
+        rowPopup.open();
+    }
 
     Rectangle {
         visible: !section.open
@@ -39,7 +56,7 @@ Column {
         focusRadius: 6
         Accessible.name: section.name
         onClicked: section.map.toggleExpanded(section.persistentID)
-        Keys.onMenuPressed: rowMenu.popup(0, row.height)
+        Keys.onMenuPressed: section.showRowMenu(0, row.height)
 
         // Rounded at the top only: the open part continues it below.
         Rectangle {
@@ -56,7 +73,7 @@ Column {
         }
         TapHandler {
             acceptedButtons: Qt.RightButton
-            onTapped: (point) => rowMenu.popup(point.position.x, point.position.y)
+            onTapped: (point) => section.showRowMenu(point.position.x, point.position.y)
         }
 
         Row {
@@ -106,7 +123,7 @@ Column {
                     objectName: "topicMastery"
                     anchors.verticalCenter: parent.verticalCenter
                     width: Theme.scale.len(32)
-                    text: section.masteryText
+                    text: section.map.percentText(section.mastery)
                     size: 13
                 }
             }
@@ -127,24 +144,30 @@ Column {
                     implicitWidth: badge.implicitWidth
                     implicitHeight: badge.implicitHeight
                     Accessible.name: qsTrId("Priority") + ": " + badge.text
-                    onClicked: priorityMenu.open()
+                    onClicked: {
+                        section.priorityPopup = section.popupOf(section.priorityPopup, priorityMenu, badgeButton);
+                        section.priorityPopup.y = badgeButton.height + 4;
+                        section.priorityPopup.open();
+                    }
                     PriorityBadge {
                         id: badge
                         priority: section.priority
                     }
-                    PriorityMenu {
+                    Component {
                         id: priorityMenu
-                        y: badgeButton.height + 4
-                        onPicked: value => section.map.setTopicPriority(section.persistentID, value)
+                        PriorityMenu {
+                            onPicked: value => section.map.setTopicPriority(section.persistentID, value)
+                        }
                     }
                 }
             }
         }
 
-        TLMenuPopup {
+        Component {
             id: rowMenu
-            function popup(px, py) { x = px; y = py; open(); }
-            ActionMenu {
+            TLMenuPopup {
+                id: rowPopupMade
+                ActionMenu {
                 items: [
                     { title: qsTrId("Rename…"), glyph: "pencil",
                       action: () => section.map.startRename(section.persistentID) },
@@ -153,7 +176,8 @@ Column {
                     { title: qsTrId("Delete topic"), glyph: "xmark", divider: true, destructive: true,
                       action: () => section.map.deleteTopic(section.persistentID) }
                 ]
-                onClose: rowMenu.close()
+                onClose: rowPopupMade.close()
+                }
             }
         }
     }

@@ -24,8 +24,8 @@ MapTopics::MapTopics(ModelContext* store, qint64 subjectID, QObject* parent)
                       parent) {}
 
 QHash<int, QByteArray> MapTopics::extraRoleNames() const {
-    return {{ConceptCountRole, "conceptCount"}, {MasteryRole, "mastery"},         {MasteryTextRole, "masteryText"},
-            {WeightTextRole, "weightText"},     {PriorityLabelRole, "priorityLabel"}, {MustKnowRole, "mustKnow"}};
+    return {{ConceptCountRole, "conceptCount"}, {MasteryRole, "mastery"},           {WeightTextRole, "weightText"},
+            {PriorityLabelRole, "priorityLabel"}, {MustKnowRole, "mustKnow"}};
 }
 
 QVariant MapTopics::extraData(const Record& record, int role) const {
@@ -35,8 +35,6 @@ QVariant MapTopics::extraData(const Record& record, int role) const {
         return int(topic.concepts().size());
     case MasteryRole:
         return topic.mastery();
-    case MasteryTextRole:
-        return ConceptMapModel::percentText(topic.mastery());
     case WeightTextRole:
         return ConceptMapModel::percentText(topic.examWeight());
     case PriorityLabelRole:

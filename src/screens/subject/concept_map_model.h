@@ -22,8 +22,8 @@ class MapTopics : public RecordListModel {
     QML_ELEMENT
     QML_UNCREATABLE("made by the concept map's model")
 public:
-    enum Role { ConceptCountRole = kFirstExtraRole, MasteryRole, MasteryTextRole, WeightTextRole, PriorityLabelRole,
-                MustKnowRole };
+    // The mastery's text is percentText(mastery): the figure is read once a row.
+    enum Role { ConceptCountRole = kFirstExtraRole, MasteryRole, WeightTextRole, PriorityLabelRole, MustKnowRole };
     MapTopics(ModelContext* store, qint64 subjectID, QObject* parent = nullptr);
 
 protected:
@@ -96,7 +96,7 @@ public:
     // The progress line of part `part` of `total` (before the first: "Building the map…").
     static QString progressLine(int part, int total);
     // A share as a whole percentage, halves away from zero: "57%".
-    static QString percentText(double share);
+    Q_INVOKABLE static QString percentText(double share);
 
     // Builds the map from materialsToMap(); quiet when there is nothing to read.
     Q_INVOKABLE void rebuild();

@@ -30,6 +30,7 @@ TestCase {
                                              Object.assign({ slot: ScreenSlots.subject, context: context }, props || {}));
         verify(window.view, "a module fills the subject page's slot");
         compare(window.view.objectName, "subjectPage");
+        tryVerify(() => findChild(window.view, "conceptMapCard").complete);
         waitForRendering(window.contentItem);
         return window;
     }
