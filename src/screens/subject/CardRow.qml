@@ -18,6 +18,9 @@ Item {
 
     component CardField: T.TextArea {
         id: field
+        implicitHeight: contentHeight + topPadding + bottomPadding
+        padding: 3
+        leftPadding: 0
         wrapMode: Text.Wrap
         color: Theme.ink
         font.family: Theme.fontFamily

@@ -15,6 +15,7 @@ SlotSheet {
 
     sheetName: ScreenSlots.conceptSheet
     title: qsTrId("Concept")
+    titled: false
     sheetWidth: 760
 
     ConceptSheetModel {
@@ -41,6 +42,9 @@ SlotSheet {
                 id: nameField
                 objectName: "conceptName"
                 width: parent.width
+                implicitHeight: contentHeight + topPadding + bottomPadding
+                padding: 2
+                leftPadding: 0
                 text: vm.name
                 placeholderText: qsTrId("Concept")
                 Accessible.name: qsTrId("Concept")
@@ -196,6 +200,9 @@ SlotSheet {
                             objectName: "keyPoint"
                             y: 4
                             width: parent.width - removePoint.width - 8
+                            implicitHeight: contentHeight + topPadding + bottomPadding
+                            padding: 3
+                            leftPadding: 0
                             text: pointRow.modelData
                             wrapMode: Text.Wrap
                             color: Theme.ink
