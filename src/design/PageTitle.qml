@@ -13,7 +13,10 @@ Item {
 
     readonly property real titleX: leadingHolder.children.length > 0 ? leadingHolder.width + 12 : 0
 
-    implicitWidth: Math.max(titleX + titleText.implicitWidth, subtitleText.visible ? subtitleText.implicitWidth : 0)
+    // The lines' natural widths, measured apart: the implicit width of a text
+    // that wraps changes while it lays itself out at its given width.
+    implicitWidth: Math.max(titleX + Math.ceil(titleMetrics.advanceWidth),
+                            subtitleText.visible ? Math.ceil(subtitleMetrics.advanceWidth) : 0)
     implicitHeight: titleLine.height + (subtitleText.visible ? 6 + subtitleText.height : 0)
 
     Item {
@@ -43,6 +46,9 @@ Item {
             elide: Text.ElideRight
         }
     }
+
+    TextMetrics { id: titleMetrics; font: titleText.font; text: titleText.text }
+    TextMetrics { id: subtitleMetrics; font: subtitleText.font; text: subtitleText.text }
 
     TLText {
         id: subtitleText

@@ -106,6 +106,8 @@ const EntityType& Concept::entityType() {
             .field(QStringLiteral("attempts"), &Concept::m_attempts)
             .field(QStringLiteral("correct"), &Concept::m_correct)
             .field(QStringLiteral("lastStudied"), &Concept::m_lastStudied)
+            .field(QStringLiteral("explanationUsageID"), &Concept::m_explanationUsageID)
+            .field(QStringLiteral("mapUsageID"), &Concept::m_mapUsageID)
             .toOne(QStringLiteral("topic"), &Concept::m_topic, &Topic::m_concepts, DeleteRule::Cascade)
             .toMany(&Concept::m_cards)
             .build();

@@ -56,6 +56,11 @@ class Concept : public Record {
     TL_FIELD(qint64, attempts, setAttempts, 0)
     TL_FIELD(qint64, correct, setCorrect, 0)
     TL_FIELD(std::optional<QDateTime>, lastStudied, setLastStudied)
+    // The AI usage rows of the calls that wrote the stored explanation and,
+    // last, the concept's part of the map (0: not known), so that a report of
+    // wrong information rates the very model that wrote it.
+    TL_FIELD(qint64, explanationUsageID, setExplanationUsageID, 0)
+    TL_FIELD(qint64, mapUsageID, setMapUsageID, 0)
     TL_TO_ONE(Topic, topic, setTopic, concepts)
     TL_TO_MANY(Flashcard, cards)
 public:

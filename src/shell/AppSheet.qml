@@ -7,6 +7,8 @@ import Tolvi.Design
 T.Popup {
     id: sheet
     property string title: ""
+    // False: the content draws its own header (the title still names the sheet).
+    property bool titled: true
     property real sheetWidth: 560
     default property alias content: body.data
     signal dismissed()
@@ -36,6 +38,7 @@ T.Popup {
         width: parent.width
         spacing: 16
         Item {
+            visible: sheet.titled
             width: parent.width
             height: Math.max(titleText.implicitHeight, closeButton.height)
             TLText {

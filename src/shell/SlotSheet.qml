@@ -13,6 +13,7 @@ Item {
     readonly property var args: context.state.sheets[sheetName] ?? ({})
     readonly property AppSheet sheet: popup
     property alias title: popup.title
+    property alias titled: popup.titled
     property alias sheetWidth: popup.sheetWidth
     default property alias content: popup.content
 

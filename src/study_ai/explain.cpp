@@ -34,6 +34,7 @@ QCoro::Task<QString> explainConcept(Concept* concept_, const StudyProfile* profi
     // The explanation on screen stays until the answer has arrived; an empty
     // answer is stored as it came.
     concept_->setExplanation(response.text);
+    concept_->setExplanationUsageID(response.usageID);
     co_return response.text;
 }
 

@@ -185,7 +185,7 @@ QStringList splitText(const QString& text, qsizetype maxLength)
 }
 
 void applyMapTopics(const QList<QJsonObject>& topics, Subject& subject, const QString& sourceRef,
-                    ModelContext& context, double meanWeight)
+                    ModelContext& context, double meanWeight, qint64 usageID)
 {
     // Key points are compared with the concept's points as they were before this answer.
     QHash<const Concept*, QStringList> pointsBefore;
@@ -212,6 +212,7 @@ void applyMapTopics(const QList<QJsonObject>& topics, Subject& subject, const QS
                 known->setTopic(topic);
             }
 
+            if (usageID) known->setMapUsageID(usageID);
             if (!pointsBefore.contains(known)) pointsBefore.insert(known, known->keyPoints());
             const QStringList& before = pointsBefore[known];
             QStringList points = known->keyPoints();
@@ -286,7 +287,7 @@ QCoro::Task<void> buildStudyMap(QList<Material*> materials, Subject& subject, co
                     if (parseEnum<MaterialKind>(kind)) only->setKindRaw(kind);
                 }
                 applyMapTopics(objectListField(object, QStringLiteral("topics")).value_or(QList<QJsonObject>{}),
-                               subject, sourceRef, context, meanWeight);
+                               subject, sourceRef, context, meanWeight, answer.response.usageID);
             }
         } catch (...) {
             before.restore(subject, context);

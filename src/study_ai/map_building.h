@@ -43,9 +43,10 @@ QList<QList<Material*>> mapBatches(const QList<Material*>& materials, const Mate
 // piece after the last blank line of its window when that lies past its middle.
 QStringList splitText(const QString& text, qsizetype maxLength);
 
-// Merges one answer's topic objects into the subject's map.
+// Merges one answer's topic objects into the subject's map; the concepts it
+// names remember `usageID`, the usage row of the answer (when known).
 void applyMapTopics(const QList<QJsonObject>& topics, Subject& subject, const QString& sourceRef,
-                    ModelContext& context, double meanWeight);
+                    ModelContext& context, double meanWeight, qint64 usageID = 0);
 
 // The answer's JSON schema.
 const QString& mapSchema();

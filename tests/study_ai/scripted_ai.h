@@ -88,6 +88,8 @@ public:
     std::function<void(const AIRequest&)> onRequest;
     QString providerID = QStringLiteral("prov");
     QString model = QStringLiteral("model-1");
+    // The usage row the router would have written for the next answers.
+    qint64 usageID = 0;
 
     bool quickCheckConnected = false;
     // Right, wrong, or undecided (none) for an answer the quick check takes.
@@ -113,6 +115,7 @@ private:
         r.json = reply.json;
         r.providerID = providerID;
         r.model = model;
+        r.usageID = usageID;
         return r;
     }
 };

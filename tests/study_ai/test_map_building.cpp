@@ -309,11 +309,14 @@ private slots:
         ScriptedAI ai;
         ai.answerJSON(kCellsAnswer);
         ai.answerJSON(kCellsAnswer);
+        ai.usageID = 7;
         await(StudyAI::buildStudyMap({m}, *s, nullptr, *f.context));
         Topic* cells = s->topics().first();
         QCOMPARE(cells->summary(), QStringLiteral("Building blocks"));
         QCOMPARE(cells->examWeight(), 0.5 * 0.5 + 0.5 * 0.8 * 1.5);
+        QCOMPARE(cells->concepts().first()->mapUsageID(), qint64(7));
         cells->setSummary("Edited");
+        ai.usageID = 9;
         await(StudyAI::buildStudyMap({m}, *s, nullptr, *f.context));
         QCOMPARE(s->topics().size(), 1);
         QCOMPARE(cells->summary(), QStringLiteral("Edited"));
@@ -323,6 +326,8 @@ private slots:
         QCOMPARE(mitosis->keyPoints(), (QStringList{"PMAT", "two cells"}));
         QCOMPARE(mitosis->cards().size(), 1);
         QCOMPARE(mitosis->sourceRefs(), QStringList{"w1.txt"});
+        // The concept remembers the call that last wrote it, for a report of wrong information.
+        QCOMPARE(mitosis->mapUsageID(), qint64(9));
         QVERIFY(ai.requests[1].prompt.contains("Existing map:\nCells: Mitosis\n\nTEXT:\n"));
     }
 

@@ -3,6 +3,10 @@
 #include "support/test_stores.h"
 #include "support/window_grab.h"
 
+#include "model/ordering.h"
+#include "model/study_map.h"
+#include "model/subject.h"
+
 #include <QQuickWindow>
 
 namespace {
@@ -23,4 +27,19 @@ QString Fixtures::savePng(QQuickItem* item, const QString& name) {
     if (!item || !item->window()) return {};
     const QString path = WindowGrab::pngPath(name);
     return WindowGrab::savePng(*item->window(), path) ? path : QString();
+}
+
+double Fixtures::oldestSubjectID(ScreenContext* context) {
+    if (!context || !context->store()) return 0;
+    FetchDescriptor<Subject> oldestFirst;
+    oldestFirst.sortBy = [](const Subject& a, const Subject& b) { return a.createdAt() < b.createdAt(); };
+    oldestFirst.limit = 1;
+    const QList<Subject*> subjects = context->store()->fetch(oldestFirst);
+    return subjects.isEmpty() ? 0 : double(subjects.first()->persistentID());
+}
+
+double Fixtures::firstConceptID(ScreenContext* context, double subjectID) {
+    const Subject* s = context && context->store() ? context->store()->byID<Subject>(qint64(subjectID)) : nullptr;
+    const QList<Concept*> concepts = s ? allConcepts(s->sortedTopics()) : QList<Concept*>();
+    return concepts.isEmpty() ? 0 : double(concepts.first()->persistentID());
 }

@@ -20,6 +20,11 @@ public:
     Q_INVOKABLE ScreenContext* demoContext(int documents = 0);
     // A context over a store with its default records and no subject.
     Q_INVOKABLE ScreenContext* emptyContext();
+    // The oldest subject by creation date (archived ones included), as the
+    // launch switch "--open=" picks it; 0 when there is none.
+    Q_INVOKABLE double oldestSubjectID(ScreenContext* context);
+    // The first concept of the subject's map, in map order; 0 when it has none.
+    Q_INVOKABLE double firstConceptID(ScreenContext* context, double subjectID);
     // Saves the picture of the item's window as "<name>.png" in the test's
     // picture folder; returns the path, or "" when nothing was written.
     Q_INVOKABLE QString savePng(QQuickItem* item, const QString& name);

@@ -1,0 +1,97 @@
+#pragma once
+// The subject page: one course with its summary line, its tests (ungraded
+// first, each group by date), and the page's actions: study the course, add a
+// test, export it for classmates or as a full backup, archive it, delete it.
+// Every change goes to the store at once; a failed save says so in a toast and
+// stays pending for the next try.
+#include "model/record_list_model.h"
+#include "shell/screen_model.h"
+
+#include <QLocale>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class Exam;
+class Subject;
+
+// The tests of one subject in the page's order, with their texts.
+class SubjectExams : public RecordListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the subject page's model")
+public:
+    enum Role { DateTextRole = kFirstExtraRole, WhenTextRole, GradeTextRole, GradedRole };
+    SubjectExams(ModelContext* store, qint64 subjectID, QObject* parent = nullptr);
+
+protected:
+    QHash<int, QByteArray> extraRoleNames() const override;
+    QVariant extraData(const Record& record, int role) const override;
+    QStringList dependencies() const override { return {QStringLiteral("Subject")}; }
+};
+
+class SubjectPageModel : public ScreenModel {
+    Q_OBJECT
+    QML_ELEMENT
+    // The subject shown (the route's subject id).
+    Q_PROPERTY(double subjectID READ subjectIDNumber WRITE setSubjectIDNumber NOTIFY subjectChanged FINAL)
+    Q_PROPERTY(bool exists READ exists NOTIFY subjectChanged FINAL)
+    Q_PROPERTY(QString name READ name NOTIFY subjectChanged FINAL)
+    Q_PROPERTY(QString colorHex READ colorHex NOTIFY subjectChanged FINAL)
+    Q_PROPERTY(QString summaryLine READ summaryLine NOTIFY subjectChanged FINAL)
+    Q_PROPERTY(SubjectExams* exams READ exams NOTIFY examsChanged FINAL)
+    Q_PROPERTY(QString deleteTitle READ deleteTitle NOTIFY subjectChanged FINAL)
+public:
+    explicit SubjectPageModel(QObject* parent = nullptr) : ScreenModel(parent) {}
+
+    double subjectIDNumber() const { return double(m_subjectID); }
+    void setSubjectIDNumber(double id);
+    Subject* subject() const;
+    bool exists() const { return subject() != nullptr; }
+    QString name() const;
+    QString colorHex() const;
+    QString summaryLine() const;
+    SubjectExams* exams() const { return m_exams; }
+    QString deleteTitle() const;
+
+    // The summary line of a subject in `locale`: its language's name, course
+    // code and term when set, the target grade, the counts of concepts and files.
+    static QString summaryLine(const Subject& subject, const QLocale& locale);
+    // The page's order of tests: an ungraded test before a graded one, else by date.
+    static bool examBefore(const Exam& a, const Exam& b);
+    // The cards stand side by side on a page wider than 900 points, the map
+    // card taking 1.35 / 2.35 of the room left by the padding and the gap.
+    Q_INVOKABLE static bool cardsSideBySide(double pageWidth) { return pageWidth > 900; }
+    Q_INVOKABLE static double mapCardWidth(double pageWidth) { return (pageWidth - 80 - 14) * 1.35 / 2.35; }
+
+    // Opens the session setup on this subject.
+    Q_INVOKABLE void studyThis();
+    // A new test titled "Exam", 21 days from now; returns its id.
+    Q_INVOKABLE qint64 addTest();
+    // Writes the subject file (share form, or the full backup when personal)
+    // to `file`; says "Exported …" only once the file is written, else why not.
+    Q_INVOKABLE bool exportTo(const QUrl& file, bool personal);
+    // Asks where to save the subject file, then writes it there.
+    Q_INVOKABLE void exportWithDialog(bool personal);
+    Q_INVOKABLE QString suggestedFileName() const;
+    // Archives the subject and shows Today.
+    Q_INVOKABLE void archive();
+    // Deletes the subject with its tests, map, cards, files and documents, and shows Today.
+    Q_INVOKABLE void deleteSubject();
+
+    // The name of a study language's code as `locale` says it, capitalized;
+    // the code itself when there is no name for it.
+    static QString languageName(const QString& code, const QLocale& locale);
+
+signals:
+    void subjectChanged();
+    void examsChanged();
+
+protected:
+    void start() override;
+
+private:
+    void reload();
+
+    qint64 m_subjectID = 0;
+    SubjectExams* m_exams = nullptr;
+};

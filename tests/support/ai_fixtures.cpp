@@ -1,0 +1,120 @@
+#include "ai_fixtures.h"
+
+#include "ai/fake_http_server.h"
+#include "ai/memory_key_store.h"
+#include "ai/router_fixture.h"
+#include "support/test_stores.h"
+
+#include "study_ai/ai_access.h"
+
+#include <memory>
+
+namespace {
+
+// The study tasks' access to one router (no quick check).
+class RouterAccess final : public StudyAI::AIAccess {
+public:
+    explicit RouterAccess(AIRouter* router) : m_router(router) {}
+    QCoro::Task<AIResponse> run(AIRequest request) override { co_return co_await m_router->run(std::move(request)); }
+    QCoro::Task<StudyAI::JSONAnswer> runJSON(AIRequest request) override
+    {
+        auto [json, response] = co_await m_router->runJSON(std::move(request));
+        co_return StudyAI::JSONAnswer{std::move(json), std::move(response)};
+    }
+    QCoro::Task<bool> quickCheckUsable() override { co_return false; }
+    bool canQuickCheck(const Question&, const Answer&) override { return false; }
+    QCoro::Task<QList<StudyAI::GradingPair>> quickCheck(QList<StudyAI::GradingPair> pairs) override
+    {
+        co_return pairs;
+    }
+
+private:
+    AIRouter* m_router;
+};
+
+// What a context with its own AI holds: the router over a private
+// user-defaults file and the context's store, its back-ends, and the access
+// that sends the study tasks to it. Owned by the context.
+class ContextAI : public QObject {
+public:
+    explicit ContextAI(ModelContext* store)
+        : router(std::make_unique<QSettings>(dir.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat)),
+          access(&router)
+    {
+        setObjectName(QStringLiteral("contextAI"));
+        router.setContainer(store);
+        StudyAI::setAIAccess(&access);
+    }
+    ~ContextAI() override
+    {
+        if (&StudyAI::aiAccess() == &access) StudyAI::setAIAccess(nullptr);
+    }
+
+    void use(const ProviderConfig& provider)
+    {
+        router.setProviders({provider});
+        router.setStatuses({{provider.id, ProviderStatus{true, QStringLiteral("ready"), true}}});
+    }
+
+    QTemporaryDir dir;
+    AIRouter router;
+    RouterAccess access;
+    std::unique_ptr<FakeHttpServer> server;
+};
+
+ScreenContext* contextWith(std::unique_ptr<ModelContext> store, QObject* owner, ContextAI*& ai)
+{
+    auto* state = new AppState();
+    ai = new ContextAI(store.get());
+    auto* context = new ScreenContext(store.get(), state, &ai->router, {QStringLiteral("test")}, owner);
+    state->setParent(context);
+    ai->setParent(context);
+    store.release()->setParent(context);
+    return context;
+}
+
+ScopedMemoryKeyStore& memoryKeys()
+{
+    // No keyring in a test: keys are read from memory (there are none).
+    static ScopedMemoryKeyStore keys;
+    return keys;
+}
+
+} // namespace
+
+ScreenContext* AIFixtures::failingContext(const QString& message)
+{
+    ContextAI* ai = nullptr;
+    ScreenContext* context = contextWith(TestStores::demo(), this, ai);
+    auto backends = std::make_shared<FakeBackends>();
+    FakeScript script;
+    script.answer = [message](const AIRequest&, const ModelConfig&) -> AIResponse {
+        throw AIError::process(message);
+    };
+    backends->scripts.insert(QStringLiteral("fake"), script);
+    ai->router.setProviderFactory([backends](const ProviderConfig& config) -> std::unique_ptr<AIProvider> {
+        return std::make_unique<FakeProvider>(config, backends);
+    });
+    ai->use(testProvider(QStringLiteral("fake"), ProviderKind::claudeCode, {testModel(QStringLiteral("fake-1"), 8)}));
+    return context;
+}
+
+ScreenContext* AIFixtures::loopbackContext()
+{
+    memoryKeys();
+    ContextAI* ai = nullptr;
+    ScreenContext* context = contextWith(TestStores::demo(), this, ai);
+    ai->server = std::make_unique<FakeHttpServer>();
+    ai->server->setDefaultReply(FakeHttpServer::Reply::hanging());
+    ai->use(testProvider(QStringLiteral("loopback"), ProviderKind::openAICompatible,
+                         {testModel(QStringLiteral("mapper-1"), 8)}, ai->server->baseURL(QStringLiteral("/v1"))));
+    return context;
+}
+
+int AIFixtures::loopbackRequests(ScreenContext* context) const
+{
+    QObject* found = context ? context->findChild<QObject*>(QStringLiteral("contextAI"), Qt::FindDirectChildrenOnly)
+                             : nullptr;
+    const auto* ai = static_cast<const ContextAI*>(found);
+    return ai && ai->server ? int(ai->server->requests().size()) : -1;
+}
