@@ -53,7 +53,10 @@ Library writeLibrary(const QString& dir, double scale) {
             for (int c = 0; c < concepts / subjects / topicsPer; ++c) {
                 conceptRowInsert.num(1, ++conceptRow).text(2, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toUtf8())
                     .text(3, QByteArray("Concept ") + QByteArray::number(c))
-                    .text(4, QByteArray("An explanation of the concept, a paragraph long. ").repeated(6))
+                    // As in a student's library: most concepts have no explanation yet (one is
+                    // written when the student first asks), a few a long one.
+                    .text(4, c % 10 == 0 ? QByteArray("An explanation of the concept, a paragraph long. ").repeated(30)
+                                         : QByteArray())
                     .num(5, c).text(6, c % 13 == 0 ? "skip" : "auto").num(7, c % 7).num(8, c % 4).num(9, topicRow).run();
                 lib.conceptRows << conceptRow;
             }

@@ -1,6 +1,7 @@
 #pragma once
 // Finding the benches' items in a window.
 #include <QQuickItem>
+#include <QList>
 #include <QString>
 
 namespace bench {
@@ -13,6 +14,15 @@ inline QQuickItem* findItem(QQuickItem* item, const QString& name) {
     for (QQuickItem* child : item->childItems())
         if (QQuickItem* found = findItem(child, name)) return found;
     return nullptr;
+}
+
+// The objects named `name` held by the items under `item` (a view's helper
+// objects, found through the item tree).
+inline void findHeld(QQuickItem* item, const QString& name, QList<QObject*>& out) {
+    if (!item) return;
+    for (QObject* child : item->children())
+        if (child->objectName() == name && !qobject_cast<QQuickItem*>(child)) out << child;
+    for (QQuickItem* child : item->childItems()) findHeld(child, name, out);
 }
 
 } // namespace bench

@@ -4,7 +4,8 @@
 // 1. Cold start: from the start of the process to the first painted frame of
 //    the window on the demo library (goal: under 1 s).
 // 2. Resident memory once the window shows one rich-text view, a generated
-//    document open in the Library's viewer (goal: under 250 MB).
+//    document with formulas (so the web view draws it) open in the Library's
+//    viewer, measured when the view has drawn it (goal: under 250 MB).
 //
 // The program's own start-up and window code runs here as it does in
 // tolvi-study, in a private home so nothing of the user's is read or written.
@@ -18,6 +19,7 @@
 #include "model/model_context.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -54,9 +56,11 @@ double residentMB() {
 }
 void addDocument(ModelContext& store) {
     auto* doc = store.insert(new GeneratedDoc(GeneratedKind::summary, QStringLiteral("Eigenvalues in one page"),
-                                              QStringLiteral("# Eigenvalues\n\nFor a square matrix *A*, a vector "
-                                                             "**v** ≠ 0 with *A***v** = λ**v**.\n\n"
-                                                             "- det(A − λI) = 0\n- trace = sum of λ\n")));
+                                              QStringLiteral("# Eigenvalues\n\nFor a square matrix $A$, a vector "
+                                                             "$\\mathbf{v} \\neq 0$ with $A\\mathbf{v} = \\lambda\\mathbf{v}$.\n\n"
+                                                             "$$\\det(A - \\lambda I) = 0$$\n\n"
+                                                             "- $\\operatorname{tr} A = \\sum_i \\lambda_i$\n"
+                                                             "- $\\det A = \\prod_i \\lambda_i$\n")));
     store.save();
     Q_UNUSED(doc);
 }
@@ -97,10 +101,28 @@ int main(int argc, char** argv) {
             }
             const qint64 first = documents->index(0, 0).data(RecordListModel::kIDRole).toLongLong();
             QMetaObject::invokeMethod(model, "open", Q_ARG(qint64, first));
-            QTimer::singleShot(2000, &app, [] {
-                std::printf("resident memory, one rich-text view %7.1f MB   (goal < 250 MB)\n", residentMB());
-                QCoreApplication::quit();
+            // Measured once the viewer's rich text is drawn by the web view (or has
+            // failed, which is said), at most 20 s after it opened.
+            auto* poll = new QTimer(&app);
+            auto* waited = new QElapsedTimer;
+            waited->start();
+            QObject::connect(poll, &QTimer::timeout, &app, [window, poll, waited] {
+                QList<QObject*> bridges;
+                bench::findHeld(window->contentItem(), QStringLiteral("bridge"), bridges);
+                bool drawn = !bridges.isEmpty(), failed = false;
+                for (QObject* bridge : bridges) {
+                    drawn = drawn && bridge->property("drawn").toBool();
+                    failed = failed || bridge->property("failed").toBool();
+                }
+                if (!drawn && !failed && waited->elapsed() < 20000) return;
+                poll->stop();
+                QTimer::singleShot(500, qApp, [drawn, failed] {
+                    std::printf("resident memory, one rich-text view %7.1f MB   (goal < 250 MB)%s\n", residentMB(),
+                                drawn ? "" : failed ? "   (the view could not draw its formulas)" : "   (not drawn in 20 s)");
+                    QCoreApplication::quit();
+                });
             });
+            poll->start(50);
         },
         Qt::SingleShotConnection);
     return app.exec();

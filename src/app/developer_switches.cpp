@@ -1,6 +1,7 @@
 #include "developer_switches.h"
 
 #include "app/launch_task.h"
+#include "app/search_palette_model.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -150,6 +151,41 @@ void runHitTest(const QString& pointsText) {
     std::fflush(stdout);
 }
 
+// Whether what the launch asked for has reached the window: the size it
+// gives, and the search palette it opens with its search finished.
+bool settled(const QStringList& arguments) {
+    QQuickWindow* window = firstVisibleWindow();
+    if (!window) return true;
+    if (const auto sizeText = LaunchTask::firstAfter(arguments, QStringLiteral("--size=")))
+        if (const auto size = parseSize(*sizeText);
+            size && (window->width() != qRound(size->width()) || window->height() != qRound(size->height())
+                     || window->contentItem()->width() != window->width()))
+            return false;
+    if (LaunchTask::firstAfter(arguments, QStringLiteral("--search="))) {
+        const auto palettes = window->contentItem()->findChildren<SearchPaletteModel*>();
+        if (palettes.isEmpty()) return false;
+        for (const SearchPaletteModel* palette : palettes)
+            if (palette->searching()) return false;
+    }
+    return true;
+}
+
+// Runs the hit test once the launch has settled (a busy machine may take
+// longer than the delay), or after 20 s whatever the window shows.
+void hitTestWhenSettled(const QStringList& arguments, const QString& points) {
+    auto* poll = new QTimer(qApp);
+    auto waited = std::make_shared<QElapsedTimer>();
+    waited->start();
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, waited, arguments, points] {
+        if (!settled(arguments) && waited->elapsed() < 20000) return;
+        poll->deleteLater();
+        poll->stop();
+        // One more frame, so the settled state is what the items show.
+        QTimer::singleShot(100, qApp, [points] { runHitTest(points); });
+    });
+    poll->start(50);
+}
+
 void resizeFrontWindow(const QSizeF& size) {
     QQuickWindow* window = firstVisibleWindow();
     if (!window) return;
@@ -163,7 +199,7 @@ void schedule(const QStringList& arguments) {
     const auto start = [args, arguments] {
         if (args.contains(QLatin1String("--resize-bench"))) QTimer::singleShot(2500, qApp, [] { runResizeBench(); });
         if (const auto points = LaunchTask::firstAfter(arguments, QStringLiteral("--hittest=")))
-            QTimer::singleShot(2500, qApp, [text = *points] { runHitTest(text); });
+            QTimer::singleShot(2500, qApp, [arguments, text = *points] { hitTestWhenSettled(arguments, text); });
         if (const auto sizeText = LaunchTask::firstAfter(arguments, QStringLiteral("--size=")))
             if (const auto size = parseSize(*sizeText))
                 QTimer::singleShot(600, qApp, [s = *size] { resizeFrontWindow(s); });

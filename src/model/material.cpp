@@ -42,6 +42,9 @@ const EntityType& Material::entityType() {
             .field(QStringLiteral("contentHash"), &Material::m_contentHash)
             .field(QStringLiteral("id"), &Material::m_id)
             .toOne(QStringLiteral("subject"), &Material::m_subject, &Subject::m_materials, DeleteRule::Cascade)
+            // Read with its subject's list: the file keeps each row's texts before
+            // its later columns, so reading every row at open would read every text.
+            .onDemand()
             .build();
     return type;
 }

@@ -28,7 +28,7 @@ class Material : public Record {
     TL_FIELD(QString, error, setError)
     TL_FIELD(QString, linkedMaterialID, setLinkedMaterialID)
     TL_FIELD(QString, contentHash, setContentHash)
-    TL_FIELD(QUuid, id, setId, QUuid::createUuid())
+    TL_FIELD(QUuid, id, setId, newIdentifier())
     TL_TO_ONE(Subject, subject, setSubject, materials)
 public:
     Material() = default;

@@ -44,6 +44,10 @@ void Record::adopt(Record* other) {
     else if (!m_context && other->m_context && m_state != State::Deleted) other->m_context->insertRecord(this);
 }
 
+thread_local bool Record::s_materializing = false;
+
+QUuid Record::newIdentifier() { return s_materializing ? QUuid() : QUuid::createUuid(); }
+
 void Record::fetchLazyFields() const {
     if (m_context) m_context->loadLazyFields(const_cast<Record*>(this));
     m_lazyPending = false;
@@ -571,9 +575,11 @@ void ModelContext::loadWholeTable(Table& t) const {
         if (r && r->m_state != Record::State::Deleted && r->m_state != Record::State::Merged) live.append(r);
     }
     if (rc != SQLITE_DONE) throw StoreError(sqliteError(m_db).toStdString());
-    // New records come after the stored ones.
+    // New records come after the stored ones, in the order they were made.
+    const qsizetype stored = live.size();
     for (Record* r : std::as_const(t.dirty))
         if (r->m_state == Record::State::New) live.append(r);
+    std::sort(live.begin() + stored, live.end(), [](Record* a, Record* b) { return a->m_rowID < b->m_rowID; });
     t.live = live;
     t.complete = true;
 }
@@ -584,7 +590,9 @@ Record* ModelContext::materialize(Table& t, Statement& s) const {
     const qint64 rowID = sqlite3_column_int64(s.stmt, 0);
     if (Record* known = t.byID.value(rowID)) return known;
     const EntityType& type = *t.type;
+    Record::s_materializing = true;
     Record* r = type.make();
+    Record::s_materializing = false;
     t.owned.emplace_back(r);
     r->m_context = const_cast<ModelContext*>(this);
     r->m_rowID = rowID;

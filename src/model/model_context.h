@@ -169,6 +169,15 @@ public:
     // the file's rows (a StoreSnapshot) is brought up to date by taking these
     // records from memory.
     QSet<qint64> unsavedIDs(const EntityType& type) const;
+    // Whether a record of `type` was inserted, changed or deleted and not saved yet.
+    bool hasUnsaved(const EntityType& type) const;
+    // Reads the file's rows with `sql`, a read of the store's own tables (the
+    // records' unsaved changes are not seen: check hasUnsaved first), and calls
+    // `row` with each row's columns as numbers, NULL as NaN. For figures the
+    // store computes over many rows without making records or values of them.
+    // False, and logged, when the read fails.
+    bool readNumbers(const QString& sql, const QVariantList& binds,
+                     const std::function<void(const double* columns)>& row) const;
 
     // ---- changes ----
     // Takes ownership of a new record and returns it.

@@ -111,6 +111,10 @@ public:
 protected:
     Record() = default;
     Record(const Record&) = delete;
+
+    // A new record's identifier: a fresh one, or none while the store makes the
+    // record from its row (which sets the stored identifier right after).
+    static QUuid newIdentifier();
     Record& operator=(const Record&) = delete;
 
     // Every setter calls this before a field changes: the store keeps the
@@ -134,6 +138,8 @@ protected:
 
 private:
     friend class ModelContext;
+    // Set while the store makes a record from a stored row.
+    static thread_local bool s_materializing;
     void fetchLazyFields() const;
     void fetchChildren() const;
     // Merged: a new record whose unique value was stored already; its row is

@@ -3,6 +3,7 @@
 #include "store_internal.h"
 
 #include <QJsonArray>
+#include <cmath>
 #include <QJsonDocument>
 
 using namespace store;
@@ -169,10 +170,14 @@ QList<Record*> ModelContext::fetchRecords(const EntityType& type, const Query& q
             QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %4 NOT IN (SELECT value FROM json_each(?))")
                               .arg(t.columns, quoted(type.name), q.where.sql(type, binds), QLatin1String(kRowKey));
             binds << QString::fromUtf8(t.staleKeys());
+            // Unsorted, records come in the order they were made, as from a table
+            // read whole: sorted below, or here when only the first few are read.
             if (sortField)
                 sql += QStringLiteral(" ORDER BY %1 %2, %3")
                            .arg(quoted(sortField->name), q.sort->descending ? QStringLiteral("DESC") : QStringLiteral("ASC"),
                                 QLatin1String(kRowKey));
+            else if (q.limit)
+                sql += QStringLiteral(" ORDER BY %1").arg(QLatin1String(kRowKey));
             if (q.limit) sql += QStringLiteral(" LIMIT %1").arg(std::max<qsizetype>(0, *q.limit));
             Statement& s = t.query(m_db, sql);
             bindAll(s.stmt, binds);
@@ -184,7 +189,7 @@ QList<Record*> ModelContext::fetchRecords(const EntityType& type, const Query& q
             if (rc != SQLITE_DONE) throw StoreError(sqliteError(m_db).toStdString());
             for (Record* r : t.dirty)
                 if (q.where.test(type, *r)) out.append(r);
-            if (!sortField && !t.dirty.isEmpty())
+            if (!sortField)
                 std::stable_sort(out.begin(), out.end(), [](Record* a, Record* b) { return a->m_rowID < b->m_rowID; });
         }
     } catch (const StoreError& e) {
@@ -246,6 +251,37 @@ void ModelContext::scan(const EntityType& type, const QStringList& columns, cons
             values[i] = fields[i] ? fields[i]->get(*r) : QVariant(r->persistentID());
         row(values.data());
     }
+}
+
+bool ModelContext::hasUnsaved(const EntityType& type) const {
+    const Table& t = table(type);
+    return !t.dirty.isEmpty() || !t.deletes.isEmpty();
+}
+
+bool ModelContext::readNumbers(const QString& sql, const QVariantList& binds,
+                               const std::function<void(const double*)>& row) const {
+    Statement s;
+    try {
+        s.prepare(m_db, sql);
+    } catch (const StoreError& e) {
+        qCWarning(lcModel) << "A read of the study database failed:" << e.message();
+        return false;
+    }
+    bindAll(s.stmt, binds);
+    const int count = sqlite3_column_count(s.stmt);
+    std::vector<double> values(std::size_t(std::max(count, 1)));
+    int rc;
+    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
+        for (int i = 0; i < count; ++i)
+            values[std::size_t(i)] = sqlite3_column_type(s.stmt, i) == SQLITE_NULL ? std::nan("")
+                                                                                    : sqlite3_column_double(s.stmt, i);
+        row(values.data());
+    }
+    if (rc != SQLITE_DONE) {
+        qCWarning(lcModel) << "A read of the study database failed:" << sqliteError(m_db);
+        return false;
+    }
+    return true;
 }
 
 QSet<qint64> ModelContext::unsavedIDs(const EntityType& type) const {

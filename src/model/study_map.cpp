@@ -23,12 +23,13 @@ const EntityType& Topic::entityType() {
     return type;
 }
 
-QList<Concept*> Topic::sortedConcepts() const { return sortedByOrder(m_concepts); }
+QList<Concept*> Topic::sortedConcepts() const { return sortedByOrder(concepts()); }
 
 double Topic::mastery() const { return mastery(Clock::now()); }
 
 double Topic::mastery(const QDateTime& now) const {
-    return meanMastery(QList<const Concept*>(m_concepts.cbegin(), m_concepts.cend()), now);
+    const QList<Concept*>& list = concepts();
+    return meanMastery(QList<const Concept*>(list.cbegin(), list.cend()), now);
 }
 
 namespace {
@@ -110,6 +111,7 @@ const EntityType& Concept::entityType() {
             .field(QStringLiteral("mapUsageID"), &Concept::m_mapUsageID)
             .toOne(QStringLiteral("topic"), &Concept::m_topic, &Topic::m_concepts, DeleteRule::Cascade)
             .toMany(&Concept::m_cards)
+            .onDemand()
             .build();
     return type;
 }

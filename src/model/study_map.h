@@ -15,7 +15,7 @@ class Flashcard;
 double meanMastery(const QList<const Concept*>& concepts, const QDateTime& now);
 
 class Topic : public Record {
-    TL_FIELD(QUuid, id, setId, QUuid::createUuid())
+    TL_FIELD(QUuid, id, setId, newIdentifier())
     TL_FIELD(QString, name, setName)
     TL_FIELD(QString, summary, setSummary)
     TL_FIELD(qint64, order, setOrder, 0)
@@ -44,7 +44,7 @@ public:
 };
 
 class Concept : public Record {
-    TL_FIELD(QUuid, id, setId, QUuid::createUuid())
+    TL_FIELD(QUuid, id, setId, newIdentifier())
     TL_FIELD(QString, name, setName)
     TL_LAZY_FIELD(QStringList, keyPoints, setKeyPoints)
     TL_LAZY_FIELD(QString, explanation, setExplanation)

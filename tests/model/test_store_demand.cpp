@@ -71,6 +71,8 @@ private slots:
     void childListsAndTextsLoadOnFirstUse();
     void unusedTextsAreLetGoAndReadAgain();
     void masteryFromStoredRowsEqualsMasteryInMemory();
+    void storedMasteryLeavesOutWhatTheRecordsLeaveOut_data();
+    void storedMasteryLeavesOutWhatTheRecordsLeaveOut();
     void lateChildOfDeletedParentIsDeletedAndLaterSavesSucceed();
     void brokenRecordIsReportedAndOthersStillSave();
     void newRecordMergedIntoStoredRowStaysUsable();
@@ -241,6 +243,53 @@ void TestStoreDemand::masteryFromStoredRowsEqualsMasteryInMemory() {
     QCOMPARE(nucleus->mastery(now), before);
     ctx->fetch<Flashcard>(Where::eq(QStringLiteral("concept"), nucleus)).first()->setLastReview(now);
     QCOMPARE(nucleus->mastery(now), 1.0);
+}
+
+void TestStoreDemand::storedMasteryLeavesOutWhatTheRecordsLeaveOut_data() {
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<double>("mastery");
+    // A concept answered right (1) beside one of "auto" priority answered wrong (0).
+    QTest::newRow("both counted") << "high" << "auto" << 0.5;
+    QTest::newRow("own skip") << "skip" << "auto" << 0.0;
+    QTest::newRow("topic skip leaves out auto") << "auto" << "skip" << 0.0;
+    QTest::newRow("own priority beats topic skip") << "high" << "skip" << 1.0;
+    QTest::newRow("unknown own priority follows the topic") << "someday" << "skip" << 0.0;
+    QTest::newRow("unknown topic priority counts") << "auto" << "someday" << 0.5;
+}
+
+void TestStoreDemand::storedMasteryLeavesOutWhatTheRecordsLeaveOut() {
+    QFETCH(QString, own);
+    QFETCH(QString, topic);
+    QFETCH(double, mastery);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("study.store"));
+    const QDateTime now = Clock::now();
+    {
+        auto ctx = ModelContext::open(path);
+        auto* subject = ctx->insert(new Subject(QStringLiteral("Biology")));
+        auto* t = new Topic(QStringLiteral("Cells"), 0);
+        t->setSubject(subject);
+        t->setPriorityRaw(topic);
+        auto* right = new Concept(QStringLiteral("Right"), 0);
+        right->setTopic(t);
+        right->setPriorityRaw(own);
+        right->setAttempts(2);
+        right->setCorrect(2);
+        auto* wrong = new Concept(QStringLiteral("Wrong"), 1);
+        wrong->setTopic(t);
+        wrong->setAttempts(2);
+        ctx->save();
+    }
+    auto ctx = ModelContext::open(path);
+    ctx->setAutosaveEnabled(false);
+    Subject* subject = ctx->first<Subject>();
+    // From the file's rows ...
+    QCOMPARE(subject->mastery(now), mastery);
+    // ... and from the records, once one of them has an unsaved change.
+    ctx->first<Concept>()->setNotes(QStringLiteral("unsaved"));
+    QVERIFY(ctx->hasUnsaved(Concept::entityType()));
+    QCOMPARE(subject->mastery(now), mastery);
 }
 
 void TestStoreDemand::lateChildOfDeletedParentIsDeletedAndLaterSavesSucceed() {
