@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Templates as T
 import Tolvi.Design
 import Tolvi.Screens.Settings
 import Tolvi.Shell
@@ -17,52 +18,65 @@ AppSheet {
     title: qsTrId("Add a provider")
     sheetWidth: 520
 
-    Column {
+    // The list scrolls where the window is too low for all twelve.
+    Flickable {
         width: parent.width
-        spacing: 2
+        height: Math.min(presetList.implicitHeight,
+                         Math.max(Theme.scale.len(120), (sheet.parent ? sheet.parent.height : 800) - Theme.scale.len(230)))
+        contentWidth: width
+        contentHeight: presetList.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        T.ScrollBar.vertical: AppScrollBar {}
 
-        Repeater {
-            model: sheet.model.presets
-            TLRow {
-                id: presetRow
-                required property var modelData
-                required property int index
-                objectName: "preset" + index
-                width: parent.width
-                text: modelData.name
-                onClicked: {
-                    sheet.model.addPreset(presetRow.index);
-                    sheet.close();
-                }
+        Column {
+            id: presetList
+            width: parent.width
+            spacing: 2
 
-                Item {
-                    width: presetRow.width - 20
-                    height: presetRow.height
-                    TLText {
-                        anchors.left: parent.left
-                        anchors.right: trailing.left
-                        anchors.rightMargin: 12
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: presetRow.modelData.name
-                        size: 14
-                        color: Theme.ink
-                        elide: Text.ElideRight
+            Repeater {
+                model: sheet.model.presets
+                TLRow {
+                    id: presetRow
+                    required property var modelData
+                    required property int index
+                    objectName: "preset" + index
+                    width: parent.width
+                    text: modelData.name
+                    onClicked: {
+                        sheet.model.addPreset(presetRow.index);
+                        sheet.close();
                     }
-                    Row {
-                        id: trailing
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 10
+
+                    Item {
+                        width: presetRow.width - 20
+                        height: presetRow.height
                         TLText {
+                            anchors.left: parent.left
+                            anchors.right: trailing.left
+                            anchors.rightMargin: 12
                             anchors.verticalCenter: parent.verticalCenter
-                            text: presetRow.modelData.tag
-                            size: 12.5
-                            color: Theme.inkSecondary
+                            text: presetRow.modelData.name
+                            size: 14
+                            color: Theme.ink
+                            elide: Text.ElideRight
                         }
-                        TLTag {
+                        Row {
+                            id: trailing
+                            anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            visible: presetRow.modelData.added
-                            text: qsTrId("Added")
+                            spacing: 10
+                            TLText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: presetRow.modelData.tag
+                                size: 12.5
+                                color: Theme.inkSecondary
+                            }
+                            TLTag {
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: presetRow.modelData.added
+                                text: qsTrId("Added")
+                            }
                         }
                     }
                 }

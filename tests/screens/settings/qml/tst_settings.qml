@@ -125,6 +125,7 @@ TestCase {
             { view: "profiles", section: "profiles", tab: "providers" },
             { view: "profiles-more", section: "profiles", tab: "providers", more: true },
             { view: "providers", section: "ai", tab: "providers" },
+            { view: "add-provider", section: "ai", tab: "providers", sheet: true },
             { view: "routing", section: "ai", tab: "routing" },
             { view: "data", section: "data", tab: "providers" }
         ];
@@ -132,7 +133,7 @@ TestCase {
             for (const size of [[1280, 820], [680, 540]]) {
                 for (const appearance of ["light", "dark"]) {
                     rows.push({ tag: v.view + "-" + appearance + "-" + size[0], section: v.section, tab: v.tab,
-                                more: v.more === true, appearance: appearance, width: size[0], height: size[1] });
+                                more: v.more === true, sheet: v.sheet === true, appearance: appearance, width: size[0], height: size[1] });
                 }
             }
         }
@@ -150,9 +151,17 @@ TestCase {
         waitForRendering(window.contentItem);
         if (data.section === "ai" && data.tab === "providers") {
             tryCompare(content.item.model, "checking", false, 5000);
-            // One card open, to show its details.
-            const row = findChild(content.item, "providerRow_anthropic-api");
-            mouseClick(findChild(row, "providerHeader"));
+            // One card open, to show its details; or the add-provider sheet.
+            if (data.sheet) {
+                const scroller = findChild(overlay, "settingsScroller");
+                scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height);
+                waitForRendering(window.contentItem);
+                mouseClick(findChild(content.item, "addProvider"));
+                tryCompare(findChild(content.item, "addProviderSheet"), "opened", true);
+            } else {
+                const row = findChild(content.item, "providerRow_anthropic-api");
+                mouseClick(findChild(row, "providerHeader"));
+            }
         }
         if (data.more) {
             // "More" lies below the fold: scroll to it, open it, and show what it opened.
