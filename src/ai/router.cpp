@@ -190,10 +190,14 @@ void AIRouter::connectUsageLog()
 
 // ---- provider list and statuses ----
 
-void AIRouter::saveProviders()
+bool AIRouter::saveProviders()
 {
     m_defaults->setValue(QString::fromLatin1(kProvidersKey), QString::fromUtf8(encodeProviderList(m_providers)));
     m_defaults->sync();
+    if (m_defaults->status() == QSettings::NoError)
+        return true;
+    qCWarning(lcAI) << "The provider list was not saved in" << m_defaults->fileName();
+    return false;
 }
 
 QCoro::Task<void> AIRouter::refreshStatuses()

@@ -119,8 +119,9 @@ public:
     void connectUsageLog();
 
     // ---- provider list and statuses ----
-    // Writes the whole provider list to the user defaults.
-    void saveProviders();
+    // Writes the whole provider list to the user defaults; false (logged)
+    // when the user-defaults file cannot be written.
+    bool saveProviders();
     // Asks every provider of the list, one after the other, for its status.
     QCoro::Task<void> refreshStatuses();
     // The same, started from a view; the statuses arrive through statusesChanged.

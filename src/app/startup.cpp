@@ -2,7 +2,7 @@
 
 #include "ai/router.h"
 #include "app/app_log.h"
-#include "app/interface_language.h"
+#include "shell/interface_language.h"
 #include "materials/daily_reminder.h"
 #include "model/app_settings.h"
 #include "model/localization.h"

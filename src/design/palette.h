@@ -52,6 +52,7 @@ namespace Palette {
     X(scrim, 0x111113, 0.16, 0x000000, 0.42)                                                                           \
     X(overlayWash, 0xFFFFFF, 0.62, 0x0A0A0B, 0.62)                                                                     \
     X(overlayCard, 0xFFFFFF, 0.90, 0x141416, 0.88)                                                                     \
+    X(overlayShadow, 0x111113, 0.20, 0x000000, 0.60)                                                                   \
     X(accent, 0xFFD23F, 1, 0xFFD23F, 1)                                                                                \
     X(onAccent, 0x000000, 1, 0x000000, 1)                                                                              \
     X(accentInk, 0x8A6A00, 1, 0xFFD23F, 1)                                                                             \

@@ -74,6 +74,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor scrim READ scrim NOTIFY darkChanged)
     Q_PROPERTY(QColor overlayWash READ overlayWash NOTIFY darkChanged)
     Q_PROPERTY(QColor overlayCard READ overlayCard NOTIFY darkChanged)
+    Q_PROPERTY(QColor overlayShadow READ overlayShadow NOTIFY darkChanged)
     Q_PROPERTY(QColor accent READ accent NOTIFY darkChanged)
     Q_PROPERTY(QColor onAccent READ onAccent NOTIFY darkChanged)
     Q_PROPERTY(QColor accentInk READ accentInk NOTIFY darkChanged)
@@ -132,6 +133,7 @@ public:
     QColor scrim() const { return Palette::scrim.resolve(m_dark); }
     QColor overlayWash() const { return Palette::overlayWash.resolve(m_dark); }
     QColor overlayCard() const { return Palette::overlayCard.resolve(m_dark); }
+    QColor overlayShadow() const { return Palette::overlayShadow.resolve(m_dark); }
     QColor accent() const { return Palette::accent.resolve(m_dark); }
     QColor onAccent() const { return Palette::onAccent.resolve(m_dark); }
     QColor accentInk() const { return Palette::accentInk.resolve(m_dark); }

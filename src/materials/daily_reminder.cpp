@@ -127,6 +127,15 @@ private:
     QDateTime m_due;
 };
 
+// Removes a file of the reminder's; quiet when it is not there.
+void removeReminderFile(const QString& path)
+{
+    QFile file(path);
+    if (file.exists() && !file.remove())
+        throw SystemError(SystemError::Domain::file, file.error(),
+                          QStringLiteral("Couldn't remove the daily reminder: ") + file.errorString());
+}
+
 bool hasServiceManager()
 {
     const QDBusConnection bus = QDBusConnection::sessionBus();
@@ -205,6 +214,29 @@ QCoro::Task<void> scheduleDailyReminder(int hour, int dueCards, std::optional<QS
     };
     for (const QDBusMessage& step : steps)
         co_await call(step);
+}
+
+QCoro::Task<void> cancelDailyReminder()
+{
+    ReminderTimer::instance().cancel();
+    removeReminderFile(savedReminderPath());
+    const QDir units(DailyReminder::unitFolder());
+    const QString timer = QString::fromLatin1(DailyReminder::kTimerUnit);
+    const bool withManager = units.exists(timer) && hasServiceManager();
+    // The messages are made before any co_await (see scheduleDailyReminder).
+    const QList<QDBusMessage> before{
+        managerCall(QStringLiteral("DisableUnitFiles"), {QStringList{timer}, false}),
+        managerCall(QStringLiteral("StopUnit"), {timer, QStringLiteral("replace")}),
+    };
+    const QDBusMessage reload = managerCall(QStringLiteral("Reload"), {});
+    if (withManager) {
+        for (const QDBusMessage& step : before)
+            co_await call(step);
+    }
+    removeReminderFile(units.filePath(timer));
+    removeReminderFile(units.filePath(QString::fromLatin1(DailyReminder::kServiceUnit)));
+    if (withManager)
+        co_await call(reload);
 }
 
 QCoro::Task<int> runDailyReminderSwitch()

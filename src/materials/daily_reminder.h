@@ -31,6 +31,13 @@ ReminderContent dailyReminderContent(int dueCards, const std::optional<QString>&
 // the service manager refuses the timer.
 QCoro::Task<void> scheduleDailyReminder(int hour, int dueCards, std::optional<QString> examTitle, int daysLeft);
 
+// Withdraws the daily reminder: the running program's timer stops, the saved
+// reminder is removed (so the reminder switch shows nothing), and where the
+// service manager runs, its timer is stopped and disabled and its unit files
+// removed. Quiet when there is no reminder. Throws SystemError when a file
+// cannot be removed or the service manager refuses.
+QCoro::Task<void> cancelDailyReminder();
+
 // What the reminder switch runs: shows the saved reminder, if any. Returns
 // the process's exit code: 1, after a line on standard error saying why, when
 // the notification service cannot be reached.

@@ -1,6 +1,6 @@
 // Interface language: the override's mapping, saving the choice, relaunch
 // arguments and the default study language.
-#include "app/interface_language.h"
+#include "shell/interface_language.h"
 #include "model/localization.h"
 
 #include <QTemporaryDir>

@@ -62,6 +62,15 @@ public slots:
         calls << QStringLiteral("RestartUnit %1 %2").arg(unit, mode);
         return QDBusObjectPath(QStringLiteral("/org/freedesktop/systemd1/job/1"));
     }
+    void DisableUnitFiles(const QStringList& files, bool runtime)
+    {
+        calls << QStringLiteral("DisableUnitFiles %1 %2").arg(files.join(QLatin1Char(','))).arg(runtime);
+    }
+    QDBusObjectPath StopUnit(const QString& unit, const QString& mode)
+    {
+        calls << QStringLiteral("StopUnit %1 %2").arg(unit, mode);
+        return QDBusObjectPath(QStringLiteral("/org/freedesktop/systemd1/job/2"));
+    }
 };
 
 QString readAll(const QString& path)
@@ -92,6 +101,7 @@ private slots:
     void markupInTheBody_data();
     void markupInTheBody();
     void usesTheServiceManagerWhereItRuns();
+    void cancellingWithdrawsTheReminder();
     void unitFiles();
     void hourOutsideTheDayIsRefused_data();
     void hourOutsideTheDayIsRefused();
@@ -226,6 +236,36 @@ void TestReminder::usesTheServiceManagerWhereItRuns()
     // Where the manager refuses, the caller hears of it.
     m_service.unregisterObject(QStringLiteral("/org/freedesktop/systemd1"));
     QVERIFY_THROWS_EXCEPTION(SystemError, awaitTask(scheduleDailyReminder(9, 4, std::nullopt, 0)));
+    QVERIFY(m_service.unregisterService(QStringLiteral("org.freedesktop.systemd1")));
+}
+
+// Withdrawn, the reminder neither fires in the running program nor is shown
+// by the switch; where the service manager runs, its timer goes too.
+void TestReminder::cancellingWithdrawsTheReminder()
+{
+    Clock::setFixed(justBefore(8));
+    awaitTask(scheduleDailyReminder(8, 3, std::nullopt, 0));
+    awaitTask(cancelDailyReminder());
+    QTest::qWait(400);
+    QVERIFY(m_notifications.shown.isEmpty());
+    QCOMPARE(awaitTask(runDailyReminderSwitch()), 0);
+    QVERIFY(m_notifications.shown.isEmpty());
+    awaitTask(cancelDailyReminder()); // nothing left to withdraw
+
+    ServiceManagerStandIn manager;
+    QVERIFY(m_service.registerObject(QStringLiteral("/org/freedesktop/systemd1"), &manager,
+                                     QDBusConnection::ExportAllSlots));
+    QVERIFY(m_service.registerService(QStringLiteral("org.freedesktop.systemd1")));
+    awaitTask(scheduleDailyReminder(20, 4, std::nullopt, 0));
+    manager.calls.clear();
+    awaitTask(cancelDailyReminder());
+    QCOMPARE(manager.calls, QStringList({QStringLiteral("DisableUnitFiles tolvi-study-reminder.timer 0"),
+                                         QStringLiteral("StopUnit tolvi-study-reminder.timer replace"),
+                                         QStringLiteral("Reload")}));
+    QVERIFY(QDir(DailyReminder::unitFolder()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(awaitTask(runDailyReminderSwitch()), 0);
+    QVERIFY(m_notifications.shown.isEmpty());
+    m_service.unregisterObject(QStringLiteral("/org/freedesktop/systemd1"));
     QVERIFY(m_service.unregisterService(QStringLiteral("org.freedesktop.systemd1")));
 }
 

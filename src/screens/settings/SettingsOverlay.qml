@@ -1,0 +1,85 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tolvi.Design
+import Tolvi.Screens.Settings
+import Tolvi.Shell
+
+// The settings, drawn over the main window: a scrim and, centred on it, the
+// card with the section list, the header and the chosen section. A click on
+// the scrim, the close button or Escape closes it; clicks on the card stay
+// on the card. The card takes 940 × 660 at the default scale, kept 48 points
+// narrower and 64 lower than the window.
+Item {
+    id: overlay
+    required property ScreenContext context
+    readonly property SettingsFrame frame: vm
+    readonly property size cardSize: vm.cardSize(width, height, Theme.uiScale)
+
+    objectName: "settingsOverlay"
+    focus: true
+    Component.onCompleted: forceActiveFocus()
+    Keys.onEscapePressed: vm.close()
+
+    SettingsFrame {
+        id: vm
+        context: overlay.context
+    }
+
+    Rectangle {
+        objectName: "settingsScrim"
+        anchors.fill: parent
+        color: Theme.overlayWash
+        MouseArea {
+            anchors.fill: parent
+            onClicked: vm.close()
+        }
+    }
+
+    // The card's shadow: soft layers reaching 28 points down and 40 out.
+    Repeater {
+        model: 8
+        Rectangle {
+            required property int index
+            readonly property real spread: 5 * (index + 1)
+            x: card.x - spread
+            y: card.y - spread + 3.5 * (index + 1)
+            width: card.width + 2 * spread
+            height: card.height + 2 * spread
+            radius: 12 + spread
+            color: Theme.overlayShadow
+            opacity: 0.09
+        }
+    }
+
+    Rectangle {
+        id: card
+        objectName: "settingsCard"
+        anchors.centerIn: parent
+        width: overlay.cardSize.width
+        height: overlay.cardSize.height
+        radius: 12
+        color: Theme.overlayCard
+        clip: true
+
+        // Clicks on the card never reach the scrim.
+        MouseArea {
+            anchors.fill: parent
+            onClicked: card.forceActiveFocus()
+        }
+
+        SettingsView {
+            anchors.fill: parent
+            frame: vm
+            context: overlay.context
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.lineStrong
+        }
+    }
+}
