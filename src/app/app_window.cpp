@@ -8,6 +8,7 @@
 #include "app/launch_handover.h"
 #include "app/launch_task.h"
 #include "model/model_context.h"
+#include "selftest/preview_session.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -34,7 +35,15 @@ QSizeF placementSize(const QSizeF& visible) {
 namespace {
 void startLaunchTask(AppShell& shell, ModelContext& store, const QStringList& arguments) {
     AIRouter& router = AIRouter::shared();
-    QCoro::connect(LaunchTask::run(arguments, *shell.state(), &store, [&router] { return router.refreshStatuses(); }),
+    // "--open=quiz", "learn" and "report" open a preview session of the demo
+    // course, in the demo's store only: a course of that name in the
+    // student's own store never gets a made-up session.
+    const bool demo = arguments.mid(1).contains(QLatin1String("--demo"));
+    const LaunchTask::PreviewSeeder preview = [demo](ModelContext& context, const QString& kind) {
+        return demo ? PreviewSession::seed(context, kind) : nullptr;
+    };
+    QCoro::connect(LaunchTask::run(arguments, *shell.state(), &store, [&router] { return router.refreshStatuses(); },
+                                   preview),
                    &shell, [] {});
 }
 } // namespace

@@ -122,6 +122,15 @@ Priority Concept::effectivePriority() const {
     return m_topic->priority();
 }
 
+QList<double> conceptMasteries(const QList<const Concept*>& concepts, const QDateTime& now) {
+    QList<double> out;
+    if (concepts.isEmpty()) return out;
+    const auto recall = cardRecall(concepts, now);
+    out.reserve(concepts.size());
+    for (const Concept* c : concepts) out.append(conceptMastery(*c, recall.value(c)));
+    return out;
+}
+
 double Concept::mastery() const { return mastery(Clock::now()); }
 
 double Concept::mastery(const QDateTime& now) const { return meanMastery({this}, now); }

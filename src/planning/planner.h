@@ -63,6 +63,8 @@ double priorityWeight(Priority p);
 
 // How much `concept` needs study now, for `exam` (or none): 0 or more.
 double urgency(const Concept& c, const Exam* exam);
+// The same for a concept whose mastery the caller has read already.
+double urgency(const Concept& c, const Exam* exam, double mastery);
 
 // `days` planned days, the first containing `from`, one calendar day apart.
 QList<Day> plan(const QList<Subject*>& subjects, const AppSettings& settings, int days, const QDateTime& from);

@@ -1,32 +1,44 @@
 import QtQuick
 import Tolvi.Design
 
-// A spinner with what is being done, and the AI router's line of what it is
-// doing now (when there is one).
-Row {
+// The row shown while an AI operation runs: a spinner, what is being done
+// (`label`, an interface text), and under it the AI router's line about the
+// latest request it answered (`activity`: which model, or the cache), empty
+// until it has answered one.
+Item {
     id: working
     property string label
     property string activity: ""
 
-    spacing: 10
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight + 16
     Accessible.role: Accessible.StaticText
-    Accessible.name: label
+    Accessible.name: activity !== "" ? label + ". " + activity : label
 
-    TLSpinner {
-        anchors.verticalCenter: parent.verticalCenter
-        size: 16
-    }
-    TLText {
-        anchors.verticalCenter: parent.verticalCenter
-        text: working.label
-        size: 14
-        color: Theme.inkSecondary
-    }
-    TLText {
-        anchors.verticalCenter: parent.verticalCenter
-        visible: working.activity !== ""
-        text: working.activity
-        size: 13
-        color: Theme.inkMuted
+    Row {
+        id: row
+        y: 8
+        spacing: 10
+        TLSpinner {
+            anchors.verticalCenter: parent.verticalCenter
+            size: 16
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 1
+            TLText {
+                objectName: "workingLabel"
+                text: working.label
+                size: 14
+                color: Theme.ink
+            }
+            TLText {
+                objectName: "workingActivity"
+                visible: working.activity !== ""
+                text: working.activity
+                size: 12
+                color: Theme.inkSecondary
+            }
+        }
     }
 }
