@@ -65,6 +65,9 @@ double priorityWeight(Priority p);
 double urgency(const Concept& c, const Exam* exam);
 // The same for a concept whose mastery the caller has read already.
 double urgency(const Concept& c, const Exam* exam, double mastery);
+// The same from the figures alone: the concept's effective priority, its
+// topic's exam weight (none without a topic) and its mastery.
+double urgency(Priority effective, std::optional<double> topicExamWeight, double mastery, const Exam* exam);
 
 // `days` planned days, the first containing `from`, one calendar day apart.
 QList<Day> plan(const QList<Subject*>& subjects, const AppSettings& settings, int days, const QDateTime& from);

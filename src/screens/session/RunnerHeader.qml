@@ -18,13 +18,14 @@ Item {
     implicitHeight: Theme.scale.len(56)
     height: implicitHeight
 
-    // The block: tile, title and subject.
-    Row {
+    // The block: tile, title and subject, 160 to 300 wide.
+    Item {
         id: blockGroup
         x: header.leading
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(160, Math.min(300, implicitWidth))
-        spacing: 10
+        readonly property real textStart: tile.visible ? tile.width + 10 : 0
+        width: Math.max(160, Math.min(300, textStart + Math.max(titleText.implicitWidth, subtitleText.implicitWidth)))
+        height: Math.max(tile.visible ? tile.height : 0, texts.height)
         TLTile {
             id: tile
             anchors.verticalCenter: parent.verticalCenter
@@ -34,9 +35,12 @@ Item {
             tint: SubjectTint { hex: header.runner.tintHex }
         }
         Column {
+            id: texts
+            x: blockGroup.textStart
+            width: blockGroup.width - blockGroup.textStart
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, 300 - (tile.visible ? tile.width + 10 : 0))
             TLText {
+                id: titleText
                 objectName: "blockTitle"
                 width: parent.width
                 text: header.runner.title
@@ -47,12 +51,15 @@ Item {
                 Accessible.name: text
             }
             TLText {
+                id: subtitleText
                 objectName: "blockSubtitle"
                 width: parent.width
                 text: header.runner.subtitle
                 size: 12.5
                 color: Theme.inkSecondary
                 elide: Text.ElideRight
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
     }

@@ -40,9 +40,12 @@ SlotSheet {
 
         Column {
             id: rows
+            // In a narrow window the labels stand above the controls.
+            readonly property bool narrow: width < 600
             width: rowsView.width - 12
             TLField {
                 width: parent.width
+                stacked: rows.narrow
                 label: qsTrId("Profile")
                 hint: vm.profileHint
                 TLSegmented {
@@ -54,6 +57,7 @@ SlotSheet {
             }
             TLField {
                 width: parent.width
+                stacked: rows.narrow
                 label: qsTrId("Duration")
                 hint: qsTrId("No limit: keep going in rounds and stop whenever you like")
                 TLSegmented {
@@ -65,6 +69,7 @@ SlotSheet {
             }
             TLField {
                 width: parent.width
+                stacked: rows.narrow
                 label: qsTrId("Goal")
                 hint: qsTrId("Optional, shown during the session")
                 TLTextField {
@@ -77,6 +82,7 @@ SlotSheet {
             }
             TLField {
                 width: parent.width
+                stacked: rows.narrow
                 label: qsTrId("Subjects")
                 Column {
                     width: parent.width
@@ -114,6 +120,7 @@ SlotSheet {
             }
             TLField {
                 width: parent.width
+                stacked: rows.narrow
                 label: qsTrId("Scope")
                 TLSegmented {
                     objectName: "scopePicker"
@@ -124,6 +131,7 @@ SlotSheet {
             }
             TLField {
                 width: parent.width
+                stacked: rows.narrow
                 label: qsTrId("Energy")
                 hint: qsTrId("Low = easier start, shorter focus blocks")
                 TLSegmented {
@@ -135,6 +143,7 @@ SlotSheet {
             }
             TLField {
                 width: parent.width
+                stacked: rows.narrow
                 label: qsTrId("Mode mix")
                 hint: qsTrId("Leave empty to use your profile's favourites")
                 BlockTypeChips {

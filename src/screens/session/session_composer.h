@@ -13,6 +13,7 @@
 
 class Concept;
 class ModelContext;
+struct PoolRows;
 class StudySession;
 class Subject;
 
@@ -54,8 +55,10 @@ struct Choices {
     QStringList presetConceptIDs;      // for the scope "chosen"
 };
 
-// The concepts of a new session, in session order.
-QList<Concept*> sessionConcepts(ModelContext& store, const Choices& choices, const QDateTime& now);
+// The concepts of a new session, in session order. The pool's figures come
+// from `rows` when they cover the ticked subjects, else from the store.
+QList<Concept*> sessionConcepts(ModelContext& store, const Choices& choices, const QDateTime& now,
+                                const PoolRows* rows = nullptr);
 // The block types of the mix: the chosen ones in block-type order, else the
 // profile's favourites in their stored order (texts that name no type left out).
 QList<BlockType> sessionMix(const QList<BlockType>& modes, const QStringList& favourites);
@@ -63,7 +66,7 @@ QList<BlockType> sessionMix(const QList<BlockType>& modes, const QStringList& fa
 // Builds the session and its blocks and inserts them; the chosen profile
 // (or the active one when none has that name) becomes the active profile.
 // Nothing is saved.
-StudySession* startSession(ModelContext& store, const Choices& choices);
+StudySession* startSession(ModelContext& store, const Choices& choices, const PoolRows* rows = nullptr);
 
 // Appends one round to the session: 40 minutes of blocks over at most 10
 // concepts of its subjects (found by name, oldest subject first) that it has
@@ -71,7 +74,11 @@ StudySession* startSession(ModelContext& store, const Choices& choices);
 // continue after the session's blocks, and the new concepts join its list.
 // Returns the course notes that follow: the last 40 concepts of its list.
 // Nothing is saved.
-QList<Concept*> composeNextRound(StudySession& session, ModelContext& store);
+QList<Concept*> composeNextRound(StudySession& session, ModelContext& store, const PoolRows* rows = nullptr);
+
+// The subjects a session's rounds draw from: those of its subject names
+// (archived ones too), oldest first.
+QList<Subject*> sessionSubjects(const StudySession& session, ModelContext& store);
 
 // The first `limit` concepts of the session's list (its course notes on screen).
 QList<Concept*> firstNotes(StudySession& session, ModelContext& store);

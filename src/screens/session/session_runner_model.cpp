@@ -1,5 +1,6 @@
 #include "session_runner_model.h"
 
+#include "screens/session/pool_rows.h"
 #include "screens/session/session_composer.h"
 #include "screens/session/session_log.h"
 
@@ -55,6 +56,12 @@ void SessionRunnerModel::start() {
     store()->observe(QStringLiteral("StudyBlock"), this, [this] { refresh(); });
     store()->observe(QStringLiteral("StudySession"), this, [this] { refresh(); });
     store()->observe(QStringLiteral("Concept"), this, [this] { emit changed(); });
+    // The figures a next round ranks by, read while the student studies.
+    m_pool = new PoolReader(*store(), this);
+    connect(m_pool, &PoolReader::ready, this, [this] {
+        if (m_roundPending) composeRoundNow();
+    });
+    m_pool->setSubjects(SessionComposer::sessionSubjects(*m_session, *store()));
     m_timer.start();
     refresh();
 }
@@ -305,8 +312,18 @@ void SessionRunnerModel::closeReport() {
 }
 
 void SessionRunnerModel::composeNextRound() {
-    if (!m_session) return;
-    StudyAI::sessionNotes = SessionComposer::composeNextRound(*m_session, *store());
+    if (!m_session || m_roundPending) return;
+    if (m_pool && !m_pool->rows() && m_pool->reading()) {
+        m_roundPending = true;
+        emit changed();
+        return;
+    }
+    composeRoundNow();
+}
+
+void SessionRunnerModel::composeRoundNow() {
+    m_roundPending = false;
+    StudyAI::sessionNotes = SessionComposer::composeNextRound(*m_session, *store(), m_pool ? m_pool->rows() : nullptr);
     save();
     refresh();
 }

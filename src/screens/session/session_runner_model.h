@@ -24,6 +24,7 @@
 #include <optional>
 
 class Concept;
+class PoolReader;
 class StudyBlock;
 class StudySession;
 class Subject;
@@ -54,6 +55,8 @@ class SessionRunnerModel : public ScreenModel {
     // The report's figures while it shows.
     Q_PROPERTY(int studiedMinutes READ studiedMinutes NOTIFY changed FINAL)
     Q_PROPERTY(QString reportHeadline READ reportHeadline NOTIFY changed FINAL)
+    // A round was asked for and waits for the concepts' figures being read.
+    Q_PROPERTY(bool composing READ composing NOTIFY changed FINAL)
 
 public:
     // Starts the preparation of the block after `current` (the program's
@@ -94,6 +97,7 @@ public:
     qint64 elapsedSeconds() const;
     int studiedMinutes() const;
     QString reportHeadline() const;
+    bool composing() const { return m_roundPending; }
 
     // "Quiz · Vectors": the block type's label and what the block is about.
     static QString blockTitle(const StudyBlock& block, const QList<Concept*>& concepts);
@@ -112,7 +116,8 @@ public:
     Q_INVOKABLE void keepGoing();
     // The report's "Back to Today": the session ends and leaves the window.
     Q_INVOKABLE void closeReport();
-    // Appends the next round of blocks.
+    // Appends the next round of blocks (once the figures of the session's
+    // concepts, read in the background, are there).
     Q_INVOKABLE void composeNextRound();
     // The runner leaves the screen: the course notes and the language follow-up end.
     Q_INVOKABLE void leave();
@@ -130,6 +135,7 @@ private:
     void save();
     void followSubjectLanguage();
     void setLanguageOverride(const std::optional<QString>& code);
+    void composeRoundNow();
 
     StudySession* m_session = nullptr;
     bool m_paused = false;
@@ -141,4 +147,6 @@ private:
     qint64 m_preparedFor = -1;  // the current block the look-ahead last ran for
     PrepareAhead m_prepareAhead;
     QTimer m_timer;
+    PoolReader* m_pool = nullptr;
+    bool m_roundPending = false;
 };

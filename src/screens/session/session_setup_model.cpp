@@ -1,5 +1,6 @@
 #include "session_setup_model.h"
 
+#include "screens/session/pool_rows.h"
 #include "screens/session/session_composer.h"
 #include "screens/session/session_log.h"
 
@@ -7,6 +8,7 @@
 #include "model/localization.h"
 #include "model/model_context.h"
 #include "model/ordering.h"
+#include "model/study_map.h"
 #include "model/study_profile.h"
 #include "model/study_session.h"
 #include "model/subject.h"
@@ -40,6 +42,12 @@ SessionSetupModel::SessionSetupModel(QObject* parent) : ScreenModel(parent) {}
 
 void SessionSetupModel::start() {
     applyDefaults();
+    // The figures Start ranks by are read while the student chooses.
+    m_pool = new PoolReader(*store(), this);
+    connect(m_pool, &PoolReader::ready, this, [this] {
+        if (m_starting) startNow();
+    });
+    m_pool->setSubjects(openSubjects(*store()));
     store()->observe(QStringLiteral("Subject"), this, [this] {
         // A subject that went away (or was archived) is no longer ticked.
         QSet<qint64> open;
@@ -110,10 +118,13 @@ QVariantList SessionSetupModel::subjects() const {
     QVariantList out;
     if (!store()) return out;
     for (const Subject* s : openSubjects(*store())) {
-        const qsizetype count = allConcepts(s->sortedTopics()).size();
+        // Counted in the store: a large map is not made into records here.
+        const QList<Topic*>& topics = s->topics();
+        const qsizetype count = topics.isEmpty() ? 0 : store()->count<Concept>(Where::in(QStringLiteral("topic"), topics));
         out << QVariantMap{{QStringLiteral("id"), double(s->persistentID())},
                            {QStringLiteral("name"), s->name()},
-                           {QStringLiteral("countText"), localizedText("%1 concepts").arg(count)},
+                           {QStringLiteral("countText"),
+                            count == 1 ? localizedText("1 concept") : localizedText("%1 concepts").arg(count)},
                            {QStringLiteral("picked"), m_picked.contains(s->persistentID())}};
     }
     return out;
@@ -186,7 +197,23 @@ void SessionSetupModel::setPicked(double subjectID, bool picked) {
 }
 
 bool SessionSetupModel::startSession() {
-    if (!store() || m_picked.isEmpty()) return false;
+    if (!store() || m_picked.isEmpty() || m_starting) return false;
+    if (m_scope != QLatin1String("chosen") && m_pool && !m_pool->rows() && m_pool->reading()) {
+        m_starting = true;
+        emit startingChanged();
+        emit subjectsChanged();
+        return true;
+    }
+    startNow();
+    return true;
+}
+
+void SessionSetupModel::startNow() {
+    if (m_starting) {
+        m_starting = false;
+        emit startingChanged();
+        emit subjectsChanged();
+    }
     SessionComposer::Choices choices;
     choices.minutes = m_minutes;
     choices.goal = m_goal;
@@ -199,14 +226,13 @@ bool SessionSetupModel::startSession() {
     choices.profileName = m_profileName;
     choices.presetConceptIDs = m_presetIDs;
 
-    StudySession* session = SessionComposer::startSession(*store(), choices);
+    StudySession* session = SessionComposer::startSession(*store(), choices, m_pool ? m_pool->rows() : nullptr);
     qCInfo(lcScreensSession) << "session started:" << session->blocks().size() << "blocks over"
                              << session->conceptIDs().size() << "concepts";
     // A failed save is shown and stays pending; the session goes on.
     context()->saveNow();
     state()->setActiveSession(session);
     state()->closeSheet(ScreenSlots::setup);
-    return true;
 }
 
 void SessionSetupModel::cancel() { state()->closeSheet(ScreenSlots::setup); }

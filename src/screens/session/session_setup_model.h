@@ -13,6 +13,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class PoolReader;
+
 class SessionSetupModel : public ScreenModel {
     Q_OBJECT
     QML_ELEMENT
@@ -36,6 +38,8 @@ class SessionSetupModel : public ScreenModel {
     Q_PROPERTY(QStringList modes READ modes WRITE setModes NOTIFY choicesChanged FINAL)
     Q_PROPERTY(QString summaryLine READ summaryLine NOTIFY choicesChanged FINAL)
     Q_PROPERTY(bool canStart READ canStart NOTIFY subjectsChanged FINAL)
+    // Start was pressed and waits for the concepts' figures being read.
+    Q_PROPERTY(bool starting READ starting NOTIFY startingChanged FINAL)
 
 public:
     explicit SessionSetupModel(QObject* parent = nullptr);
@@ -60,13 +64,17 @@ public:
     QStringList modes() const { return m_modes; }
     void setModes(const QStringList& modes);
     QString summaryLine() const;
-    bool canStart() const { return !m_picked.isEmpty(); }
+    bool canStart() const { return !m_picked.isEmpty() && !m_starting; }
+    bool starting() const { return m_starting; }
     QStringList presetConceptIDs() const { return m_presetIDs; }
 
     Q_INVOKABLE void setPicked(double subjectID, bool picked);
     // Builds, saves and opens the session, and closes the sheet; false (and
     // nothing made) while no subject is ticked. A failed save is shown and
-    // kept for the next one; the session starts all the same.
+    // kept for the next one; the session starts all the same. While the
+    // figures of the subjects' concepts are still being read (they are read
+    // in the background from the moment the sheet opens) it starts once they
+    // are there.
     Q_INVOKABLE bool startSession();
     // Closes the sheet; nothing is written.
     Q_INVOKABLE void cancel();
@@ -75,12 +83,14 @@ signals:
     void listsChanged();
     void subjectsChanged();
     void choicesChanged();
+    void startingChanged();
 
 protected:
     void start() override;
 
 private:
     void applyDefaults();
+    void startNow();
 
     QString m_profileName;
     int m_minutes = 0;
@@ -90,4 +100,6 @@ private:
     QString m_energy = QStringLiteral("normal");
     QStringList m_modes;
     QStringList m_presetIDs;
+    bool m_starting = false;
+    PoolReader* m_pool = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "screens/session/session_composer.h"
 
 #include "model/ordering.h"
+#include "screens/session/pool_rows.h"
 #include "planning/planner.h"
 #include "study_ai/frame.h"
 
@@ -184,6 +185,50 @@ private slots:
         c.profileName = QStringLiteral("Deleted");
         QCOMPARE(SessionComposer::startSession(*f->store, c)->profileName(), QStringLiteral("Cram"));
         QCOMPARE(SessionComposer::sessionMix({}, {"juggling"}), QList<BlockType>());
+    }
+
+    // The figures read from the file's rows rank as the records do, for every
+    // scope: priorities of their own and of their topics (an unknown text
+    // counting as auto), cards reviewed or not, answer records, a test.
+    void rowsRankAsTheRecordsDo() {
+        Subject* a = f->subject(QStringLiteral("A"), {6, 5}, 20);
+        Subject* b = f->subject(QStringLiteral("B"), {4}, 10);
+        auto* exam = f->store->insert(new Exam(QStringLiteral("Final"), SessionFixture::kNow.addDays(5)));
+        exam->setSubject(b);
+        a->sortedTopics()[1]->setPriority(Priority::skip);
+        a->sortedTopics()[0]->setExamWeight(0.9);
+        const QList<Concept*> all = SessionFixture::concepts(*a) + SessionFixture::concepts(*b);
+        for (int i = 0; i < all.size(); ++i) {
+            if (i % 3 != 2) SessionFixture::setMastery(*all[i], (i * 7) % 10);
+            for (int k = 0; k < i % 4; ++k) {
+                auto* card = f->store->insert(new Flashcard(QStringLiteral("q"), QStringLiteral("a")));
+                card->setStability(1.5 + i);
+                if (k % 2 == 0) card->setLastReview(SessionFixture::kNow.addDays(-(i + k)));
+                card->setConcept(all[i]);
+            }
+        }
+        all[7]->setPriority(Priority::mustKnow);   // in the skipped topic, studied all the same
+        all[8]->setPriorityRaw(QStringLiteral("someday"));  // read as auto: skipped with its topic
+        all[1]->setPriority(Priority::low);
+        f->store->save();
+
+        const auto rows = PoolRows::read(*f->store, PoolRows::topicsOf({a, b}));
+        QVERIFY(rows);
+        QList<QStringList> fromRows;
+        const QStringList scopes{"urgent", "weak", "new", "all"};
+        for (const QString& scope : scopes)
+            fromRows << SessionFixture::idsOf(
+                SessionComposer::sessionConcepts(*f->store, choices({a, b}, 90, scope), SessionFixture::kNow, &*rows));
+        QVERIFY(!fromRows[0].contains(all[8]->idText()));
+        QVERIFY(fromRows[0].contains(all[7]->idText()));
+
+        // A card changed and not saved: the records alone know the figures now.
+        all[1]->cards().first()->setFront(QStringLiteral("q?"));
+        QVERIFY(!PoolRows::read(*f->store, PoolRows::topicsOf({a, b})));
+        for (int i = 0; i < scopes.size(); ++i)
+            QCOMPARE(SessionFixture::idsOf(SessionComposer::sessionConcepts(*f->store, choices({a, b}, 90, scopes[i]),
+                                                                            SessionFixture::kNow)),
+                     fromRows[i]);
     }
 
     // Urgency reads the next test of the concept's subject; without a topic

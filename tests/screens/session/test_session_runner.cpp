@@ -126,7 +126,8 @@ private slots:
         QCOMPARE(r->progressText(), QStringLiteral("2 of 2 \u00B7 0 left"));
         QVERIFY(!s->endedAt());
 
-        r->composeNextRound();
+        r->composeNextRound();  // once the figures of the concepts are read
+        QTRY_VERIFY(!r->composing());
         QCOMPARE(r->mode(), QStringLiteral("block"));
         QCOMPARE(r->currentBlock()->order(), qint64(2));
         QCOMPARE(s->conceptIDs().size(), 4);
@@ -153,6 +154,7 @@ private slots:
         QCOMPARE(r->mode(), QStringLiteral("report"));
         QVERIFY(s->endedAt());
         r->keepGoing();
+        QTRY_VERIFY(!r->composing());
         QCOMPARE(r->mode(), QStringLiteral("block"));
         QCOMPARE(r->currentBlock(), s->sortedBlocks().first());  // the open block comes first
         QVERIFY(r->paused());

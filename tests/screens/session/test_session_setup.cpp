@@ -115,6 +115,21 @@ private slots:
         QVERIFY(!f->store->hasChanges());
     }
 
+    // Start right after the sheet opened waits for the figures of the
+    // concepts being read in the background, then starts on them.
+    void startWaitsForTheFiguresBeingRead() {
+        auto m = opened();
+        QVERIFY(m->startSession());
+        QVERIFY(m->starting());
+        QVERIFY(!m->canStart());
+        QVERIFY(!m->startSession());  // pressed again meanwhile: still one session
+        QTRY_VERIFY(f->state->activeSession());
+        QVERIFY(!m->starting());
+        QVERIFY(!f->state->isOpen(ScreenSlots::setup));
+        QCOMPARE(f->store->count<StudySession>(), qsizetype(1));
+        QCOMPARE(f->state->activeSession()->conceptIDs().size(), 5);
+    }
+
     // A session the file refuses is shown; it starts all the same and is
     // stored by the next save that succeeds.
     void refusedSaveIsShownAndTheSessionStarts() {
@@ -122,6 +137,7 @@ private slots:
         auto m = opened();
         m->setMinutes(25);
         QVERIFY(m->startSession());
+        QTRY_VERIFY(f->state->activeSession());
         QVERIFY2(f->state->toast().startsWith(QStringLiteral("Couldn't save your changes: ")),
                  qPrintable(f->state->toast()));
         QVERIFY(f->state->activeSession());
