@@ -39,6 +39,9 @@
 #include <memory>
 
 namespace {
+// How long the sheet is open before Start, in milliseconds.
+constexpr int kChoosing = 1000;
+
 // The runner shows its first block once the block's host has made its view.
 bool blockShown(QQuickItem* runner) {
     QQuickItem* host = bench::findItem(runner, QStringLiteral("blockHost"));
@@ -76,13 +79,14 @@ int main(int argc, char** argv) {
     };
     const QList<Kind> kinds{{"Study now", false}, {"Quiz me", true}};
     int kind = 0;
-    QList<double> stretches, shown;
+    QList<double> stretches, shown, started;
     std::unique_ptr<ModelContext> store;
     std::unique_ptr<AppState> state;
     std::unique_ptr<ScreenContext> context;
     std::unique_ptr<SessionSetupModel> setup;
     QQuickItem* runner = nullptr;
     int run = 0;
+    int waited = 0;  // runs whose Start waited for the concepts' figures being read
     qint64 startedAt = 0;
     bool measuring = false;
 
@@ -106,10 +110,15 @@ int main(int argc, char** argv) {
         if (run == 6) {
             std::printf("%s, first start, the screens' QML types loaded: longest stretch %.1f ms, block shown in %.1f ms\n",
                         kinds[kind].name, stretches.takeFirst(), shown.takeFirst());
+            started.takeFirst();
             bench::printSpread("longest GUI-thread stretch", stretches, "goal <= 50 ms");
             bench::printSpread("Start to the first block painted", shown, "goal <= 100 ms");
+            bench::printSpread("  of which Start itself", started, "the session made and saved");
+            std::printf("Start waited for the concepts being read in %d of 6 runs\n", waited);
+            waited = 0;
             stretches.clear();
             shown.clear();
+            started.clear();
             run = 0;
             if (++kind == kinds.size()) {
                 QCoreApplication::quit();
@@ -126,28 +135,33 @@ int main(int argc, char** argv) {
         else state->openSetup();
         setup = std::make_unique<SessionSetupModel>();
         setup->startWith(context.get());
-        QTimer::singleShot(100, &app, [&] {
+        // The sheet is open a while before Start: the student chooses.
+        QTimer::singleShot(kChoosing, &app, [&] {
             gui.restart();
             startedAt = gui.now();
             measuring = true;
+            // The window puts the runner on screen once the session is active.
+            QObject::connect(state.get(), &AppState::activeSessionChanged, &app, [&] {
+                started << (gui.now() - startedAt) / 1e6;
+                QQmlComponent component(&engine, ScreenSlots::url(ScreenSlots::session));
+                QObject* made = component.createWithInitialProperties(
+                    {{QStringLiteral("context"), QVariant::fromValue(context.get())}});
+                runner = qobject_cast<QQuickItem*>(made);
+                if (!runner) {
+                    std::fprintf(stderr, "the session runner did not load: %s\n", qPrintable(component.errorString()));
+                    QCoreApplication::exit(1);
+                    return;
+                }
+                runner->setParentItem(window.contentItem());
+                runner->setSize(window.size());
+                window.update();
+            }, Qt::SingleShotConnection);
             if (!setup->startSession()) {
                 std::fprintf(stderr, "the session did not start\n");
                 QCoreApplication::exit(1);
                 return;
             }
-            // The window puts the runner on screen for the active session.
-            QQmlComponent component(&engine, ScreenSlots::url(ScreenSlots::session));
-            QObject* made = component.createWithInitialProperties(
-                {{QStringLiteral("context"), QVariant::fromValue(context.get())}});
-            runner = qobject_cast<QQuickItem*>(made);
-            if (!runner) {
-                std::fprintf(stderr, "the session runner did not load: %s\n", qPrintable(component.errorString()));
-                QCoreApplication::exit(1);
-                return;
-            }
-            runner->setParentItem(window.contentItem());
-            runner->setSize(window.size());
-            window.update();
+            if (setup->starting()) ++waited;
         });
     };
     QTimer::singleShot(300, &app, [&] { next(); });
