@@ -6,6 +6,7 @@
 #include "rich_text_height.h"
 #include "rich_text_pool.h"
 #include "theme.h"
+#include "visible_area.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -57,10 +58,15 @@ RichTextBridge::~RichTextBridge() {
 void RichTextBridge::componentComplete() {
     m_complete = true;
     reserveHeight();
+    if (m_holder && m_holder->parentItem() && !m_visible) {
+        m_visible = new VisibleArea(m_holder->parentItem());
+        connect(m_visible, &VisibleArea::changed, this, &RichTextBridge::placeView);
+    }
+    placeView();
     if (m_page || !m_holder) return;
     m_pool = RichTextPool::of(qmlEngine(this));
     if (!m_pool) return;
-    if (!m_interactive && !hasVisuals(m_text))
+    if (!m_interactive && !hasVisuals(m_text) && m_text.size() <= kPictureCharacters)
         usePictures();
     else
         usePage();
@@ -114,6 +120,10 @@ void RichTextBridge::attachPage(RichTextPage *page, RichTextPool *pool) {
     m_page = page;
     m_pool = pool;
     page->setClient(this);
+    // A page given back stands at its top.
+    m_scrollsAsked = 0;
+    m_askedTop = 0;
+    setView(0, m_viewHeight);
     if (QQuickItem *view = page->view()) {
         view->setEnabled(m_interactive);
         view->setParentItem(m_holder);
@@ -128,7 +138,7 @@ void RichTextBridge::setText(const QString &text) {
     m_text = text;
     emit textChanged();
     reserveHeight();
-    if (m_pictured && hasVisuals(m_text)) usePage();
+    if (m_pictured && (hasVisuals(m_text) || m_text.size() > kPictureCharacters)) usePage();
     askForPicture();
     renderIfNeeded();
 }
@@ -177,6 +187,56 @@ void RichTextBridge::setHeight(double height) {
     if (height == m_height) return;
     m_height = height;
     emit contentHeightChanged();
+    placeView();
+}
+
+void RichTextBridge::placeView() {
+    const QQuickWindow *window = m_holder ? m_holder->window() : nullptr;
+    const double tallest = std::max(kMaxViewHeight, window ? 2.0 * window->height() : 0.0);
+    if (m_height <= tallest || m_pictured) {
+        if (m_askedTop != 0 && m_ready && m_page) {
+            m_askedTop = 0;
+            ++m_scrollsAsked;
+            m_page->run(QStringLiteral("scrollView(0)"));
+        }
+        setView(m_scrollsAsked > 0 ? m_viewTop : 0, m_height);
+        return;
+    }
+    // The slice holds what shows with as much above as below it, and moves
+    // only once what shows reaches its edge.
+    double top = m_askedTop;
+    const QRectF shown = m_visible ? m_visible->rect() : QRectF();
+    if (!shown.isEmpty() && (shown.top() < top || shown.bottom() > top + tallest))
+        top = shown.center().y() - tallest / 2;
+    top = std::floor(std::clamp(top, 0.0, m_height - tallest));
+    if (top != m_askedTop && m_ready && m_page) {
+        m_askedTop = top;
+        ++m_scrollsAsked;
+        m_page->run(QStringLiteral("scrollView(") + shortest(top) + u')');
+    }
+    setView(m_viewTop, tallest);
+}
+
+void RichTextBridge::pageScrolled(double top, bool asked) {
+    if (asked) {
+        m_scrollsAsked = std::max(0, m_scrollsAsked - 1);
+    } else if (m_scrollsAsked > 0) {
+        return; // the answer to the last request follows
+    } else if (top != m_viewTop) {
+        // The page moved by itself, keeping what shows in place as the text
+        // above it changed height: what holds the view moves as much.
+        if (QQuickItem *flickable = m_visible ? m_visible->flickable() : nullptr)
+            flickable->setProperty("contentY", flickable->property("contentY").toDouble() + top - m_viewTop);
+        m_askedTop = top;
+    }
+    setView(top, m_viewHeight);
+}
+
+void RichTextBridge::setView(double top, double height) {
+    if (top == m_viewTop && height == m_viewHeight) return;
+    m_viewTop = top;
+    m_viewHeight = height;
+    emit viewChanged();
 }
 
 void RichTextBridge::setReady(bool ready) {
@@ -212,9 +272,14 @@ void RichTextBridge::sendColors() {
 void RichTextBridge::pageReady() {
     setReady(true);
     m_shown.reset();
+    // A page that loaded (again) stands at its top.
+    m_scrollsAsked = 0;
+    m_askedTop = 0;
+    setView(0, m_viewHeight);
     sendColors();
     m_page->run(widthScript(m_width));
     renderIfNeeded();
+    placeView();
 }
 
 void RichTextBridge::pageLoading() {
