@@ -441,6 +441,8 @@ public:
         m_timer.start();
     }
     double longest() const { return m_longest; }
+    // Starts over: the longest from now on.
+    void restart() { m_longest = 0; }
 
 private:
     QTimer m_timer;
@@ -485,6 +487,9 @@ void longDocuments(Bench &bench) {
         auto *bridge = view->findChild<RichTextBridge *>(QStringLiteral("bridge"));
         const bool shown = waitFor([&] { return bridge ? bridge->drawn() : madeBlocks(native) > 0; }, 120000);
         const double openMs = clock.nsecsElapsed() / 1e6;
+        idle(300);
+        const double opening = stretches.longest();
+        stretches.restart();
         const double height = scroller->property("contentHeight").toDouble();
         int mostBlocks = madeBlocks(native);
         for (int step = 1; step <= 20; ++step) {
@@ -492,12 +497,12 @@ void longDocuments(Bench &bench) {
             idle(150);
             mostBlocks = std::max(mostBlocks, madeBlocks(native));
         }
-        const double longest = stretches.longest();
+        const double scrolling = stretches.longest();
         idle(1000);
         const Memory after = windowMemory();
-        std::printf("  %-26s shown %s after %7.1f ms, longest GUI-thread stretch %6.1f ms (goal < 100), "
-                    "memory +%6.1f MB (goal < 150), content %6.0fk points",
-                    document.name, shown ? "" : "NOT", openMs, longest, after.resident - before.resident,
+        std::printf("  %-26s shown %s after %7.1f ms; longest GUI-thread stretch opening %6.1f ms, scrolling %6.1f ms "
+                    "(goal < 100); memory +%6.1f MB (goal < 150); content %6.0fk points",
+                    document.name, shown ? "" : "NOT", openMs, opening, scrolling, after.resident - before.resident,
                     height / 1000);
         if (native) std::printf(", at most %d blocks made", mostBlocks);
         std::printf("\n");

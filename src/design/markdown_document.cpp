@@ -4,6 +4,7 @@
 #include "theme.h"
 #include "visible_area.h"
 
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QFutureWatcher>
 #include <QQuickWindow>
@@ -51,6 +52,41 @@ double linesFor(qsizetype characters, double width, const Metrics &m) {
 }
 
 } // namespace
+
+// The heights blocks are taken to have before they are drawn, from the
+// metrics of their fonts (read on the GUI thread; estimating needs no font
+// and runs on any thread).
+struct MarkdownDocument::Estimator {
+    double width = 600;
+    Metrics body, code, cell;
+    Metrics headings[3];
+
+    double operator()(const MarkdownBlock &block) const {
+        using K = MarkdownBlock::Kind;
+        switch (block.kind) {
+        case K::Heading: {
+            const Metrics &m = headings[std::clamp(block.level, 1, 3) - 1];
+            return linesFor(block.text.size(), width, m) * m.line + kHeadingPadding;
+        }
+        case K::Code: {
+            double lines = 0;
+            for (const QStringView line : QStringView(block.text).split(u'\n'))
+                lines += linesFor(line.size(), width - kCodePadding, code);
+            return lines * code.line + kCodePadding;
+        }
+        case K::Table: {
+            const double rows = double(block.rows.size());
+            return rows * cell.line + std::max(0.0, rows - 1) * kRowSpacing + kTablePadding;
+        }
+        case K::Task:
+        case K::Bullet:
+        case K::Numbered: return linesFor(block.text.size(), width - block.indent - kMarkerWidth, body) * body.line;
+        case K::Quote: return linesFor(block.text.size(), width - kQuoteIndent, body) * body.line;
+        case K::Paragraph: break;
+        }
+        return linesFor(block.text.size(), width, body) * body.line;
+    }
+};
 
 // ---- the shown blocks --------------------------------------------------------------------------
 
@@ -182,72 +218,64 @@ void MarkdownDocument::setReady(bool ready) {
 
 void MarkdownDocument::split() {
     const int number = ++m_splits;
+    const Estimator estimate = estimator();
+    const auto splitText = [estimate](const QString &text) {
+        Split split{boundedBlocks(markdownBlocks(text)), {}};
+        split.heights.reserve(size_t(split.blocks.size()));
+        for (const MarkdownBlock &block : std::as_const(split.blocks))
+            split.heights.push_back(estimate(block));
+        return split;
+    };
     if (m_text.size() <= kSplitAtOnce) {
-        adopt(boundedBlocks(markdownBlocks(m_text)));
+        adopt(splitText(m_text));
         setReady(true);
         return;
     }
     // A long text: what showed goes, and the blocks come from a worker.
     adopt({});
     setReady(false);
-    auto *watcher = new QFutureWatcher<QList<MarkdownBlock>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, number] {
+    auto *watcher = new QFutureWatcher<Split>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, number, width = estimate.width] {
         watcher->deleteLater();
         if (number != m_splits) return;  // another text came meanwhile
         adopt(watcher->result());
+        // The width changed while the text was split: the estimates follow it.
+        if (estimator().width != width) estimateAll();
         setReady(true);
     });
-    watcher->setFuture(QtConcurrent::run([text = m_text] { return boundedBlocks(markdownBlocks(text)); }));
+    watcher->setFuture(QtConcurrent::run(splitText, m_text));
 }
 
-void MarkdownDocument::adopt(QList<MarkdownBlock> blocks) {
+void MarkdownDocument::adopt(Split split) {
     m_shown->clear();
-    const bool countChanged = blocks.size() != m_blocks.size();
-    m_blocks = std::move(blocks);
+    const bool countChanged = split.blocks.size() != m_blocks.size();
+    m_blocks = std::move(split.blocks);
+    m_heights = std::move(split.heights);
     m_maps.clear();
     m_measured.assign(size_t(m_blocks.size()), false);
-    m_heights.assign(size_t(m_blocks.size()), 0);
     m_firstVisible = 0;
     m_shiftAbove = 0;
-    estimateAll();
+    m_laidOut = false;
+    reportHeight();
     if (countChanged) emit blockCountChanged();
     polish();
 }
 
-double MarkdownDocument::estimate(const MarkdownBlock &block) const {
-    using K = MarkdownBlock::Kind;
-    const double w = width() > 0 ? width() : 600;
-    const double px = m_size * m_scale;
-    switch (block.kind) {
-    case K::Heading: {
-        const Metrics m = metricsAt(MarkdownSupport::headingSize(block.level) * m_scale);
-        return linesFor(block.text.size(), w, m) * m.line + kHeadingPadding;
-    }
-    case K::Code: {
-        const Metrics m = metricsAt(kCodeSize * m_scale);
-        double lines = 0;
-        for (const QStringView line : QStringView(block.text).split(u'\n'))
-            lines += linesFor(line.size(), w - kCodePadding, m);
-        return lines * m.line + kCodePadding;
-    }
-    case K::Table: {
-        const Metrics m = metricsAt((m_size - 1) * m_scale);
-        const double rows = double(block.rows.size());
-        return rows * m.line + std::max(0.0, rows - 1) * kRowSpacing + kTablePadding;
-    }
-    case K::Task:
-    case K::Bullet:
-    case K::Numbered:
-        return linesFor(block.text.size(), w - block.indent - kMarkerWidth, metricsAt(px)) * metricsAt(px).line;
-    case K::Quote:
-        return linesFor(block.text.size(), w - kQuoteIndent, metricsAt(px)) * metricsAt(px).line;
-    case K::Paragraph:
-        break;
-    }
-    return linesFor(block.text.size(), w, metricsAt(px)) * metricsAt(px).line;
+MarkdownDocument::Estimator MarkdownDocument::estimator() const {
+    Estimator e;
+    e.width = width() > 0 ? width() : 600;
+    e.body = metricsAt(m_size * m_scale);
+    e.code = metricsAt(kCodeSize * m_scale);
+    e.cell = metricsAt((m_size - 1) * m_scale);
+    for (int level = 1; level <= 3; ++level)
+        e.headings[level - 1] = metricsAt(MarkdownSupport::headingSize(level) * m_scale);
+    return e;
 }
 
+double MarkdownDocument::estimate(const MarkdownBlock &block) const { return estimator()(block); }
+
 void MarkdownDocument::estimateAll() {
+    const Estimator estimate = estimator();
     for (qsizetype i = 0; i < m_blocks.size(); ++i)
         if (!m_measured[size_t(i)]) m_heights[size_t(i)] = estimate(m_blocks[i]);
     m_laidOut = false;
@@ -331,12 +359,35 @@ void MarkdownDocument::updatePolish() {
         return qsizetype(std::max<ptrdiff_t>(0, (it - m_tops.begin()) - 1));
     };
     m_firstVisible = blockAt(area.top());
-    const qsizetype first = blockAt(area.top() - margin);
-    const qsizetype last = blockAt(area.bottom() + margin);
-    m_shown->show(first, last + 1);
+    const qsizetype visibleEnd = blockAt(area.bottom()) + 1;
+    const qsizetype wantedFirst = blockAt(area.top() - margin);
+    const qsizetype wantedEnd = blockAt(area.bottom() + margin) + 1;
+
+    // What shows is made at once, with the blocks made before that are still
+    // wanted; the blocks around it follow a few at a time, a frame each, so
+    // that no frame waits long for blocks nobody sees yet.
+    qsizetype first = std::clamp(m_shown->first(), wantedFirst, m_firstVisible);
+    qsizetype end = std::clamp(m_shown->end(), visibleEnd, wantedEnd);
+    if (m_shown->end() <= wantedFirst || m_shown->first() >= wantedEnd) {
+        first = m_firstVisible;
+        end = visibleEnd;
+    }
+    m_shown->show(first, end);
+    QElapsedTimer spent;
+    spent.start();
+    while ((first > wantedFirst || end < wantedEnd) && spent.elapsed() < kGrowthMs) {
+        if (end < wantedEnd) ++end;
+        else --first;
+        m_shown->show(first, end);
+    }
+    if (first > wantedFirst || end < wantedEnd)
+        QMetaObject::invokeMethod(this, &QQuickItem::polish, Qt::QueuedConnection);
+
     // Texts of blocks far from the screen are not kept.
-    if (m_maps.size() > 4 * (last + 1 - first) + 64)
-        m_maps.removeIf([first, last](const auto &entry) { return entry.key() < first || entry.key() > last; });
+    if (m_maps.size() > 4 * (wantedEnd - wantedFirst) + 64)
+        m_maps.removeIf([wantedFirst, wantedEnd](const auto &entry) {
+            return entry.key() < wantedFirst || entry.key() >= wantedEnd;
+        });
 }
 
 void MarkdownDocument::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) {

@@ -76,8 +76,10 @@ public:
     static constexpr double kSpacing = 8;
     // Texts up to this long are split at once; longer ones on a worker thread.
     static constexpr qsizetype kSplitAtOnce = 64 * 1024;
-    // Blocks are made this far beyond the visible part, at the least.
+    // Blocks are made this far beyond the visible part, at the least, for
+    // about this long a frame once what shows is made.
     static constexpr double kMinimumMargin = 300;
+    static constexpr qint64 kGrowthMs = 6;
 
     explicit MarkdownDocument(QQuickItem *parent = nullptr);
     ~MarkdownDocument() override;
@@ -118,9 +120,16 @@ protected:
     void updatePolish() override;
 
 private:
+    struct Estimator;
+    // The blocks of a text with the heights they are estimated to take.
+    struct Split {
+        QList<MarkdownBlock> blocks;
+        std::vector<double> heights;
+    };
+    Estimator estimator() const;
     void split();
     void resize();
-    void adopt(QList<MarkdownBlock> blocks);
+    void adopt(Split split);
     void setReady(bool ready);
     void estimateAll();
     void layOut() const;

@@ -30,6 +30,57 @@ constexpr double kHeightPadding = 2;
 } // namespace
 
 namespace {
+
+// The JSON escape of a UTF-16 unit of a text (quotes, backslashes and
+// control characters, as QJsonDocument escapes them; a surrogate without its
+// pair as a \u escape), or none when it is written as it is.
+constexpr qsizetype kUnicodeEscape = 6;
+qsizetype escapedLength(const QChar *data, qsizetype size, qsizetype i) {
+    const char16_t c = data[i].unicode();
+    if (c >= 0x20 && c != u'"' && c != u'\\' && !QChar::isSurrogate(c)) return 1;
+    switch (c) {
+    case u'"': case u'\\': case u'\b': case u'\f': case u'\n': case u'\r': case u'\t': return 2;
+    default: break;
+    }
+    if (QChar::isHighSurrogate(c) && i + 1 < size && data[i + 1].isLowSurrogate()) return 1;
+    if (QChar::isLowSurrogate(c) && i > 0 && data[i - 1].isHighSurrogate()) return 1;
+    return kUnicodeEscape;
+}
+
+// `text` as a JSON string with its quotes, between `head` and `tail`, in two
+// passes over the text and one allocation: a text of megabytes takes a few
+// milliseconds.
+QString jsonString(QStringView head, const QString &text, QStringView tail) {
+    static const char16_t hex[] = u"0123456789abcdef";
+    const QChar *data = text.constData();
+    const qsizetype size = text.size();
+    qsizetype length = head.size() + 2 + tail.size();
+    for (qsizetype i = 0; i < size; ++i)
+        length += escapedLength(data, size, i);
+    QString out(length, Qt::Uninitialized);
+    char16_t *to = reinterpret_cast<char16_t *>(out.data());
+    to = std::copy(head.utf16(), head.utf16() + head.size(), to);
+    *to++ = u'"';
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        switch (escapedLength(data, size, i)) {
+        case 1:
+            *to++ = c;
+            break;
+        case 2:
+            *to++ = u'\\';
+            *to++ = c == u'\b' ? u'b' : c == u'\f' ? u'f' : c == u'\n' ? u'n' : c == u'\r' ? u'r' : c == u'\t' ? u't' : c;
+            break;
+        default:
+            for (const char16_t e : {char16_t(u'\\'), char16_t(u'u'), hex[c >> 12], hex[(c >> 8) & 0xF], hex[(c >> 4) & 0xF], hex[c & 0xF]})
+                *to++ = e;
+        }
+    }
+    *to++ = u'"';
+    std::copy(tail.utf16(), tail.utf16() + tail.size(), to);
+    return out;
+}
+
 // Diagrams and plots are drawn after the text: their views show the page itself.
 bool hasVisuals(const QString &text) {
     return text.contains(QStringLiteral("```mermaid")) || text.contains(QStringLiteral("```plot"));
@@ -317,9 +368,7 @@ void RichTextBridge::pageFailed(const QString &reason) {
 }
 
 QString RichTextBridge::renderScript(const QString &text, double px) {
-    QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    if (json.isEmpty()) json = "[\"\"]";
-    return QStringLiteral("render(") + QString::fromUtf8(json) + QStringLiteral("[0], ") + shortest(px) + u')';
+    return jsonString(u"render([", text, QString(QStringLiteral("][0], ") + shortest(px) + u')'));
 }
 
 QString RichTextBridge::widthScript(double width) { return QStringLiteral("setWidth(") + shortest(width) + u')'; }

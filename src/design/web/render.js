@@ -268,19 +268,22 @@
     const PART_SIZE = 16 * 1024;
     let partObserver = null;
 
+    // The parts are slices of the text (the text is walked line by line, not copied line by line).
     function splitIntoParts(text) {
         const parts = [];
-        let lines = [], length = 0, fence = null, displayMaths = false;
-        for (const line of text.split("\n")) {
-            const trimmed = line.trim();
-            if (trimmed === "" && fence === null && !displayMaths && length >= PART_SIZE) {
-                parts.push(lines.join("\n"));
-                lines = [];
-                length = 0;
+        let start = 0, fence = null, displayMaths = false;
+        for (let at = 0; at <= text.length;) {
+            let end = text.indexOf("\n", at);
+            if (end < 0) end = text.length;
+            const trimmed = text.slice(at, end).trim();
+            const next = end + 1;
+            if (trimmed === "" && fence === null && !displayMaths && at - start >= PART_SIZE) {
+                parts.push(text.slice(start, at > start ? at - 1 : at));
+                start = next;
+                at = next;
                 continue;
             }
-            lines.push(line);
-            length += line.length + 1;
+            at = next;
             const opening = /^(`{3,}|~{3,})/.exec(trimmed);
             if (fence !== null) {
                 if (opening && opening[1][0] === fence) fence = null;
@@ -292,7 +295,7 @@
                 else if (displayMaths && /\\\]$/.test(trimmed)) displayMaths = false;
             }
         }
-        if (lines.length) parts.push(lines.join("\n"));
+        if (start < text.length) parts.push(text.slice(start));
         return parts;
     }
 

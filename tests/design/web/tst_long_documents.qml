@@ -7,8 +7,9 @@ import Tolvi.Design
 // view as the document viewer shows them. Only the blocks around what shows
 // are made (natively), the web view stays a few screens high and follows
 // the scrolling, the text below and above the screen keeps its place, and the
-// process with its web engine grows by less than 150 MB for each.
-// processMemory comes from the runner.
+// process with its web engine grows by less than 150 MB for each (measured
+// once the web engine runs: its start is not the document's).
+// processMemory and richTextPool come from the runner.
 // qmllint disable unqualified
 TestCase {
     id: testCase
@@ -60,6 +61,13 @@ TestCase {
         return parts.join("")
     }
 
+    // The memory before a document opens, with a loaded page waiting.
+    function memoryBefore() {
+        tryVerify(() => richTextPool.readySpares > 0, 30000, "a page is loaded")
+        wait(200)
+        return processMemory.residentMegabytes()
+    }
+
     function documentOf(view) {
         return findChild(view, "document")
     }
@@ -86,7 +94,7 @@ TestCase {
     }
 
     function test_nativeDocument() {
-        const before = processMemory.residentMegabytes()
+        const before = memoryBefore()
         const scroller = createTemporaryObject(scrollerComponent, testCase)
         scroller.view.text = studyDocument(2, false)
         compare(scroller.view.web, false)
@@ -116,7 +124,7 @@ TestCase {
     }
 
     function test_webDocument() {
-        const before = processMemory.residentMegabytes()
+        const before = memoryBefore()
         const scroller = createTemporaryObject(scrollerComponent, testCase)
         scroller.view.text = studyDocument(2, true)
         compare(scroller.view.web, true)
@@ -155,7 +163,7 @@ TestCase {
     }
 
     function test_lineWithoutSpaces(data) {
-        const before = processMemory.residentMegabytes()
+        const before = memoryBefore()
         const scroller = createTemporaryObject(scrollerComponent, testCase)
         scroller.view.text = data.text
         if (data.web) {
