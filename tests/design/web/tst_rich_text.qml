@@ -459,7 +459,7 @@ TestCase {
     }
 
     function test_picturesOutliveTheirWindow(data) {
-        const first = optionWindowComponent.createObject(testCase)
+        const first = createTemporaryObject(optionWindowComponent, testCase)
         first.view.text = "First, " + data.tag + ": $\\frac{1}{x}$"
         if (data.delay < 0)
             drawn(first.view)
@@ -477,8 +477,6 @@ TestCase {
         verify(bridgeOf(next.view).pictured, "a picture")
         compare(richTextPool.pagesMade, made, "no page of its own")
         verify(inkOf(next.contentItem, next.view) > 10, "the picture shows the text")
-        if (data.hide)
-            first.destroy()
     }
 
     // A diagram one page drew is handed to the next page that shows it,
