@@ -318,23 +318,28 @@ SubjectDTO decode(const QByteArray& data) {
 
 QStringList bringIntoRange(SubjectDTO& dto) {
     // A name from a file is cut where the program's own fields stop taking
-    // characters: a name of megabytes would hold up every list that shows it.
-    qsizetype cut = 0;
-    const auto fit = [&cut](QString& text) {
-        if (text.size() <= kMaxNameCharacters) return;
-        const QString start = firstCharacters(text, kMaxNameCharacters);
+    // characters (a key point where a line field does): a name of megabytes
+    // would hold up every list that shows it.
+    qsizetype names = 0, points = 0;
+    const auto fit = [](QString& text, qsizetype limit, qsizetype& cut) {
+        if (text.size() <= limit) return;
+        const QString start = firstCharacters(text, limit);
         if (start.size() == text.size()) return;
         text = start;
         ++cut;
     };
-    for (QString* text : {&dto.name, &dto.language, &dto.term, &dto.courseCode}) fit(*text);
+    const auto fitName = [&](QString& text) { fit(text, kMaxNameCharacters, names); };
+    for (QString* text : {&dto.name, &dto.language, &dto.term, &dto.courseCode}) fitName(*text);
     for (ExamDTO& e : dto.exams)
-        for (QString* text : {&e.title, &e.passRule, &e.allowedAids}) fit(*text);
+        for (QString* text : {&e.title, &e.passRule, &e.allowedAids}) fitName(*text);
     for (TopicDTO& t : dto.topics) {
-        fit(t.name);
-        for (ConceptDTO& c : t.concepts) fit(c.name);
+        fitName(t.name);
+        for (ConceptDTO& c : t.concepts) {
+            fitName(c.name);
+            for (QString& point : c.keyPoints) fit(point, kMaxLineCharacters, points);
+        }
     }
-    for (DocDTO& d : dto.docs) fit(d.title);
+    for (DocDTO& d : dto.docs) fitName(d.title);
 
     // A scale of zero or less would divide grades by nothing; such a file gets the default scale.
     if (!(dto.gradeScaleMax > 0)) dto.gradeScaleMax = Subject().gradeScaleMax();
@@ -355,13 +360,20 @@ QStringList bringIntoRange(SubjectDTO& dto) {
     for (DocDTO& d : dto.docs) d.kind = Enums::rawValue(readGeneratedKind(d.kind));
 
     QStringList notes;
-    if (cut == 1)
+    if (names == 1)
         notes << localizedText("A name or title in this subject file was longer than %1 characters; it was cut to fit.")
                      .arg(kMaxNameCharacters);
-    else if (cut > 1)
+    else if (names > 1)
         notes << localizedText("%1 names or titles in this subject file were longer than %2 characters; they were cut to fit.")
-                     .arg(cut)
+                     .arg(names)
                      .arg(kMaxNameCharacters);
+    if (points == 1)
+        notes << localizedText("A key point in this subject file was longer than %1 characters; it was cut to fit.")
+                     .arg(kMaxLineCharacters);
+    else if (points > 1)
+        notes << localizedText("%1 key points in this subject file were longer than %2 characters; they were cut to fit.")
+                     .arg(points)
+                     .arg(kMaxLineCharacters);
     return notes;
 }
 

@@ -108,7 +108,8 @@ SubjectDTO decode(const QByteArray& data);
 // Brings the values that would upset the program into range: grade scale
 // positive, grades within the scale, no negative weights or durations, unknown
 // test types, priorities and document kinds read as the records' fallbacks,
-// and names, titles and other one-line fields cut to kMaxNameCharacters.
+// and names, titles and other one-line fields cut to kMaxNameCharacters (key
+// points to kMaxLineCharacters).
 // Returns what the student is told about it (a cut name), in the program's words.
 QStringList bringIntoRange(SubjectDTO& dto);
 

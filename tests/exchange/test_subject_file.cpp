@@ -349,9 +349,9 @@ private slots:
         QCOMPARE(w->exams()[0]->realGrade(), std::optional<double>(12.0));
     }
 
-    // Names and titles longer than the program takes are cut to its limit,
-    // whole characters only, and the student is told; the long texts that are
-    // not names (a document, a summary) arrive whole.
+    // Names, titles and key points longer than the program takes are cut to
+    // its limits, whole characters only, and the student is told; the long
+    // texts that are not one line (a document, a summary) arrive whole.
     void overlongNamesAreCutWithANote() {
         QByteArray file = fixture(QStringLiteral("biology.personal.tolvistudy.json"));
         const QString hugeName = QStringLiteral("Bio\u0301").repeated(5 * 1024 * 1024 / 4);
@@ -363,6 +363,7 @@ private slots:
         replace("\"name\": \"Biology 101\"", QStringLiteral("\"name\": \"%1\"").arg(hugeName));
         replace("\"title\": \"Midterm\"", QStringLiteral("\"title\": \"%1\"").arg(QString(201, QLatin1Char('t'))));
         replace("\"summary\": \"What cells are made of\"", QStringLiteral("\"summary\": \"%1\"").arg(longSummary));
+        replace("\"double helix\"", QStringLiteral("\"%1\"").arg(QString(3000, QLatin1Char('h'))));
         auto c = openStore(QStringLiteral("long-names.store"));
         QStringList notes;
         Subject* s = SubjectFile::importSubject(file, *c, &notes);
@@ -372,8 +373,11 @@ private slots:
         QCOMPARE(s->exams()[0]->title(), QString(kMaxNameCharacters, QLatin1Char('t')));
         QCOMPARE(s->sortedTopics()[1]->summary(), longSummary);
         QCOMPARE(s->sortedTopics()[1]->name(), QStringLiteral("Cells"));
-        QCOMPARE(notes, QStringList{QStringLiteral("2 names or titles in this subject file were longer than 200 "
-                                                   "characters; they were cut to fit.")});
+        QCOMPARE(s->sortedTopics()[0]->sortedConcepts()[0]->keyPoints(), QStringList{QString(kMaxLineCharacters, QLatin1Char('h'))});
+        QCOMPARE(notes, (QStringList{QStringLiteral("2 names or titles in this subject file were longer than 200 "
+                                                    "characters; they were cut to fit."),
+                                     QStringLiteral("A key point in this subject file was longer than 2000 "
+                                                    "characters; it was cut to fit.")}));
         // A name of exactly the limit is kept, with no note.
         notes.clear();
         QByteArray fits = fixture(QStringLiteral("biology.personal.tolvistudy.json"));
