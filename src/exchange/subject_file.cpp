@@ -360,20 +360,16 @@ QStringList bringIntoRange(SubjectDTO& dto) {
     for (DocDTO& d : dto.docs) d.kind = Enums::rawValue(readGeneratedKind(d.kind));
 
     QStringList notes;
-    if (names == 1)
-        notes << localizedText("A name or title in this subject file was longer than %1 characters; it was cut to fit.")
-                     .arg(kMaxNameCharacters);
-    else if (names > 1)
-        notes << localizedText("%1 names or titles in this subject file were longer than %2 characters; they were cut to fit.")
-                     .arg(names)
-                     .arg(kMaxNameCharacters);
-    if (points == 1)
-        notes << localizedText("A key point in this subject file was longer than %1 characters; it was cut to fit.")
-                     .arg(kMaxLineCharacters);
-    else if (points > 1)
-        notes << localizedText("%1 key points in this subject file were longer than %2 characters; they were cut to fit.")
-                     .arg(points)
-                     .arg(kMaxLineCharacters);
+    const auto tell = [&notes](qsizetype count, const char* one, const char* many, qsizetype limit) {
+        if (count == 1) notes << localizedText(one).arg(limit);
+        if (count > 1) notes << localizedText(many).arg(count).arg(limit);
+    };
+    tell(names, QT_TRID_NOOP("A name or title in this subject file was longer than %1 characters; it was cut to fit."),
+         QT_TRID_NOOP("%1 names or titles in this subject file were longer than %2 characters; they were cut to fit."),
+         kMaxNameCharacters);
+    tell(points, QT_TRID_NOOP("A key point in this subject file was longer than %1 characters; it was cut to fit."),
+         QT_TRID_NOOP("%1 key points in this subject file were longer than %2 characters; they were cut to fit."),
+         kMaxLineCharacters);
     return notes;
 }
 
