@@ -151,6 +151,9 @@ private slots:
         QTest::newRow("empty text, whole size") << QString() << 13.0 << QStringLiteral("render([\"\"][0], 13)");
         QTest::newRow("line and paragraph separators")
             << QStringLiteral("a\u2028b") << 14.0 << QStringLiteral("render([\"a\u2028b\"][0], 14)");
+        QTest::newRow("control character, emoji, lone surrogate")
+            << QString(QStringLiteral("\x01 \U0001F600 ") + QChar(0xD800)) << 14.0
+            << QStringLiteral("render([\"\\u0001 \U0001F600 \\ud800\"][0], 14)");
     }
     void renderScriptCarriesTextAsJson() {
         QFETCH(QString, text);

@@ -21,8 +21,8 @@ TestCase {
         QuestionCard { x: 32; y: 28; width: Math.min(780, parent.width - 64) }
     }
 
-    // One window for every picture: the pages that draw rich text live in
-    // the window they first drew for, as in the program's one window.
+    // One window for every picture, as in the program's one window: the
+    // pictures of formulas come quicker from a page that stays in one place.
     property Window pictureWindow: null
 
     function initTestCase() { BlockFixtures.installGrader() }
