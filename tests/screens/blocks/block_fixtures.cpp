@@ -7,6 +7,7 @@
 #include "model/study_session.h"
 #include "screens/blocks/answer_records.h"
 #include "study_ai/grading.h"
+#include "study_ai/recall_check.h"
 
 #include <QCoro/QCoroSignal>
 #include <QJsonArray>
@@ -106,16 +107,25 @@ FakeGrader::~FakeGrader() { StudyAI::setAIAccess(nullptr); }
 void FakeGrader::release() { emit released(); }
 
 QCoro::Task<AIResponse> FakeGrader::run(AIRequest request) {
-    const StudyAI::JSONAnswer answer = co_await runJSON(std::move(request));
+    const bool freeText = !request.schema;
+    StudyAI::JSONAnswer answer = co_await runJSON(std::move(request));
+    if (freeText) answer.response.text = textAnswer;
     co_return answer.response;
 }
 
 QCoro::Task<StudyAI::JSONAnswer> FakeGrader::runJSON(AIRequest request) {
     ++requests;
+    asked << request;
     ++running;
     mostAtOnce = std::max(mostAtOnce, running);
-    if (hold) co_await qCoro(this, &FakeGrader::released);
+    if (hold) {
+        // A cancelled request stops waiting, as the router's does.
+        const QMetaObject::Connection stop = request.cancel.onCancel(this, [this] { emit released(); });
+        co_await qCoro(this, &FakeGrader::released);
+        disconnect(stop);
+    }
     --running;
+    if (request.cancel.isCancelled()) throw AIError::cancelled();
     if (failures > 0) {
         --failures;
         throw AIError::process(QStringLiteral("The grader is away."));
@@ -134,7 +144,9 @@ QCoro::Task<StudyAI::JSONAnswer> FakeGrader::runJSON(AIRequest request) {
                                                                    : QStringLiteral("Say **why** it holds.")}};
     };
     QJsonObject json;
-    if (request.schema && *request.schema == StudyAI::batchGradeSchema()) {
+    if (request.schema && *request.schema == StudyAI::recallSchema()) {
+        json = recallAnswer;
+    } else if (request.schema && *request.schema == StudyAI::batchGradeSchema()) {
         QJsonArray results;
         static const QRegularExpression number(QStringLiteral("(?:^|\\n)#(\\d+) \\("));
         auto it = number.globalMatch(request.prompt);

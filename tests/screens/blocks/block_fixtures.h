@@ -1,14 +1,16 @@
 #pragma once
-// What the block views' tests start from: a study session with a quiz,
-// practice-exam, review or pause block in a store, questions of every type
-// (with maths in prompts and options), and a stand-in grader for the AI
-// layer that gives full or set points, fails on request, and can hold its
-// answers until the test lets them go.
+// What the block views' tests start from: a study session with a block of
+// any type in a store, questions of every type (with maths in prompts and
+// options), and a stand-in for the AI layer that grades with full or set
+// points, answers a recall check and free text as the test sets them, fails
+// on request, and can hold its answers until the test lets them go.
 #include "study_ai/ai_access.h"
 
 #include "model/enums.h"
 #include "shell/screen_context.h"
 
+#include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -54,6 +56,11 @@ public:
     int omit = 0;
     // The share of each marking point awarded.
     double share = 1;
+    // The answer to a recall check, and to a request for free text.
+    QJsonObject recallAnswer;
+    QString textAnswer = QStringLiteral("A short answer.");
+    // Every request, in the order asked.
+    QList<AIRequest> asked;
     // Where the grader writes a usage row for each answer it gives (none: no row).
     ModelContext* usageStore = nullptr;
     // Requests so far, and how many answers each batch request held.
