@@ -11,13 +11,13 @@ Item {
     property string text
 
     // The room the bubble leaves on its other side.
-    readonly property real gap: student ? 80 : 40
-    readonly property real maxWidth: width - gap
-    readonly property bool plain: student || streaming
+    readonly property real gap: bubble.student ? 80 : 40
+    readonly property real maxWidth: bubble.width - bubble.gap
+    readonly property bool plain: bubble.student || bubble.streaming
 
     implicitHeight: body.height + 24
     Accessible.role: Accessible.StaticText
-    Accessible.name: (student ? qsTrId("You") : qsTrId("Tutor")) + ": " + text
+    Accessible.name: (bubble.student ? qsTrId("You") : qsTrId("Tutor")) + ": " + bubble.text
 
     Rectangle {
         id: fill

@@ -13,13 +13,14 @@ TLInputChrome {
     signal submitted()
 
     readonly property real lineHeight: metrics.height
-    readonly property real padding: 9
+    readonly property real inset: 9
 
     minHeight: 38
     implicitHeight: Math.max(Theme.scale.len(38),
-                             Math.min(5 * lineHeight, Math.max(lineHeight, area.contentHeight)) + 2 * padding)
+                             Math.min(5 * field.lineHeight, Math.max(field.lineHeight, area.contentHeight))
+                             + 2 * field.inset)
     alignTop: true
-    Accessible.name: placeholderText
+    Accessible.name: field.placeholderText
 
     FontMetrics {
         id: metrics
@@ -28,9 +29,9 @@ TLInputChrome {
 
     Flickable {
         id: scroller
-        y: field.padding
+        y: field.inset
         width: parent.width
-        height: field.height - 2 * field.padding
+        height: field.height - 2 * field.inset
         contentWidth: width
         contentHeight: area.contentHeight
         boundsBehavior: Flickable.StopAtBounds

@@ -21,6 +21,8 @@ Item {
         context: view.context
         blockID: view.blockID
         onDone: view.done()
+        // At the end "Continue" takes the keys.
+        onQueueChanged: if (vm.loaded && !vm.hasCard) endContinue.forceActiveFocus()
     }
 
     Shortcut {
@@ -116,15 +118,12 @@ Item {
                         color: Theme.line
                         visible: vm.flipped
                     }
-                    Loader {
+                    MarkdownView {
                         objectName: "cardBack"
                         width: parent.width
-                        active: vm.flipped
-                        visible: active
-                        sourceComponent: MarkdownView {
-                            text: vm.back
-                            size: 16
-                        }
+                        visible: vm.flipped
+                        text: vm.flipped ? vm.back : ""
+                        size: 16
                     }
                 }
             }
@@ -172,26 +171,11 @@ Item {
                             kind: modelData.primary ? TLButton.Primary : TLButton.Secondary
                             text: modelData.label
                             onClicked: vm.rate(modelData.value)
-                            contentItem: Item {
-                                implicitWidth: ratingRow.implicitWidth
-                                implicitHeight: ratingRow.implicitHeight
-                                Row {
-                                    id: ratingRow
-                                    anchors.centerIn: parent
-                                    spacing: 8
-                                    TLText {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        text: ratingButton.text
-                                        size: 15
-                                        weight: Font.Medium
-                                        color: ratingButton.foreground
-                                    }
-                                    KeyCap {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        keys: ratingButton.modelData.key
-                                        colored: ratingButton.modelData.primary
-                                    }
-                                }
+                            contentItem: RatingButtonLabel {
+                                text: ratingButton.text
+                                keys: ratingButton.modelData.key
+                                colored: ratingButton.modelData.primary
+                                color: ratingButton.foreground
                             }
                         }
                     }
@@ -207,6 +191,7 @@ Item {
                 message: vm.endMessage
             }
             TLButton {
+                id: endContinue
                 objectName: "cardsContinue"
                 visible: vm.loaded && !vm.hasCard
                 kind: TLButton.Primary

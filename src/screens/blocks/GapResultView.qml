@@ -66,24 +66,29 @@ Column {
                 required property var modelData
                 width: result.width
                 spacing: 3
-                TLText {
+                // The claim struck through in the danger colour: the struck
+                // text in that colour under the same text in secondary ink.
+                Item {
                     width: parent.width
-                    wrapMode: Text.Wrap
-                    text: wrongEntry.modelData.claim
-                    size: 14
-                    scaledForm: true
-                    color: Theme.inkSecondary
-                    // The strike in the danger colour, over each line of the claim.
-                    Repeater {
-                        model: parent.lineCount
-                        delegate: Rectangle {
-                            required property int index
-                            x: 0
-                            y: (index + 0.55) * (parent.height / Math.max(1, parent.lineCount))
-                            width: index === parent.lineCount - 1 ? Math.min(parent.width, parent.contentWidth) : parent.width
-                            height: 1
-                            color: Theme.danger
-                        }
+                    height: claim.height
+                    TLText {
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        text: wrongEntry.modelData.claim
+                        size: 14
+                        scaledForm: true
+                        color: Theme.danger
+                        font.strikeout: true
+                        Accessible.ignored: true
+                    }
+                    TLText {
+                        id: claim
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        text: wrongEntry.modelData.claim
+                        size: 14
+                        scaledForm: true
+                        color: Theme.inkSecondary
                     }
                 }
                 MathText {

@@ -76,11 +76,11 @@ Item {
         Item {
             id: content
             readonly property real mainWidth: view.wide ? Theme.scale.len(640)
-                                                        : Math.min(Theme.scale.len(640), scroller.width - 2 * margin)
+                                                        : Math.min(Theme.scale.len(640), scroller.width - 2 * content.margin)
             readonly property real margin: view.wide ? 48 : 32
-            x: view.wide ? Math.max(margin, (scroller.width - width) / 2) : margin
+            x: view.wide ? Math.max(content.margin, (scroller.width - content.width) / 2) : content.margin
             y: 40
-            width: view.wide ? mainWidth + 48 + side.width : mainWidth
+            width: view.wide ? content.mainWidth + 48 + side.width : content.mainWidth
             height: view.wide ? Math.max(main.height, side.height) : main.height + 32 + side.height
 
             Column {
@@ -253,6 +253,8 @@ Item {
                     TLPlainButton {
                         id: report
                         objectName: "reportWrongInfo"
+                        implicitWidth: implicitContentWidth
+                        implicitHeight: implicitContentHeight + 4
                         text: qsTrId("Report wrong info")
                         onClicked: vm.reportWrongInfo()
                         contentItem: TLText {

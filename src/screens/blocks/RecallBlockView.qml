@@ -22,6 +22,8 @@ Item {
         context: view.context
         blockID: view.blockID
         onDone: view.done()
+        // The result takes the keys: Return continues.
+        onResultChanged: continueButton.forceActiveFocus()
     }
 
     Shortcut {

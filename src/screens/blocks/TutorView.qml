@@ -23,8 +23,6 @@ Item {
         context: view.context
         blockID: view.blockID
         onDone: view.done()
-        onTurnsChanged: Qt.callLater(scroller.toEnd)
-        onPartialReplyChanged: Qt.callLater(scroller.toEnd)
     }
 
     Shortcut {
@@ -46,9 +44,8 @@ Item {
         clip: true
         T.ScrollBar.vertical: AppScrollBar {}
 
-        function toEnd() {
-            contentY = Math.max(0, contentHeight - height);
-        }
+        // The newest turn, and the reply as it grows, stay in sight.
+        onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
 
         Column {
             id: conversation

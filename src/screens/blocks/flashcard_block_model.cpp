@@ -23,16 +23,6 @@ constexpr qsizetype kAtRiskCards = 10;
 
 } // namespace
 
-void FlashcardBlockModel::setBlockID(double id) {
-    if (qint64(id) == m_blockID) return;
-    if (started()) {
-        qCWarning(lcScreensBlocks) << "a flashcard block keeps its block; the host makes a new view for another";
-        return;
-    }
-    m_blockID = qint64(id);
-    emit inputsChanged();
-}
-
 void FlashcardBlockModel::start() {
     store()->observe(QStringLiteral("Flashcard"), this, [this] { dropDeleted(); });
     loadCardQueue();
@@ -62,10 +52,10 @@ QList<Flashcard*> FlashcardBlockModel::queueFor(const StudyBlock& block, ModelCo
 
 void FlashcardBlockModel::loadCardQueue() {
     if (m_loaded) return;
-    if (const StudyBlock* block = m_blockID ? store()->byID<StudyBlock>(m_blockID) : nullptr)
-        for (const Flashcard* card : queueFor(*block, *store(), Clock::now())) m_queue << card->persistentID();
+    if (const StudyBlock* b = block())
+        for (const Flashcard* card : queueFor(*b, *store(), Clock::now())) m_queue << card->persistentID();
     else
-        qCWarning(lcScreensBlocks) << "a flashcard block without its block record" << m_blockID;
+        qCWarning(lcScreensBlocks) << "a flashcard block without its block record" << blockID();
     m_loaded = true;
     emit queueChanged();
 }
@@ -140,8 +130,7 @@ void FlashcardBlockModel::rate(int raw) {
     Flashcard* card = current();
     if (!rating || !card || !m_flipped) return;
     const QDateTime now = Clock::now();
-    const StudyBlock* block = store()->byID<StudyBlock>(m_blockID);
-    const StudyProfile* profile = BlockAnswers::profileOf(block, *store());
+    const StudyProfile* profile = BlockAnswers::profileOf(block(), *store());
     SRS::review(*card, *rating, now, profile ? profile->desiredRetention() : 0.9);
     if (Concept* owner = card->concept_()) owner->setLastStudied(now);
     ++m_reviewed;

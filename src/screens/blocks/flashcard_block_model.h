@@ -7,7 +7,7 @@
 // one of four ratings, which the spaced-repetition model schedules on this
 // computer (no AI, no tokens); a card rated "again" comes back after at most
 // four other cards. The rating is saved at once.
-#include "shell/screen_model.h"
+#include "screens/blocks/block_model.h"
 
 #include <QDateTime>
 #include <QList>
@@ -22,10 +22,9 @@ class Flashcard;
 class ModelContext;
 class StudyBlock;
 
-class FlashcardBlockModel : public ScreenModel {
+class FlashcardBlockModel : public BlockModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double blockID READ blockIDNumber WRITE setBlockID NOTIFY inputsChanged FINAL)
     // The queue has been taken (before that the view shows nothing).
     Q_PROPERTY(bool loaded READ loaded NOTIFY queueChanged FINAL)
     Q_PROPERTY(bool hasCard READ hasCard NOTIFY queueChanged FINAL)
@@ -45,10 +44,8 @@ class FlashcardBlockModel : public ScreenModel {
     Q_PROPERTY(QVariantList ratings READ ratings CONSTANT FINAL)
 
 public:
-    explicit FlashcardBlockModel(QObject* parent = nullptr) : ScreenModel(parent) {}
+    explicit FlashcardBlockModel(QObject* parent = nullptr) : BlockModel(parent) {}
 
-    double blockIDNumber() const { return double(m_blockID); }
-    void setBlockID(double id);
 
     bool loaded() const { return m_loaded; }
     bool hasCard() const { return current() != nullptr; }
@@ -84,7 +81,6 @@ public:
     static qsizetype againPosition(qsizetype remaining) { return std::min<qsizetype>(remaining, 4); }
 
 signals:
-    void inputsChanged();
     void queueChanged();
     void flippedChanged();
     void done();
@@ -98,7 +94,6 @@ private:
     // Drops cards that were deleted meanwhile.
     void dropDeleted();
 
-    qint64 m_blockID = 0;
     QList<qint64> m_queue;
     bool m_flipped = false;
     int m_reviewed = 0;

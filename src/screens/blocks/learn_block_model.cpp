@@ -43,16 +43,6 @@ QString keyPointPrefix(const QString& point) { return firstCharacters(point.toLo
 
 LearnBlockModel::~LearnBlockModel() = default;
 
-void LearnBlockModel::setBlockID(double id) {
-    if (qint64(id) == m_blockID) return;
-    if (started()) {
-        qCWarning(lcScreensBlocks) << "a learn block keeps its block; the host makes a new view for another";
-        return;
-    }
-    m_blockID = qint64(id);
-    emit inputsChanged();
-}
-
 void LearnBlockModel::start() {
     for (const Concept* c : BlockAnswers::conceptsOf(block(), *store())) m_conceptIDs << c->persistentID();
     // The explanations arrive from the preparer; the recall notes from the
@@ -63,10 +53,6 @@ void LearnBlockModel::start() {
     emit inputsChanged();
     emit conceptChanged();
     ensureExplanation();
-}
-
-StudyBlock* LearnBlockModel::block() const {
-    return store() && m_blockID ? store()->byID<StudyBlock>(m_blockID) : nullptr;
 }
 
 QList<Concept*> LearnBlockModel::concepts() const {
@@ -224,9 +210,9 @@ void LearnBlockModel::explain(bool differently) {
         m_rewriting = true;
         QPointer<ScreenContext> owner(context());
         const qint64 conceptID = c->persistentID();
-        const qint64 blockID = m_blockID;
+        const qint64 id = blockID();
         m_job = BlockJobs::ownedByContext(context(), [=](JobControl control) {
-            return rewriteWork(owner, conceptID, blockID, control.token());
+            return rewriteWork(owner, conceptID, id, control.token());
         });
     } else if (StudySession* session = b->session()) {
         m_job = BlockPreparer::shared().prepareJob(b, session, store(), this);

@@ -9,7 +9,7 @@
 // cancelled request loses nothing. There is no way back to an earlier
 // concept; after the last one the block ends.
 #include "model/job.h"
-#include "shell/screen_model.h"
+#include "screens/blocks/block_model.h"
 
 #include <QList>
 #include <QPointer>
@@ -23,10 +23,9 @@ class Concept;
 class StudyBlock;
 class StudySession;
 
-class LearnBlockModel : public ScreenModel {
+class LearnBlockModel : public BlockModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double blockID READ blockIDNumber WRITE setBlockID NOTIFY inputsChanged FINAL)
     Q_PROPERTY(int conceptCount READ conceptCount NOTIFY conceptChanged FINAL)
     Q_PROPERTY(int index READ index NOTIFY conceptChanged FINAL)
     // The shown concept: its name, the explanation's text without its
@@ -61,13 +60,10 @@ public:
         bool operator==(const RecalledPoints&) const = default;
     };
 
-    explicit LearnBlockModel(QObject* parent = nullptr) : ScreenModel(parent) {}
+    explicit LearnBlockModel(QObject* parent = nullptr) : BlockModel(parent) {}
     ~LearnBlockModel() override;
 
-    double blockIDNumber() const { return double(m_blockID); }
-    void setBlockID(double id);
 
-    StudyBlock* block() const;
     QList<Concept*> concepts() const;
     Concept* current() const;
     int conceptCount() const { return int(m_conceptIDs.size()); }
@@ -108,7 +104,6 @@ public:
     static bool isRecalled(const QString& keyPoint, const std::optional<RecalledPoints>& recalled);
 
 signals:
-    void inputsChanged();
     void conceptChanged();
     void stateChanged();
     void done();
@@ -125,7 +120,6 @@ private:
     void stopFollowing();
     QString computeNextPreview() const;
 
-    qint64 m_blockID = 0;
     // The block's concepts, taken when it starts.
     QList<qint64> m_conceptIDs;
     QString m_nextPreview;

@@ -17,6 +17,7 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,20 +49,9 @@ bool blankOfSpaces(const QString& text) {
 
 } // namespace
 
-RecallBlockModel::RecallBlockModel(QObject* parent) : ScreenModel(parent) {}
+RecallBlockModel::RecallBlockModel(QObject* parent) : BlockModel(parent) {}
 
 RecallBlockModel::~RecallBlockModel() = default;
-
-void RecallBlockModel::setBlockID(double id) {
-    if (qint64(id) == m_blockID) return;
-    if (started()) {
-        qCWarning(lcScreensBlocks) << "a recall block keeps its block; the host makes a new view for another";
-        return;
-    }
-    m_blockID = qint64(id);
-    emit inputsChanged();
-    emit textChanged();
-}
 
 void RecallBlockModel::setDictation(std::unique_ptr<Dictation> dictation) {
     if (started()) return;
@@ -101,10 +91,6 @@ void RecallBlockModel::recordingChanged() {
     b->setUserText(m_dictation->text());
     emit textChanged();
     emit stateChanged();
-}
-
-StudyBlock* RecallBlockModel::block() const {
-    return store() && m_blockID ? store()->byID<StudyBlock>(m_blockID) : nullptr;
 }
 
 QList<Concept*> RecallBlockModel::concepts() const {
@@ -181,11 +167,11 @@ void RecallBlockModel::check() {
     for (const Concept* c : concepts()) conceptIDs << c->idText();
     const AITask task = explainBack() ? AITask::explainBackCheck : AITask::recallGaps;
     QPointer<ScreenContext> owner(context());
-    const qint64 blockID = m_blockID;
+    const qint64 id = blockID();
     const QString text = b->userText();
     const bool spoken = m_usedVoice;
     m_job = BlockJobs::ownedByContext(context(), [=](JobControl control) {
-        return checkWork(owner, blockID, conceptIDs, text, spoken, task, control.token());
+        return checkWork(owner, id, conceptIDs, text, spoken, task, control.token());
     });
     connect(m_job, &Job::finished, this, &RecallBlockModel::checkEnded);
     emit textChanged();

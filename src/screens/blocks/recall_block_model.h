@@ -12,7 +12,7 @@
 // context, so a result that arrives after the view is gone is still stored;
 // while it runs nothing else can be sent, so a concept is never counted twice.
 #include "model/job.h"
-#include "shell/screen_model.h"
+#include "screens/blocks/block_model.h"
 #include "study_ai/recall_check.h"
 
 #include <QDateTime>
@@ -32,10 +32,9 @@ class StudyBlock;
 
 Q_DECLARE_METATYPE(StudyAI::GapResult)
 
-class RecallBlockModel : public ScreenModel {
+class RecallBlockModel : public BlockModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double blockID READ blockIDNumber WRITE setBlockID NOTIFY inputsChanged FINAL)
     // An explain-back block (else free recall), from the block's type.
     Q_PROPERTY(bool explainBack READ explainBack NOTIFY inputsChanged FINAL)
     Q_PROPERTY(QString intro READ intro NOTIFY inputsChanged FINAL)
@@ -65,13 +64,10 @@ public:
     explicit RecallBlockModel(QObject* parent = nullptr);
     ~RecallBlockModel() override;
 
-    double blockIDNumber() const { return double(m_blockID); }
-    void setBlockID(double id);
     // The dictation to use instead of the microphone's (tests); before start.
     void setDictation(std::unique_ptr<Dictation> dictation);
     Dictation* dictation() const { return m_dictation.get(); }
 
-    StudyBlock* block() const;
     // The concepts checked and counted: the block's, or its first for explain-back.
     QList<Concept*> concepts() const;
     bool explainBack() const;
@@ -120,7 +116,6 @@ public:
                                const QDateTime& now);
 
 signals:
-    void inputsChanged();
     void textChanged();
     void dictationChanged();
     void stateChanged();
@@ -135,7 +130,6 @@ private:
     void recordingChanged();
     void checkEnded();
 
-    qint64 m_blockID = 0;
     std::unique_ptr<Dictation> m_dictation;
     bool m_usedVoice = false;
     QString m_error;

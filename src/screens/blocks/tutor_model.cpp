@@ -41,25 +41,10 @@ QCoro::Task<QVariant> replyWork(QPointer<ScreenContext> context, qint64 blockID,
 
 TutorModel::~TutorModel() = default;
 
-void TutorModel::setBlockID(double id) {
-    if (qint64(id) == m_blockID) return;
-    if (started()) {
-        qCWarning(lcScreensBlocks) << "a tutor chat keeps its block; the host makes a new view for another";
-        return;
-    }
-    m_blockID = qint64(id);
-    emit inputsChanged();
-    emit turnsChanged();
-}
-
 void TutorModel::start() {
     store()->observe(QStringLiteral("StudyBlock"), this, [this] { emit turnsChanged(); });
     emit inputsChanged();
     emit turnsChanged();
-}
-
-StudyBlock* TutorModel::block() const {
-    return store() && m_blockID ? store()->byID<StudyBlock>(m_blockID) : nullptr;
 }
 
 QList<ChatTurn> TutorModel::chat() const {
@@ -115,9 +100,9 @@ void TutorModel::askForReply() {
     setPartial(QString());
     QPointer<ScreenContext> owner(context());
     QPointer<TutorModel> self(this);
-    const qint64 blockID = m_blockID;
+    const qint64 id = blockID();
     m_job = BlockJobs::ownedByContext(context(), [=](JobControl control) {
-        return replyWork(owner, blockID, [self](const QString& soFar) {
+        return replyWork(owner, id, [self](const QString& soFar) {
             if (self) self->setPartial(soFar);
         }, control.token());
     });

@@ -8,7 +8,7 @@
 // the conversation, so the tutor never reads it back as its own words.
 #include "model/job.h"
 #include "model/value_records.h"
-#include "shell/screen_model.h"
+#include "screens/blocks/block_model.h"
 
 #include <QPointer>
 #include <QString>
@@ -17,10 +17,9 @@
 
 class StudyBlock;
 
-class TutorModel : public ScreenModel {
+class TutorModel : public BlockModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double blockID READ blockIDNumber WRITE setBlockID NOTIFY inputsChanged FINAL)
     // The conversation: { role, text, student } per turn, in order.
     Q_PROPERTY(QVariantList turns READ turns NOTIFY turnsChanged FINAL)
     // The reply read so far while one is awaited (empty when the provider
@@ -33,13 +32,10 @@ class TutorModel : public ScreenModel {
     Q_PROPERTY(QString error READ error NOTIFY stateChanged FINAL)
 
 public:
-    explicit TutorModel(QObject* parent = nullptr) : ScreenModel(parent) {}
+    explicit TutorModel(QObject* parent = nullptr) : BlockModel(parent) {}
     ~TutorModel() override;
 
-    double blockIDNumber() const { return double(m_blockID); }
-    void setBlockID(double id);
 
-    StudyBlock* block() const;
     QList<ChatTurn> chat() const;
     QVariantList turns() const;
     QString partialReply() const { return m_partial; }
@@ -61,7 +57,6 @@ public:
     Q_INVOKABLE void finish() { emit done(); }
 
 signals:
-    void inputsChanged();
     void turnsChanged();
     void partialReplyChanged();
     void inputChanged();
@@ -76,7 +71,6 @@ private:
     void replyEnded();
     void setPartial(const QString& text);
 
-    qint64 m_blockID = 0;
     QString m_input;
     QString m_partial;
     QString m_error;

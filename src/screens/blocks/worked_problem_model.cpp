@@ -21,25 +21,10 @@ QCoro::Task<QVariant> tutorWork(QList<Concept*> concepts, QList<ChatTurn> chat, 
 
 WorkedProblemModel::~WorkedProblemModel() = default;
 
-void WorkedProblemModel::setBlockID(double id) {
-    if (qint64(id) == m_blockID) return;
-    if (started()) {
-        qCWarning(lcScreensBlocks) << "a worked problem keeps its block; the host makes a new view for another";
-        return;
-    }
-    m_blockID = qint64(id);
-    emit inputsChanged();
-    emit problemChanged();
-}
-
 void WorkedProblemModel::start() {
     store()->observe(QStringLiteral("StudyBlock"), this, [this] { emit problemChanged(); });
     emit problemChanged();
     if (problem().isEmpty()) prepareProblem();
-}
-
-StudyBlock* WorkedProblemModel::block() const {
-    return store() && m_blockID ? store()->byID<StudyBlock>(m_blockID) : nullptr;
 }
 
 QString WorkedProblemModel::problem() const {

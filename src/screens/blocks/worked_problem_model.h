@@ -7,7 +7,7 @@
 // attempt nor the feedback is stored.
 #include "model/job.h"
 #include "model/value_records.h"
-#include "shell/screen_model.h"
+#include "screens/blocks/block_model.h"
 
 #include <QList>
 #include <QPointer>
@@ -16,10 +16,9 @@
 
 class StudyBlock;
 
-class WorkedProblemModel : public ScreenModel {
+class WorkedProblemModel : public BlockModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double blockID READ blockIDNumber WRITE setBlockID NOTIFY inputsChanged FINAL)
     // The worked problem (Markdown), empty until it is written.
     Q_PROPERTY(QString problem READ problem NOTIFY problemChanged FINAL)
     Q_PROPERTY(QString attempt READ attempt WRITE setAttempt NOTIFY attemptChanged FINAL)
@@ -32,13 +31,10 @@ class WorkedProblemModel : public ScreenModel {
     Q_PROPERTY(QString error READ error NOTIFY stateChanged FINAL)
 
 public:
-    explicit WorkedProblemModel(QObject* parent = nullptr) : ScreenModel(parent) {}
+    explicit WorkedProblemModel(QObject* parent = nullptr) : BlockModel(parent) {}
     ~WorkedProblemModel() override;
 
-    double blockIDNumber() const { return double(m_blockID); }
-    void setBlockID(double id);
 
-    StudyBlock* block() const;
     QString problem() const;
     QString attempt() const { return m_attempt; }
     void setAttempt(const QString& attempt);
@@ -62,7 +58,6 @@ public:
     static QList<ChatTurn> attemptChat(const QString& problem, const QString& attempt);
 
 signals:
-    void inputsChanged();
     void problemChanged();
     void attemptChanged();
     void stateChanged();
@@ -75,7 +70,6 @@ private:
     void prepareEnded();
     void checkEnded();
 
-    qint64 m_blockID = 0;
     QString m_attempt;
     QString m_feedback;
     QString m_error;

@@ -320,7 +320,7 @@ private slots:
         QVERIFY2(m->recording(), qPrintable(m->dictationError()));
         QTRY_VERIFY_WITH_TIMEOUT(!m->recording(), 120000);
         QTRY_VERIFY(!b->userText().isEmpty());
-        QVERIFY2(b->userText().contains(QStringLiteral("cell")), qPrintable(b->userText()));
+        QCOMPARE(b->userText(), m->dictation()->text());
         QCOMPARE(m->text(), b->userText());
         QVERIFY(m->canCheck());
     }
