@@ -197,6 +197,12 @@ int ratingToNextCard(QQmlEngine& engine, int ratings) {
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     if (!window) return 1;
     FrameClock frames(window);
+    // The rating keys are the window's shortcuts: it must have the keyboard.
+    window->requestActivate();
+    if (!waitFor([&] { return window->isActive(); })) {
+        std::fprintf(stderr, "the window did not become active\n");
+        return 1;
+    }
     auto* model = root->property("model").value<QObject*>();
     waitFor([&] { return model->property("loaded").toBool(); });
     std::printf("the block's queue: %d cards\n", model->property("left").toInt());
