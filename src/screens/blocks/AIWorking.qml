@@ -2,11 +2,14 @@ import QtQuick
 import Tolvi.Design
 
 // A spinner with what is being done, and the AI router's line of what it is
-// doing now (when there is one).
+// doing now (when there is one); with `cancellable`, a "Cancel" button that
+// stops waiting (Escape does the same in the views that offer it).
 Row {
     id: working
     property string label
     property string activity: ""
+    property bool cancellable: false
+    signal cancel()
 
     spacing: 10
     Accessible.role: Accessible.StaticText
@@ -28,5 +31,14 @@ Row {
         text: working.activity
         size: 13
         color: Theme.inkMuted
+    }
+    TLButton {
+        objectName: "cancelWork"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: working.cancellable
+        kind: TLButton.Ghost
+        compact: true
+        text: qsTrId("Cancel")
+        onClicked: working.cancel()
     }
 }

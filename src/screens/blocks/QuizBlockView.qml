@@ -98,6 +98,7 @@ Item {
                             total: vm.questionCount
                             deferGrading: !vm.examSubmitted
                             holdUngraded: vm.examSubmitted
+                            offersNext: false
                             keysEnabled: false
                         }
                     }

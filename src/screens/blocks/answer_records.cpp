@@ -60,4 +60,14 @@ StudyProfile* profileOf(const StudyBlock* block, ModelContext& store) {
     return store.activeProfile();
 }
 
+QStringList conceptIDsOf(const StudyBlock* block) {
+    if (!block) return {};
+    if (block->conceptIDs().isEmpty() && block->session()) return block->session()->conceptIDs().mid(0, 3);
+    return block->conceptIDs();
+}
+
+QList<Concept*> conceptsOf(const StudyBlock* block, ModelContext& store) {
+    return store.conceptsByIDs(conceptIDsOf(block));
+}
+
 } // namespace BlockAnswers

@@ -119,6 +119,13 @@ void QuestionCardModel::setFreshAttempt(bool on) {
     emit inputsChanged();
 }
 
+void QuestionCardModel::setOffersNext(bool on) {
+    if (on == m_offersNext) return;
+    m_offersNext = on;
+    emit inputsChanged();
+    emit stateChanged();
+}
+
 void QuestionCardModel::start() {
     m_startedAt = Clock::now();
     store()->observe(QStringLiteral("Answer"), this, [this] { emit stateChanged(); });
