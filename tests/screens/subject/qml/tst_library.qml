@@ -54,7 +54,9 @@ TestCase {
         tryVerify(() => scroller.activeFocus, 1000, "the text takes the keys");
         tryVerify(() => scroller.contentHeight > scroller.height, 1000, "the document is longer than the viewer");
         verify(findChild(viewer.contentItem, "docScrollBar").visible);
-        const last = scroller.contentHeight - scroller.height;
+        // The document's blocks are made as they come into view, so its
+        // height is known exactly only once the end has been shown.
+        const atEnd = () => Math.abs(scroller.contentY - (scroller.contentHeight - scroller.height)) < 0.5;
         keyClick(Qt.Key_Down);
         verify(scroller.contentY > 0);
         const line = scroller.contentY;
@@ -63,7 +65,8 @@ TestCase {
         keyClick(Qt.Key_PageDown);
         verify(scroller.contentY > line);
         keyClick(Qt.Key_End);
-        compare(scroller.contentY, last);
+        tryVerify(atEnd, 1000, "End shows the end");
+        const last = scroller.contentY;
         keyClick(Qt.Key_PageDown);
         compare(scroller.contentY, last, "no scrolling past the end");
         keyClick(Qt.Key_PageUp);
