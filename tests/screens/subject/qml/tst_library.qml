@@ -54,7 +54,8 @@ TestCase {
         tryVerify(() => scroller.activeFocus, 1000, "the text takes the keys");
         tryVerify(() => scroller.contentHeight > scroller.height, 1000, "the document is longer than the viewer");
         verify(findChild(viewer.contentItem, "docScrollBar").visible);
-        const last = scroller.contentHeight - scroller.height;
+        // The end of the text, once every block of it is drawn and measured.
+        const last = () => scroller.contentHeight - scroller.height;
         keyClick(Qt.Key_Down);
         verify(scroller.contentY > 0);
         const line = scroller.contentY;
@@ -63,11 +64,11 @@ TestCase {
         keyClick(Qt.Key_PageDown);
         verify(scroller.contentY > line);
         keyClick(Qt.Key_End);
-        compare(scroller.contentY, last);
+        tryVerify(() => scroller.contentY === last(), 1000, "at the end: " + scroller.contentY + " of " + last());
         keyClick(Qt.Key_PageDown);
-        compare(scroller.contentY, last, "no scrolling past the end");
+        compare(scroller.contentY, last(), "no scrolling past the end");
         keyClick(Qt.Key_PageUp);
-        verify(scroller.contentY < last);
+        verify(scroller.contentY < last());
         keyClick(Qt.Key_Home);
         compare(scroller.contentY, 0);
     }
