@@ -335,15 +335,19 @@ void MarkdownDocument::reportHeight() {
 }
 
 void MarkdownDocument::updatePolish() {
+    // The Flickable that holds the document keeps the visible text in place,
+    // and stays at its end when it was there.
+    QQuickItem *flickable = m_visible->flickable();
+    const auto number = [flickable](const char *name) { return flickable->property(name).toDouble(); };
+    const bool atEnd = flickable && number("contentY") > 0 &&
+                       number("contentY") >= number("contentHeight") - number("height") - 0.5;
     reportHeight();
     m_shown->positionsChanged();
-
-    // The Flickable that holds the document keeps the visible text in place.
-    if (m_shiftAbove != 0) {
-        const double shift = std::exchange(m_shiftAbove, 0.0);
-        if (QQuickItem *flickable = m_visible->flickable())
-            flickable->setProperty("contentY", flickable->property("contentY").toDouble() + shift);
-    }
+    const double shift = std::exchange(m_shiftAbove, 0.0);
+    if (flickable && atEnd)
+        flickable->setProperty("contentY", std::max(0.0, number("contentHeight") - number("height")));
+    else if (flickable && shift != 0)
+        flickable->setProperty("contentY", number("contentY") + shift);
 
     // The item is as high as its content, so its visible part is that of the document.
     const QRectF area = m_visible->rect();
@@ -360,8 +364,10 @@ void MarkdownDocument::updatePolish() {
     };
     m_firstVisible = blockAt(area.top());
     const qsizetype visibleEnd = blockAt(area.bottom()) + 1;
-    const qsizetype wantedFirst = blockAt(area.top() - margin);
-    const qsizetype wantedEnd = blockAt(area.bottom() + margin) + 1;
+    // A short document is made whole (after what shows), so its height is exact.
+    const bool whole = m_blocks.size() <= kMadeWhole;
+    const qsizetype wantedFirst = whole ? 0 : blockAt(area.top() - margin);
+    const qsizetype wantedEnd = whole ? m_blocks.size() : blockAt(area.bottom() + margin) + 1;
 
     // What shows is made at once, with the blocks made before that are still
     // wanted; the blocks around it follow a few at a time, a frame each, so

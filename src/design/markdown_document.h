@@ -9,7 +9,9 @@
 // block that is made reports the height it really has (measured()), which it
 // keeps from then on. When blocks above the visible part of the enclosing
 // Flickable turn out taller or shorter than estimated, the Flickable is moved
-// by as much, so what the student reads stays where it is.
+// by as much, so what the student reads stays where it is; a Flickable at
+// its end stays at the end. A short document has all its blocks made (those
+// that show first), so its height is exact.
 #include "markdown.h"
 
 #include <QAbstractListModel>
@@ -80,6 +82,8 @@ public:
     // about this long a frame once what shows is made.
     static constexpr double kMinimumMargin = 300;
     static constexpr qint64 kGrowthMs = 6;
+    // A document of up to this many blocks has every block made.
+    static constexpr qsizetype kMadeWhole = 120;
 
     explicit MarkdownDocument(QQuickItem *parent = nullptr);
     ~MarkdownDocument() override;

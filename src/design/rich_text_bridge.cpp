@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QTimer>
 #include <QQmlEngine>
 
 #include <algorithm>
@@ -308,7 +309,30 @@ void RichTextBridge::renderIfNeeded() {
     setFailed(false);
     const QString diagrams = RichTextDiagrams::script(m_text, Theme::instance()->dark());
     if (!diagrams.isEmpty()) m_page->run(diagrams);
-    const QString script = renderScript(m_text, px());
+    const int sending = ++m_sending;
+    if (m_text.size() <= kSentAtOnce) {
+        const QString script = renderScript(m_text, px());
+        m_page->render(script);
+        emit renderRequested(script);
+        return;
+    }
+    // A long text goes to the page in pieces, a turn of the event loop each.
+    m_page->run(QStringLiteral("beginText()"));
+    sendPiece(sending, 0);
+}
+
+void RichTextBridge::sendPiece(int sending, qsizetype from) {
+    if (sending != m_sending || !m_page || !m_shown) return;  // a newer text, or no page to send to
+    const QString &text = *m_shown;
+    if (from < text.size()) {
+        qsizetype to = std::min(text.size(), from + kSentAtOnce);
+        // A piece ends between two characters, not inside one.
+        if (to < text.size() && text.at(to).isLowSurrogate()) --to;
+        m_page->run(jsonString(u"appendText(", text.mid(from, to - from), u")"));
+        QTimer::singleShot(0, this, [this, sending, to] { sendPiece(sending, to); });
+        return;
+    }
+    const QString script = QStringLiteral("render(takeText(), ") + shortest(px()) + u')';
     m_page->render(script);
     emit renderRequested(script);
 }

@@ -67,6 +67,10 @@ public:
     // Views that take no clicks show pictures of texts up to this long; a
     // longer text is shown by a page like any other.
     static constexpr qsizetype kPictureCharacters = 4000;
+    // A text up to this long goes to the page in one script; a longer one in
+    // pieces of this length, a turn of the event loop each, so that no
+    // single script holds up the window.
+    static constexpr qsizetype kSentAtOnce = 256 * 1024;
 
     explicit RichTextBridge(QObject *parent = nullptr);
     ~RichTextBridge() override;
@@ -145,6 +149,7 @@ private:
 
     double px() const;
     void renderIfNeeded();
+    void sendPiece(int sending, qsizetype from);
     void sendColors();
     void setReady(bool ready);
     void setFailed(bool failed);
@@ -178,6 +183,8 @@ private:
     VisibleArea *m_visible = nullptr;
     // The text last handed to the page; none before the first render.
     std::optional<QString> m_shown;
+    // The number of the text being sent (a newer one stops the sending of an older one).
+    int m_sending = 0;
 };
 
 // Draws the picture of a bridge's text at its own size, from the top left,

@@ -407,6 +407,7 @@ double estimate(const QString &text, double px, double width) {
 }
 
 std::optional<double> measured(const QString &text, double px, double width) {
+    if (text.size() > kRememberedText) return std::nullopt;  // never remembered: not hashed to find out
     const auto it = heights().constFind(Key{text, px, width});
     return it == heights().cend() ? std::nullopt : std::optional<double>(*it);
 }

@@ -374,6 +374,17 @@
         requestAnimationFrame(() => post("scrolled", window.scrollY, { asked: true }));
     };
 
+    // A long text comes in pieces, a script each, so that the view never waits for one large script:
+    // beginText(), appendText() for each piece, then render(takeText(), size).
+    let pieces = [];
+    window.beginText = function () { pieces = []; };
+    window.appendText = function (piece) { if (typeof piece === "string") pieces.push(piece); };
+    window.takeText = function () {
+        const text = pieces.join("");
+        pieces = [];
+        return text;
+    };
+
     // Rendering ---------------------------------------------------------------------------------------
 
     // A text that cannot be drawn at all leaves the page empty and says why: the view shows the text itself.
