@@ -369,19 +369,22 @@ void MarkdownDocument::updatePolish() {
     const qsizetype wantedFirst = whole ? 0 : blockAt(area.top() - margin);
     const qsizetype wantedEnd = whole ? m_blocks.size() : blockAt(area.bottom() + margin) + 1;
 
-    // What shows is made at once, with the blocks made before that are still
-    // wanted; the blocks around it follow a few at a time, a frame each, so
-    // that no frame waits long for blocks nobody sees yet.
+    // The blocks made before that are still wanted stay; what shows is made
+    // first, from the top, and the blocks around it follow, each within a
+    // share of the frame: a jump far into the document fills the screen over
+    // a frame or two, and no frame waits long for blocks nobody sees yet.
     qsizetype first = std::clamp(m_shown->first(), wantedFirst, m_firstVisible);
-    qsizetype end = std::clamp(m_shown->end(), visibleEnd, wantedEnd);
+    qsizetype end = std::clamp(m_shown->end(), m_firstVisible + 1, wantedEnd);
     if (m_shown->end() <= wantedFirst || m_shown->first() >= wantedEnd) {
         first = m_firstVisible;
-        end = visibleEnd;
+        end = m_firstVisible + 1;
     }
     m_shown->show(first, end);
     QElapsedTimer spent;
     spent.start();
-    while ((first > wantedFirst || end < wantedEnd) && spent.elapsed() < kGrowthMs) {
+    while (end < visibleEnd && spent.elapsed() < kVisibleGrowthMs)
+        m_shown->show(first, ++end);
+    while (end >= visibleEnd && (first > wantedFirst || end < wantedEnd) && spent.elapsed() < kGrowthMs) {
         if (end < wantedEnd) ++end;
         else --first;
         m_shown->show(first, end);

@@ -79,9 +79,11 @@ public:
     // Texts up to this long are split at once; longer ones on a worker thread.
     static constexpr qsizetype kSplitAtOnce = 64 * 1024;
     // Blocks are made this far beyond the visible part, at the least, for
-    // about this long a frame once what shows is made.
+    // about this long a frame once what shows is made; what shows is made
+    // for about kVisibleGrowthMs a frame.
     static constexpr double kMinimumMargin = 300;
     static constexpr qint64 kGrowthMs = 6;
+    static constexpr qint64 kVisibleGrowthMs = 30;
     // A document of up to this many blocks has every block made.
     static constexpr qsizetype kMadeWhole = 120;
 

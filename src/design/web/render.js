@@ -261,9 +261,10 @@
 
     // A text longer than this is drawn in parts: a part ends at the first blank line outside code fences
     // and display maths after PART_SIZE characters, so no paragraph, list, code block or formula is ever
-    // split. A part is drawn while it is within one and a half views of what the view shows
-    // and emptied again when it is further, keeping its height; until first drawn it takes the height its
-    // lines are estimated to take. The page then holds a screenful or two of a document of any size.
+    // split. A part is drawn while it is within half a view of the page's view (itself a few screens
+    // around what the window shows) and emptied again when it is further, keeping its height; until first
+    // drawn it takes the height its lines are estimated to take. The page then holds a screenful or two of
+    // a document of any size.
     const PARTED_TEXT = 64 * 1024;
     const PART_SIZE = 16 * 1024;
     let partObserver = null;
@@ -349,7 +350,7 @@
                     post("visualError", "part: " + ((e && e.message) ? e.message : String(e)));
                 }
             }
-        }, { rootMargin: "150% 0px" });
+        }, { rootMargin: "50% 0px" });
         for (const part of parts) partObserver.observe(part);
     }
 
