@@ -216,7 +216,9 @@ QVariantList RecallBlockModel::wrong() const {
 double RecallBlockModel::shownScore(double raw) { return std::isnan(raw) ? 0 : std::clamp(raw, 0.0, 1.0); }
 
 QString RecallBlockModel::percentFor(double raw) {
-    return QString::number(qint64(shownScore(raw) * 100)) + QLatin1Char('%');
+    // The fraction is dropped from the percentage the share stands for: 0.29
+    // is 29 %, though 0.29 × 100 comes out a hair below 29 in binary.
+    return QString::number(qint64(std::floor(shownScore(raw) * 100 + 1e-9))) + QLatin1Char('%');
 }
 
 QString RecallBlockModel::toneFor(double raw) {

@@ -279,7 +279,7 @@ double BlockFixtures::learnBlock(ScreenContext* context) {
             "rows, scale a row by $c \\neq 0$, or add $c$ times one row to another, "
             "$R_2 \\leftarrow R_2 + c R_1$.\n\nEach can be undone by another row operation, so the solution set "
             "stays the same.\n\n"
-            "```mermaid\ngraph LR\n  A[Augmented matrix] -->|row operations| B[Row echelon form]\n  "
+            "```mermaid\ngraph TD\n  A[Augmented matrix] -->|row operations| B[Row echelon form]\n  "
             "B -->|back substitution| C[Solutions]\n```\n\n"
             "*From a system to its solutions*\n\n- Write down each step.\n- Never multiply a row by 0."));
     }

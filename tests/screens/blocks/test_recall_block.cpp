@@ -86,6 +86,7 @@ private slots:
         QTest::newRow("0.39") << 0.39 << "39%" << "danger" << false;
         QTest::newRow("0.999") << 0.999 << "99%" << "success" << true;
         QTest::newRow("0.667") << 0.667 << "66%" << "warning" << false;
+        QTest::newRow("0.29, a hair below in binary") << 0.29 << "29%" << "danger" << false;
         QTest::newRow("above 1 is held at 1") << 1.7 << "100%" << "success" << true;
         QTest::newRow("beyond any integer") << 1e300 << "100%" << "success" << true;
         QTest::newRow("below 0") << -0.2 << "0%" << "danger" << false;
