@@ -22,10 +22,20 @@
 //    reserved at the first frame is printed beside the final height.
 // 3. Render to "height" for a long answer (about 2,000 words, 20 formulas),
 //    and the time the view's height estimate of it takes.
+// 4. Long documents: a 2 MB study document drawn natively and the same with
+//    a formula in every paragraph (through the page), and a 1 MiB line
+//    without a space both ways, each opened in a scrolling view as the
+//    document viewer holds it and scrolled to its end in 20 steps: the time
+//    until the first text shows, the longest time the GUI thread was busy
+//    without returning to the event loop (goal under 100 ms), and how much
+//    the window's memory grew (goal under 150 MB). Run alone with
+//    `--long-documents`.
 #include "design/fonts.h"
 #include "design/rich_text_bridge.h"
 #include "design/rich_text_height.h"
 #include "design/rich_text_pool.h"
+#include "quick_items.h"
+#include "support/process_memory.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,6 +44,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSet>
+#include <QTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -144,24 +155,6 @@ struct Memory {
     int processes = 0;
 };
 
-QList<int> descendants(int root) {
-    QMultiHash<int, int> children;
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool isPid = false;
-        const int pid = entry.toInt(&isPid);
-        if (!isPid) continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly)) continue;
-        const QByteArray text = stat.readAll();
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        children.insert(fields.value(1).toInt(), pid);
-    }
-    QList<int> all{root};
-    for (int i = 0; i < all.size(); ++i)
-        all += children.values(all[i]);
-    return all;
-}
-
 double kilobytesField(const QString &path, const QByteArray &field) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return 0;
@@ -218,7 +211,7 @@ Memory windowMemory(bool listProcesses = false) {
     Memory m;
     QSet<quint64> frames;
     bool exact = true;
-    for (int pid : descendants(int(getpid()))) {
+    for (int pid : ProcessMemory::tree(int(getpid()))) {
         const QString rollup = QStringLiteral("/proc/%1/smaps_rollup").arg(pid);
         const qsizetype before = frames.size();
         exact = addResidentFrames(pid, frames) && exact;
@@ -412,6 +405,112 @@ void longRender(Bench &bench, int runs) {
     std::printf("height estimate of that answer (GUI thread): median %.1f ms\n", median(estimates));
 }
 
+// Long documents ----------------------------------------------------------------------------------
+
+// About `megabytes` of a study document: sections with headings, prose,
+// lists, a table and code; with `maths`, a formula in every paragraph.
+QString studyDocument(double megabytes, bool maths) {
+    QString text;
+    for (int i = 0; text.size() < megabytes * 1024 * 1024; ++i) {
+        const QString n = QString::number(i);
+        text += QStringLiteral("## Section ") + n + QStringLiteral("\n\nThe quantity in part ") + n +
+                QStringLiteral(" changes when its input moves a little, and the sum adds up many small pieces into "
+                               "a whole.") +
+                (maths ? QStringLiteral(" Its rate is $\\frac{d}{dt} x_{") + n + QStringLiteral("} = k x^2$.")
+                       : QStringLiteral(" Its rate grows with the square.")) +
+                QStringLiteral(" We check it with an example and a counterexample.\n\n- first point of part ") + n +
+                QStringLiteral("\n- second point, with **bold** and *emphasis*\n\n| Step | Value |\n|---|---|\n| one | ") +
+                n + QStringLiteral(" |\n\n```\nvalue = ") + n + QStringLiteral(" * 2\n```\n\n");
+    }
+    return text;
+}
+
+// The longest time the thread was away from its event loop while it runs:
+// the largest gap between the ticks of a timer that fires every millisecond.
+class Stretches : public QObject {
+public:
+    Stretches() {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            const double now = m_clock.nsecsElapsed() / 1e6;
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_clock.start();
+        m_timer.start();
+    }
+    double longest() const { return m_longest; }
+    // Starts over: the longest from now on.
+    void restart() { m_longest = 0; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    double m_last = 0;
+    double m_longest = 0;
+};
+
+int madeBlocks(QQuickItem *document) {
+    int count = 0;
+    if (document)
+        for (QQuickItem *child : document->childItems())
+            if (child->property("baseSize").isValid()) ++count;
+    return count;
+}
+
+void longDocuments(Bench &bench) {
+    const QString line(1024 * 1024, u'x');
+    const struct {
+        const char *name;
+        QString text;
+    } documents[] = {
+        {"2 MB document, native", studyDocument(2, false)},
+        {"2 MB document, web page", studyDocument(2, true)},
+        {"1 MiB line, native", line},
+        {"1 MiB line, web page", QStringLiteral("$x$ ") + line},
+    };
+    std::printf("long documents, opened in a scrolling view and scrolled to the end in 20 steps:\n");
+    for (const auto &document : documents) {
+        idle(1500);
+        const Memory before = windowMemory();
+        Stretches stretches;
+        QElapsedTimer clock;
+        clock.start();
+        QQuickItem *scroller = bench.make(QStringLiteral("Flickable { property alias view: view; width: 760; height: 900; "
+                                                         "clip: true; contentHeight: view.implicitHeight\n"
+                                                         "MarkdownView { id: view; width: 740; size: 15 } }"),
+                                          {});
+        auto *view = scroller->property("view").value<QQuickItem *>();
+        view->setProperty("text", document.text);
+        QQuickItem *native = bench::findItem(view, QStringLiteral("document"));
+        auto *bridge = view->findChild<RichTextBridge *>(QStringLiteral("bridge"));
+        const bool shown = waitFor([&] { return bridge ? bridge->drawn() : madeBlocks(native) > 0; }, 120000);
+        const double openMs = clock.nsecsElapsed() / 1e6;
+        idle(300);
+        const double opening = stretches.longest();
+        stretches.restart();
+        const double height = scroller->property("contentHeight").toDouble();
+        int mostBlocks = madeBlocks(native);
+        for (int step = 1; step <= 20; ++step) {
+            scroller->setProperty("contentY", (scroller->property("contentHeight").toDouble() - 900) * step / 20);
+            idle(150);
+            mostBlocks = std::max(mostBlocks, madeBlocks(native));
+        }
+        const double scrolling = stretches.longest();
+        idle(1000);
+        const Memory after = windowMemory();
+        std::printf("  %-26s shown %s after %7.1f ms; longest GUI-thread stretch opening %6.1f ms, scrolling %6.1f ms "
+                    "(goal < 100); memory +%6.1f MB (goal < 150); content %6.0fk points",
+                    document.name, shown ? "" : "NOT", openMs, opening, scrolling, after.resident - before.resident,
+                    height / 1000);
+        if (native) std::printf(", at most %d blocks made", mostBlocks);
+        std::printf("\n");
+        std::fflush(stdout);
+        delete scroller;
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -420,11 +519,12 @@ int main(int argc, char **argv) {
     QGuiApplication app(argc, argv);
     registerBundledFonts();
     const bool memoryOnly = app.arguments().contains(QStringLiteral("--memory"));
-    const int runs = argc > 1 && !memoryOnly ? std::max(3, std::atoi(argv[1])) : 7;
+    const bool longOnly = app.arguments().contains(QStringLiteral("--long-documents"));
+    const int runs = argc > 1 && !memoryOnly && !longOnly ? std::max(3, std::atoi(argv[1])) : 7;
 
     // The memory comes first, in a process of its own, while this one has no
     // web engine running: files a second engine maps would pass for shared.
-    if (!memoryOnly) {
+    if (!memoryOnly && !longOnly) {
         std::printf("memory of the window (a fresh process):\n");
         std::fflush(stdout);
         QProcess memory;
@@ -442,7 +542,10 @@ int main(int argc, char **argv) {
         memoryWithViews(bench);
         return 0;
     }
-    clickToSettled(bench, runs);
-    longRender(bench, runs);
+    if (!longOnly) {
+        clickToSettled(bench, runs);
+        longRender(bench, runs);
+    }
+    longDocuments(bench);
     return 0;
 }

@@ -20,6 +20,11 @@
 //    turn (goal: median under 16 ms, max under 33 ms). Needs a display
 //    (`xvfb-run -a`); skipped without one.
 //
+// 6. The same library with one subject named by 5 MB of "N" (a name stored
+//    before names had a limit): one keystroke of queries that match it and
+//    of others, through the index and through the palette's model (the
+//    rows it lays out), and, with a display, to the screen.
+//
 // Each figure prints min / median / max in milliseconds; the goal for a
 // keystroke, and for the main thread's longest busy time, is under 30 ms.
 #include "quick_items.h"
@@ -31,6 +36,7 @@
 #include "app/search_palette_model.h"
 #include "model/model_context.h"
 #include "model/study_map.h"
+#include "model/subject.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -182,6 +188,56 @@ void keystrokeToFrame(const QString& storePath, const QStringList& typed, int ru
     std::printf("  ratio of medians %.2f\n", median(paletteMs) / median(echoMs));
 }
 
+// The library with its first subject named by 5 MB of "N".
+void longNameKeystrokes(const QString& storePath, int runs) {
+    {
+        auto store = ModelContext::open(storePath);
+        store->setAutosaveEnabled(false);
+        store->first<Subject>()->setName(QString(5 * 1024 * 1024, QLatin1Char('N')));
+        store->save();
+    }
+    const QStringList typed{QStringLiteral("NN"), QStringLiteral("nnn"), QStringLiteral("course 7"), QStringLiteral("co")};
+    QList<double> indexMs, paletteMs;
+    QSettings defaults(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tolvi-search-bench"));
+    for (int run = 0; run < runs; ++run) {
+        auto store = ModelContext::open(storePath);
+        store->setAutosaveEnabled(false);
+        search::SearchIndex index(*store);
+        while (!index.prepare()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        qsizetype shown = 0;
+        // The hits' figures are worked out once, as the palette does before the student types on.
+        for (const QString& query : typed) shown += keystroke(index, query);
+        for (const QString& query : typed) {
+            QElapsedTimer t;
+            t.start();
+            shown += keystroke(index, query);
+            indexMs << msSince(t);
+        }
+        AppState state;
+        AppShell shell(store.get(), nullptr, &state);
+        SearchPaletteModel palette;
+        palette.setUserDefaults(&defaults);
+        palette.startWith(shell.context());
+        while (palette.searching() || !search::SearchIndex::forStore(*store).isReady())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        for (const QString& query : typed) {
+            palette.setQuery(QString());
+            for (qsizetype n = 1; n <= query.size(); ++n) {
+                QElapsedTimer t;
+                t.start();
+                palette.setQuery(query.left(n));
+                paletteMs << msSince(t);
+            }
+        }
+        if (shown == 0) std::printf("  (no hits?)\n");
+    }
+    std::printf(" a subject named by 5 MB of \"N\" in the library:\n");
+    report("one keystroke, index and marked lines", indexMs);
+    report("one keystroke, the palette's rows", paletteMs);
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        keystrokeToFrame(storePath, typed, runs);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -259,5 +315,6 @@ int main(int argc, char** argv) {
         std::printf(" one keystroke to the screen: skipped (no display)\n");
     else
         keystrokeToFrame(lib.path, typed, runs);
+    longNameKeystrokes(lib.path, runs);
     return 0;
 }

@@ -7,6 +7,10 @@
 //    document with formulas (so the web view draws it) open in the Library's
 //    viewer, measured when the view has drawn it (goal: under 250 MB).
 //
+// With `--long-name` the first demo subject is named by 5 MB of "N" (a name
+// stored before names had a limit), which the sidebar, the Library and the
+// subject's rows all show: the figures should stay where they are without it.
+//
 // The program's own start-up and window code runs here as it does in
 // tolvi-study, in a private home so nothing of the user's is read or written.
 #include "quick_items.h"
@@ -17,6 +21,7 @@
 #include "model/generated.h"
 #include "model/record_list_model.h"
 #include "model/model_context.h"
+#include "model/subject.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -77,6 +82,11 @@ int main(int argc, char** argv) {
     Startup::Started started = Startup::start(arguments, userDefaults);
     if (started.exitCode) return *started.exitCode;
     addDocument(*started.store);
+    if (app.arguments().contains(QStringLiteral("--long-name"))) {
+        started.store->first<Subject>()->setName(QString(5 * 1024 * 1024, QLatin1Char('N')));
+        started.store->save();
+        std::printf("the first subject is named by 5 MB of \"N\"\n");
+    }
 
     QQmlApplicationEngine engine;
     if (!AppWindow::open(engine, *started.store, arguments)) return 1;

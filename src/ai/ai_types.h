@@ -18,6 +18,7 @@
 #include "model/errors.h"
 
 #include <exception>
+#include <functional>
 #include <optional>
 
 // ---------------------------------------------------------------------------
@@ -136,6 +137,12 @@ struct AIRequest {
     // Stops the call: the child process group is ended or the network reply
     // aborted, and the call throws AIError::cancelled. Not part of the cache key.
     CancelToken cancel;
+    // Called on the calling thread with the answer's text so far, each time
+    // more of it has been read, by a back-end that streams the answer (a
+    // plain-text request to a chat-completions server); the others never
+    // call it. An empty text means that an answer begun by a model that then
+    // failed is void: the next model starts afresh. Not part of the cache key.
+    std::function<void(const QString& textSoFar)> onText;
 };
 
 struct AIResponse {

@@ -7,6 +7,9 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 constexpr double kRequestTimeout = 300;
@@ -231,6 +234,50 @@ AIResponse OpenAICompatibleProvider::readReply(const QJsonObject& reply, const A
     return response;
 }
 
+namespace {
+
+// A chat completion read as it streams: the answer's text grows with each
+// event's delta and goes to the request's onText; the usage comes in the last
+// event. A server that answers whole is read as usual.
+QCoro::Task<AIResponse> streamChat(QUrl url, HTTPHeaders headers, QJsonObject body, AIRequest request,
+                                   ModelConfig model)
+{
+    requireSafeTransport(url);
+    QElapsedTimer clock;
+    clock.start();
+    body.insert("stream", true);
+    body.insert("stream_options", QJsonObject{{"include_usage", true}});
+    auto text = std::make_shared<QString>();
+    auto usage = std::make_shared<QJsonObject>();
+    const std::function<void(const QString&)> onText = request.onText;
+    // A named function, not a temporary: GCC 12 destroys a temporary argument
+    // of a co_await expression twice.
+    std::function<void(const QJsonObject&)> onEvent = [=](const QJsonObject& event) {
+        if (event.value("usage").isObject())
+            *usage = event.value("usage").toObject();
+        const QList<QJsonObject> choices = objectsOf(event.value("choices"));
+        if (choices.isEmpty())
+            return;
+        const std::optional<QString> piece = jsonString(choices.first().value("delta").toObject().value("content"));
+        if (!piece || piece->isEmpty())
+            return;
+        *text += *piece;
+        onText(*text);
+    };
+    const std::optional<QJsonObject> whole = co_await postEventStream(url, std::move(headers), std::move(body),
+                                                                      kRequestTimeout, request.cancel,
+                                                                      std::move(onEvent));
+    AIResponse response = whole ? OpenAICompatibleProvider::readReply(*whole, request, model)
+                                : OpenAICompatibleProvider::readReply(
+                                      QJsonObject{{"choices", QJsonArray{QJsonObject{{"message", QJsonObject{{"content", *text}}}}}},
+                                                  {"usage", *usage}},
+                                      request, model);
+    response.milliseconds = clock.elapsed();
+    co_return response;
+}
+
+} // namespace
+
 QCoro::Task<AIResponse> OpenAICompatibleProvider::complete(AIRequest request, ModelConfig model) const
 {
     const QString key = co_await savedProviderKey(m_config.id);
@@ -240,6 +287,9 @@ QCoro::Task<AIResponse> OpenAICompatibleProvider::complete(AIRequest request, Mo
     if (!key.isEmpty())
         headers.append({"Authorization", QStringLiteral("Bearer ") + key});
     const QUrl url(m_config.baseURL + QStringLiteral("/chat/completions"));
+    // A plain-text answer that someone reads as it comes is streamed.
+    if (request.onText && !request.schema)
+        co_return co_await streamChat(url, headers, body(request, model), request, model);
     co_return co_await send(url, headers, body(request, model), request.cancel,
                             [&](const QJsonObject& reply) { return readReply(reply, request, model); });
 }

@@ -66,35 +66,74 @@ QNetworkAccessManager& networkAccessManager()
     return manager;
 }
 
-QCoro::Task<QJsonObject> postJSON(QUrl url, HTTPHeaders headers, QJsonObject body, double timeoutSeconds,
-                                  CancelToken cancel)
+namespace {
+
+// Sends the POST of a provider request; a cancel of `cancel` aborts it.
+ReplyPointer postRequest(const QUrl& url, const HTTPHeaders& headers, const QJsonObject& body, double timeoutSeconds,
+                         const CancelToken& cancel, bool eventStream)
 {
-    if (cancel.isCancelled())
-        throw AIError::cancelled();
     QNetworkRequest request = providerRequest(url, timeoutSeconds);
     request.setRawHeader("Content-Type", "application/json");
+    if (eventStream)
+        request.setRawHeader("Accept", "text/event-stream");
     for (const auto& [name, value] : headers)
         request.setRawHeader(name.toUtf8(), value.toUtf8());
-    const QByteArray payload = QJsonDocument(body).toJson(QJsonDocument::Compact);
-
-    ReplyPointer reply(networkAccessManager().post(request, payload));
+    ReplyPointer reply(networkAccessManager().post(request, QJsonDocument(body).toJson(QJsonDocument::Compact)));
     QNetworkReply* pending = reply.get();
     cancel.onCancel(pending, [pending] { pending->abort(); });
-    co_await pending;
-    if (cancel.isCancelled())
-        throw AIError::cancelled();
+    return reply;
+}
 
-    const QByteArray bytes = reply->readAll();
-    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if ((!statusAttribute.isValid() && reply->error() != QNetworkReply::NoError) || connectionFailed(reply->error()))
-        throw networkFailure(*reply, timeoutSeconds);
+// Throws what a finished reply failed with: its connection, a redirect, or a
+// status other than 2xx (with `bytes`, the body).
+void requireSuccess(const QNetworkReply& reply, const QByteArray& bytes, double timeoutSeconds)
+{
+    const QVariant statusAttribute = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if ((!statusAttribute.isValid() && reply.error() != QNetworkReply::NoError) || connectionFailed(reply.error()))
+        throw networkFailure(reply, timeoutSeconds);
     const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
-    const QString bodyText = QString::fromUtf8(bytes);
-    if (status >= 300 && status <= 399 && reply->hasRawHeader("Location"))
-        throw AIError::http(status, redirectRefusal(*reply));
+    if (status >= 300 && status <= 399 && reply.hasRawHeader("Location"))
+        throw AIError::http(status, redirectRefusal(reply));
     if (status < 200 || status > 299)
-        throw AIError::http(status, bodyText);
+        throw AIError::http(status, QString::fromUtf8(bytes));
+}
 
+// The lines of server-sent events read so far, handed on as they complete.
+struct EventLines {
+    QByteArray pending;
+    bool done = false;
+
+    void take(const QByteArray& bytes, const std::function<void(const QJsonObject&)>& onEvent)
+    {
+        pending += bytes;
+        qsizetype end = 0;
+        while (!done && (end = pending.indexOf('\n')) >= 0) {
+            const QByteArray line = pending.left(end).trimmed();
+            pending.remove(0, end + 1);
+            if (!line.startsWith("data:"))
+                continue; // comments, event names, blank separators
+            const QByteArray data = line.mid(5).trimmed();
+            if (data == "[DONE]") {
+                done = true;
+                break;
+            }
+            const QJsonDocument event = QJsonDocument::fromJson(data);
+            if (event.isObject())
+                onEvent(event.object());
+        }
+    }
+};
+
+bool isEventStream(const QNetworkReply& reply)
+{
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return status.isValid() && status.toInt() >= 200 && status.toInt() <= 299
+        && reply.header(QNetworkRequest::ContentTypeHeader).toString().contains(QLatin1String("text/event-stream"));
+}
+
+// The JSON object of a successful reply's body.
+QJsonObject replyObject(const QByteArray& bytes)
+{
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
@@ -102,8 +141,49 @@ QCoro::Task<QJsonObject> postJSON(QUrl url, HTTPHeaders headers, QJsonObject bod
                           QStringLiteral("The data couldn't be read because it isn't in the correct format. (%1)")
                               .arg(parseError.errorString()));
     if (document.isArray())
-        throw AIError::badOutput(bodyText);
-    co_return document.object();
+        throw AIError::badOutput(QString::fromUtf8(bytes));
+    return document.object();
+}
+
+} // namespace
+
+QCoro::Task<QJsonObject> postJSON(QUrl url, HTTPHeaders headers, QJsonObject body, double timeoutSeconds,
+                                  CancelToken cancel)
+{
+    if (cancel.isCancelled())
+        throw AIError::cancelled();
+    ReplyPointer reply = postRequest(url, headers, body, timeoutSeconds, cancel, false);
+    co_await reply.get();
+    if (cancel.isCancelled())
+        throw AIError::cancelled();
+    const QByteArray bytes = reply->readAll();
+    requireSuccess(*reply, bytes, timeoutSeconds);
+    co_return replyObject(bytes);
+}
+
+QCoro::Task<std::optional<QJsonObject>> postEventStream(QUrl url, HTTPHeaders headers, QJsonObject body,
+                                                        double timeoutSeconds, CancelToken cancel,
+                                                        std::function<void(const QJsonObject&)> onEvent)
+{
+    if (cancel.isCancelled())
+        throw AIError::cancelled();
+    ReplyPointer reply = postRequest(url, headers, body, timeoutSeconds, cancel, true);
+    QNetworkReply* pending = reply.get();
+    auto lines = std::make_shared<EventLines>();
+    QObject::connect(pending, &QNetworkReply::readyRead, pending, [pending, lines, onEvent] {
+        // Anything else (an error's body, a whole answer) is read at the end.
+        if (isEventStream(*pending))
+            lines->take(pending->readAll(), onEvent);
+    });
+    co_await pending;
+    if (cancel.isCancelled())
+        throw AIError::cancelled();
+    const QByteArray rest = reply->readAll();
+    requireSuccess(*reply, rest, timeoutSeconds);
+    if (!isEventStream(*reply))
+        co_return replyObject(rest);
+    lines->take(rest + '\n', onEvent);
+    co_return std::nullopt;
 }
 
 QCoro::Task<std::optional<int>> getStatus(QUrl url, double timeoutSeconds)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -43,6 +44,16 @@ using ReplyPointer = std::unique_ptr<QNetworkReply, DeleteLater>;
 // (the reply is aborted at once; a cancelled token sends nothing).
 QCoro::Task<QJsonObject> postJSON(QUrl url, HTTPHeaders headers, QJsonObject body, double timeoutSeconds,
                                   CancelToken cancel = {});
+
+// POSTs `body` as postJSON does, asking for the reply as server-sent events
+// ("data: {...}" lines, ended by "data: [DONE]"): `onEvent` gets each
+// event's JSON object on this thread as soon as its line has arrived (it must
+// not throw), and nothing is returned. A reply that is not an event stream
+// (a server that answers whole) is returned as postJSON returns it. Throws
+// as postJSON does, also when the stream breaks off.
+QCoro::Task<std::optional<QJsonObject>> postEventStream(QUrl url, HTTPHeaders headers, QJsonObject body,
+                                                        double timeoutSeconds, CancelToken cancel,
+                                                        std::function<void(const QJsonObject&)> onEvent);
 
 // A plain GET that follows no redirect; the reply's HTTP status, or absent
 // when the request failed.

@@ -188,6 +188,9 @@ QCoro::Task<AIResponse> AIRouter::run(AIRequest request)
         AIResponse attempt;
         attempt.providerID = provider.id;
         attempt.model = model.name;
+        // What an earlier model began to answer is void.
+        if (i > 0 && request.onText)
+            request.onText(QString());
         try {
             if (request.cancel.isCancelled())
                 throw AIError::cancelled();

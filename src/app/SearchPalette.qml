@@ -77,6 +77,7 @@ Item {
                     anchors.rightMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
                     text: vm.query
+                    maximumLength: Theme.lineLength
                     onTextEdited: vm.query = text
                     focus: true
                     clip: true

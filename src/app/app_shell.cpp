@@ -7,6 +7,7 @@
 #include "model/localization.h"
 #include "model/model_context.h"
 #include "model/subject.h"
+#include "model/user_text.h"
 
 AppShell::AppShell(ModelContext* store, AIRouter* router, AppState* state, QObject* parent,
                    const QStringList& arguments)
@@ -58,7 +59,7 @@ QString AppShell::aiLine() const {
 
 QString AppShell::visibleSubjectName(qint64 subjectID) const {
     const Subject* s = m_store ? m_store->byID<Subject>(subjectID) : nullptr;
-    return s && !s->archived() ? s->name() : QString();
+    return s && !s->archived() ? shownName(s->name()) : QString();
 }
 
 void AppShell::setUiScale(double scale) {

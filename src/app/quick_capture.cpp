@@ -20,8 +20,11 @@ QList<Subject*> chipSubjects(ModelContext& store) {
 
 Subject* mentionedSubject(const QString& note, const QList<Subject*>& subjects) {
     for (Subject* s : subjects) {
-        if (!s->name().isEmpty() && search::containsText(note, s->name())) return s;
-        if (!s->courseCode().isEmpty() && search::containsText(note, s->courseCode())) return s;
+        // A name longer than the note cannot be in it (and is not folded to find that out).
+        const auto mentions = [&note](const QString& text) {
+            return !text.isEmpty() && text.size() <= note.size() && search::containsText(note, text);
+        };
+        if (mentions(s->name()) || mentions(s->courseCode())) return s;
     }
     return nullptr;
 }

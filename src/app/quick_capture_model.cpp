@@ -7,6 +7,7 @@
 #include "model/localization.h"
 #include "model/model_context.h"
 #include "model/subject.h"
+#include "model/user_text.h"
 
 QuickCaptureModel::QuickCaptureModel(QObject* parent) : ScreenModel(parent) {}
 
@@ -37,7 +38,7 @@ QVariantList QuickCaptureModel::chips() const {
     if (!store()) return out;
     for (Subject* s : capture::chipSubjects(*store()))
         out << QVariantMap{{QStringLiteral("id"), double(s->persistentID())},
-                           {QStringLiteral("name"), s->name()},
+                           {QStringLiteral("name"), shownName(s->name())},
                            {QStringLiteral("colorHex"), s->colorHex()}};
     return out;
 }

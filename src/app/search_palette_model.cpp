@@ -6,6 +6,7 @@
 #include "model/model_context.h"
 #include "model/study_map.h"
 #include "model/text_length.h"
+#include "model/user_text.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -103,7 +104,7 @@ QVariantList SearchPaletteModel::describeRows() const {
         row[QStringLiteral("titleHtml")] = highlighted(h.title, q);
         row[QStringLiteral("subHtml")] = highlighted(h.sub, q);
         // What assistive tools say of the row: the title, the sub-line and the group.
-        QStringList told{h.title, h.sub, localizedText(h.group)};
+        QStringList told{h.title.isEmpty() ? QString() : isolated(h.title), h.sub, localizedText(h.group)};
         told.removeAll(QString());
         row[QStringLiteral("accessibleName")] = told.join(QStringLiteral(", "));
         row[QStringLiteral("glyph")] = h.glyph;

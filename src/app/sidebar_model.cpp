@@ -2,6 +2,7 @@
 
 #include "model/localization.h"
 #include "model/subject.h"
+#include "model/user_text.h"
 
 SidebarModel::SidebarModel(ModelContext* store, QObject* parent) : SubjectListModel(store, parent) {}
 
@@ -20,11 +21,11 @@ QString SidebarModel::daysText(const Subject& subject) {
 
 QString SidebarModel::accessibleName(const Subject& subject) {
     const qint64 days = daysToNextTest(subject);
-    if (days < 0) return subject.name();
+    if (days < 0) return shownName(subject.name());
     const QString when = days == 0   ? localizedText("test today")
                          : days == 1 ? localizedText("test in 1 day")
                                      : localizedText("test in %1 days").arg(days);
-    return subject.name() + QStringLiteral(", ") + when;
+    return isolated(shownName(subject.name())) + QStringLiteral(", ") + when;
 }
 
 QHash<int, QByteArray> SidebarModel::extraRoleNames() const {

@@ -2,13 +2,15 @@ import QtQuick
 import Tolvi.Design
 
 // One block of a natively drawn Markdown text (see MarkdownView); `block` is
-// one entry of Markdown.blocks().
+// one entry of Markdown.blocks(). A continued block (the rest of a long one)
+// draws no list marker, and no header row or rule of a table.
 Item {
     id: root
 
     property var block: ({})
     property real baseSize: 14
     readonly property string kind: block.kind || "paragraph"
+    readonly property bool continued: block.continued === true
 
     implicitHeight: loader.implicitHeight
 
@@ -104,7 +106,7 @@ Item {
 
                 Text {
                     id: markerText
-                    visible: root.kind !== "task"
+                    visible: root.kind !== "task" && !root.continued
                     text: root.kind === "numbered" ? root.block.marker : "•"
                     color: Theme.inkMuted
                     font.family: Theme.fontFamily
@@ -112,7 +114,7 @@ Item {
                 }
                 Rectangle {
                     id: box
-                    visible: root.kind === "task"
+                    visible: root.kind === "task" && !root.continued
                     width: Math.round(12 * Theme.uiScale)
                     height: width
                     radius: 3
@@ -200,7 +202,7 @@ Item {
                         const out = []
                         for (let r = 0; r < root.block.rows.length; ++r)
                             for (let c = 0; c < grid.columns; ++c)
-                                out.push({ html: root.block.rows[r][c] || "", header: r === 0 })
+                                out.push({ html: root.block.rows[r][c] || "", header: r === 0 && !root.continued })
                         return out
                     }
                     delegate: BlockText {
@@ -216,6 +218,7 @@ Item {
             }
             Rectangle {
                 id: rule
+                visible: !root.continued
                 x: grid.x
                 width: grid.width
                 height: 1

@@ -3,8 +3,9 @@ import Tolvi.Design
 
 // A Markdown document (explanations, study documents, feedback) drawn
 // natively block by block: headings, task, bullet and numbered rows, quotes,
-// paragraphs, tables and code. A text with maths, chemistry, diagrams or
-// plots goes to the web renderer as a whole.
+// paragraphs, tables and code. Only the blocks the window shows exist (see
+// MarkdownDocument), so a document of any size opens at once. A text with
+// maths, chemistry, diagrams or plots goes to the web renderer as a whole.
 Item {
     id: root
 
@@ -35,15 +36,24 @@ Item {
 
     Component {
         id: nativeComponent
-        Column {
-            spacing: 8
+        MarkdownDocument {
+            id: document
+            objectName: "document"
+            text: root.text
+            size: root.size
+            scale: Theme.uiScale
+            linkColor: Theme.accentInk
             Repeater {
-                model: Markdown.blocks(root.text, root.size, Theme.uiScale, Theme.accentInk)
+                model: document.shown
                 delegate: MarkdownBlockView {
-                    required property var modelData
-                    width: loader.width
-                    block: modelData
+                    required block
+                    required property int blockIndex
+                    required property real blockY
+                    y: blockY
+                    width: document.width
                     baseSize: root.size
+                    onImplicitHeightChanged: document.measured(blockIndex, implicitHeight)
+                    Component.onCompleted: document.measured(blockIndex, implicitHeight)
                 }
             }
         }

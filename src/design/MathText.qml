@@ -11,6 +11,8 @@ Item {
     property real size: 14
     property int weight: Font.Normal
     property bool interactive: false
+    // The colour of text drawn natively (a text for the web renderer is drawn in ink).
+    property color color: Theme.ink
     readonly property bool web: Markdown.needsWebRendering(text)
 
     implicitWidth: 320
@@ -41,7 +43,7 @@ Item {
             readOnly: true
             selectByMouse: root.interactive
             wrapMode: TextEdit.Wrap
-            color: Theme.ink
+            color: root.color
             selectionColor: Theme.selected
             selectedTextColor: Theme.ink
             font.family: Theme.fontFamily

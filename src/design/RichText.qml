@@ -8,8 +8,10 @@ import Tolvi.Design
 // text that a shared page draws. It reserves the height the text will take
 // from the start and shows the text once it is drawn. It is as high as the
 // rendered content, never scrolls by itself (the wheel scrolls what holds
-// it) and hands clicked web and mail links to the desktop. When the page
-// cannot draw the text, the text is shown as written, with a notice.
+// it) and hands clicked web and mail links to the desktop. The web view
+// itself is at most a few screens high: a longer text shows the slice of it
+// around what the window shows. When the page cannot draw the text, the text
+// is shown as written, with a notice.
 Item {
     id: root
 
@@ -35,12 +37,15 @@ Item {
         holder: holder
     }
 
-    // The borrowed web view (RichTextWeb.qml) is placed here; it stays
-    // transparent until it shows this view's text, so the space reserved for
-    // the text never shows the text before it.
+    // The borrowed web view (RichTextWeb.qml) is placed here, over the slice
+    // of the text it shows; it stays transparent until it shows this view's
+    // text, so the space reserved for the text never shows the text before it.
     Item {
         id: holder
-        anchors.fill: parent
+        objectName: "holder"
+        y: bridge.viewTop
+        width: parent.width
+        height: bridge.failed ? 0 : bridge.viewHeight
         opacity: bridge.drawn && !bridge.failed ? 1 : 0
     }
 
@@ -74,7 +79,7 @@ Item {
             TextEdit {
                 objectName: "asWritten"
                 width: parent.width
-                text: root.text
+                text: Markdown.excerpt(root.text)
                 textFormat: TextEdit.PlainText
                 readOnly: true
                 selectByMouse: root.interactive

@@ -5,9 +5,12 @@ import Tolvi.Design
 // The standard single-line text field: Outfit 15 in a page-coloured box with a
 // border that turns to ink while the field has focus, at least 38 points
 // (scaled) high. The placeholder shows, in muted ink, while the field is empty.
+// It takes at most Theme.lineLength characters; name and title fields take
+// Theme.nameLength.
 T.TextField {
     id: control
 
+    maximumLength: Theme.lineLength
     implicitWidth: Math.max(Theme.scale.len(160), contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.scale.len(38), contentHeight + topPadding + bottomPadding)
     leftPadding: 12

@@ -145,3 +145,72 @@ QList<MarkdownBlock> markdownBlocks(const QString &text) {
     if (inCode) flushCode();
     return blocks;
 }
+
+namespace {
+
+// Where the piece of `text` that begins at `from` ends: at most `max`
+// characters on, after the last `breakAt` character in the second half of
+// that length, else at `max`, moved back so it never ends inside a
+// surrogate pair or before a combining mark.
+qsizetype pieceEnd(const QString &text, qsizetype from, qsizetype max, QChar breakAt) {
+    qsizetype end = from + max;
+    if (end >= text.size()) return text.size();
+    for (qsizetype i = end; i > from + max / 2; --i)
+        if (text.at(i - 1) == breakAt) return i;
+    while (end > from + 1 && (text.at(end).isLowSurrogate() || text.at(end).isMark()))
+        --end;
+    return end;
+}
+
+QStringList pieces(const QString &text, qsizetype max, QChar breakAt) {
+    QStringList out;
+    for (qsizetype from = 0; from < text.size();) {
+        const qsizetype end = pieceEnd(text, from, max, breakAt);
+        QString piece = text.mid(from, end - from);
+        // A code piece ends at a line end: the line feed is the break, not part of the piece.
+        if (breakAt == u'\n' && piece.endsWith(u'\n')) piece.chop(1);
+        out << piece;
+        from = end;
+    }
+    return out;
+}
+
+QString cutCell(const QString &cell) {
+    if (cell.size() <= kCellCharacters) return cell;
+    return cell.left(pieceEnd(cell, 0, kCellCharacters, u' ')) + QChar(0x2026);
+}
+
+} // namespace
+
+QList<MarkdownBlock> boundedBlocks(const QList<MarkdownBlock> &blocks) {
+    QList<MarkdownBlock> out;
+    out.reserve(blocks.size());
+    for (const MarkdownBlock &block : blocks) {
+        if (block.kind == MarkdownBlock::Kind::Table) {
+            for (qsizetype first = 0; first < block.rows.size(); first += kTableRows) {
+                MarkdownBlock piece = block;
+                piece.rows = block.rows.mid(first, kTableRows);
+                for (QStringList &row : piece.rows)
+                    for (QString &cell : row)
+                        cell = cutCell(cell);
+                piece.continued = first > 0;
+                out << piece;
+            }
+            if (block.rows.isEmpty()) out << block;
+            continue;
+        }
+        if (block.text.size() <= kBlockCharacters) {
+            out << block;
+            continue;
+        }
+        const bool code = block.kind == MarkdownBlock::Kind::Code;
+        const QStringList texts = pieces(block.text, kBlockCharacters, code ? QChar(u'\n') : QChar(u' '));
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            MarkdownBlock piece = block;
+            piece.text = texts[i];
+            piece.continued = i > 0;
+            out << piece;
+        }
+    }
+    return out;
+}

@@ -23,6 +23,10 @@ struct MarkdownBlock {
     QString marker;
     // Table: the cells of each row, separator rows left out.
     QList<QStringList> rows;
+    // A piece of a longer block (see boundedBlocks): it follows the piece
+    // before it with no space between, and draws no list marker or table
+    // header of its own.
+    bool continued = false;
 
     bool operator==(const MarkdownBlock &) const = default;
 };
@@ -31,3 +35,18 @@ struct MarkdownBlock {
 // line or any other block ends a table; a fence that never closes still
 // yields its code.
 QList<MarkdownBlock> markdownBlocks(const QString &text);
+
+// The most characters of one block, rows of one table and characters of one
+// table cell that boundedBlocks() lets through.
+inline constexpr qsizetype kBlockCharacters = 4000;
+inline constexpr qsizetype kTableRows = 100;
+inline constexpr qsizetype kCellCharacters = 500;
+
+// The blocks with every longer block split into pieces, so that a document
+// of any size is laid out piece by piece and no piece keeps the text layout
+// on one endless line: text at most kBlockCharacters long, split after a
+// space in the second half of that length where there is one, else between
+// two characters (never inside one); code at line ends where it can; tables
+// kTableRows rows at a time, each cell cut to kCellCharacters with "…".
+// Pieces after the first are `continued`.
+QList<MarkdownBlock> boundedBlocks(const QList<MarkdownBlock> &blocks);

@@ -6,6 +6,7 @@
 #include "rich_text_height.h"
 #include "rich_text_pool.h"
 #include "theme.h"
+#include "visible_area.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +14,7 @@
 #include <QLocale>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QTimer>
 #include <QQmlEngine>
 
 #include <algorithm>
@@ -29,6 +31,57 @@ constexpr double kHeightPadding = 2;
 } // namespace
 
 namespace {
+
+// The JSON escape of a UTF-16 unit of a text (quotes, backslashes and
+// control characters, as QJsonDocument escapes them; a surrogate without its
+// pair as a \u escape), or none when it is written as it is.
+constexpr qsizetype kUnicodeEscape = 6;
+qsizetype escapedLength(const QChar *data, qsizetype size, qsizetype i) {
+    const char16_t c = data[i].unicode();
+    if (c >= 0x20 && c != u'"' && c != u'\\' && !QChar::isSurrogate(c)) return 1;
+    switch (c) {
+    case u'"': case u'\\': case u'\b': case u'\f': case u'\n': case u'\r': case u'\t': return 2;
+    default: break;
+    }
+    if (QChar::isHighSurrogate(c) && i + 1 < size && data[i + 1].isLowSurrogate()) return 1;
+    if (QChar::isLowSurrogate(c) && i > 0 && data[i - 1].isHighSurrogate()) return 1;
+    return kUnicodeEscape;
+}
+
+// `text` as a JSON string with its quotes, between `head` and `tail`, in two
+// passes over the text and one allocation: a text of megabytes takes a few
+// milliseconds.
+QString jsonString(QStringView head, const QString &text, QStringView tail) {
+    static const char16_t hex[] = u"0123456789abcdef";
+    const QChar *data = text.constData();
+    const qsizetype size = text.size();
+    qsizetype length = head.size() + 2 + tail.size();
+    for (qsizetype i = 0; i < size; ++i)
+        length += escapedLength(data, size, i);
+    QString out(length, Qt::Uninitialized);
+    char16_t *to = reinterpret_cast<char16_t *>(out.data());
+    to = std::copy(head.utf16(), head.utf16() + head.size(), to);
+    *to++ = u'"';
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        switch (escapedLength(data, size, i)) {
+        case 1:
+            *to++ = c;
+            break;
+        case 2:
+            *to++ = u'\\';
+            *to++ = c == u'\b' ? u'b' : c == u'\f' ? u'f' : c == u'\n' ? u'n' : c == u'\r' ? u'r' : c == u'\t' ? u't' : c;
+            break;
+        default:
+            for (const char16_t e : {char16_t(u'\\'), char16_t(u'u'), hex[c >> 12], hex[(c >> 8) & 0xF], hex[(c >> 4) & 0xF], hex[c & 0xF]})
+                *to++ = e;
+        }
+    }
+    *to++ = u'"';
+    std::copy(tail.utf16(), tail.utf16() + tail.size(), to);
+    return out;
+}
+
 // Diagrams and plots are drawn after the text: their views show the page itself.
 bool hasVisuals(const QString &text) {
     return text.contains(QStringLiteral("```mermaid")) || text.contains(QStringLiteral("```plot"));
@@ -57,10 +110,15 @@ RichTextBridge::~RichTextBridge() {
 void RichTextBridge::componentComplete() {
     m_complete = true;
     reserveHeight();
+    if (m_holder && m_holder->parentItem() && !m_visible) {
+        m_visible = new VisibleArea(m_holder->parentItem());
+        connect(m_visible, &VisibleArea::changed, this, &RichTextBridge::placeView);
+    }
+    placeView();
     if (m_page || !m_holder) return;
     m_pool = RichTextPool::of(qmlEngine(this));
     if (!m_pool) return;
-    if (!m_interactive && !hasVisuals(m_text))
+    if (!m_interactive && !hasVisuals(m_text) && m_text.size() <= kPictureCharacters)
         usePictures();
     else
         usePage();
@@ -114,6 +172,10 @@ void RichTextBridge::attachPage(RichTextPage *page, RichTextPool *pool) {
     m_page = page;
     m_pool = pool;
     page->setClient(this);
+    // A page given back stands at its top.
+    m_scrollsAsked = 0;
+    m_askedTop = 0;
+    setView(0, m_viewHeight);
     if (QQuickItem *view = page->view()) {
         view->setEnabled(m_interactive);
         view->setParentItem(m_holder);
@@ -128,7 +190,7 @@ void RichTextBridge::setText(const QString &text) {
     m_text = text;
     emit textChanged();
     reserveHeight();
-    if (m_pictured && hasVisuals(m_text)) usePage();
+    if (m_pictured && (hasVisuals(m_text) || m_text.size() > kPictureCharacters)) usePage();
     askForPicture();
     renderIfNeeded();
 }
@@ -177,6 +239,56 @@ void RichTextBridge::setHeight(double height) {
     if (height == m_height) return;
     m_height = height;
     emit contentHeightChanged();
+    placeView();
+}
+
+void RichTextBridge::placeView() {
+    const QQuickWindow *window = m_holder ? m_holder->window() : nullptr;
+    const double tallest = std::max(kMaxViewHeight, window ? 2.0 * window->height() : 0.0);
+    if (m_height <= tallest || m_pictured) {
+        if (m_askedTop != 0 && m_ready && m_page) {
+            m_askedTop = 0;
+            ++m_scrollsAsked;
+            m_page->run(QStringLiteral("scrollView(0)"));
+        }
+        setView(m_scrollsAsked > 0 ? m_viewTop : 0, m_height);
+        return;
+    }
+    // The slice holds what shows with as much above as below it, and moves
+    // only once what shows reaches its edge.
+    double top = m_askedTop;
+    const QRectF shown = m_visible ? m_visible->rect() : QRectF();
+    if (!shown.isEmpty() && (shown.top() < top || shown.bottom() > top + tallest))
+        top = shown.center().y() - tallest / 2;
+    top = std::floor(std::clamp(top, 0.0, m_height - tallest));
+    if (top != m_askedTop && m_ready && m_page) {
+        m_askedTop = top;
+        ++m_scrollsAsked;
+        m_page->run(QStringLiteral("scrollView(") + shortest(top) + u')');
+    }
+    setView(m_viewTop, tallest);
+}
+
+void RichTextBridge::pageScrolled(double top, bool asked) {
+    if (asked) {
+        m_scrollsAsked = std::max(0, m_scrollsAsked - 1);
+    } else if (m_scrollsAsked > 0) {
+        return; // the answer to the last request follows
+    } else if (top != m_viewTop) {
+        // The page moved by itself, keeping what shows in place as the text
+        // above it changed height: what holds the view moves as much.
+        if (QQuickItem *flickable = m_visible ? m_visible->flickable() : nullptr)
+            flickable->setProperty("contentY", flickable->property("contentY").toDouble() + top - m_viewTop);
+        m_askedTop = top;
+    }
+    setView(top, m_viewHeight);
+}
+
+void RichTextBridge::setView(double top, double height) {
+    if (top == m_viewTop && height == m_viewHeight) return;
+    m_viewTop = top;
+    m_viewHeight = height;
+    emit viewChanged();
 }
 
 void RichTextBridge::setReady(bool ready) {
@@ -197,7 +309,30 @@ void RichTextBridge::renderIfNeeded() {
     setFailed(false);
     const QString diagrams = RichTextDiagrams::script(m_text, Theme::instance()->dark());
     if (!diagrams.isEmpty()) m_page->run(diagrams);
-    const QString script = renderScript(m_text, px());
+    const int sending = ++m_sending;
+    if (m_text.size() <= kSentAtOnce) {
+        const QString script = renderScript(m_text, px());
+        m_page->render(script);
+        emit renderRequested(script);
+        return;
+    }
+    // A long text goes to the page in pieces, a turn of the event loop each.
+    m_page->run(QStringLiteral("beginText()"));
+    sendPiece(sending, 0);
+}
+
+void RichTextBridge::sendPiece(int sending, qsizetype from) {
+    if (sending != m_sending || !m_page || !m_shown) return;  // a newer text, or no page to send to
+    const QString &text = *m_shown;
+    if (from < text.size()) {
+        qsizetype to = std::min(text.size(), from + kSentAtOnce);
+        // A piece ends between two characters, not inside one.
+        if (to < text.size() && text.at(to).isLowSurrogate()) --to;
+        m_page->run(jsonString(u"appendText(", text.mid(from, to - from), u")"));
+        QTimer::singleShot(0, this, [this, sending, to] { sendPiece(sending, to); });
+        return;
+    }
+    const QString script = QStringLiteral("render(takeText(), ") + shortest(px()) + u')';
     m_page->render(script);
     emit renderRequested(script);
 }
@@ -212,9 +347,14 @@ void RichTextBridge::sendColors() {
 void RichTextBridge::pageReady() {
     setReady(true);
     m_shown.reset();
+    // A page that loaded (again) stands at its top.
+    m_scrollsAsked = 0;
+    m_askedTop = 0;
+    setView(0, m_viewHeight);
     sendColors();
     m_page->run(widthScript(m_width));
     renderIfNeeded();
+    placeView();
 }
 
 void RichTextBridge::pageLoading() {
@@ -252,9 +392,7 @@ void RichTextBridge::pageFailed(const QString &reason) {
 }
 
 QString RichTextBridge::renderScript(const QString &text, double px) {
-    QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    if (json.isEmpty()) json = "[\"\"]";
-    return QStringLiteral("render(") + QString::fromUtf8(json) + QStringLiteral("[0], ") + shortest(px) + u')';
+    return jsonString(u"render([", text, QString(QStringLiteral("][0], ") + shortest(px) + u')'));
 }
 
 QString RichTextBridge::widthScript(double width) { return QStringLiteral("setWidth(") + shortest(width) + u')'; }

@@ -9,6 +9,12 @@
 // decides when the page renders, which colours and width it uses, and how
 // high the view is: an estimate (or the height measured the last time this
 // text was shown) until the page measures it.
+//
+// The web view is never taller than a few screens (kMaxViewHeight, or twice
+// the window): for a longer text it shows the slice of the page around what
+// the window shows of the view (viewTop, viewHeight), and the page is
+// scrolled to match, so no text makes the web engine draw a surface as tall
+// as the whole text.
 #include "rich_text_page.h"
 #include "rich_text_pictures.h"
 
@@ -21,6 +27,7 @@
 #include <optional>
 
 class RichTextPool;
+class VisibleArea;
 
 class RichTextBridge : public QObject,
                        public QQmlParserStatus,
@@ -49,8 +56,22 @@ class RichTextBridge : public QObject,
     // The rendered content's height plus 2 points; until the page measures
     // the text, the height it had when last shown, else an estimate (at least 24).
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY contentHeightChanged)
+    // The slice of the content the web view shows: its top, in points from
+    // the top of the content, and its height (the whole content while it fits).
+    Q_PROPERTY(double viewTop READ viewTop NOTIFY viewChanged)
+    Q_PROPERTY(double viewHeight READ viewHeight NOTIFY viewChanged)
 
 public:
+    // The tallest the web view gets, in points, when twice the window is less.
+    static constexpr double kMaxViewHeight = 2000;
+    // Views that take no clicks show pictures of texts up to this long; a
+    // longer text is shown by a page like any other.
+    static constexpr qsizetype kPictureCharacters = 4000;
+    // A text up to this long goes to the page in one script; a longer one in
+    // pieces of this length, a turn of the event loop each, so that no
+    // single script holds up the window.
+    static constexpr qsizetype kSentAtOnce = 256 * 1024;
+
     explicit RichTextBridge(QObject *parent = nullptr);
     ~RichTextBridge() override;
 
@@ -72,6 +93,8 @@ public:
     // The picture of the text, for RichTextPicture.
     QImage picture() const { return m_picture; }
     double contentHeight() const { return m_height; }
+    double viewTop() const { return m_viewTop; }
+    double viewHeight() const { return m_viewHeight; }
 
     // Shows the text through `page` (borrowed from `pool`, which gets it
     // back when the bridge goes; without a pool the page stays the caller's).
@@ -100,6 +123,7 @@ signals:
     void picturedChanged();
     void pictureChanged();
     void contentHeightChanged();
+    void viewChanged();
     // The page measured the current text with its diagrams and plots drawn
     // (after each render, and whenever its height changes).
     void contentMeasured();
@@ -114,6 +138,7 @@ private:
     void pageFailed(const QString &reason) override;
     void pictureDrawn(const QString &text, const QImage &picture, double height) override;
     void pictureFailed(const QString &reason, bool textFault) override;
+    void pageScrolled(double top, bool asked) override;
 
     // Shows the text through a page of the pool, or through pictures.
     void usePage();
@@ -124,12 +149,16 @@ private:
 
     double px() const;
     void renderIfNeeded();
+    void sendPiece(int sending, qsizetype from);
     void sendColors();
     void setReady(bool ready);
     void setFailed(bool failed);
     void setHeight(double height);
     // Until the page measures the text: the height it had before, else an estimate.
     void reserveHeight();
+    // Chooses the slice the web view shows, and scrolls the page to it.
+    void placeView();
+    void setView(double top, double height);
 
     QString m_text;
     double m_size = 14;
@@ -146,8 +175,16 @@ private:
     bool m_failed = false;
     bool m_complete = false;
     double m_height = 24;
+    double m_viewTop = 0;
+    double m_viewHeight = 24;
+    // Where the page was last asked to scroll, and the answers still to come.
+    double m_askedTop = 0;
+    int m_scrollsAsked = 0;
+    VisibleArea *m_visible = nullptr;
     // The text last handed to the page; none before the first render.
     std::optional<QString> m_shown;
+    // The number of the text being sent (a newer one stops the sending of an older one).
+    int m_sending = 0;
 };
 
 // Draws the picture of a bridge's text at its own size, from the top left,

@@ -29,6 +29,8 @@ QString key(bool dark, const QString &source) { return (dark ? u'D' : u'L') + so
 
 QStringList sources(const QString &text) {
     QStringList found;
+    // Most texts have no diagram: they are not split into lines to find that out.
+    if (!text.contains(QStringLiteral("mermaid"), Qt::CaseInsensitive)) return found;
     QStringList lines;
     bool inDiagram = false;
     bool inOther = false;

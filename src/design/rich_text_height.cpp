@@ -44,9 +44,22 @@ QFont pageFont(int weight) {
     return font;
 }
 
+// A run longer than this is measured by its start: its lines grow with its length.
+constexpr qsizetype kMeasuredRun = 2000;
+// A text longer than this is estimated from its lengths alone, without laying anything out.
+constexpr qsizetype kLaidOutText = 64 * 1024;
+// Heights are remembered for texts up to this long (the table keeps its texts).
+constexpr qsizetype kRememberedText = 256 * 1024;
+// Prose wraps at about two characters per em.
+constexpr double kCharacterWidth = 0.5;
+
 // Lines that `text` wraps onto in the page's font at `px` within `width`.
 int wrappedLines(const QString &text, double px, double width, int weight = 400) {
     if (text.trimmed().isEmpty() || width <= 0) return 1;
+    if (text.size() > kMeasuredRun) {
+        const int start = wrappedLines(text.left(kMeasuredRun), px, width, weight);
+        return std::max(1, int(std::ceil(start * double(text.size()) / double(kMeasuredRun))));
+    }
     QTextLayout layout(text, pageFont(weight));
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -380,15 +393,27 @@ QHash<Key, double> &heights() {
 
 double estimate(const QString &text, double px, double width) {
     if (text.trimmed().isEmpty() || px <= 0) return 0;
-    return std::ceil(Estimator(px, width > 0 ? width : 320).run(text));
+    if (width <= 0) width = 320;
+    if (text.size() > kLaidOutText) {
+        // As the page draws a long text at first (render.js): each line wraps at
+        // two characters per em, and a blank line is a paragraph's margin.
+        const double perLine = std::max(8.0, std::floor(width / (kCharacterWidth * px)));
+        double height = 0;
+        for (const QStringView line : QStringView(text).split(u'\n'))
+            height += line.trimmed().isEmpty() ? kBlockGap * px : std::ceil(line.size() / perLine) * kLine * px;
+        return std::ceil(height);
+    }
+    return std::ceil(Estimator(px, width).run(text));
 }
 
 std::optional<double> measured(const QString &text, double px, double width) {
+    if (text.size() > kRememberedText) return std::nullopt;  // never remembered: not hashed to find out
     const auto it = heights().constFind(Key{text, px, width});
     return it == heights().cend() ? std::nullopt : std::optional<double>(*it);
 }
 
 void remember(const QString &text, double px, double width, double height) {
+    if (text.size() > kRememberedText) return;
     // A small table, emptied when full: the texts on screen come back in it at once.
     if (heights().size() >= kRemembered) heights().clear();
     heights().insert(Key{text, px, width}, height);

@@ -118,6 +118,9 @@ void RichTextPage::consoleMessage(int level, const QString &message) {
         RichTextDiagrams::keep(diagram.value(QStringLiteral("dark")).toBool(),
                                diagram.value(QStringLiteral("source")).toString(),
                                diagram.value(QStringLiteral("svg")).toString());
+    } else if (name == u"scrolled") {
+        if (m_client && body.isDouble())
+            m_client->pageScrolled(body.toDouble(), msg.value(QStringLiteral("asked")).toBool());
     } else if (name == u"renderError") {
         qCWarning(lcDesign).noquote() << "A text could not be drawn by the rich-text page:" << body.toString();
         m_renderFailed = true;

@@ -10,7 +10,8 @@
 // still being drawn), "visualError" when a diagram or plot cannot be
 // drawn (the page shows a notice in its place), "renderError" when a text
 // cannot be drawn at all, "pictures" with the layout of renderPictures(),
-// "diagram" with a diagram it drew (kept for every page: rich_text_diagrams.h).
+// "diagram" with a diagram it drew (kept for every page: rich_text_diagrams.h),
+// "scrolled" with where the page stands (a long text shows a part at a time).
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
@@ -34,6 +35,12 @@ public:
     virtual void pageFailed(const QString &reason) = 0;
     // The layout of the client's latest renderPictures() call.
     virtual void pagePictures(const QJsonObject &layout) { Q_UNUSED(layout); }
+    // The page stands scrolled to `top` (CSS pixels): as asked by scrollView()
+    // (`asked`), or moved by itself to keep what shows in place.
+    virtual void pageScrolled(double top, bool asked) {
+        Q_UNUSED(top);
+        Q_UNUSED(asked);
+    }
 };
 
 class RichTextPage : public QObject {

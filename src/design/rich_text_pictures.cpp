@@ -40,9 +40,14 @@ RichTextPictures::RichTextPictures(RichTextPool *pool) : QObject(pool), m_pool(p
     m_clip->setClip(true);
     m_stage = new QQuickItem(m_clip);
     m_stage->setSize(QSizeF(1, 1));
+    m_grabWait.setSingleShot(true);
+    m_grabWait.setInterval(kGrabWaitMs);
+    connect(&m_grabWait, &QTimer::timeout, this, [this] { fail(QStringLiteral("a picture of the page never came back")); });
 }
 
 RichTextPictures::~RichTextPictures() {
+    for (const auto &watch : std::as_const(m_windowWatch))
+        disconnect(watch);
     if (m_page) m_page->setClient(nullptr);
 }
 
@@ -144,8 +149,34 @@ void RichTextPictures::start() {
 }
 
 void RichTextPictures::placeIn(QQuickWindow *window) {
-    if (m_clip->window() == window) return;
+    if (m_window == window && m_clip->window() == window) return;
+    for (const auto &watch : std::as_const(m_windowWatch))
+        disconnect(watch);
+    m_windowWatch.clear();
+    m_window = window;
     m_clip->setParentItem(window->contentItem());
+    m_windowWatch << connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible) leaveWindow();
+    });
+    m_windowWatch << connect(window, &QObject::destroyed, this, &RichTextPictures::leaveWindow);
+}
+
+void RichTextPictures::leaveWindow() {
+    for (const auto &watch : std::as_const(m_windowWatch))
+        disconnect(watch);
+    m_windowWatch.clear();
+    QQuickWindow *left = m_window;
+    m_window = nullptr;
+    m_clip->setParentItem(nullptr);
+    if (!m_started) return;
+    // The render in that window ends; its texts shown in other windows are asked for again there.
+    m_started = false;
+    m_grabWait.stop();
+    rest();
+    QList<Waiting> again = std::exchange(m_batch, {});
+    again.removeIf([left](const Waiting &w) { return !w.client || !w.request.window || w.request.window == left; });
+    m_waiting = again + m_waiting;
+    startSoon();
 }
 
 void RichTextPictures::pagePictures(const QJsonObject &layout) {
@@ -161,6 +192,7 @@ void RichTextPictures::pagePictures(const QJsonObject &layout) {
 void RichTextPictures::grab() {
     QQuickItem *view = m_page ? m_page->view() : nullptr;
     if (!m_started || !view || !view->window()) return fail(QStringLiteral("the page is not in a window"));
+    m_grabWait.start();
     const double ratio = view->window()->effectiveDevicePixelRatio();
     const QSharedPointer<QQuickItemGrabResult> result =
         view->grabToImage(QSize(int(std::ceil(view->width() * ratio)), int(std::ceil(view->height() * ratio))));
@@ -177,6 +209,7 @@ void RichTextPictures::grab() {
 }
 
 void RichTextPictures::finish(const QImage &grab) {
+    m_grabWait.stop();
     if (!m_started) return;
     const int render = m_page->renders();
     const QColor colour(render & 255, (render >> 8) & 255, 170);
@@ -221,6 +254,7 @@ void RichTextPictures::finish(const QImage &grab) {
 void RichTextPictures::rest() { m_stage->setSize(QSizeF(1, 1)); }
 
 void RichTextPictures::fail(const QString &reason) {
+    m_grabWait.stop();
     const QList<Waiting> batch = std::exchange(m_batch, {});
     if (!m_started && batch.isEmpty()) return;
     m_started = false;

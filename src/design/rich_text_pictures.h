@@ -10,6 +10,13 @@
 // it draws for (a web view draws only inside a window). A grab counts only
 // when two markers that the page paints beside the texts have the colour of
 // the render asked for: an older frame never passes for the new texts.
+//
+// The page belongs to the pool, not to a window: when the window it stands
+// in closes or goes, it leaves that window at once, the texts it was drawing
+// there are asked for again in their own windows, and the next render puts
+// it into the window that asks. A grab that never comes back (its window went
+// with it) ends the render after kGrabWaitMs, so the page is never left
+// waiting for a window that is no more.
 #include "rich_text_page.h"
 
 #include <QCache>
@@ -18,6 +25,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QTimer>
 
 class QQuickItem;
 class RichTextPool;
@@ -49,6 +57,8 @@ public:
     static constexpr int kBatch = 40;
     // How many grabs may show an older render before the pictures count as failed.
     static constexpr int kGrabs = 60;
+    // How long a grab may take to come back.
+    static constexpr int kGrabWaitMs = 3000;
 
     explicit RichTextPictures(RichTextPool *pool);
     ~RichTextPictures() override;
@@ -90,6 +100,8 @@ private:
     void fail(const QString &reason);
     void rest();
     void placeIn(QQuickWindow *window);
+    // The window the page stands in closes or goes.
+    void leaveWindow();
     static QString keyOf(const Request &request, double ratio);
 
     RichTextPool *m_pool;
@@ -97,6 +109,9 @@ private:
     // Clipped to nothing in the window; the web view fills the stage inside it.
     QQuickItem *m_clip = nullptr;
     QQuickItem *m_stage = nullptr;
+    QPointer<QQuickWindow> m_window;
+    QList<QMetaObject::Connection> m_windowWatch;
+    QTimer m_grabWait;
     QList<Waiting> m_waiting;
     QList<Waiting> m_batch;
     QJsonObject m_layout;

@@ -4,6 +4,7 @@
 #include "glyphs.h"
 #include "metrics.h"
 #include "model/localization.h"
+#include "model/user_text.h"
 #include "system_appearance.h"
 
 #include <QGuiApplication>
@@ -91,6 +92,9 @@ QFont Theme::font(double px, int weight) {
 QString Theme::longDate(const QDate& date) const { return longDateLabel(date); }
 
 QStringList Theme::glyphNames() { return ::glyphNames(); }
+int Theme::nameLength() { return int(kMaxNameCharacters); }
+int Theme::lineLength() { return int(kMaxLineCharacters); }
+QString Theme::isolatedName(const QString& name) const { return isolated(shownName(name)); }
 
 QString Theme::blockGlyph(const QString& blockType) const {
     return glyphName(blockTypeGlyph(readBlockType(blockType)));

@@ -57,6 +57,9 @@ class Theme : public QObject {
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     // The names of every glyph of the icon set, in order.
     Q_PROPERTY(QStringList glyphNames READ glyphNames CONSTANT)
+    // The most characters a name or title field takes, and any other one-line field.
+    Q_PROPERTY(int nameLength READ nameLength CONSTANT)
+    Q_PROPERTY(int lineLength READ lineLength CONSTANT)
     Q_PROPERTY(QColor page READ page NOTIFY darkChanged)
     Q_PROPERTY(QColor card READ card NOTIFY darkChanged)
     Q_PROPERTY(QColor raised READ raised NOTIFY darkChanged)
@@ -106,6 +109,8 @@ public:
     UIScale* scale() const { return m_scale; }
     static QString fontFamily() { return QStringLiteral("Outfit"); }
     static QStringList glyphNames();
+    static int nameLength();
+    static int lineLength();
 
     // The family "Outfit" at `px` design points (already scaled) and `weight`.
     static QFont font(double px, int weight = QFont::Normal);
@@ -115,6 +120,9 @@ public:
     Q_INVOKABLE QString blockGlyph(const QString& blockType) const;
     // "Monday 15 December" in the interface locale.
     Q_INVOKABLE QString longDate(const QDate& date) const;
+    // A name as a sentence or row shows it: cut to its shown length and
+    // isolated from the text around it (user_text.h).
+    Q_INVOKABLE QString isolatedName(const QString& name) const;
 
     QColor page() const { return Palette::page.resolve(m_dark); }
     QColor card() const { return Palette::card.resolve(m_dark); }

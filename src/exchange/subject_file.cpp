@@ -6,7 +6,9 @@
 #include "model/model_context.h"
 #include "model/study_map.h"
 #include "model/subject.h"
+#include "model/localization.h"
 #include "model/text_length.h"
+#include "model/user_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -314,7 +316,31 @@ SubjectDTO decode(const QByteArray& data) {
     return dto;
 }
 
-void bringIntoRange(SubjectDTO& dto) {
+QStringList bringIntoRange(SubjectDTO& dto) {
+    // A name from a file is cut where the program's own fields stop taking
+    // characters (a key point where a line field does): a name of megabytes
+    // would hold up every list that shows it.
+    qsizetype names = 0, points = 0;
+    const auto fit = [](QString& text, qsizetype limit, qsizetype& cut) {
+        if (text.size() <= limit) return;
+        const QString start = firstCharacters(text, limit);
+        if (start.size() == text.size()) return;
+        text = start;
+        ++cut;
+    };
+    const auto fitName = [&](QString& text) { fit(text, kMaxNameCharacters, names); };
+    for (QString* text : {&dto.name, &dto.language, &dto.term, &dto.courseCode}) fitName(*text);
+    for (ExamDTO& e : dto.exams)
+        for (QString* text : {&e.title, &e.passRule, &e.allowedAids}) fitName(*text);
+    for (TopicDTO& t : dto.topics) {
+        fitName(t.name);
+        for (ConceptDTO& c : t.concepts) {
+            fitName(c.name);
+            for (QString& point : c.keyPoints) fit(point, kMaxLineCharacters, points);
+        }
+    }
+    for (DocDTO& d : dto.docs) fitName(d.title);
+
     // A scale of zero or less would divide grades by nothing; such a file gets the default scale.
     if (!(dto.gradeScaleMax > 0)) dto.gradeScaleMax = Subject().gradeScaleMax();
     dto.gradeScaleMax = std::min(dto.gradeScaleMax, kMaxMagnitude);
@@ -332,12 +358,27 @@ void bringIntoRange(SubjectDTO& dto) {
         for (ConceptDTO& c : t.concepts) c.priority = Enums::rawValue(readPriority(c.priority));
     }
     for (DocDTO& d : dto.docs) d.kind = Enums::rawValue(readGeneratedKind(d.kind));
+
+    QStringList notes;
+    const auto tell = [&notes](qsizetype count, const char* one, const char* many, qsizetype limit) {
+        if (count == 1) notes << localizedText(one).arg(limit);
+        if (count > 1) notes << localizedText(many).arg(count).arg(limit);
+    };
+    tell(names, QT_TRID_NOOP("A name or title in this subject file was longer than %1 characters; it was cut to fit."),
+         QT_TRID_NOOP("%1 names or titles in this subject file were longer than %2 characters; they were cut to fit."),
+         kMaxNameCharacters);
+    tell(points, QT_TRID_NOOP("A key point in this subject file was longer than %1 characters; it was cut to fit."),
+         QT_TRID_NOOP("%1 key points in this subject file were longer than %2 characters; they were cut to fit."),
+         kMaxLineCharacters);
+    return notes;
 }
 
-Subject* importSubject(const QByteArray& data, ModelContext& context) {
+Subject* importSubject(const QByteArray& data, ModelContext& context, QStringList* notes) {
     // The whole file is read and checked before the first record is made.
     SubjectDTO dto = decode(data);
-    bringIntoRange(dto);
+    const QStringList fitted = bringIntoRange(dto);
+    for (const QString& note : fitted) qCInfo(lcExchange).noquote() << "Importing a subject file:" << note;
+    if (notes) *notes << fitted;
 
     auto* subject = context.insert(new Subject(dto.name));
     subject->setLanguage(dto.language);

@@ -107,15 +107,19 @@ QByteArray encode(const SubjectDTO& dto);
 SubjectDTO decode(const QByteArray& data);
 // Brings the values that would upset the program into range: grade scale
 // positive, grades within the scale, no negative weights or durations, unknown
-// test types, priorities and document kinds read as the records' fallbacks.
-void bringIntoRange(SubjectDTO& dto);
+// test types, priorities and document kinds read as the records' fallbacks,
+// and names, titles and other one-line fields cut to kMaxNameCharacters (key
+// points to kMaxLineCharacters).
+// Returns what the student is told about it (a cut name), in the program's words.
+QStringList bringIntoRange(SubjectDTO& dto);
 
 // The subject written as a file (share form or personal backup); changes nothing.
 QByteArray exportSubject(const Subject& subject, bool personal);
 // Reads a subject file as a new subject in `context`, saves and returns it.
 // Throws ExchangeError for a file it cannot read and StoreError when saving
-// fails; either way nothing of the file is left in the context.
-Subject* importSubject(const QByteArray& data, ModelContext& context);
+// fails; either way nothing of the file is left in the context. What was
+// changed to fit (see bringIntoRange) is logged and added to `notes`.
+Subject* importSubject(const QByteArray& data, ModelContext& context, QStringList* notes = nullptr);
 
 // The name a subject's file is saved under: its name followed by ".tolvistudy.json",
 // with characters a file name cannot hold ("/" and control characters) replaced by "-",

@@ -13,6 +13,7 @@
 #include "model/model_context.h"
 #include "model/private_files.h"
 #include "model/subject.h"
+#include "model/user_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -275,7 +276,7 @@ Job* importJob(QList<QUrl> urls, Subject* subject, ModelContext* context, QObjec
             const ImportProgress progress = [control](int number, int total, const QString& fileName) {
                 control.reportStep(number - 1, total,
                                    localizedText("Reading %1 of %2: %3")
-                                       .arg(QString::number(number), QString::number(total), fileName));
+                                       .arg(QString::number(number), QString::number(total), isolated(shownFileName(fileName))));
             };
             auto importing = importMaterials(urls, *subject, *context, progress, control.token());
             const QList<Material*> imported = co_await importing;

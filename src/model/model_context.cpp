@@ -1,4 +1,5 @@
 #include "model_context.h"
+#include "wal_checkpoints.h"
 
 #include "clock.h"
 #include "localization.h"
@@ -351,6 +352,8 @@ ModelContext::ModelContext(sqlite3* db, QString path, QObject* parent)
 
 ModelContext::~ModelContext() {
     if (hasChanges()) trySave();
+    // A checkpoint of the log ends before the connection and the lock go.
+    delete findChild<WalCheckpoints*>(QStringLiteral("walCheckpoints"), Qt::FindDirectChildrenOnly);
     // Statements must be finalised before the connection closes.
     m_tables.clear();
     sqlite3_close_v2(m_db);
@@ -427,6 +430,8 @@ std::unique_ptr<ModelContext> ModelContext::open(const QString& path, QObject* p
         // indexes stay in the page cache.
         ctx->exec("PRAGMA mmap_size=268435456");
         ctx->exec("PRAGMA cache_size=-32768");
+        // The log is copied back into the file on a thread of its own.
+        new WalCheckpoints(db, absolute, ctx.get());
         ctx->createOrCheckSchema(tableCount == 0);
         ctx->prepareStatements();
         ctx->loadEagerTables();

@@ -1,6 +1,23 @@
 #include "model/record_list_model.h"
 
+#include "model/user_text.h"
+
 #include <algorithm>
+
+namespace {
+
+// A field's value as a row shows it.
+QVariant shownValue(const FieldSpec& field, const Record& record)
+{
+    QVariant value = field.value(record);
+    if (field.name == QLatin1String("filename"))
+        return shownFileName(value.toString());
+    if (field.name == QLatin1String("name") || field.name == QLatin1String("title"))
+        return shownName(value.toString());
+    return value;
+}
+
+} // namespace
 
 RecordListModel::RecordListModel(ModelContext* context, Query query, QObject* parent)
     : QAbstractListModel(parent), m_context(context), m_query(std::move(query))
@@ -24,9 +41,9 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const
     const auto& fields = m_query.entity->fields;
     const int field = role - kFirstFieldRole;
     if (field >= 0 && field < int(fields.size()))
-        return fields[size_t(field)].value(record);
+        return shownValue(fields[size_t(field)], record);
     if (role == Qt::DisplayRole && !fields.empty())
-        return fields.front().value(record);
+        return shownValue(fields.front(), record);
     return extraData(record, role);
 }
 

@@ -5,6 +5,10 @@
 // view keeps its scroll position, selection and delegates; nothing short of
 // reload() resets the model.
 //
+// A name, title or file name reaches the view as rows show it (shownName(),
+// shownFileName()): a name stored before names had a limit never makes a
+// list lay out megabytes.
+//
 // Specialised lists add roles of their own (figures worked out from the
 // record and its children) and name the record types those figures depend
 // on: a change of one of them refreshes those roles in place.

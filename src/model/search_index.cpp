@@ -12,6 +12,7 @@
 #include "model/store_snapshot.h"
 #include "model/subject.h"
 #include "model/text_length.h"
+#include "model/user_text.h"
 
 #include <QElapsedTimer>
 #include <QFutureWatcher>
@@ -169,9 +170,48 @@ QStringList splitWords(const QString& text) {
     return words;
 }
 
+namespace {
+
+// Whether the code unit at `i` belongs to a word (a letter, number or mark;
+// a surrogate pair counts by the character it makes), as splitWords() reads it.
+bool inWord(const QString& text, qsizetype i) {
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return QChar::isLetterOrNumber(QChar::surrogateToUcs4(c, text.at(i + 1)));
+    if (c.isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate())
+        return QChar::isLetterOrNumber(QChar::surrogateToUcs4(text.at(i - 1), c));
+    return c.isLetterOrNumber() || c.isMark();
+}
+
+// The first word of `source` that holds `query`, or the query itself when no
+// word does (it holds more than letters and numbers). Only the word around
+// the first match is looked at, so a text of megabytes is not split into
+// words on every keystroke.
+QString wordHolding(const QString& source, const QString& query) {
+    const QString folded = fold(source);
+    const QString foldedQuery = fold(query);
+    const qsizetype at = folded.indexOf(foldedQuery);
+    if (at < 0) return query;
+    if (folded.size() != source.size()) {
+        // Folding changed the length: places in the folded text are not places in the source.
+        for (const QString& w : splitWords(source))
+            if (containsText(w, query)) return w;
+        return query;
+    }
+    const qsizetype end = at + foldedQuery.size();
+    for (qsizetype i = at; i < end; ++i)
+        if (!inWord(source, i)) return query;
+    qsizetype first = at, last = end;
+    while (first > 0 && inWord(source, first - 1)) --first;
+    while (last < source.size() && inWord(source, last)) ++last;
+    return source.mid(first, last - first);
+}
+
+} // namespace
+
 QString conceptHitContext(const QString& query, const Concept& c) {
     if (containsText(c.name(), query))
-        return c.topic() ? c.topic()->name() : QString();
+        return c.topic() ? isolated(shownName(c.topic()->name())) : QString();
     QString source;
     const QStringList candidates = c.keyPoints() + QStringList{c.explanation(), c.notes()};
     for (const QString& text : candidates) {
@@ -181,14 +221,7 @@ QString conceptHitContext(const QString& query, const Concept& c) {
         }
     }
     if (source.isEmpty()) return {};
-    QString word = query;
-    for (const QString& w : splitWords(source)) {
-        if (containsText(w, query)) {
-            word = w;
-            break;
-        }
-    }
-    return localizedText("mentions \u201C%1\u201D").arg(word.toLower());
+    return localizedText("mentions \u201C%1\u201D").arg(isolated(shownName(wordHolding(source, query).toLower())));
 }
 
 QString sizeText(qsizetype characters) {
@@ -531,7 +564,7 @@ Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query, co
     case HitKind::subject: {
         const auto* s = static_cast<Subject*>(&record);
         hit.group = hitGroupOrder().at(0);
-        hit.title = s->name();
+        hit.title = shownName(s->name());
         hit.sub = joinedParts({cachedPart(kind, id, [s] {
                                    return QStringList{localizedText("Subject"), localizedText("%1 topics").arg(s->topics().size())}
                                        .join(kSeparator);
@@ -545,9 +578,10 @@ Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query, co
     case HitKind::topic: {
         const auto* t = static_cast<Topic*>(&record);
         hit.group = hitGroupOrder().at(1);
-        hit.title = t->name();
+        hit.title = shownName(t->name());
         hit.sub = joinedParts({cachedPart(kind, id, [t] {
-                                   return QStringList{localizedText("Topic"), t->subject() ? t->subject()->name() : QString(),
+                                   return QStringList{localizedText("Topic"),
+                                                      t->subject() ? isolated(shownName(t->subject()->name())) : QString(),
                                                       localizedText("%1 concepts").arg(t->concepts().size())}
                                        .join(kSeparator);
                                }),
@@ -560,7 +594,7 @@ Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query, co
     case HitKind::concept_: {
         const auto* c = static_cast<Concept*>(&record);
         hit.group = hitGroupOrder().at(1);
-        hit.title = c->name();
+        hit.title = shownName(c->name());
         const QString cardText = cachedPart(kind, id, [c] {
             const auto cards = c->cards().size();
             return (cards == 1 ? localizedText("%1 card") : localizedText("%1 cards")).arg(cards);
@@ -573,9 +607,9 @@ Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query, co
     case HitKind::material: {
         const auto* m = static_cast<Material*>(&record);
         hit.group = hitGroupOrder().at(2);
-        hit.title = m->filename();
-        const QString where = !m->folderPath().isEmpty() ? m->folderPath()
-                              : m->subject()                ? m->subject()->name()
+        hit.title = shownFileName(m->filename());
+        const QString where = !m->folderPath().isEmpty() ? isolated(shownFileName(m->folderPath()))
+                              : m->subject()                ? isolated(shownName(m->subject()->name()))
                                                             : QString();
         hit.sub = cachedPart(kind, id, [m, where, &entry] {
             const qsizetype characters = entry.characters >= 0 ? entry.characters : characterCount(m->effectiveText());
@@ -590,7 +624,7 @@ Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query, co
     case HitKind::document: {
         const auto* d = static_cast<GeneratedDoc*>(&record);
         hit.group = hitGroupOrder().at(3);
-        hit.title = d->title();
+        hit.title = shownName(d->title());
         hit.sub = localizedText("Library") + kSeparator + localizedText("made %1").arg(dayAndMonth(d->createdAt()));
         hit.glyph = QStringLiteral("library");
         hit.subjectID = idOf(d->subject());

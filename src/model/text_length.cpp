@@ -28,14 +28,22 @@ QString firstCharacters(const QString& text, qsizetype n)
 {
     if (n <= 0)
         return {};
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype position = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        position = finder.toNextBoundary();
-        if (position == -1)
-            return text;
+    // The boundaries are found in a window at the start of the text, so that
+    // cutting a long text costs what the cut keeps; the window grows only
+    // for characters made of many code units.
+    for (qsizetype window = n * 4 + 16;; window *= 4) {
+        const bool whole = window >= text.size();
+        const QString part = whole ? text : text.left(window);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, part);
+        qsizetype position = 0;
+        for (qsizetype i = 0; i < n && position != -1; ++i)
+            position = finder.toNextBoundary();
+        if (whole)
+            return position == -1 ? text : text.left(position);
+        // A boundary at the window's end may not be one in the whole text.
+        if (position != -1 && position < part.size())
+            return text.left(position);
     }
-    return text.left(position);
 }
 
 QString lastCharacters(const QString& text, qsizetype n)

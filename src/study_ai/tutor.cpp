@@ -16,7 +16,8 @@ QString conversationLines(const QList<ChatTurn>& chat)
 }
 
 QCoro::Task<QString> tutorReply(QList<Concept*> concepts, QList<ChatTurn> chat, const StudyProfile* profile,
-                                const AppSettings* settings, CancelToken cancel)
+                                const AppSettings* settings, CancelToken cancel,
+                                std::function<void(const QString&)> onText)
 {
     QString prompt = QStringLiteral("Task: You are a patient tutor. Answer the last student message; keep it short.");
     if (profile && profile->hints() == QLatin1String("none"))
@@ -25,8 +26,9 @@ QCoro::Task<QString> tutorReply(QList<Concept*> concepts, QList<ChatTurn> chat, 
               + conversationLines(chat) + QStringLiteral("\nTutor:");
 
     const Concept* first = concepts.isEmpty() ? nullptr : concepts.first();
-    const AIResponse response =
-        co_await run(makeRequest(AITask::tutorChat, systemFor(first, profile, settings), prompt), cancel);
+    AIRequest request = makeRequest(AITask::tutorChat, systemFor(first, profile, settings), prompt);
+    request.onText = std::move(onText);
+    const AIResponse response = co_await run(std::move(request), cancel);
     co_return response.text;
 }
 

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class AppSettings;
 class Concept;
 class StudyProfile;
@@ -22,8 +24,10 @@ QString conversationLines(const QList<ChatTurn>& chat);
 
 // The tutor's answer to the last turn of `chat` (oldest first). A profile
 // whose hints are "none" asks for no hints or answers to practice questions.
-// Throws AIError; stores nothing.
+// `onText`, when given, sees the answer's text so far as a provider that
+// streams sends it. Throws AIError; stores nothing.
 QCoro::Task<QString> tutorReply(QList<Concept*> concepts, QList<ChatTurn> chat, const StudyProfile* profile,
-                                const AppSettings* settings, CancelToken cancel = {});
+                                const AppSettings* settings, CancelToken cancel = {},
+                                std::function<void(const QString&)> onText = {});
 
 } // namespace StudyAI

@@ -54,6 +54,10 @@ public:
         // Send the status line, the headers and only this body, announcing
         // more: then close the connection (cutOff) or go silent (stalled).
         enum class Break { none, cutOff, stalled } breakOff = Break::none;
+        // A streamed reply: no length, the connection closes at its end.
+        // `body` goes at once; `later` waits for finishStreams().
+        bool streamed = false;
+        QByteArray later = {};
 
         static Reply json(const QJsonObject& object, int status = 200)
         {
@@ -71,6 +75,14 @@ public:
         {
             Reply reply{status, QByteArray()};
             reply.headers.append({"Location", location.toUtf8()});
+            return reply;
+        }
+        // Server-sent events: `now` at once, `rest` when the test lets it go.
+        static Reply eventStream(const QByteArray& now, const QByteArray& rest = {})
+        {
+            Reply reply{200, now, "text/event-stream"};
+            reply.streamed = true;
+            reply.later = rest;
             return reply;
         }
         static Reply broken(int status, const QByteArray& partialBody, Break how)
@@ -103,6 +115,18 @@ public:
     // Replies are taken in order; when none is queued the default reply answers.
     void enqueue(const Reply& reply) { m_queue.append(reply); }
     void setDefaultReply(const Reply& reply) { m_default = reply; }
+
+    // Sends the rest of every streamed reply and closes its connection.
+    void finishStreams()
+    {
+        const auto held = std::exchange(m_streams, {});
+        for (const auto& [socket, rest] : held) {
+            if (!socket)
+                continue;
+            socket->write(rest);
+            socket->disconnectFromHost();
+        }
+    }
 
     const QList<Request>& requests() const { return m_requests; }
     void clear() { m_requests.clear(); }
@@ -157,6 +181,15 @@ private:
         const Reply reply = m_queue.isEmpty() ? m_default : m_queue.takeFirst();
         if (reply.hang)
             return true;
+        if (reply.streamed) {
+            socket->write("HTTP/1.1 200 Scripted\r\nContent-Type: " + reply.contentType
+                          + "\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n" + reply.body);
+            if (reply.later.isEmpty())
+                socket->disconnectFromHost();
+            else
+                m_streams.append({QPointer<QTcpSocket>(socket), reply.later});
+            return true;
+        }
         QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + " Scripted\r\n";
         if (!reply.contentType.isEmpty())
             response += "Content-Type: " + reply.contentType + "\r\n";
@@ -177,4 +210,5 @@ private:
     QList<Reply> m_queue;
     Reply m_default;
     QList<Request> m_requests;
+    QList<std::pair<QPointer<QTcpSocket>, QByteArray>> m_streams;
 };

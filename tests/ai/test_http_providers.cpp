@@ -362,6 +362,63 @@ private slots:
         QCOMPARE(response.cachedTokens, 0);
     }
 
+    // A plain-text answer that someone reads as it comes is streamed: each
+    // piece reaches onText as soon as it has arrived; the whole text and the
+    // usage of the last event make the answer. A server that answers whole
+    // is read as usual, and a JSON answer is never streamed.
+    void openAIStreamsPlainText()
+    {
+        ScopedMemoryKeyStore keys;
+        FakeHttpServer server;
+        const OpenAICompatibleProvider backend(provider(ProviderKind::openAICompatible, server.baseURL("/v1")));
+        const auto event = [](const QJsonObject& object) {
+            return "data: " + QJsonDocument(object).toJson(QJsonDocument::Compact) + "\n\n";
+        };
+        const auto delta = [&](const QString& piece) {
+            return event({{"choices", QJsonArray{QJsonObject{{"delta", QJsonObject{{"content", piece}}}}}}});
+        };
+        server.enqueue(FakeHttpServer::Reply::eventStream(
+            ": keep-alive\n\n" + delta("Row ") + delta("operations"),
+            delta(" keep it.")
+                + event({{"choices", QJsonArray{}}, {"usage", QJsonObject{{"prompt_tokens", 40}, {"completion_tokens", 6}}}})
+                + "data: [DONE]\n\n"));
+        QStringList seen;
+        AIRequest asked = request(AITask::tutorChat);
+        asked.onText = [&seen](const QString& text) { seen << text; };
+        QCoro::Task<AIResponse> answering = backend.complete(asked, model("llama", 1, 2));
+        QTRY_COMPARE(seen, (QStringList{"Row ", "Row operations"}));
+        server.finishStreams();
+        const AIResponse streamed = awaitTask(std::move(answering));
+        QCOMPARE(seen.last(), QStringLiteral("Row operations keep it."));
+        QCOMPARE(streamed.text, QStringLiteral("Row operations keep it."));
+        QCOMPARE(streamed.inputTokens, 40);
+        QCOMPARE(streamed.outputTokens, 6);
+        QVERIFY(qAbs(streamed.costUSD - (40 * 1 + 6 * 2) / 1e6) < 1e-12);
+        const QJsonObject body = server.requests().at(0).json();
+        QCOMPARE(body["stream"], QJsonValue(true));
+        QCOMPARE(body["stream_options"].toObject(), (QJsonObject{{"include_usage", true}}));
+        QCOMPARE(server.requests().at(0).header("Accept"), QByteArray("text/event-stream"));
+
+        server.enqueue(FakeHttpServer::Reply::json(
+            {{"choices", QJsonArray{QJsonObject{{"message", QJsonObject{{"content", "Whole."}}}}}}}));
+        QCOMPARE(awaitTask(backend.complete(asked, model("llama"))).text, QStringLiteral("Whole."));
+
+        server.enqueue(FakeHttpServer::Reply::json(
+            {{"choices", QJsonArray{QJsonObject{{"message", QJsonObject{{"content", "[1]"}}}}}}}));
+        AIRequest json = asked;
+        json.schema = R"({"type":"array"})";
+        seen.clear();
+        QCOMPARE(awaitTask(backend.complete(json, model("llama"))).json, std::optional<QJsonValue>(QJsonArray{1}));
+        QVERIFY(!server.requests().last().json().contains("stream"));
+        QVERIFY(seen.isEmpty());
+
+        // An error status is read whole and says what the server said.
+        server.enqueue(FakeHttpServer::Reply::raw(429, R"({"error":"slow down"})"));
+        const AIError error = expectAIError([&] { awaitTask(backend.complete(asked, model("llama"))); });
+        QCOMPARE(error.kind(), AIError::Kind::http);
+        QCOMPARE(error.status(), 429);
+    }
+
     void openAIRemoteRules()
     {
         ScopedMemoryKeyStore keys;

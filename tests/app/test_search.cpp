@@ -97,10 +97,11 @@ private slots:
     void conceptContext_data() {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("name match shows topic") << "eigen" << "Linear algebra";
-        QTest::newRow("key point word lower-cased") << "PRESERV" << "mentions \u201Cpreserves\u201D";
-        QTest::newRow("query with a space used itself") << "Linear Map" << "mentions \u201Clinear map\u201D";
-        QTest::newRow("notes only, apostrophe splits") << "cramer" << "mentions \u201Ccramer\u201D";
+        QTest::newRow("name match shows topic") << "eigen" << "\u2068Linear algebra\u2069";
+        QTest::newRow("key point word lower-cased") << "PRESERV" << "mentions \u201C\u2068preserves\u2069\u201D";
+        QTest::newRow("query with a space used itself") << "Linear Map" << "mentions \u201C\u2068linear map\u2069\u201D";
+        QTest::newRow("notes only, apostrophe splits") << "cramer" << "mentions \u201C\u2068cramer\u2069\u201D";
+        QTest::newRow("word in the middle of a sentence") << "um" << "mentions \u201C\u2068sums\u2069\u201D";
         QTest::newRow("nothing matches") << "zzz" << "";
     }
     void conceptContext() {
@@ -133,9 +134,9 @@ private slots:
 
         const auto hits = index.hits(QStringLiteral("  DET "));
         QCOMPARE(titles(hits), (QStringList{"Determinant", "det-notes.txt", "week1.pdf", "Determinants"}));
-        QCOMPARE(hits[0].sub, QStringLiteral("Concept · Matrices · 1 card"));
+        QCOMPARE(hits[0].sub, QStringLiteral("Concept · \u2068Matrices\u2069 · 1 card"));
         QCOMPARE(hits[1].sub, QStringLiteral("Other · 1k characters"));
-        QCOMPARE(hits[2].sub, QStringLiteral("Other · Lectures · 27 characters"));
+        QCOMPARE(hits[2].sub, QStringLiteral("Other · \u2068Lectures\u2069 · 27 characters"));
         QVERIFY(hits[3].sub.startsWith(QStringLiteral("Library · made ")));
         QCOMPARE(hits[0].subjectID, maths->persistentID());
         QCOMPARE(hits[1].subjectID, 0);
@@ -147,7 +148,7 @@ private slots:
         QVERIFY(bioHits[0].accent);
         const auto matHits = index.hits(QStringLiteral("matri"));
         QCOMPARE(titles(matHits), (QStringList{"Matrices", "week1.pdf"}));
-        QCOMPARE(matHits[0].sub, QStringLiteral("Topic · Linear Algebra · 1 concepts · 0% mastery"));
+        QCOMPARE(matHits[0].sub, QStringLiteral("Topic · \u2068Linear Algebra\u2069 · 1 concepts · 0% mastery"));
     }
 
     void indexFollowsTheStoreAndCaps() {

@@ -1,8 +1,10 @@
 // The Quick test runner of the rich-text views: the web engine is set up
 // before the application as the program sets it up, links the views hand to
 // the desktop are recorded instead of opening a browser, and the tests see
-// the pool of pages and can save pictures of their window.
+// the pool of pages, can save pictures of their window and read the memory
+// the process holds with its web engine.
 #include "design/rich_text_pool.h"
+#include "support/process_memory.h"
 #include "support/quick_test_setup.h"
 #include "support/window_grab.h"
 
@@ -48,6 +50,13 @@ public:
     }
 };
 
+// The resident memory of the process and the processes it started, in MB.
+class Memory : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE double residentMegabytes() const { return ProcessMemory::residentMegabytes(); }
+};
+
 class RichTextTestSetup : public QObject {
     Q_OBJECT
 public:
@@ -71,6 +80,7 @@ public slots:
         QDir().mkpath(pictures);
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotDir"), pictures);
         engine->rootContext()->setContextProperty(QStringLiteral("windowPictures"), &windowPictures);
+        engine->rootContext()->setContextProperty(QStringLiteral("processMemory"), &memory);
         // As in the program: the pool loads its spare pages before the first view asks.
         RichTextPool *pool = RichTextPool::of(engine);
         pool->warmUp();
@@ -81,6 +91,7 @@ private:
     QuickTestSetup shared;
     OpenedLinks links;
     Pictures windowPictures;
+    Memory memory;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_rich_text, RichTextTestSetup)

@@ -136,6 +136,59 @@ private slots:
         QCOMPARE(describe(actual), describe(expected));
     }
 
+    // Long blocks come in pieces that each lay out quickly: the pieces join
+    // back into the block, each after the first is a continuation, and no
+    // piece is longer than the bound or ends inside a character.
+    void longBlocksComeInPieces_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pieces");
+        QTest::addColumn<QString>("join");
+        const QString words = QStringLiteral("The sum adds up many small pieces. ").repeated(400);  // 14,000 characters
+        QTest::newRow("paragraph, at spaces") << words.trimmed() << 4 << "";
+        QTest::newRow("line without spaces") << QString(1024 * 1024, u'x') << 263 << "";
+        QTest::newRow("accents stay on their letters")
+            << QStringLiteral("x") + QStringLiteral("e\u0301").repeated(5000) << 3 << "";
+        QTest::newRow("bullet row") << QStringLiteral("- ") + words.trimmed() << 4 << "";
+        QTest::newRow("code, at line ends")
+            << QStringLiteral("```\n") + QStringLiteral("value = 12 * 2 + 7\n").repeated(1000) + QStringLiteral("```")
+            << 5 << "\n";
+    }
+    void longBlocksComeInPieces() {
+        QFETCH(QString, text);
+        QFETCH(int, pieces);
+        QFETCH(QString, join);
+        const QList<MarkdownBlock> whole = markdownBlocks(text);
+        QCOMPARE(whole.size(), 1);
+        const QList<MarkdownBlock> bounded = boundedBlocks(whole);
+        QCOMPARE(bounded.size(), pieces);
+        QStringList texts;
+        for (qsizetype i = 0; i < bounded.size(); ++i) {
+            const MarkdownBlock &piece = bounded[i];
+            QCOMPARE(piece.kind, whole.first().kind);
+            QCOMPARE(piece.continued, i > 0);
+            QVERIFY2(piece.text.size() <= kBlockCharacters, qPrintable(QString::number(piece.text.size())));
+            if (i + 1 < bounded.size()) QVERIFY(!bounded[i + 1].text.front().isMark());
+            texts << piece.text;
+        }
+        QCOMPARE(texts.join(join), whole.first().text);
+    }
+
+    // A table of 250 rows comes as three tables, the later ones without a header; a long cell is cut.
+    void longTablesComeInPieces() {
+        QString text = QStringLiteral("| a | b |\n|---|---|\n");
+        for (int row = 0; row < 249; ++row)
+            text += QStringLiteral("| %1 | %2 |\n").arg(row).arg(row == 5 ? QString(2000, u'c') : QStringLiteral("x"));
+        const QList<MarkdownBlock> bounded = boundedBlocks(markdownBlocks(text));
+        QCOMPARE(bounded.size(), 3);
+        QCOMPARE(bounded[0].rows.size(), kTableRows);
+        QCOMPARE(bounded[2].rows.size(), 250 - 2 * kTableRows);
+        QCOMPARE((QList<bool>{bounded[0].continued, bounded[1].continued, bounded[2].continued}),
+                 (QList<bool>{false, true, true}));
+        QCOMPARE(bounded[1].rows.first().first(), QStringLiteral("99"));
+        const QString cut = bounded[0].rows[6][1];
+        QCOMPARE(cut, QString(kCellCharacters, u'c') + QChar(0x2026));
+    }
+
     void operatorSpacing_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("spaced");

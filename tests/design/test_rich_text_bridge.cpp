@@ -108,6 +108,25 @@ private slots:
         QVERIFY(renders.at(2).at(0).toString().startsWith(QStringLiteral("render([\"while loading\"][0], 23")));
     }
 
+    // A long text goes to the page in pieces, a turn of the event loop each,
+    // then renders what came; a newer text stops the pieces of an older one.
+    void longTextsGoInPieces() {
+        Shown shown;
+        shown.page.consoleMessage(0, kReady);
+        RichTextBridge &bridge = *shown.bridge;
+        QSignalSpy renders(&bridge, &RichTextBridge::renderRequested);
+        const QString longText = QString(3 * RichTextBridge::kSentAtOnce, u'x') + QStringLiteral(" $y$");
+        bridge.setText(longText);
+        QCOMPARE(renders.count(), 0);
+        bridge.setText(QStringLiteral("short $x$"));
+        QCOMPARE(renders.count(), 1);
+        QTest::qWait(50);
+        QCOMPARE(renders.count(), 1);  // the long text's pieces stopped
+        bridge.setText(longText);
+        QTRY_COMPARE(renders.count(), 2);
+        QCOMPARE(renders.at(1).at(0).toString(), QStringLiteral("render(takeText(), 16.099999999999998)"));
+    }
+
     // A view that gets a page which is already loaded renders at once, with
     // its colours first; a late height of the page's earlier view is not its own.
     void aLoadedPageServesTheNextView() {
@@ -151,6 +170,9 @@ private slots:
         QTest::newRow("empty text, whole size") << QString() << 13.0 << QStringLiteral("render([\"\"][0], 13)");
         QTest::newRow("line and paragraph separators")
             << QStringLiteral("a\u2028b") << 14.0 << QStringLiteral("render([\"a\u2028b\"][0], 14)");
+        QTest::newRow("control character, emoji, lone surrogate")
+            << QString(QStringLiteral("\x01 \U0001F600 ") + QChar(0xD800)) << 14.0
+            << QStringLiteral("render([\"\\u0001 \U0001F600 \\ud800\"][0], 14)");
     }
     void renderScriptCarriesTextAsJson() {
         QFETCH(QString, text);

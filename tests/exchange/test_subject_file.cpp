@@ -7,6 +7,8 @@
 #include "model/model_context.h"
 #include "model/study_map.h"
 #include "model/subject.h"
+#include "model/text_length.h"
+#include "model/user_text.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -345,6 +347,43 @@ private slots:
         QCOMPARE(w->gradeScaleMax(), 100.0);
         QCOMPARE(w->passGrade(), 55.0);
         QCOMPARE(w->exams()[0]->realGrade(), std::optional<double>(12.0));
+    }
+
+    // Names, titles and key points longer than the program takes are cut to
+    // its limits, whole characters only, and the student is told; the long
+    // texts that are not one line (a document, a summary) arrive whole.
+    void overlongNamesAreCutWithANote() {
+        QByteArray file = fixture(QStringLiteral("biology.personal.tolvistudy.json"));
+        const QString hugeName = QStringLiteral("Bio\u0301").repeated(5 * 1024 * 1024 / 4);
+        const QString longSummary = QString(100000, QLatin1Char('s'));
+        auto replace = [&file](const char* from, const QString& to) {
+            QVERIFY2(file.contains(from), from);
+            file.replace(from, to.toUtf8());
+        };
+        replace("\"name\": \"Biology 101\"", QStringLiteral("\"name\": \"%1\"").arg(hugeName));
+        replace("\"title\": \"Midterm\"", QStringLiteral("\"title\": \"%1\"").arg(QString(201, QLatin1Char('t'))));
+        replace("\"summary\": \"What cells are made of\"", QStringLiteral("\"summary\": \"%1\"").arg(longSummary));
+        replace("\"double helix\"", QStringLiteral("\"%1\"").arg(QString(3000, QLatin1Char('h'))));
+        auto c = openStore(QStringLiteral("long-names.store"));
+        QStringList notes;
+        Subject* s = SubjectFile::importSubject(file, *c, &notes);
+        QCOMPARE(characterCount(s->name()), kMaxNameCharacters);
+        QVERIFY(hugeName.startsWith(s->name()));
+        QVERIFY(!hugeName.at(s->name().size()).isMark());
+        QCOMPARE(s->exams()[0]->title(), QString(kMaxNameCharacters, QLatin1Char('t')));
+        QCOMPARE(s->sortedTopics()[1]->summary(), longSummary);
+        QCOMPARE(s->sortedTopics()[1]->name(), QStringLiteral("Cells"));
+        QCOMPARE(s->sortedTopics()[0]->sortedConcepts()[0]->keyPoints(), QStringList{QString(kMaxLineCharacters, QLatin1Char('h'))});
+        QCOMPARE(notes, (QStringList{QStringLiteral("2 names or titles in this subject file were longer than 200 "
+                                                    "characters; they were cut to fit."),
+                                     QStringLiteral("A key point in this subject file was longer than 2000 "
+                                                    "characters; it was cut to fit.")}));
+        // A name of exactly the limit is kept, with no note.
+        notes.clear();
+        QByteArray fits = fixture(QStringLiteral("biology.personal.tolvistudy.json"));
+        fits.replace("\"name\": \"Biology 101\"", "\"name\": \"" + QByteArray(kMaxNameCharacters, 'n') + '"');
+        QCOMPARE(SubjectFile::importSubject(fits, *c, &notes)->name(), QString(kMaxNameCharacters, QLatin1Char('n')));
+        QVERIFY(notes.isEmpty());
     }
 
     // A save that fails half-way leaves nothing of the file in the store or

@@ -1,88 +1,12 @@
 // Dictation fed with recorded speech through a stand-in for the microphone.
 
-#include "materials/dictation.h"
+#include "recorded_speech.h"
 
-#include <QFile>
-#include <QtEndian>
 #include <QLocale>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-namespace {
-
-// Plays a 16 kHz mono WAV file as if it came from the microphone, a buffer
-// of 1024 frames at a time, and then reports its end. Its first `failures`
-// starts fail.
-class RecordingSource : public DictationAudioSource {
-public:
-    RecordingSource(QByteArray samples, int intervalMs = 0) : m_samples(std::move(samples))
-    {
-        m_timer.setInterval(intervalMs);
-        connect(&m_timer, &QTimer::timeout, this, &RecordingSource::next);
-    }
-
-    bool available = true;
-    int failures = 0;
-    int listenersAtStart = -1;  // receivers of the sound when the last start succeeded
-
-    bool isAvailable() const override { return available; }
-
-    std::optional<QString> start() override
-    {
-        if (failures > 0) {
-            --failures;
-            return QStringLiteral("The microphone couldn't be started.");
-        }
-        listenersAtStart = receivers(SIGNAL(sound(QByteArray)));
-        m_offset = 0;
-        m_timer.start();
-        return std::nullopt;
-    }
-
-    void stop() override { m_timer.stop(); }
-    bool isPlaying() const { return m_timer.isActive(); }
-
-private:
-    void next()
-    {
-        constexpr qsizetype kBuffer = 1024 * 2;
-        if (m_offset >= m_samples.size()) {
-            m_timer.stop();
-            emit ended();
-            return;
-        }
-        emit sound(m_samples.mid(m_offset, kBuffer));
-        m_offset += kBuffer;
-    }
-
-    QByteArray m_samples;
-    qsizetype m_offset = 0;
-    QTimer m_timer;
-};
-
-// The samples of a 16-bit PCM WAV file.
-QByteArray wavSamples(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    qsizetype at = 12;
-    while (at + 8 <= bytes.size()) {
-        const QByteArray id = bytes.mid(at, 4);
-        const auto size = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
-        if (id == "data")
-            return bytes.mid(at + 8, size);
-        at += 8 + size + (size & 1);
-    }
-    return {};
-}
-
-}  // namespace
 
 class TestDictation : public QObject {
     Q_OBJECT
@@ -107,19 +31,10 @@ private:
 
 void TestDictation::initTestCase()
 {
-    const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
-    const QString sox = QStandardPaths::findExecutable(QStringLiteral("sox"));
-    if (espeak.isEmpty() || sox.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("espeak-ng")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("sox")).isEmpty())
         QSKIP("espeak-ng and sox make the recorded speech");
-    const QString spoken = m_dir.filePath(QStringLiteral("spoken.wav"));
-    const QString wav = m_dir.filePath(QStringLiteral("speech.wav"));
-    QCOMPARE(QProcess::execute(espeak, {QStringLiteral("-s"), QStringLiteral("140"), QStringLiteral("-w"), spoken,
-                                        QStringLiteral("the cell is the basic unit of life")}),
-             0);
-    QCOMPARE(QProcess::execute(sox, {spoken, QStringLiteral("-r"), QStringLiteral("16000"), QStringLiteral("-c"),
-                                     QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"), wav}),
-             0);
-    m_speech = wavSamples(wav);
+    m_speech = spokenSamples(m_dir.path(), QStringLiteral("the cell is the basic unit of life"));
     QVERIFY(m_speech.size() > 16000);
     cleanup();
 }

@@ -2,12 +2,15 @@
 // review, insert and delete meet this context's pending changes on the save
 // path, and are merged or detected, never overwritten; another process
 // opening the file, through any path, is refused with the reason; a killed
-// holder leaves no lock behind.
+// holder leaves no lock behind; the log is copied back into the file on a
+// thread of its own, and closing waits for that copy.
 #include "model/model_context.h"
 #include "model/study_map.h"
 #include "model/subject.h"
+#include "model/wal_checkpoints.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -85,6 +88,7 @@ private slots:
     void otherConnectionsChangesAreMergedOrDetected_data();
     void otherConnectionsChangesAreMergedOrDetected();
     void secondOpenerIsRefusedAndKilledHolderLeavesNoLock();
+    void logIsCheckpointedAwayFromTheWriter();
 };
 
 void TestStoreShared::otherConnectionsChangesAreMergedOrDetected_data() {
@@ -260,6 +264,33 @@ void TestStoreShared::secondOpenerIsRefusedAndKilledHolderLeavesNoLock() {
     }
     for (const Topic* t : ctx->fetch<Topic>())
         QVERIFY2(t->subject() && t->name().startsWith(t->subject()->name() + " "), qPrintable(t->name()));
+}
+
+// Saves past the log's threshold: the pages reach the file itself (which a
+// log left unchecked would keep to itself), and the store reads back whole.
+void TestStoreShared::logIsCheckpointedAwayFromTheWriter() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("study.store"));
+    {
+        auto store = ModelContext::open(path);
+        auto* checkpoints = store->findChild<WalCheckpoints*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(checkpoints);
+        const qint64 before = QFileInfo(path).size();
+        const QString notes(3000, QLatin1Char('n'));
+        for (int i = 0; i < 2 * WalCheckpoints::kPages; ++i) {
+            auto* subject = store->insert(new Subject(QStringLiteral("Subject %1").arg(i)));
+            subject->setNotes(notes);
+            store->save();
+        }
+        checkpoints->waitForDone();
+        QVERIFY2(QFileInfo(path).size() > before + qint64(WalCheckpoints::kPages) * 1024,
+                 "the log was copied into the file");
+    }
+    auto again = ModelContext::open(path);
+    QCOMPARE(again->count<Subject>(), qsizetype(2 * WalCheckpoints::kPages));
+    again.reset();
+    OtherConnection check(path);
+    QCOMPARE(check.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
 }
 
 int main(int argc, char** argv) {

@@ -7,6 +7,10 @@
 
 #include "study_ai/ai_access.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <memory>
 
 namespace {
@@ -111,10 +115,59 @@ ScreenContext* AIFixtures::loopbackContext()
     return context;
 }
 
-int AIFixtures::loopbackRequests(ScreenContext* context) const
+namespace {
+
+FakeHttpServer* serverOf(ScreenContext* context)
 {
     QObject* found = context ? context->findChild<QObject*>(QStringLiteral("contextAI"), Qt::FindDirectChildrenOnly)
                              : nullptr;
-    const auto* ai = static_cast<const ContextAI*>(found);
-    return ai && ai->server ? int(ai->server->requests().size()) : -1;
+    auto* ai = static_cast<ContextAI*>(found);
+    return ai ? ai->server.get() : nullptr;
+}
+
+QByteArray chatEvent(const QJsonObject& object)
+{
+    return "data: " + QJsonDocument(object).toJson(QJsonDocument::Compact) + "\n\n";
+}
+
+QByteArray deltaEvent(const QString& piece)
+{
+    return chatEvent({{"choices", QJsonArray{QJsonObject{{"delta", QJsonObject{{"content", piece}}}}}}});
+}
+
+} // namespace
+
+int AIFixtures::loopbackRequests(ScreenContext* context) const
+{
+    const FakeHttpServer* server = serverOf(context);
+    return server ? int(server->requests().size()) : -1;
+}
+
+QString AIFixtures::loopbackPrompt(ScreenContext* context, int index) const
+{
+    const FakeHttpServer* server = serverOf(context);
+    if (!server || index < 0 || index >= server->requests().size())
+        return {};
+    const QJsonArray messages = server->requests().at(index).json().value("messages").toArray();
+    return messages.isEmpty() ? QString() : messages.last().toObject().value("content").toString();
+}
+
+void AIFixtures::queueAnswer(ScreenContext* context, const QString& text, int streamedNow)
+{
+    FakeHttpServer* server = serverOf(context);
+    if (!server)
+        return;
+    if (streamedNow < 0) {
+        server->enqueue(FakeHttpServer::Reply::json(
+            {{"choices", QJsonArray{QJsonObject{{"message", QJsonObject{{"content", text}}}}}}}));
+        return;
+    }
+    server->enqueue(FakeHttpServer::Reply::eventStream(deltaEvent(text.left(streamedNow)),
+                                                       deltaEvent(text.mid(streamedNow)) + "data: [DONE]\n\n"));
+}
+
+void AIFixtures::finishStreams(ScreenContext* context)
+{
+    if (FakeHttpServer* server = serverOf(context))
+        server->finishStreams();
 }

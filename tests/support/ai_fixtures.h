@@ -2,7 +2,7 @@
 // Contexts over the demo library whose AI is a test's own: a scripted
 // back-end that fails with a given message, or the program's real back-end
 // talking to a chat-completions server on the loopback interface that takes
-// requests and never answers. While such a context lives, the study tasks the
+// requests and answers what the test queued (whole or streamed), else never. While such a context lives, the study tasks the
 // screens start go through its router (the last one made wins).
 #include "shell/screen_context.h"
 
@@ -22,4 +22,11 @@ public:
     Q_INVOKABLE ScreenContext* loopbackContext();
     // The requests that loopback server of `context` has taken (-1: not such a context).
     Q_INVOKABLE int loopbackRequests(ScreenContext* context) const;
+    // The user message of the loopback server's request at `index` ("" when there is none).
+    Q_INVOKABLE QString loopbackPrompt(ScreenContext* context, int index) const;
+    // Queues the loopback server's next answer: `text` whole, or streamed
+    // (its first `streamedNow` characters at once, the rest when
+    // finishStreams is called).
+    Q_INVOKABLE void queueAnswer(ScreenContext* context, const QString& text, int streamedNow = -1);
+    Q_INVOKABLE void finishStreams(ScreenContext* context);
 };

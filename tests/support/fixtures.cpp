@@ -3,6 +3,7 @@
 #include "support/test_stores.h"
 #include "support/window_grab.h"
 
+#include "model/generated.h"
 #include "model/ordering.h"
 #include "model/study_map.h"
 #include "model/subject.h"
@@ -36,6 +37,15 @@ double Fixtures::oldestSubjectID(ScreenContext* context) {
     oldestFirst.limit = 1;
     const QList<Subject*> subjects = context->store()->fetch(oldestFirst);
     return subjects.isEmpty() ? 0 : double(subjects.first()->persistentID());
+}
+
+double Fixtures::addDocument(ScreenContext* context, const QString& title, const QString& markdown) {
+    if (!context || !context->store()) return 0;
+    ModelContext& store = *context->store();
+    auto* doc = store.insert(new GeneratedDoc(GeneratedKind::summary, title, markdown));
+    doc->setSubject(store.byID<Subject>(qint64(oldestSubjectID(context))));
+    store.save();
+    return double(doc->persistentID());
 }
 
 double Fixtures::firstConceptID(ScreenContext* context, double subjectID) {

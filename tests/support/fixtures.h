@@ -25,6 +25,8 @@ public:
     Q_INVOKABLE double oldestSubjectID(ScreenContext* context);
     // The first concept of the subject's map, in map order; 0 when it has none.
     Q_INVOKABLE double firstConceptID(ScreenContext* context, double subjectID);
+    // Adds a summary of the oldest subject with this title and text, saved; its id.
+    Q_INVOKABLE double addDocument(ScreenContext* context, const QString& title, const QString& markdown);
     // Saves the picture of the item's window as "<name>.png" in the test's
     // picture folder; returns the path, or "" when nothing was written.
     Q_INVOKABLE QString savePng(QQuickItem* item, const QString& name);

@@ -8,8 +8,9 @@
 
 namespace TestStores {
 
-std::unique_ptr<ModelContext> demo(int documents) {
-    auto store = ModelContext::openInMemory();
+namespace {
+
+std::unique_ptr<ModelContext> seeded(std::unique_ptr<ModelContext> store, int documents) {
     Startup::ensureDefaults(*store);
     seedDemo(*store, true);
     store->currentSettings()->setOnboarded(true);
@@ -29,6 +30,12 @@ std::unique_ptr<ModelContext> demo(int documents) {
     store->save();
     return store;
 }
+
+} // namespace
+
+std::unique_ptr<ModelContext> demo(int documents) { return seeded(ModelContext::openInMemory(), documents); }
+
+std::unique_ptr<ModelContext> demoAt(const QString& path) { return seeded(ModelContext::open(path), 0); }
 
 std::unique_ptr<ModelContext> empty() {
     auto store = ModelContext::openInMemory();

@@ -4,6 +4,8 @@
 // at the view's width before the view has that width, and preload() readies the libraries and fonts a text
 // may need while nobody waits. renderPictures() lays several short texts out at once for views that show a
 // picture of their text, and keepDiagrams() hands the page diagrams that it or another page drew before.
+// A long text is drawn in parts, each only while it is near what the view shows: the view is never taller
+// than a few screens and scrolls the page with scrollView() to the part of the text the student reads.
 "use strict";
 
 (function () {
@@ -255,6 +257,135 @@
         }
     }
 
+    // Long texts -------------------------------------------------------------------------------------
+
+    // A text longer than this is drawn in parts: a part ends at the first blank line outside code fences
+    // and display maths after PART_SIZE characters, so no paragraph, list, code block or formula is ever
+    // split. A part is drawn while it is within half a view of the page's view (itself a few screens
+    // around what the window shows) and emptied again when it is further, keeping its height; until first
+    // drawn it takes the height its lines are estimated to take. The page then holds a screenful or two of
+    // a document of any size.
+    const PARTED_TEXT = 64 * 1024;
+    const PART_SIZE = 16 * 1024;
+    let partObserver = null;
+
+    // The parts are slices of the text (the text is walked line by line, not copied line by line).
+    function splitIntoParts(text) {
+        const parts = [];
+        let start = 0, fence = null, displayMaths = false;
+        for (let at = 0; at <= text.length;) {
+            let end = text.indexOf("\n", at);
+            if (end < 0) end = text.length;
+            const trimmed = text.slice(at, end).trim();
+            const next = end + 1;
+            if (trimmed === "" && fence === null && !displayMaths && at - start >= PART_SIZE) {
+                parts.push(text.slice(start, at > start ? at - 1 : at));
+                start = next;
+                at = next;
+                continue;
+            }
+            at = next;
+            const opening = /^(`{3,}|~{3,})/.exec(trimmed);
+            if (fence !== null) {
+                if (opening && opening[1][0] === fence) fence = null;
+            } else if (opening) {
+                fence = opening[1][0];
+            } else {
+                if ((trimmed.match(/\$\$/g) || []).length % 2 === 1) displayMaths = !displayMaths;
+                if (!displayMaths && /^\\\[/.test(trimmed) && !/\\\]$/.test(trimmed)) displayMaths = true;
+                else if (displayMaths && /\\\]$/.test(trimmed)) displayMaths = false;
+            }
+        }
+        if (start < text.length) parts.push(text.slice(start));
+        return parts;
+    }
+
+    // About the height of a part's lines at the page's width and size: prose wraps at some two characters
+    // per em, and a blank line is a paragraph's margin.
+    function estimatePart(part, size, width) {
+        const perLine = Math.max(8, Math.floor(width / (0.5 * size)));
+        let height = 0;
+        for (const line of part.split("\n"))
+            height += line.trim() === "" ? 0.6 * size : Math.ceil(line.length / perLine) * 1.45 * size;
+        return Math.max(size, Math.ceil(height));
+    }
+
+    function drawPart(part, generation) {
+        if (part.tolviDrawn) return;
+        part.innerHTML = DOMPurify.sanitize(marked.parse(part.tolviSource), purifyOptions);
+        keepInlineImagesOnly(part);
+        typesetMaths(part);
+        part.style.height = "";
+        part.tolviDrawn = true;
+        drawVisuals(part, generation);
+    }
+
+    function emptyPart(part) {
+        if (!part.tolviDrawn) return;
+        part.style.height = part.getBoundingClientRect().height + "px";
+        part.replaceChildren();
+        part.tolviDrawn = false;
+    }
+
+    function renderParts(root, text, generation) {
+        const size = parseFloat(getComputedStyle(document.body).fontSize) || 16;
+        const width = root.getBoundingClientRect().width || 600;
+        const parts = [];
+        for (const source of splitIntoParts(text)) {
+            const part = document.createElement("div");
+            part.className = "part";
+            part.tolviSource = source;
+            part.style.height = estimatePart(source, size, width) + "px";
+            parts.push(part);
+        }
+        root.replaceChildren(...parts);
+        partObserver = new IntersectionObserver((entries) => {
+            if (generation !== renderGeneration) return;
+            for (const entry of entries) {
+                try {
+                    if (entry.isIntersecting) drawPart(entry.target, generation);
+                    else emptyPart(entry.target);
+                } catch (e) {
+                    entry.target.textContent = entry.target.tolviSource;
+                    post("visualError", "part: " + ((e && e.message) ? e.message : String(e)));
+                }
+            }
+        }, { rootMargin: "50% 0px" });
+        for (const part of parts) partObserver.observe(part);
+    }
+
+    function stopParts() {
+        if (partObserver) partObserver.disconnect();
+        partObserver = null;
+    }
+
+    // The view shows the page from `top` down (CSS pixels) and hears back, for every call, where the page
+    // stands once it has drawn there ("asked"). The page reports its other moves too: when parts above the
+    // top change height, the browser keeps what shows in place by moving the page, and the view follows.
+    let scrollReport = 0;
+    window.addEventListener("scroll", () => {
+        if (scrollReport) return;
+        scrollReport = requestAnimationFrame(() => {
+            scrollReport = 0;
+            post("scrolled", window.scrollY);
+        });
+    });
+    window.scrollView = function (top) {
+        window.scrollTo(0, typeof top === "number" && top > 0 ? top : 0);
+        requestAnimationFrame(() => post("scrolled", window.scrollY, { asked: true }));
+    };
+
+    // A long text comes in pieces, a script each, so that the view never waits for one large script:
+    // beginText(), appendText() for each piece, then render(takeText(), size).
+    let pieces = [];
+    window.beginText = function () { pieces = []; };
+    window.appendText = function (piece) { if (typeof piece === "string") pieces.push(piece); };
+    window.takeText = function () {
+        const text = pieces.join("");
+        pieces = [];
+        return text;
+    };
+
     // Rendering ---------------------------------------------------------------------------------------
 
     // A text that cannot be drawn at all leaves the page empty and says why: the view shows the text itself.
@@ -262,6 +393,13 @@
         const generation = ++renderGeneration;
         const root = content();
         if (typeof size === "number" && size > 0) document.body.style.setProperty("--size", size + "px");
+        stopParts();
+        if (typeof text === "string" && text.length > PARTED_TEXT) {
+            visualsPending = false;
+            renderParts(root, text, generation);
+            reportHeight(true);
+            return;
+        }
         try {
             root.innerHTML = DOMPurify.sanitize(marked.parse(typeof text === "string" ? text : ""), purifyOptions);
             keepInlineImagesOnly(root);
@@ -285,7 +423,9 @@
     // Empties the page for the next view; late diagrams of the text before are dropped.
     window.clear = function () {
         ++renderGeneration;
+        stopParts();
         content().replaceChildren();
+        window.scrollTo(0, 0);
         const pictures = document.getElementById("pictures");
         if (pictures) pictures.remove();
         lastHeight = 0;

@@ -4,11 +4,14 @@ import Tolvi.Design
 // The row shown while an AI operation runs: a spinner, what is being done
 // (`label`, an interface text), and under it the AI router's line about the
 // latest request it answered (`activity`: which model, or the cache), empty
-// until it has answered one.
+// until it has answered one. With `cancellable`, a "Cancel" button that stops
+// waiting (Escape does the same in the views that offer it).
 Item {
     id: working
     property string label
     property string activity: ""
+    property bool cancellable: false
+    signal cancel()
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight + 16
@@ -39,6 +42,15 @@ Item {
                 size: 12
                 color: Theme.inkSecondary
             }
+        }
+        TLButton {
+            objectName: "cancelWork"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: working.cancellable
+            kind: TLButton.Ghost
+            compact: true
+            text: qsTrId("Cancel")
+            onClicked: working.cancel()
         }
     }
 }

@@ -29,7 +29,7 @@ TLPlainButton {
     // text are dimmed.
     opacity: pressed ? 0.8 : 1
     readonly property real contentOpacity: enabled ? 1 : 0.55
-    text: letter + ". " + label
+    text: letter + ". " + Theme.isolatedName(label)
     Accessible.role: multi ? Accessible.CheckBox : Accessible.RadioButton
     Accessible.checkable: true
     Accessible.checked: chosen

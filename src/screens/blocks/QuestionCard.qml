@@ -21,6 +21,8 @@ Column {
     property bool queueOpen: false
     property bool holdUngraded: false
     property bool freshAttempt: false
+    // False for a host without a next question (the practice exam).
+    property bool offersNext: true
     // Ctrl+Return belongs to this card (a host showing several turns it off).
     property bool keysEnabled: true
     readonly property QuestionCardModel model: vm
@@ -40,6 +42,7 @@ Column {
         queueOpen: card.queueOpen
         holdUngraded: card.holdUngraded
         freshAttempt: card.freshAttempt
+        offersNext: card.offersNext
         onQueued: answerID => card.queued(answerID)
         onNextRequested: card.nextRequested()
     }
@@ -395,7 +398,7 @@ Column {
             TLButton {
                 id: nextButton
                 objectName: "nextButton"
-                visible: vm.answered
+                visible: vm.nextShown
                 kind: TLButton.Primary
                 designHeight: 36
                 text: vm.nextLabel

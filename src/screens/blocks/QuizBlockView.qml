@@ -101,6 +101,7 @@ Item {
                             total: vm.questionCount
                             deferGrading: !vm.examSubmitted
                             holdUngraded: vm.examSubmitted
+                            offersNext: false
                             keysEnabled: false
                         }
                     }

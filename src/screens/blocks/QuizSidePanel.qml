@@ -41,7 +41,8 @@ Column {
                 enabled: !panel.quiz.exam
                 // An exam's rows only tell; they are not dimmed like disabled buttons.
                 opacity: 1
-                text: row.modelData.number + ". " + row.modelData.label + (row.modelData.status !== "" ? ", " + row.modelData.status : "")
+                text: row.modelData.number + ". " + Theme.isolatedName(row.modelData.label)
+                      + (row.modelData.status !== "" ? ", " + row.modelData.status : "")
                 Accessible.selected: row.modelData.current
                 onClicked: panel.quiz.jumpToQuestion(row.index)
 

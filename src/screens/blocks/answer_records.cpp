@@ -7,6 +7,7 @@
 #include "model/study_profile.h"
 #include "model/study_session.h"
 #include "model/subject.h"
+#include "model/user_text.h"
 
 #include <QLocale>
 
@@ -38,7 +39,7 @@ QString questionLabel(const Question& question, ModelContext& store) {
     const StudyBlock* block = question.block();
     if (block && block->session() && !question.conceptIDs().isEmpty()) {
         const QList<Concept*> first = store.conceptsByIDs({question.conceptIDs().first()});
-        if (!first.isEmpty()) return first.first()->name();
+        if (!first.isEmpty()) return shownName(first.first()->name());
     }
     QString prompt = question.prompt();
     prompt.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -57,6 +58,16 @@ StudyProfile* profileOf(const StudyBlock* block, ModelContext& store) {
     if (block && block->session())
         if (StudyProfile* named = store.profileNamed(block->session()->profileName())) return named;
     return store.activeProfile();
+}
+
+QStringList conceptIDsOf(const StudyBlock* block) {
+    if (!block) return {};
+    if (block->conceptIDs().isEmpty() && block->session()) return block->session()->conceptIDs().mid(0, 3);
+    return block->conceptIDs();
+}
+
+QList<Concept*> conceptsOf(const StudyBlock* block, ModelContext& store) {
+    return store.conceptsByIDs(conceptIDsOf(block));
 }
 
 } // namespace BlockAnswers

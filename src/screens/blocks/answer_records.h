@@ -1,14 +1,17 @@
 #pragma once
-// What the question views share about answers: the bookkeeping of one graded
-// answer on its concepts, points as text, a question's short label, and the
-// subject and study profile that grading is given.
+// What the block and question views share about their records: the
+// bookkeeping of one graded answer on its concepts, points as text, a
+// question's short label, and the concepts, subject and study profile a block
+// is studied with.
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
 class Answer;
+class Concept;
 class ModelContext;
 class Question;
 class StudyBlock;
@@ -38,5 +41,12 @@ Subject* subjectOfConcepts(const QStringList& conceptIDs, ModelContext& store);
 
 // The profile a block is studied with: its session's, else the active one.
 StudyProfile* profileOf(const StudyBlock* block, ModelContext& store);
+
+// The ids of the concepts a block is studied on: its own, else its
+// session's first three.
+QStringList conceptIDsOf(const StudyBlock* block);
+// Those concepts, in the order listed (an id listed twice gives its concept
+// twice).
+QList<Concept*> conceptsOf(const StudyBlock* block, ModelContext& store);
 
 } // namespace BlockAnswers

@@ -11,6 +11,7 @@
 #include "model/model_context.h"
 #include "model/question.h"
 #include "model/subject.h"
+#include "model/user_text.h"
 #include "shell/screen_context.h"
 
 void GradeViewModel::setAnswerID(double id) {
@@ -69,7 +70,7 @@ bool GradeViewModel::regraded() const {
 
 QString GradeViewModel::regradeNote() const {
     const Answer* a = answer();
-    return a && a->regradeRequested() ? localizedText("Re-graded: %1").arg(a->regradeReason()) : QString();
+    return a && a->regradeRequested() ? localizedText("Re-graded: %1").arg(isolated(a->regradeReason())) : QString();
 }
 
 void GradeViewModel::setReason(const QString& reason) {

@@ -1,6 +1,7 @@
 #include "grading_jobs.h"
 
 #include "screens/blocks/answer_records.h"
+#include "screens/blocks/block_jobs.h"
 #include "screens/blocks/blocks_log.h"
 
 #include "model/job.h"
@@ -15,13 +16,6 @@ Q_LOGGING_CATEGORY(lcScreensBlocks, "tolvi.screens.blocks")
 
 namespace GradingJobs {
 namespace {
-
-// Runs `work` as a job owned by the context, and lets it go once it ended.
-Job* startOwnedByContext(ScreenContext* context, Job::Work work) {
-    Job* job = Job::run(std::move(work), context);
-    QObject::connect(job, &Job::finished, job, &QObject::deleteLater);
-    return job;
-}
 
 void save(const QPointer<ScreenContext>& context) {
     if (context) context->saveNow();
@@ -87,7 +81,7 @@ QCoro::Task<QVariant> batchWork(QPointer<ScreenContext> context, QList<StudyAI::
 Job* gradeSubmitted(ScreenContext* context, Question* question, Answer* answer, const Subject* subject,
                     const StudyProfile* profile) {
     QPointer<ScreenContext> owner(context);
-    return startOwnedByContext(context, [=](JobControl control) {
+    return BlockJobs::ownedByContext(context, [=](JobControl control) {
         return gradeOneWork(owner, question, answer, subject, profile, control.token());
     });
 }
@@ -95,7 +89,7 @@ Job* gradeSubmitted(ScreenContext* context, Question* question, Answer* answer, 
 Job* regrade(ScreenContext* context, Question* question, Answer* answer, const Subject* subject,
              const StudyProfile* profile, const QString& reason) {
     QPointer<ScreenContext> owner(context);
-    return startOwnedByContext(context, [=](JobControl control) {
+    return BlockJobs::ownedByContext(context, [=](JobControl control) {
         return regradeWork(owner, question, answer, subject, profile, reason, control.token());
     });
 }
@@ -103,7 +97,7 @@ Job* regrade(ScreenContext* context, Question* question, Answer* answer, const S
 Job* gradeBatch(ScreenContext* context, const QList<StudyAI::GradingPair>& pairs, const Subject* subject,
                 const StudyProfile* profile) {
     QPointer<ScreenContext> owner(context);
-    return startOwnedByContext(context, [=](JobControl control) {
+    return BlockJobs::ownedByContext(context, [=](JobControl control) {
         return batchWork(owner, pairs, subject, profile, control.token());
     });
 }

@@ -11,6 +11,7 @@
 #include "model/study_map.h"
 #include "model/study_profile.h"
 #include "model/subject.h"
+#include "model/user_text.h"
 #include "study_ai/grading.h"
 
 #include <QRandomGenerator>
@@ -116,6 +117,13 @@ void QuestionCardModel::setFreshAttempt(bool on) {
     }
     m_freshAttempt = on;
     emit inputsChanged();
+}
+
+void QuestionCardModel::setOffersNext(bool on) {
+    if (on == m_offersNext) return;
+    m_offersNext = on;
+    emit inputsChanged();
+    emit stateChanged();
 }
 
 void QuestionCardModel::start() {
@@ -362,7 +370,7 @@ QString QuestionCardModel::conceptLine() const {
     const Answer* a = latestAnswer();
     const bool solid = a && a->fraction() >= 1;
     return (solid ? localizedText("%1 is solid for now.") : localizedText("%1 comes back tomorrow, so it sticks."))
-        .arg(concepts.first()->name());
+        .arg(isolated(shownName(concepts.first()->name())));
 }
 
 // ---- input ----

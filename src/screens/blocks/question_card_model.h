@@ -44,6 +44,9 @@ class QuestionCardModel : public ScreenModel {
     // A question asked again (the review): only answers given in this card
     // count, so an earlier grade neither shows nor closes the input.
     Q_PROPERTY(bool freshAttempt READ freshAttempt WRITE setFreshAttempt NOTIFY inputsChanged FINAL)
+    // The host moves on from an answered question (a quiz, the review); a
+    // practice exam shows every question at once and has no next one.
+    Q_PROPERTY(bool offersNext READ offersNext WRITE setOffersNext NOTIFY inputsChanged FINAL)
 
     // What the card shows of its question.
     Q_PROPERTY(bool exists READ exists NOTIFY stateChanged FINAL)
@@ -93,6 +96,8 @@ class QuestionCardModel : public ScreenModel {
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool canSkip READ canSkip NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString nextLabel READ nextLabel NOTIFY inputsChanged FINAL)
+    // The next button shows: the question is answered and the host has a next step.
+    Q_PROPERTY(bool nextShown READ nextShown NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString conceptLine READ conceptLine NOTIFY stateChanged FINAL)
 
 public:
@@ -116,6 +121,8 @@ public:
     void setHoldUngraded(bool on);
     bool freshAttempt() const { return m_freshAttempt; }
     void setFreshAttempt(bool on);
+    bool offersNext() const { return m_offersNext; }
+    void setOffersNext(bool on);
     // The shuffle of an ordering question (tests make it predictable).
     void setShuffle(std::function<void(QStringList&)> shuffle) { m_shuffle = std::move(shuffle); }
 
@@ -166,6 +173,7 @@ public:
     bool canSubmit() const;
     bool canSkip() const { return exists() && !answered() && !working() && !m_deferGrading; }
     QString nextLabel() const;
+    bool nextShown() const { return answered() && m_offersNext; }
     QString conceptLine() const;
 
     Q_INVOKABLE void submit();
@@ -176,9 +184,11 @@ public:
     Q_INVOKABLE void toggleSelection(int index);
     Q_INVOKABLE void setMatchChoice(int pair, const QString& right);
     Q_INVOKABLE void moveItem(int index, int by);
-    // Ctrl+Return: Submit while unanswered, else the next question.
+    // Ctrl+Return: Submit while unanswered, else the next question (when there is one).
     Q_INVOKABLE void primaryAction();
-    Q_INVOKABLE void next() { emit nextRequested(); }
+    Q_INVOKABLE void next() {
+        if (m_offersNext) emit nextRequested();
+    }
 
 signals:
     void inputsChanged();
@@ -213,6 +223,7 @@ private:
     bool m_queueOpen = false;
     bool m_holdUngraded = false;
     bool m_freshAttempt = false;
+    bool m_offersNext = true;
     QDateTime m_startedAt;
     std::function<void(QStringList&)> m_shuffle;
 

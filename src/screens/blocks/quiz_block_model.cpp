@@ -90,9 +90,7 @@ void QuizBlockModel::refresh() {
 Subject* QuizBlockModel::subject() const {
     StudyBlock* b = block();
     if (!b) return nullptr;
-    QStringList ids = b->conceptIDs();
-    if (ids.isEmpty() && b->session()) ids = b->session()->conceptIDs().mid(0, 3);
-    return BlockAnswers::subjectOfConcepts(ids, *store());
+    return BlockAnswers::subjectOfConcepts(BlockAnswers::conceptIDsOf(b), *store());
 }
 
 double QuizBlockModel::subjectIDNumber() const {

@@ -6,12 +6,12 @@ import Tolvi.Shell
 // One block of the session: the block view of its type (made with the
 // context and the block), under a header of its concepts and what it asks
 // for the types the host frames, or a stand-in while the program has no
-// view for the type. `done` when the view is finished with the block.
+// view for the type (or the view fails to load). `done` when the view is
+// finished with the block.
 Item {
     id: host
     required property ScreenContext context
     property double blockID: 0
-    property double nextBlockID: 0
     readonly property BlockHostModel model: vm
     readonly property Item view: loader.item as Item
     signal done()
@@ -21,7 +21,6 @@ Item {
         id: vm
         context: host.context
         blockID: host.blockID
-        nextBlockID: host.nextBlockID
     }
 
     Column {
@@ -66,6 +65,11 @@ Item {
         Component.onCompleted: {
             if (vm.hasView)
                 setSource(vm.viewUrl, Object.assign({ context: host.context }, vm.viewProperties));
+        }
+        // A view that fails to load is stood in for too, so the student can go on.
+        onStatusChanged: {
+            if (status === Loader.Error)
+                sourceComponent = standIn
         }
     }
     Connections {

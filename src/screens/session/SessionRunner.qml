@@ -55,7 +55,6 @@ Item {
                 height: main.height
                 context: runner.context
                 blockID: modelData
-                nextBlockID: vm.nextBlockID
                 onDone: vm.finishBlock(modelData, true)
                 onSkipRequested: vm.finishBlock(modelData, false)
             }

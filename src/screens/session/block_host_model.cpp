@@ -14,19 +14,19 @@
 
 BlockHostModel::Choice BlockHostModel::choice(BlockType type) {
     switch (type) {
-    case BlockType::learn: return {QStringLiteral("LearnBlockView"), false, {}, false};
-    case BlockType::quiz: return {QStringLiteral("QuizBlockView"), false, {}, false};
-    case BlockType::practiceExam: return {QStringLiteral("QuizBlockView"), false, {}, true};
-    case BlockType::recall: return {QStringLiteral("RecallBlockView"), true, QStringLiteral("recallGaps"), false};
-    case BlockType::explainBack:
-        return {QStringLiteral("RecallBlockView"), true, QStringLiteral("explainBackCheck"), false};
-    case BlockType::flashcards: return {QStringLiteral("FlashcardBlockView"), true, {}, false};
-    case BlockType::workedProblem: return {QStringLiteral("WorkedProblemView"), true, {}, false};
-    case BlockType::tutor: return {QStringLiteral("TutorView"), true, {}, false};
-    case BlockType::review: return {QStringLiteral("ReviewBlockView"), true, {}, false};
-    case BlockType::pause: return {QStringLiteral("PauseBlockView"), true, {}, false};
+    case BlockType::learn: return {QStringLiteral("LearnBlockView"), false, false};
+    case BlockType::quiz: return {QStringLiteral("QuizBlockView"), false, false};
+    case BlockType::practiceExam: return {QStringLiteral("QuizBlockView"), false, true};
+    // Recall and explain back share a view, which checks by the block's type.
+    case BlockType::recall:
+    case BlockType::explainBack: return {QStringLiteral("RecallBlockView"), true, false};
+    case BlockType::flashcards: return {QStringLiteral("FlashcardBlockView"), true, false};
+    case BlockType::workedProblem: return {QStringLiteral("WorkedProblemView"), true, false};
+    case BlockType::tutor: return {QStringLiteral("TutorView"), true, false};
+    case BlockType::review: return {QStringLiteral("ReviewBlockView"), true, false};
+    case BlockType::pause: return {QStringLiteral("PauseBlockView"), true, false};
     }
-    return {QStringLiteral("LearnBlockView"), false, {}, false};
+    return {QStringLiteral("LearnBlockView"), false, false};
 }
 
 QString BlockHostModel::viewPath(const QString& view) {
@@ -40,12 +40,6 @@ void BlockHostModel::setBlockID(double id) {
         return;
     }
     m_blockID = qint64(id);
-    emit inputsChanged();
-}
-
-void BlockHostModel::setNextBlockID(double id) {
-    if (qint64(id) == m_nextBlockID) return;
-    m_nextBlockID = qint64(id);
     emit inputsChanged();
 }
 
@@ -81,8 +75,6 @@ QVariantMap BlockHostModel::viewProperties() const {
         if (context() && context()->demo() && !c.exam)
             props.insert(QStringLiteral("startIndex"), PreviewSession::quizStartIndex());
     }
-    if (!c.task.isEmpty()) props.insert(QStringLiteral("task"), c.task);
-    if (type == BlockType::learn) props.insert(QStringLiteral("nextBlockID"), double(m_nextBlockID));
     return props;
 }
 

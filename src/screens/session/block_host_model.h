@@ -20,8 +20,6 @@ class BlockHostModel : public ScreenModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double blockID READ blockIDNumber WRITE setBlockID NOTIFY inputsChanged FINAL)
-    // The next open block of the session (0: none), for the learn view.
-    Q_PROPERTY(double nextBlockID READ nextBlockID WRITE setNextBlockID NOTIFY inputsChanged FINAL)
     // The block view's file (empty while the program has none for the type)
     // and the properties it is made with besides the context.
     Q_PROPERTY(QUrl viewUrl READ viewUrl NOTIFY inputsChanged FINAL)
@@ -36,11 +34,10 @@ class BlockHostModel : public ScreenModel {
 
 public:
     // How a type is shown: the view's file name in the block views' module,
-    // whether the host frames it, and the AI task of a recall view.
+    // whether the host frames it, and whether a quiz view runs as an exam.
     struct Choice {
         QString view;
         bool framed = false;
-        QString task;
         bool exam = false;
     };
     static Choice choice(BlockType type);
@@ -51,8 +48,6 @@ public:
 
     double blockIDNumber() const { return double(m_blockID); }
     void setBlockID(double id);
-    double nextBlockID() const { return double(m_nextBlockID); }
-    void setNextBlockID(double id);
     StudyBlock* block() const;
 
     QUrl viewUrl() const;
@@ -71,5 +66,4 @@ protected:
 
 private:
     qint64 m_blockID = 0;
-    qint64 m_nextBlockID = 0;
 };

@@ -199,6 +199,7 @@ TLCard {
             id: renameField
             objectName: "renameField"
             width: parent.width
+            maximumLength: Theme.nameLength
             placeholderText: qsTrId("Topic")
             onAccepted: vm.saveRename(text)
         }

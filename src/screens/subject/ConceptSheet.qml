@@ -46,6 +46,7 @@ SlotSheet {
                 padding: 2
                 leftPadding: 0
                 text: vm.name
+                maximumLength: Theme.nameLength
                 placeholderText: qsTrId("Concept")
                 Accessible.name: qsTrId("Concept")
                 color: Theme.ink

@@ -15,7 +15,7 @@ TLCard {
     topInset: 14; leadingInset: 16; bottomInset: 14; trailingInset: 16
     spacing: 6
     Accessible.role: Accessible.StaticText
-    Accessible.name: title + ", " + dateText
+    Accessible.name: Theme.isolatedName(title) + ", " + dateText
 
     TLText {
         objectName: "examTitle"

@@ -6,6 +6,7 @@
 #include "model/ordering.h"
 #include "model/study_map.h"
 #include "model/subject.h"
+#include "model/user_text.h"
 #include "screens/subject/subject_log.h"
 #include "study_ai/study_jobs.h"
 
@@ -127,7 +128,7 @@ QVariantList ConceptMapModel::topicChoices() const {
     QVariantList out;
     if (const Subject* s = subject())
         for (const Topic* t : s->sortedTopics())
-            out << QVariantMap{{QStringLiteral("id"), double(t->persistentID())}, {QStringLiteral("name"), t->name()}};
+            out << QVariantMap{{QStringLiteral("id"), double(t->persistentID())}, {QStringLiteral("name"), shownName(t->name())}};
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include "model/study_map.h"
 #include "model/study_profile.h"
 #include "model/subject.h"
+#include "model/user_text.h"
 #include "screens/subject/subject_log.h"
 #include "study_ai/study_jobs.h"
 
@@ -91,7 +92,8 @@ QString ConceptSheetModel::contextLine() const {
     const Subject* subject = topic ? topic->subject() : nullptr;
     const int percent = c ? int(c->mastery() * 100) : 0;
     return localizedText("%1 · %2 · %3% mastered")
-        .arg(subject ? subject->name() : QString(), topic ? topic->name() : QString())
+        .arg(isolated(subject ? shownName(subject->name()) : QString()),
+             isolated(topic ? shownName(topic->name()) : QString()))
         .arg(percent);
 }
 
@@ -128,7 +130,7 @@ QVariantList ConceptSheetModel::compareCandidates() const {
     for (const Concept* other : allConcepts(subject->sortedTopics()))
         if (other->id() != c->id())
             out << QVariantMap{{QStringLiteral("id"), double(other->persistentID())},
-                               {QStringLiteral("name"), other->name()}};
+                               {QStringLiteral("name"), shownName(other->name())}};
     return out;
 }
 
@@ -139,7 +141,7 @@ QString ConceptSheetModel::shownText() const {
 
 QString ConceptSheetModel::workingText() const {
     if (!working()) return {};
-    if (m_lastMode == QLatin1String("compare")) return localizedText("Comparing with %1…").arg(m_compareName);
+    if (m_lastMode == QLatin1String("compare")) return localizedText("Comparing with %1…").arg(isolated(shownName(m_compareName)));
     return localizedText("Working…");
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/generated.h"
 #include "model/subject.h"
+#include "model/user_text.h"
 
 namespace {
 RecordListModel::Query newestFirst() {
@@ -22,7 +23,7 @@ QVariant LibraryDocuments::extraData(const Record& record, int role) const {
     const auto& doc = static_cast<const GeneratedDoc&>(record);
     switch (role) {
     case KindLabelRole: return Enums::label(doc.kind());
-    case SubjectNameRole: return doc.subject() ? doc.subject()->name() : QString();
+    case SubjectNameRole: return doc.subject() ? shownName(doc.subject()->name()) : QString();
     default: return {};
     }
 }

@@ -5,6 +5,7 @@
 #include "model/model_context.h"
 #include "model/private_files.h"
 #include "model/subject.h"
+#include "model/user_text.h"
 #include "screens/subject/subject_log.h"
 
 #include <QClipboard>
@@ -26,11 +27,11 @@ void LibraryPageModel::closeIfGone() {
     if (m_open && m_documents->rowOfID(m_open->persistentID()) < 0) close();
 }
 
-QString LibraryPageModel::openTitle() const { return m_open ? m_open->title() : QString(); }
+QString LibraryPageModel::openTitle() const { return m_open ? shownName(m_open->title()) : QString(); }
 QString LibraryPageModel::openMarkdown() const { return m_open ? m_open->markdown() : QString(); }
 QString LibraryPageModel::openKind() const { return m_open ? Enums::label(m_open->kind()) : QString(); }
 QString LibraryPageModel::openSubject() const {
-    return m_open && m_open->subject() ? m_open->subject()->name() : QString();
+    return m_open && m_open->subject() ? shownName(m_open->subject()->name()) : QString();
 }
 
 void LibraryPageModel::open(qint64 docID) {

@@ -8,6 +8,7 @@
 #include "model/private_files.h"
 #include "model/study_map.h"
 #include "model/subject.h"
+#include "model/user_text.h"
 #include "screens/subject/subject_log.h"
 
 #include <QDir>
@@ -95,10 +96,10 @@ Subject* SubjectPageModel::subject() const {
     return s && s->isInserted() ? s : nullptr;
 }
 
-QString SubjectPageModel::name() const { return subject() ? subject()->name() : QString(); }
+QString SubjectPageModel::name() const { return subject() ? shownName(subject()->name()) : QString(); }
 QString SubjectPageModel::colorHex() const { return subject() ? subject()->colorHex() : QString(); }
 QString SubjectPageModel::summaryLine() const { return subject() ? summaryLine(*subject(), QLocale()) : QString(); }
-QString SubjectPageModel::deleteTitle() const { return localizedText("Delete %1?").arg(name()); }
+QString SubjectPageModel::deleteTitle() const { return localizedText("Delete %1?").arg(isolated(name())); }
 
 QString SubjectPageModel::languageName(const QString& code, const QLocale& locale) {
     const QLocale language(code);
@@ -116,8 +117,8 @@ QString SubjectPageModel::languageName(const QString& code, const QLocale& local
 QString SubjectPageModel::summaryLine(const Subject& subject, const QLocale& locale) {
     QStringList parts;
     if (!subject.language().isEmpty()) parts << languageName(subject.language(), locale);
-    if (!subject.courseCode().isEmpty()) parts << subject.courseCode();
-    if (!subject.term().isEmpty()) parts << subject.term();
+    if (!subject.courseCode().isEmpty()) parts << isolated(shownName(subject.courseCode()));
+    if (!subject.term().isEmpty()) parts << isolated(shownName(subject.term()));
     parts << localizedText("target grade %1").arg(shortNumber(subject.targetGrade(), locale));
     qsizetype concepts = 0;
     for (const Topic* topic : subject.topics()) concepts += topic->concepts().size();
@@ -145,7 +146,9 @@ qint64 SubjectPageModel::addTest() {
     return exam->persistentID();
 }
 
-QString SubjectPageModel::suggestedFileName() const { return SubjectFile::fileName(name()); }
+QString SubjectPageModel::suggestedFileName() const {
+    return subject() ? SubjectFile::fileName(subject()->name()) : SubjectFile::fileName(QString());
+}
 
 bool SubjectPageModel::exportTo(const QUrl& file, bool personal) {
     Subject* s = subject();
@@ -160,7 +163,7 @@ bool SubjectPageModel::exportTo(const QUrl& file, bool personal) {
         context()->showToast(localizedText("Couldn't export the subject: ") + message);
         return false;
     }
-    context()->showToast(localizedText("Exported ") + s->name());
+    context()->showToast(localizedText("Exported ") + isolated(shownName(s->name())));
     return true;
 }
 

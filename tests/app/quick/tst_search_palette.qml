@@ -158,7 +158,7 @@ TestCase {
             const hit = vm.hits[i];
             if (hit.header !== "")
                 group = hit.header;
-            compare(findChild(palette, "hit" + i).Accessible.name, hit.title + ", " + hit.sub + ", " + group);
+            compare(findChild(palette, "hit" + i).Accessible.name, "\u2068" + hit.title + "\u2069, " + hit.sub + ", " + group);
         }
         verify(vm.hits[1].header === "", "the second hit shares the first one's group");
         const first = findChild(palette, "hit0");

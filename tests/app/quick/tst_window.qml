@@ -92,7 +92,8 @@ TestCase {
         tryCompare(list, "count", 3);
         list.currentIndex = 0;
         const first = list.currentItem;
-        compare(first.Accessible.name, first.title + ", test in 6 days");
+        // The name is isolated from the words after it.
+        compare(first.Accessible.name, "\u2068" + first.title + "\u2069, test in 6 days");
         verify(!first.Accessible.selected);
         state.openSubject(first.persistentID);
         verify(first.Accessible.selected);

@@ -427,6 +427,58 @@ TestCase {
         tryVerify(() => inkOf(sheet, view) > 30, 10000, "light ink on the dark page")
     }
 
+    Component {
+        id: optionWindowComponent
+        Window {
+            property alias view: windowOption
+            width: 640
+            height: 200
+            visible: true
+            color: Theme.page
+            RichText {
+                id: windowOption
+                x: 20
+                y: 20
+                width: 600
+                interactive: false
+            }
+        }
+    }
+
+    // The page that draws pictures serves every window: when the window it
+    // drew in closes or goes, even while it draws, the next window gets its
+    // pictures (and a picture, not a page of its own).
+    function test_picturesOutliveTheirWindow_data() {
+        return [
+            { tag: "closed when drawn", delay: -1, hide: false },
+            { tag: "closed at once", delay: 0, hide: false },
+            { tag: "closed while drawing", delay: 20, hide: false },
+            { tag: "closed a moment later", delay: 100, hide: false },
+            { tag: "hidden while drawing", delay: 20, hide: true }
+        ]
+    }
+
+    function test_picturesOutliveTheirWindow(data) {
+        const first = createTemporaryObject(optionWindowComponent, testCase)
+        first.view.text = "First, " + data.tag + ": $\\frac{1}{x}$"
+        if (data.delay < 0)
+            drawn(first.view)
+        else if (data.delay > 0)
+            wait(data.delay)
+        if (data.hide)
+            first.visible = false
+        else
+            first.destroy()
+        wait(50)
+        const made = richTextPool.pagesMade
+        const next = createTemporaryObject(optionWindowComponent, testCase)
+        next.view.text = "Next, " + data.tag + ": $\\sqrt{2} + y^{3}$"
+        drawn(next.view)
+        verify(bridgeOf(next.view).pictured, "a picture")
+        compare(richTextPool.pagesMade, made, "no page of its own")
+        verify(inkOf(next.contentItem, next.view) > 10, "the picture shows the text")
+    }
+
     // A diagram one page drew is handed to the next page that shows it,
     // which then draws it without the diagram library.
     function test_aDiagramIsDrawnOnceForEveryPage() {

@@ -6,7 +6,10 @@
 #include "model/study_map.h"
 #include "model/study_session.h"
 #include "screens/blocks/answer_records.h"
+#include "support/test_stores.h"
+#include "shell/app_state.h"
 #include "study_ai/grading.h"
+#include "study_ai/recall_check.h"
 
 #include <QCoro/QCoroSignal>
 #include <QJsonArray>
@@ -106,16 +109,25 @@ FakeGrader::~FakeGrader() { StudyAI::setAIAccess(nullptr); }
 void FakeGrader::release() { emit released(); }
 
 QCoro::Task<AIResponse> FakeGrader::run(AIRequest request) {
-    const StudyAI::JSONAnswer answer = co_await runJSON(std::move(request));
+    const bool freeText = !request.schema;
+    StudyAI::JSONAnswer answer = co_await runJSON(std::move(request));
+    if (freeText) answer.response.text = textAnswer;
     co_return answer.response;
 }
 
 QCoro::Task<StudyAI::JSONAnswer> FakeGrader::runJSON(AIRequest request) {
     ++requests;
+    asked << request;
     ++running;
     mostAtOnce = std::max(mostAtOnce, running);
-    if (hold) co_await qCoro(this, &FakeGrader::released);
+    if (hold) {
+        // A cancelled request stops waiting, as the router's does.
+        const QMetaObject::Connection stop = request.cancel.onCancel(this, [this] { emit released(); });
+        co_await qCoro(this, &FakeGrader::released);
+        disconnect(stop);
+    }
     --running;
+    if (request.cancel.isCancelled()) throw AIError::cancelled();
     if (failures > 0) {
         --failures;
         throw AIError::process(QStringLiteral("The grader is away."));
@@ -134,7 +146,9 @@ QCoro::Task<StudyAI::JSONAnswer> FakeGrader::runJSON(AIRequest request) {
                                                                    : QStringLiteral("Say **why** it holds.")}};
     };
     QJsonObject json;
-    if (request.schema && *request.schema == StudyAI::batchGradeSchema()) {
+    if (request.schema && *request.schema == StudyAI::recallSchema()) {
+        json = recallAnswer;
+    } else if (request.schema && *request.schema == StudyAI::batchGradeSchema()) {
         QJsonArray results;
         static const QRegularExpression number(QStringLiteral("(?:^|\\n)#(\\d+) \\("));
         auto it = number.globalMatch(request.prompt);
@@ -189,8 +203,101 @@ void BlockFixtures::answerEarlier(ScreenContext* context, double questionID, boo
     store.save();
 }
 
+BlockFixtures::~BlockFixtures() {
+    // The stores close before their folders go.
+    qDeleteAll(findChildren<ScreenContext*>(Qt::FindDirectChildrenOnly));
+    qDeleteAll(m_folders);
+}
+
 void BlockFixtures::installGrader() {
     if (!m_grader) m_grader = new FakeGrader(this);
+    StudyAI::setAIAccess(m_grader);
+}
+
+void BlockFixtures::setRecallAnswer(const QVariantMap& answer) {
+    installGrader();
+    m_grader->recallAnswer = QJsonObject::fromVariantMap(answer);
+}
+
+void BlockFixtures::setTextAnswer(const QString& text) {
+    installGrader();
+    m_grader->textAnswer = text;
+}
+
+void BlockFixtures::holdAnswers(bool hold) {
+    installGrader();
+    m_grader->hold = hold;
+}
+
+void BlockFixtures::release() {
+    if (m_grader) m_grader->release();
+}
+
+ScreenContext* BlockFixtures::demoFileContext() {
+    auto* folder = new QTemporaryDir();
+    m_folders << folder;
+    std::unique_ptr<ModelContext> store = TestStores::demoAt(folder->filePath(QStringLiteral("study.store")));
+    auto* state = new AppState();
+    auto* context = new ScreenContext(store.get(), state, nullptr, {QStringLiteral("test")}, this);
+    state->setParent(context);
+    store.release()->setParent(context);
+    return context;
+}
+
+QVariantMap BlockFixtures::storedCard(ScreenContext* context, double cardID) {
+    if (!context || !context->store() || context->store()->path().isEmpty()) return {};
+    const std::unique_ptr<ModelContext> reader = ModelContext::open(context->store()->path());
+    const Flashcard* card = reader->byID<Flashcard>(qint64(cardID));
+    if (!card) return {};
+    return {{QStringLiteral("reps"), card->reps()},
+            {QStringLiteral("lapses"), card->lapses()},
+            {QStringLiteral("dueMs"), double(card->due().toMSecsSinceEpoch())},
+            {QStringLiteral("lastReviewMs"), card->lastReview() ? double(card->lastReview()->toMSecsSinceEpoch()) : 0.0}};
+}
+
+double BlockFixtures::learnBlock(ScreenContext* context) {
+    ModelContext& store = *context->store();
+    StudyBlock* learn = BlockTestData::addBlock(store, BlockType::learn, 10);
+    StudySession* session = learn->session();
+    learn->setOrder(1);
+    auto* recall = store.insert(new StudyBlock(BlockType::recall, 0, 10));
+    recall->setConceptIDs(learn->conceptIDs());
+    recall->setSession(session);
+    auto* cards = store.insert(new StudyBlock(BlockType::flashcards, 2, 10));
+    cards->setConceptIDs(learn->conceptIDs());
+    cards->setSession(session);
+    const QList<Concept*> concepts = store.conceptsByIDs(learn->conceptIDs());
+    if (!concepts.isEmpty()) {
+        Concept* first = concepts.first();
+        first->setKeyPoints({QStringLiteral("Swapping two rows keeps the solution set"),
+                             QStringLiteral("Scaling a row by a number other than 0 keeps the solutions"),
+                             QStringLiteral("Adding a multiple of one row to another keeps the solutions")});
+        recall->setAiText(QStringLiteral("**Adding a multiple of one row to another keeps the solutions**: each "
+                                         "equation still holds, so no solution is gained or lost."));
+        first->setExplanation(QStringLiteral(
+            "The three **row operations** change how a system of equations looks, never what solves it: swap two "
+            "rows, scale a row by $c \\neq 0$, or add $c$ times one row to another, "
+            "$R_2 \\leftarrow R_2 + c R_1$.\n\nEach can be undone by another row operation, so the solution set "
+            "stays the same.\n\n"
+            "```mermaid\ngraph TD\n  A[Augmented matrix] -->|row operations| B[Row echelon form]\n  "
+            "B -->|back substitution| C[Solutions]\n```\n\n"
+            "*From a system to its solutions*\n\n- Write down each step.\n- Never multiply a row by 0."));
+    }
+    store.save();
+    return double(learn->persistentID());
+}
+
+void BlockFixtures::setChat(ScreenContext* context, double blockID, const QVariantList& turns) {
+    StudyBlock* block = context->store()->byID<StudyBlock>(qint64(blockID));
+    if (!block) return;
+    QList<ChatTurn> chat;
+    for (const QVariant& turn : turns) {
+        const QVariantMap map = turn.toMap();
+        chat << ChatTurn{map.value(QStringLiteral("student")).toBool() ? QStringLiteral("user") : QStringLiteral("assistant"),
+                         map.value(QStringLiteral("text")).toString()};
+    }
+    block->setChat(chat);
+    context->store()->save();
 }
 
 bool BlockFixtures::allGraded(ScreenContext* context, double blockID) {

@@ -113,7 +113,7 @@ private slots:
         QTRY_VERIFY(m->regraded());
         QCOMPARE(t->grader.requests, 3);
         QCOMPARE(first->regradeReason(), QStringLiteral("I named the eigenvalue (1 → 2)"));
-        QCOMPARE(m->regradeNote(), QStringLiteral("Re-graded: I named the eigenvalue (1 → 2)"));
+        QCOMPARE(m->regradeNote(), QStringLiteral("Re-graded: \u2068I named the eigenvalue (1 → 2)\u2069"));
         QCOMPARE(ratingOf(ownCall), -1);
         QCOMPARE(ratingOf(later->gradingUsageID()), 0);
         QVERIFY(!m->regradeOffered());

@@ -10,6 +10,7 @@
 #include "model/study_session.h"
 #include "screens/blocks/answer_records.h"
 #include "screens/blocks/question_card_model.h"
+#include "study_ai/grading.h"
 
 #include <QSignalSpy>
 
@@ -254,6 +255,31 @@ private slots:
         auto again = card(ordering, false, true);
         QCOMPARE(again->order(), left);
         QCOMPARE(ordering->answers().size(), 1);
+    }
+
+    // A handed-in exam's card shows its grade but no next button: the exam
+    // has no next question, and the button would do nothing.
+    void handedInExamCardHasNoNext() {
+        Question* choice = add(QuestionType::multipleChoice);
+        auto m = card(choice, false, true);
+        m->setOffersNext(false);
+        m->chooseOption(1);
+        QSignalSpy nexts(m.get(), &QuestionCardModel::nextRequested);
+        m->setDeferGrading(false);  // handed in
+        StudyAI::gradeLocally(*choice, *choice->latestAnswer());
+        t->store->save();
+        QTRY_VERIFY(m->answered());
+        QVERIFY(!m->nextShown());
+        m->primaryAction();
+        m->next();
+        QCOMPARE(nexts.count(), 0);
+
+        auto quiz = card(choice);
+        QVERIFY(quiz->answered());
+        QVERIFY(quiz->nextShown());
+        QSignalSpy quizNexts(quiz.get(), &QuestionCardModel::nextRequested);
+        quiz->primaryAction();
+        QCOMPARE(quizNexts.count(), 1);
     }
 
     void hintsFollowTheProfile_data() {

@@ -334,25 +334,23 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("view");
         QTest::addColumn<bool>("framed");
-        QTest::addColumn<QString>("task");
         QTest::addColumn<bool>("exam");
-        QTest::newRow("learn") << "learn" << "LearnBlockView" << false << "" << false;
-        QTest::newRow("no such type") << "juggling" << "LearnBlockView" << false << "" << false;
-        QTest::newRow("quiz") << "quiz" << "QuizBlockView" << false << "" << false;
-        QTest::newRow("practice exam") << "practiceExam" << "QuizBlockView" << false << "" << true;
-        QTest::newRow("recall") << "recall" << "RecallBlockView" << true << "recallGaps" << false;
-        QTest::newRow("explain back") << "explainBack" << "RecallBlockView" << true << "explainBackCheck" << false;
-        QTest::newRow("flashcards") << "flashcards" << "FlashcardBlockView" << true << "" << false;
-        QTest::newRow("worked problem") << "workedProblem" << "WorkedProblemView" << true << "" << false;
-        QTest::newRow("tutor") << "tutor" << "TutorView" << true << "" << false;
-        QTest::newRow("review") << "review" << "ReviewBlockView" << true << "" << false;
-        QTest::newRow("break") << "pause" << "PauseBlockView" << true << "" << false;
+        QTest::newRow("learn") << "learn" << "LearnBlockView" << false << false;
+        QTest::newRow("no such type") << "juggling" << "LearnBlockView" << false << false;
+        QTest::newRow("quiz") << "quiz" << "QuizBlockView" << false << false;
+        QTest::newRow("practice exam") << "practiceExam" << "QuizBlockView" << false << true;
+        QTest::newRow("recall") << "recall" << "RecallBlockView" << true << false;
+        QTest::newRow("explain back") << "explainBack" << "RecallBlockView" << true << false;
+        QTest::newRow("flashcards") << "flashcards" << "FlashcardBlockView" << true << false;
+        QTest::newRow("worked problem") << "workedProblem" << "WorkedProblemView" << true << false;
+        QTest::newRow("tutor") << "tutor" << "TutorView" << true << false;
+        QTest::newRow("review") << "review" << "ReviewBlockView" << true << false;
+        QTest::newRow("break") << "pause" << "PauseBlockView" << true << false;
     }
     void hostChoosesTheView() {
         QFETCH(QString, type);
         QFETCH(QString, view);
         QFETCH(bool, framed);
-        QFETCH(QString, task);
         QFETCH(bool, exam);
         StudySession* s = session(30, {BlockType::quiz});
         StudyBlock* b = s->sortedBlocks().first();
@@ -361,7 +359,6 @@ private slots:
         const BlockHostModel::Choice c = BlockHostModel::choice(b->type());
         QCOMPARE(c.view, view);
         QCOMPARE(h->framed(), framed);
-        QCOMPARE(h->viewProperties().value(QStringLiteral("task")).toString(), task);
         QCOMPARE(h->viewProperties().value(QStringLiteral("exam"), false).toBool(), exam);
         QCOMPARE(h->viewProperties().value(QStringLiteral("blockID")).toDouble(), double(b->persistentID()));
     }

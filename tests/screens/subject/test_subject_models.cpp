@@ -77,7 +77,7 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("new subject") << "" << "" << "" << 7.0 << "en_US" << "target grade 7 · 0 concepts from 0 files";
         QTest::newRow("all parts") << "nl" << "WISB123" << "Fall" << 7.0 << "en_US"
-                                   << "Dutch · WISB123 · Fall · target grade 7 · 2 concepts from 1 files";
+                                   << "Dutch · \u2068WISB123\u2069 · \u2068Fall\u2069 · target grade 7 · 2 concepts from 1 files";
         QTest::newRow("half grade, English") << "" << "" << "" << 7.5 << "en_US"
                                              << "target grade 7.5 · 0 concepts from 0 files";
         QTest::newRow("half grade, Dutch") << "" << "" << "" << 7.5 << "nl_NL"
@@ -136,7 +136,7 @@ private slots:
         page->setSubjectIDNumber(double(s->persistentID()));
         const QString good = dir.filePath(QStringLiteral("out.json"));
         QVERIFY(page->exportTo(QUrl::fromLocalFile(good), false));
-        QCOMPARE(state->toast(), QStringLiteral("Exported Maths"));
+        QCOMPARE(state->toast(), QStringLiteral("Exported \u2068Maths\u2069"));
         QVERIFY(QFile(good).size() > 0);
 
         // No such folder: the write fails and says so.
@@ -261,7 +261,7 @@ private slots:
         store->save();
         auto sheet = started<ConceptSheetModel>();
         sheet->setConceptIDNumber(double(c->persistentID()));
-        QCOMPARE(sheet->contextLine(), QStringLiteral("Maths · T0 · 0% mastered"));
+        QCOMPARE(sheet->contextLine(), QStringLiteral("\u2068Maths\u2069 · \u2068T0\u2069 · 0% mastered"));
         sheet->setName(QStringLiteral("Limits"));
         QVERIFY(!sheet->addKeyPoint(QString()));
         QVERIFY(sheet->addKeyPoint(QStringLiteral("  three ")));

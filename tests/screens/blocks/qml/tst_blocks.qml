@@ -5,8 +5,10 @@ import Tolvi.Testing
 import Tolvi.Testing.Blocks
 
 // The block views in a window: answering a card with the mouse and the
-// keyboard, handing in a practice exam, and pictures of every card type,
-// the grade view, the quiz and exam with their side panel, review and pause.
+// keyboard, handing in a practice exam, reviewing flashcards by keys, a tutor
+// chat over a loopback provider, and pictures of every card type, the grade
+// view, the quiz and exam with their side panel, review, pause, recall and
+// its gap result, learn, flashcards, the worked problem and the tutor chat.
 TestCase {
     id: testCase
     name: "Blocks"
@@ -16,16 +18,23 @@ TestCase {
     Component { id: quizComponent; QuizBlockView { anchors.fill: parent } }
     Component { id: reviewComponent; ReviewBlockView { anchors.fill: parent } }
     Component { id: pauseComponent; PauseBlockView { anchors.fill: parent } }
+    Component { id: recallComponent; RecallBlockView { anchors.fill: parent } }
+    Component { id: learnComponent; LearnBlockView { anchors.fill: parent } }
+    Component { id: flashcardComponent; FlashcardBlockView { anchors.fill: parent } }
+    Component { id: workedComponent; WorkedProblemView { anchors.fill: parent } }
+    Component { id: tutorComponent; TutorView { anchors.fill: parent } }
     Component {
         id: standaloneCard
         QuestionCard { x: 32; y: 28; width: Math.min(780, parent.width - 64) }
     }
 
-    // One window for every picture: the pages that draw rich text live in
-    // the window they first drew for, as in the program's one window.
+    // One window for every picture, as in the program's one window: the
+    // pictures of formulas come quicker from a page that stays in one place.
     property Window pictureWindow: null
 
     function initTestCase() { BlockFixtures.installGrader() }
+    // A test over a loopback provider takes the AI's place while its context lives.
+    function init() { BlockFixtures.installGrader() }
     function cleanupTestCase() {
         if (pictureWindow) pictureWindow.destroy();
     }
@@ -135,6 +144,9 @@ TestCase {
         for (let i = 0; i < 3; ++i)
             tryVerify(() => findChild(findChild(view, "examCard" + i), "gradeView").visible);
         verify(!view.model.ungradedLeft);
+        // A handed-in exam has no next question: no card offers one.
+        for (let i = 0; i < 3; ++i)
+            verify(!findChild(findChild(view, "examCard" + i), "nextButton").visible);
         let done = 0;
         view.done.connect(() => done++);
         keyClick(Qt.Key_Return, Qt.ControlModifier);
@@ -247,5 +259,181 @@ TestCase {
         }
         settle(window);
         verify(Fixtures.savePng(window.contentItem, "blocks-" + data.tag).length > 0);
+    }
+
+    // Three demo flashcards reviewed by keys alone; the store file holds
+    // their new schedule.
+    function test_flashcardsByKeyboard() {
+        const context = BlockFixtures.demoFileContext();
+        const block = BlockFixtures.block(context, "flashcards", 10, []);
+        const window = windowWith();
+        const view = createTemporaryObject(flashcardComponent, window.contentItem, { context: context, blockID: block });
+        waitForRendering(window.contentItem);
+        const m = view.model;
+        verify(m.left >= 3, "the demo has cards due on these concepts");
+        const left = m.left;
+        const rated = [];
+        for (const rating of [3, 1, 4]) {
+            const card = m.cardID;
+            const before = BlockFixtures.storedCard(context, card);
+            keyClick(Qt.Key_2);
+            compare(m.reviewed, rated.length, "a rating needs the back shown");
+            keyClick(Qt.Key_Space);
+            verify(m.flipped);
+            verify(findChild(view, "rate" + rating).visible);
+            keyClick(Qt.Key_0 + rating);
+            verify(!m.flipped);
+            rated.push({ card: card, rating: rating, before: before });
+        }
+        compare(m.reviewed, 3);
+        compare(m.left, left - 2, "the card rated again comes back");
+        compare(findChild(view, "cardCounts").text, (left - 2) + " left · 3 done");
+        const day = 24 * 3600 * 1000;
+        for (const entry of rated) {
+            const stored = BlockFixtures.storedCard(context, entry.card);
+            compare(stored.reps, entry.before.reps + 1);
+            verify(stored.lastReviewMs > entry.before.lastReviewMs);
+            if (entry.rating === 1)
+                compare(stored.dueMs - stored.lastReviewMs, 604800);
+            else
+                verify(stored.dueMs - stored.lastReviewMs >= day);
+        }
+    }
+
+    // Recall by keys: typed text, Ctrl+Return checks, Return continues.
+    function test_recallByKeyboard() {
+        const context = Fixtures.demoContext();
+        BlockFixtures.setRecallAnswer({ covered: ["Sums go to sums"], missed: [], wrong: [], score: 0.9 });
+        const block = BlockFixtures.block(context, "recall", 10, []);
+        const window = windowWith();
+        const view = createTemporaryObject(recallComponent, window.contentItem, { context: context, blockID: block });
+        waitForRendering(window.contentItem);
+        verify(!findChild(view, "checkButton").enabled, "nothing written: nothing to check");
+        for (const key of "Sums go to sums")
+            keyClick(key);
+        compare(view.model.text, "Sums go to sums");
+        verify(findChild(view, "checkButton").enabled);
+        keyClick(Qt.Key_Return, Qt.ControlModifier);
+        tryVerify(() => view.model.hasResult, 5000);
+        compare(findChild(view, "recallPercent").text, "90%");
+        verify(!findChild(view, "missedSection").visible);
+        let done = 0;
+        view.done.connect(() => done++);
+        keyClick(Qt.Key_Return);
+        compare(done, 1);
+    }
+
+    // Two messages to a tutor over a loopback chat server: the first reply
+    // shows while it is read, the second comes whole; Shift+Return breaks a
+    // line and Return sends.
+    function test_tutorTwoMessages() {
+        const context = AIFixtures.loopbackContext();
+        AIFixtures.queueAnswer(context, "Pivots are the leading entries of the rows.", 7);
+        AIFixtures.queueAnswer(context, "The kernel is what maps to zero.");
+        const block = BlockFixtures.block(context, "tutor", 10, []);
+        const window = windowWith();
+        const view = createTemporaryObject(tutorComponent, window.contentItem, { context: context, blockID: block });
+        waitForRendering(window.contentItem);
+        const m = view.model;
+        for (const key of "What is a pivot")
+            keyClick(key);
+        keyClick(Qt.Key_Return, Qt.ShiftModifier);
+        for (const key of "Short please")
+            keyClick(key);
+        compare(m.input, "What is a pivot\nShort please");
+        keyClick(Qt.Key_Return);
+        compare(m.turns.length, 1);
+        compare(m.turns[0].text, "What is a pivot\nShort please");
+        compare(m.input, "");
+        tryVerify(() => m.partialReply === "Pivots ", 5000, "the reply shows as it is read");
+        verify(findChild(view, "partialReply").visible);
+        verify(!findChild(view, "sendButton").enabled);
+        AIFixtures.finishStreams(context);
+        tryVerify(() => m.turns.length === 2, 5000);
+        compare(m.turns[1].text, "Pivots are the leading entries of the rows.");
+        verify(!m.turns[1].student);
+
+        for (const key of "And the kernel")
+            keyClick(key);
+        mouseClick(findChild(view, "sendButton"));
+        tryVerify(() => m.turns.length === 4, 5000);
+        compare(m.turns[3].text, "The kernel is what maps to zero.");
+        compare(AIFixtures.loopbackRequests(context), 2);
+        const second = AIFixtures.loopbackPrompt(context, 1);
+        verify(second.indexOf("Tutor: Pivots are the leading entries of the rows.") >= 0, second);
+        verify(second.indexOf("Student: And the kernel") >= 0, second);
+        compare(m.error, "");
+    }
+
+    // Recall (written, and its gap result), explain-back, learn, flashcards
+    // (front, back and the end), the worked problem and the tutor chat.
+    function test_studyBlockPictures_data() {
+        const rows = [];
+        const sizes = [{ look: "light-1280", appearance: "light", width: 1280, height: 820 },
+                       { look: "dark-680", appearance: "dark", width: 680, height: 540 },
+                       { look: "dark-1280", appearance: "dark", width: 1280, height: 820 },
+                       { look: "light-680", appearance: "light", width: 680, height: 540 }];
+        const kinds = [["recall", 2], ["recallResult", 4], ["explainBack", 2], ["learn", 4], ["flashcards", 2],
+                       ["flashcardsBack", 4], ["flashcardsEnd", 2], ["worked", 4], ["tutor", 4]];
+        for (const [kind, count] of kinds)
+            for (let i = 0; i < count; ++i)
+                rows.push(Object.assign({ tag: kind + "-" + sizes[i].look, kind: kind }, sizes[i]));
+        return rows;
+    }
+    function test_studyBlockPictures(data) {
+        const context = Fixtures.demoContext();
+        const window = pictureWindowFor(data);
+        const make = (component, type) => createTemporaryObject(component, window.contentItem,
+            { context: context, blockID: BlockFixtures.block(context, type, 10, []) });
+        if (data.kind === "recall" || data.kind === "recallResult" || data.kind === "explainBack") {
+            BlockFixtures.setRecallAnswer({
+                covered: ["A linear map keeps sums: $f(a + b) = f(a) + f(b)$", "The zero vector maps to zero"],
+                missed: [{ point: "Its matrix has the images of the basis as columns",
+                           explanation: "Write $f(e_1), \\dots, f(e_n)$ as the columns: that matrix **is** the map." }],
+                wrong: [{ claim: "Every linear map is invertible",
+                          correction: "Only when its kernel is $\\{0\\}$ and it is onto." }],
+                score: 0.667 });
+            const view = make(recallComponent, data.kind === "explainBack" ? "explainBack" : "recall");
+            view.model.text = "A linear map keeps sums and multiples, so the zero vector goes to zero.\n"
+                              + "Every linear map is invertible.";
+            if (data.kind === "recallResult") {
+                view.model.check();
+                tryVerify(() => view.model.hasResult, 5000);
+            }
+        } else if (data.kind === "learn") {
+            createTemporaryObject(learnComponent, window.contentItem,
+                                  { context: context, blockID: BlockFixtures.learnBlock(context) });
+        } else if (data.kind.startsWith("flashcards")) {
+            const view = make(flashcardComponent, "flashcards");
+            if (data.kind === "flashcardsBack")
+                view.model.showAnswer();
+            if (data.kind === "flashcardsEnd") {
+                while (view.model.hasCard) {
+                    view.model.showAnswer();
+                    view.model.rate(3);
+                }
+            }
+        } else if (data.kind === "worked") {
+            BlockFixtures.setTextAnswer("**Problem.** A map $f: \\mathbb{R}^2 \\to \\mathbb{R}^2$ sends $e_1$ to "
+                + "$(2, 0)$ and $e_2$ to $(1, 3)$. Find its matrix.\n\n1. The columns are the images of the basis.\n"
+                + "2. So $A = \\begin{pmatrix} 2 & 1 \\\\ 0 & 3 \\end{pmatrix}$.\n\n## Your turn\n"
+                + "Find the matrix of the map that sends $e_1$ to $(0, 1)$ and $e_2$ to $(1, 0)$.");
+            const view = make(workedComponent, "workedProblem");
+            tryVerify(() => view.model.problem !== "", 5000);
+            view.model.attempt = "The columns are (0, 1) and (1, 0).";
+            BlockFixtures.setTextAnswer("Right: the columns are the images, so the matrix swaps the two coordinates.");
+            view.model.checkAttempt();
+            tryVerify(() => view.model.feedback !== "", 5000);
+        } else {
+            const block = BlockFixtures.block(context, "tutor", 10, []);
+            BlockFixtures.setChat(context, block, [
+                { student: true, text: "Why does a linear map send zero to zero?" },
+                { student: false, text: "Because $f(0) = f(0 \\cdot v) = 0 \\cdot f(v) = 0$ for any vector $v$." },
+                { student: true, text: "And is every map that sends zero to zero linear?" },
+                { student: false, text: "No. $f(x) = x^2$ sends zero to zero but $f(1 + 1) \\neq f(1) + f(1)$." }]);
+            createTemporaryObject(tutorComponent, window.contentItem, { context: context, blockID: block });
+        }
+        settle(window);
+        verify(Fixtures.savePng(window.contentItem, "study-" + data.tag).length > 0);
     }
 }

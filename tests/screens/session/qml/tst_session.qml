@@ -85,7 +85,13 @@ TestCase {
         compare(findChild(runner, "progressText").text, "1 of " + count + " · " + (count - 1) + " left");
         verify(findChild(runner, "blockHost"), "the first block shows");
 
+        // In a text field Ctrl+Right moves the cursor a word; out of it, it skips.
         const first = runner.model.currentBlockID;
+        const editor = window.activeFocusItem;
+        keyClick(Qt.Key_Right, Qt.ControlModifier);
+        compare(runner.model.currentBlockID, first);
+        keyClick(Qt.Key_Backtab, Qt.ShiftModifier);
+        verify(window.activeFocusItem !== editor);
         keyClick(Qt.Key_Right, Qt.ControlModifier);
         compare(runner.model.currentBlockID !== first, true);
         compare(SessionProbe.storedBlockState(context, first), "skipped");
@@ -114,21 +120,27 @@ TestCase {
         verify(!context.state.sessionActive, "Back to Today closes the session");
     }
 
-    // A block type whose view the program does not have yet shows a stand-in
-    // from which the student goes on.
-    function test_standInForAMissingView() {
+    // A block of a type the host frames shows its view under the host's
+    // header; Ctrl+Right still skips it.
+    function test_framedBlock() {
         const context = Fixtures.demoContext(0);
         context.state.openSheet(ScreenSlots.setup, {});
         const setup = show(ScreenSlots.setup, context);
-        setup.view.model.modes = ["tutor"];
-        setup.view.model.startSession();
+        setup.view.model.modes = ["recall"];
+        verify(setup.view.model.startSession());
+        tryVerify(() => context.state.sessionActive);
         setup.destroy();
         const window = show(ScreenSlots.session, context);
         const runner = window.view;
-        const skip = findChild(runner, "skipStandIn");
-        verify(skip, "a stand-in for the tutor chat");
+        const host = findChild(runner, "blockHost");
+        tryVerify(() => host.view !== null, 3000, "the block's view is made");
+        verify(host.model.framed);
+        verify(findChild(host, "blockHeader").visible);
+        verify(findChild(host, "skipStandIn") === null, "the real view, not a stand-in");
+        compare(findChild(host, "blockHeaderTitle").text, host.model.headerTitle);
         const first = runner.model.currentBlockID;
-        mouseClick(skip);
+        keyClick(Qt.Key_Backtab, Qt.ShiftModifier);
+        keyClick(Qt.Key_Right, Qt.ControlModifier);
         compare(SessionProbe.storedBlockState(context, first), "skipped");
     }
 

@@ -54,7 +54,8 @@ TestCase {
         tryVerify(() => scroller.activeFocus, 1000, "the text takes the keys");
         tryVerify(() => scroller.contentHeight > scroller.height, 1000, "the document is longer than the viewer");
         verify(findChild(viewer.contentItem, "docScrollBar").visible);
-        const last = scroller.contentHeight - scroller.height;
+        // The end of the text, once every block of it is drawn and measured.
+        const last = () => scroller.contentHeight - scroller.height;
         keyClick(Qt.Key_Down);
         verify(scroller.contentY > 0);
         const line = scroller.contentY;
@@ -63,13 +64,53 @@ TestCase {
         keyClick(Qt.Key_PageDown);
         verify(scroller.contentY > line);
         keyClick(Qt.Key_End);
-        compare(scroller.contentY, last);
+        tryVerify(() => scroller.contentY === last(), 1000, "at the end: " + scroller.contentY + " of " + last());
         keyClick(Qt.Key_PageDown);
-        compare(scroller.contentY, last, "no scrolling past the end");
+        compare(scroller.contentY, last(), "no scrolling past the end");
         keyClick(Qt.Key_PageUp);
-        verify(scroller.contentY < last);
+        verify(scroller.contentY < last());
         keyClick(Qt.Key_Home);
         compare(scroller.contentY, 0);
+    }
+
+    // A document of 2 MB opens in the viewer at once and scrolls to its end:
+    // only the blocks around what shows are made.
+    function test_viewerOpensALongDocument() {
+        const context = Fixtures.demoContext();
+        const parts = [];
+        for (let i = 0, size = 0; size < 2 * 1024 * 1024; ++i) {
+            const part = "## Part " + i + "\n\nA paragraph about part " + i + " that wraps onto a second line in the "
+                + "viewer, with **bold** words and a [link](https://example.org/" + i + ").\n\n- one point\n- another point\n\n";
+            parts.push(part);
+            size += part.length;
+        }
+        const id = Fixtures.addDocument(context, "A very long summary", parts.join(""));
+        const window = show(context, { width: 1280, height: 820 });
+        window.requestActivate();
+        tryVerify(() => window.active, 1000, "the window takes the keys");
+        window.view.model.open(id);
+        const viewer = findChild(window.view, "docViewer");
+        tryCompare(viewer, "opened", true);
+        const scroller = findChild(viewer.contentItem, "docScroller");
+        const doc = findChild(scroller, "document");
+        tryVerify(() => doc.ready && doc.blockCount > 20000, 20000, "the document is split into its blocks");
+        const made = () => {
+            let count = 0;
+            for (let i = 0; i < doc.children.length; ++i)
+                if (doc.children[i].hasOwnProperty("baseSize")) ++count;
+            return count;
+        };
+        tryVerify(() => made() > 0, 5000, "the first blocks are made");
+        verify(made() < 150, made() + " blocks made");
+        tryVerify(() => scroller.activeFocus, 1000, "the text takes the keys");
+        keyClick(Qt.Key_End);
+        tryVerify(() => scroller.contentY > 0 && scroller.contentY === scroller.contentHeight - scroller.height, 5000,
+                  "at the end: " + scroller.contentY + " of " + (scroller.contentHeight - scroller.height));
+        tryVerify(() => {
+            const shown = doc.shown;
+            return shown.rowCount() > 0 && shown.data(shown.index(shown.rowCount() - 1, 0), Qt.UserRole + 2) === doc.blockCount - 1;
+        }, 5000, "the last block is made");
+        verify(made() < 150, made() + " blocks made at the end");
     }
 
     function test_emptyLibrarySaysWhereDocumentsComeFrom() {
