@@ -138,6 +138,8 @@ TestCase {
         verify(findChild(host, "blockHeader").visible);
         verify(findChild(host, "skipStandIn") === null, "the real view, not a stand-in");
         compare(findChild(host, "blockHeaderTitle").text, host.model.headerTitle);
+        waitForRendering(window.contentItem);
+        verify(Fixtures.savePng(window.contentItem, "session-framed-light-1280") !== "");
         const first = runner.model.currentBlockID;
         keyClick(Qt.Key_Backtab, Qt.ShiftModifier);
         keyClick(Qt.Key_Right, Qt.ControlModifier);
