@@ -32,18 +32,18 @@ QSizeF placementSize(const QSizeF& visible) {
     return {std::max(w, kMinimumSize.width()), std::max(h, kMinimumSize.height())};
 }
 
+LaunchTask::PreviewSeeder previewSeeder(const QStringList& arguments) {
+    const bool demo = arguments.mid(1).contains(QLatin1String("--demo"));
+    return [demo](ModelContext& context, const QString& kind) {
+        return demo ? PreviewSession::seed(context, kind) : nullptr;
+    };
+}
+
 namespace {
 void startLaunchTask(AppShell& shell, ModelContext& store, const QStringList& arguments) {
     AIRouter& router = AIRouter::shared();
-    // "--open=quiz", "learn" and "report" open a preview session of the demo
-    // course, in the demo's store only: a course of that name in the
-    // student's own store never gets a made-up session.
-    const bool demo = arguments.mid(1).contains(QLatin1String("--demo"));
-    const LaunchTask::PreviewSeeder preview = [demo](ModelContext& context, const QString& kind) {
-        return demo ? PreviewSession::seed(context, kind) : nullptr;
-    };
     QCoro::connect(LaunchTask::run(arguments, *shell.state(), &store, [&router] { return router.refreshStatuses(); },
-                                   preview),
+                                   previewSeeder(arguments)),
                    &shell, [] {});
 }
 } // namespace

@@ -64,6 +64,7 @@ void SessionRunnerModel::start() {
     m_pool->setSubjects(SessionComposer::sessionSubjects(*m_session, *store()));
     m_timer.start();
     refresh();
+    emit tick();  // the timer shows the time so far at once, not after a second
 }
 
 void SessionRunnerModel::leave() {
