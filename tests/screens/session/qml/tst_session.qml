@@ -120,6 +120,24 @@ TestCase {
         verify(!context.state.sessionActive, "Back to Today closes the session");
     }
 
+    // Return starts the session, unless a button has the keys: Return on
+    // "Cancel" cancels.
+    function test_returnPressesTheFocusedButton() {
+        const context = Fixtures.demoContext(0);
+        context.state.openSheet(ScreenSlots.setup, {});
+        const setup = show(ScreenSlots.setup, context);
+        findChild(setup.view.sheet.contentItem, "cancelSetup").forceActiveFocus();
+        keyClick(Qt.Key_Return);
+        tryVerify(() => context.state.sheets[ScreenSlots.setup] === undefined);
+        verify(!context.state.sessionActive, "Cancel started nothing");
+        setup.destroy();
+
+        context.state.openSheet(ScreenSlots.setup, {});
+        const again = show(ScreenSlots.setup, context);
+        keyClick(Qt.Key_Return);
+        tryVerify(() => context.state.sessionActive, 2000, "Return starts");
+    }
+
     // A block of a type the host frames shows its view under the host's
     // header; Ctrl+Right still skips it.
     function test_framedBlock() {
