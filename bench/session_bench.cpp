@@ -12,8 +12,10 @@
 // 5 runs are measured:
 // - the longest stretch the GUI thread spends without returning to the event
 //   loop (goal: at most 50 ms);
-// - the time from Start to that frame (goal: within 100 ms).
-// Both are printed as min / median / max.
+// - the time from Start to that frame (goal: within 100 ms), with the part
+//   Start itself takes and the GUI thread's CPU time up to the frame (the
+//   work alone, which a busy machine does not stretch).
+// All are printed as min / median / max.
 #include "gui_stretch.h"
 #include "large_library.h"
 #include "quick_items.h"
@@ -35,10 +37,19 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 
 namespace {
+// The GUI thread's own CPU time in milliseconds: what its work costs
+// whatever else the machine is doing meanwhile.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // How long the sheet is open before Start, in milliseconds.
 constexpr int kChoosing = 1000;
 
@@ -79,7 +90,8 @@ int main(int argc, char** argv) {
     };
     const QList<Kind> kinds{{"Study now", false}, {"Quiz me", true}};
     int kind = 0;
-    QList<double> stretches, shown, started;
+    QList<double> stretches, shown, started, cpu;
+    double cpuAtStart = 0;
     std::unique_ptr<ModelContext> store;
     std::unique_ptr<AppState> state;
     std::unique_ptr<ScreenContext> context;
@@ -95,6 +107,7 @@ int main(int argc, char** argv) {
         if (!measuring || !runner || !blockShown(runner)) return;
         measuring = false;
         shown << (gui.now() - startedAt) / 1e6;
+        cpu << threadCpuMs() - cpuAtStart;
         QTimer::singleShot(50, &app, [&] {
             stretches << gui.longest();
             next();
@@ -111,14 +124,17 @@ int main(int argc, char** argv) {
             std::printf("%s, first start, the screens' QML types loaded: longest stretch %.1f ms, block shown in %.1f ms\n",
                         kinds[kind].name, stretches.takeFirst(), shown.takeFirst());
             started.takeFirst();
+            cpu.takeFirst();
             bench::printSpread("longest GUI-thread stretch", stretches, "goal <= 50 ms");
             bench::printSpread("Start to the first block painted", shown, "goal <= 100 ms");
             bench::printSpread("  of which Start itself", started, "the session made and saved");
+            bench::printSpread("GUI-thread CPU time to that frame", cpu, "the work itself, load aside");
             std::printf("Start waited for the concepts being read in %d of 6 runs\n", waited);
             waited = 0;
             stretches.clear();
             shown.clear();
             started.clear();
+            cpu.clear();
             run = 0;
             if (++kind == kinds.size()) {
                 QCoreApplication::quit();
@@ -139,6 +155,7 @@ int main(int argc, char** argv) {
         QTimer::singleShot(kChoosing, &app, [&] {
             gui.restart();
             startedAt = gui.now();
+            cpuAtStart = threadCpuMs();
             measuring = true;
             // The window puts the runner on screen once the session is active.
             QObject::connect(state.get(), &AppState::activeSessionChanged, &app, [&] {
