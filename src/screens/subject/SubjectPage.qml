@@ -75,7 +75,8 @@ Rectangle {
             SubjectTests {
                 width: parent.width
                 exams: vm.exams
-                onAddTest: vm.addTest()
+                onAddTest: examEditor.edit(vm.addTest())
+                onEditTest: examID => examEditor.edit(examID)
             }
 
             // The two cards.
@@ -134,6 +135,15 @@ Rectangle {
         ]
         trailing: [
             TLButton {
+                objectName: "openDocuments"
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                kind: TLButton.Ghost
+                compact: true
+                glyph: "file"
+                text: qsTrId("Documents")
+                onClicked: documentsSheet.open()
+            },
+            TLButton {
                 objectName: "exportShare"
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 kind: TLButton.Ghost
@@ -141,6 +151,15 @@ Rectangle {
                 glyph: "upload"
                 text: qsTrId("Export for classmates…")
                 onClicked: vm.exportWithDialog(false)
+            },
+            TLIconButton {
+                objectName: "openSettings"
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                glyph: "gear"
+                side: 30
+                iconSize: 17
+                label: qsTrId("Subject settings")
+                onClicked: settingsSheet.open()
             },
             TLIconButton {
                 id: moreButton
@@ -158,9 +177,12 @@ Rectangle {
                     x: moreButton.width - width
                     ActionMenu {
                         items: [
-                            { title: qsTrId("Add test"), glyph: "plus", action: () => vm.addTest() },
+                            { title: qsTrId("Add test"), glyph: "plus", action: () => examEditor.edit(vm.addTest()) },
+                            { title: qsTrId("Generated documents"), glyph: "file", action: () => documentsSheet.open() },
+                            { title: qsTrId("Subject settings"), glyph: "gear", action: () => settingsSheet.open() },
                             { title: qsTrId("Full backup…"), glyph: "upload", action: () => vm.exportWithDialog(true) },
-                            { title: qsTrId("Archive"), glyph: "folder", divider: true, action: () => vm.archive() },
+                            { title: vm.archived ? qsTrId("Unarchive") : qsTrId("Archive"), glyph: "folder", divider: true,
+                              action: () => vm.archive() },
                             { title: qsTrId("Delete subject…"), glyph: "xmark", destructive: true,
                               action: () => confirmDelete.open() }
                         ]
@@ -194,5 +216,20 @@ Rectangle {
                 onClicked: { confirmDelete.close(); vm.deleteSubject(); }
             }
         }
+    }
+
+    ExamEditorSheet {
+        id: examEditor
+        context: page.context
+    }
+    SubjectSettingsSheet {
+        id: settingsSheet
+        context: page.context
+        page: vm
+    }
+    DocumentsSheet {
+        id: documentsSheet
+        context: page.context
+        subjectID: vm.subjectID
     }
 }
