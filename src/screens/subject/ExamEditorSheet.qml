@@ -85,12 +85,13 @@ AppSheet {
                             Accessible.name: qsTrId("Time")
                             onEditingFinished: if (text !== vm.timeText) vm.setTimeText(text)
                         }
-                        TLText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: Theme.longDate(vm.date)
-                            size: 13
-                            color: Theme.inkMuted
-                        }
+                    }
+                    TLText {
+                        width: parent.width
+                        elide: Text.ElideRight
+                        text: Theme.longDate(vm.date)
+                        size: 13
+                        color: Theme.inkMuted
                     }
                     TLText {
                         objectName: "dateError"

@@ -135,22 +135,24 @@ Rectangle {
         ]
         trailing: [
             TLButton {
-                objectName: "openDocuments"
-                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                kind: TLButton.Ghost
-                compact: true
-                glyph: "file"
-                text: qsTrId("Documents")
-                onClicked: documentsSheet.open()
-            },
-            TLButton {
                 objectName: "exportShare"
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                // On a narrow page it gives its room to the title; the menu still has it.
+                visible: page.width >= 900
                 kind: TLButton.Ghost
                 compact: true
                 glyph: "upload"
                 text: qsTrId("Export for classmates…")
                 onClicked: vm.exportWithDialog(false)
+            },
+            TLIconButton {
+                objectName: "openDocuments"
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                glyph: "file"
+                side: 30
+                iconSize: 17
+                label: qsTrId("Generated documents")
+                onClicked: documentsSheet.open()
             },
             TLIconButton {
                 objectName: "openSettings"
@@ -180,6 +182,7 @@ Rectangle {
                             { title: qsTrId("Add test"), glyph: "plus", action: () => examEditor.edit(vm.addTest()) },
                             { title: qsTrId("Generated documents"), glyph: "file", action: () => documentsSheet.open() },
                             { title: qsTrId("Subject settings"), glyph: "gear", action: () => settingsSheet.open() },
+                            { title: qsTrId("Export for classmates…"), glyph: "upload", action: () => vm.exportWithDialog(false) },
                             { title: qsTrId("Full backup…"), glyph: "upload", action: () => vm.exportWithDialog(true) },
                             { title: vm.archived ? qsTrId("Unarchive") : qsTrId("Archive"), glyph: "folder", divider: true,
                               action: () => vm.archive() },
