@@ -128,8 +128,9 @@ AppSheet {
                         required property string kindLabel
                         required property string dateText
                         objectName: "documentRow"
-                        x: -12
-                        width: sections.width + 24
+                        // The hover fill reaches past the section's edges; the texts line up with it.
+                        x: -10
+                        width: sections.width + 20
                         text: title
                         onClicked: vm.open(persistentID)
                         Item {
