@@ -17,6 +17,7 @@ Row {
     TLPicker {
         objectName: "interfaceLanguagePicker"
         anchors.verticalCenter: parent.verticalCenter
+        width: 220
         text: qsTrId("App language")
         options: Languages.interfaceOptions
         selection: languageChoice.code
@@ -26,6 +27,7 @@ Row {
         objectName: "restartToApply"
         anchors.verticalCenter: parent.verticalCenter
         visible: languageChoice.changed
+        kind: TLButton.Primary
         compact: true
         text: qsTrId("Restart to apply")
         onClicked: languageChoice.restart()

@@ -12,6 +12,7 @@ TLPicker {
 
     signal chosen(string code)
 
+    width: 220
     options: Languages.studyOptions(allowDefault)
     selection: code
     onActivated: value => picker.chosen(value)

@@ -4,7 +4,6 @@
 #include "shell/interface_language.h"
 #include "shell/shell_log.h"
 
-#include <QCollator>
 #include <QLocale>
 
 #include <algorithm>
@@ -22,23 +21,23 @@ QVariantList Languages::interfaceOptions() {
     return out;
 }
 
-QString Languages::studyLanguageName(const QString& code) {
-    const QLocale::Language language = QLocale::codeToLanguage(code);
-    if (language == QLocale::AnyLanguage || language == QLocale::C) return code;
-    const QString name = QLocale::languageToString(language);
-    return name.isEmpty() ? code : name;
+QStringList Languages::sortLanguagesByName(const QStringList& codes) {
+    QStringList sorted = codes;
+    const auto key = [](const QString& code) {
+        return InterfaceLanguage::languageDisplayName(code).normalized(QString::NormalizationForm_C).toUcs4();
+    };
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const QString& a, const QString& b) {
+        const QList<uint> ka = key(a), kb = key(b);
+        return std::lexicographical_compare(ka.cbegin(), ka.cend(), kb.cbegin(), kb.cend());
+    });
+    return sorted;
 }
 
 QVariantList Languages::studyOptions(bool allowDefault) {
-    QList<std::pair<QString, QString>> named;
-    for (const QString& code : studyLanguageCodes()) named.append({localizedText(studyLanguageName(code)), code});
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(named.begin(), named.end(),
-                     [&](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
     QVariantList out;
     if (allowDefault) out << option(QString(), localizedText("App default"));
-    for (const auto& [name, code] : named) out << option(code, name);
+    for (const QString& code : sortLanguagesByName(studyLanguageCodes()))
+        out << option(code, InterfaceLanguage::languageDisplayName(code));
     return out;
 }
 

@@ -21,12 +21,13 @@ public:
 
     // "Same as the system" ("") first, then each interface language under its own name.
     static QVariantList interfaceOptions();
-    // The study languages sorted by their names in the interface language,
-    // after "App default" ("") when `allowDefault`.
+    // The study languages, each under its own name for itself, in the order
+    // of sortLanguagesByName, after "App default" ("") when `allowDefault`.
     Q_INVOKABLE static QVariantList studyOptions(bool allowDefault);
-    // A study language's name: English's name for it; the code itself when
-    // there is none.
-    static QString studyLanguageName(const QString& code);
+    // The codes ordered by their display names (languageDisplayName), compared
+    // as sequences of Unicode scalars of the composed text: independent of the
+    // locale and case-sensitive, so Latin capitals come first. Stable.
+    static QStringList sortLanguagesByName(const QStringList& codes);
 };
 
 // The state of one interface-language picker: the code saved under

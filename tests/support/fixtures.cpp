@@ -8,7 +8,10 @@
 #include "model/study_map.h"
 #include "model/subject.h"
 
+#include <QFile>
 #include <QQuickWindow>
+
+#include <sqlite3.h>
 
 namespace {
 ScreenContext* contextOver(std::unique_ptr<ModelContext> store, QObject* owner) {
@@ -52,4 +55,32 @@ double Fixtures::firstConceptID(ScreenContext* context, double subjectID) {
     const Subject* s = context && context->store() ? context->store()->byID<Subject>(qint64(subjectID)) : nullptr;
     const QList<Concept*> concepts = s ? allConcepts(s->sortedTopics()) : QList<Concept*>();
     return concepts.isEmpty() ? 0 : double(concepts.first()->persistentID());
+}
+
+QString Fixtures::scratchPath(const QString& name) { return m_scratch.filePath(name); }
+
+QString Fixtures::fileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QVariant Fixtures::queryStoreFile(const QString& path, const QString& sql) {
+    sqlite3* db = nullptr;
+    QVariant value;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW) {
+            switch (sqlite3_column_type(statement, 0)) {
+            case SQLITE_INTEGER: value = double(sqlite3_column_int64(statement, 0)); break;
+            case SQLITE_FLOAT: value = sqlite3_column_double(statement, 0); break;
+            case SQLITE_NULL: value = QVariant::fromValue(nullptr); break;
+            default:
+                value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
 }

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QtQml/qqmlregistration.h>
 
 class Fixtures : public QObject {
@@ -27,7 +28,18 @@ public:
     Q_INVOKABLE double firstConceptID(ScreenContext* context, double subjectID);
     // Adds a summary of the oldest subject with this title and text, saved; its id.
     Q_INVOKABLE double addDocument(ScreenContext* context, const QString& title, const QString& markdown);
+    // A path named `name` in a folder of the test's own, removed when the test ends.
+    Q_INVOKABLE QString scratchPath(const QString& name);
+    // The text of a UTF-8 file ("" when it can't be read).
+    Q_INVOKABLE QString fileText(const QString& path);
+    // The first value of the first row `sql` gives on the store file at
+    // `path`, read through a connection of its own (what the next launch would
+    // read); undefined when there is no row or the query fails.
+    Q_INVOKABLE QVariant queryStoreFile(const QString& path, const QString& sql);
     // Saves the picture of the item's window as "<name>.png" in the test's
     // picture folder; returns the path, or "" when nothing was written.
     Q_INVOKABLE QString savePng(QQuickItem* item, const QString& name);
+
+private:
+    QTemporaryDir m_scratch;
 };

@@ -37,8 +37,10 @@ std::unique_ptr<ModelContext> demo(int documents) { return seeded(ModelContext::
 
 std::unique_ptr<ModelContext> demoAt(const QString& path) { return seeded(ModelContext::open(path), 0); }
 
-std::unique_ptr<ModelContext> empty() {
-    auto store = ModelContext::openInMemory();
+std::unique_ptr<ModelContext> empty() { return emptyAt(QString()); }
+
+std::unique_ptr<ModelContext> emptyAt(const QString& path) {
+    auto store = path.isEmpty() ? ModelContext::openInMemory() : ModelContext::open(path);
     Startup::ensureDefaults(*store);
     store->currentSettings()->setOnboarded(true);
     store->save();

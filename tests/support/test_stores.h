@@ -11,4 +11,6 @@ std::unique_ptr<ModelContext> demo(int documents = 0);
 // The demo library written into a new store file at `path`.
 std::unique_ptr<ModelContext> demoAt(const QString& path);
 std::unique_ptr<ModelContext> empty();
+// A new store file at `path` with only the default records.
+std::unique_ptr<ModelContext> emptyAt(const QString& path);
 } // namespace TestStores

@@ -75,7 +75,8 @@ Rectangle {
             SubjectTests {
                 width: parent.width
                 exams: vm.exams
-                onAddTest: vm.addTest()
+                onAddTest: examEditor.edit(vm.addTest())
+                onEditTest: examID => examEditor.edit(examID)
             }
 
             // The two cards.
@@ -136,11 +137,31 @@ Rectangle {
             TLButton {
                 objectName: "exportShare"
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                // On a narrow page it gives its room to the title; the menu still has it.
+                visible: page.width >= 900
                 kind: TLButton.Ghost
                 compact: true
                 glyph: "upload"
                 text: qsTrId("Export for classmates…")
                 onClicked: vm.exportWithDialog(false)
+            },
+            TLIconButton {
+                objectName: "openDocuments"
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                glyph: "file"
+                side: 30
+                iconSize: 17
+                label: qsTrId("Generated documents")
+                onClicked: documentsSheet.open()
+            },
+            TLIconButton {
+                objectName: "openSettings"
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                glyph: "gear"
+                side: 30
+                iconSize: 17
+                label: qsTrId("Subject settings")
+                onClicked: settingsSheet.open()
             },
             TLIconButton {
                 id: moreButton
@@ -158,9 +179,13 @@ Rectangle {
                     x: moreButton.width - width
                     ActionMenu {
                         items: [
-                            { title: qsTrId("Add test"), glyph: "plus", action: () => vm.addTest() },
+                            { title: qsTrId("Add test"), glyph: "plus", action: () => examEditor.edit(vm.addTest()) },
+                            { title: qsTrId("Generated documents"), glyph: "file", action: () => documentsSheet.open() },
+                            { title: qsTrId("Subject settings"), glyph: "gear", action: () => settingsSheet.open() },
+                            { title: qsTrId("Export for classmates…"), glyph: "upload", action: () => vm.exportWithDialog(false) },
                             { title: qsTrId("Full backup…"), glyph: "upload", action: () => vm.exportWithDialog(true) },
-                            { title: qsTrId("Archive"), glyph: "folder", divider: true, action: () => vm.archive() },
+                            { title: vm.archived ? qsTrId("Unarchive") : qsTrId("Archive"), glyph: "folder", divider: true,
+                              action: () => vm.archive() },
                             { title: qsTrId("Delete subject…"), glyph: "xmark", destructive: true,
                               action: () => confirmDelete.open() }
                         ]
@@ -194,5 +219,20 @@ Rectangle {
                 onClicked: { confirmDelete.close(); vm.deleteSubject(); }
             }
         }
+    }
+
+    ExamEditorSheet {
+        id: examEditor
+        context: page.context
+    }
+    SubjectSettingsSheet {
+        id: settingsSheet
+        context: page.context
+        page: vm
+    }
+    DocumentsSheet {
+        id: documentsSheet
+        context: page.context
+        subjectID: vm.subjectID
     }
 }

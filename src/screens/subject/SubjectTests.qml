@@ -5,11 +5,13 @@ import Tolvi.Design
 import Tolvi.Screens.Subject
 
 // The subject's tests as cards, ungraded first, and the "Add test" card: in
-// one row while they fit at 260 points a card, else one card per line.
+// one row while they fit at 260 points a card, else one card per line. A
+// card opens its test in the editor.
 Item {
     id: tests
     required property SubjectExams exams
     signal addTest()
+    signal editTest(double examID)
 
     readonly property int count: exams ? exams.count : 0
     readonly property bool rowForm: count * (260 + 14) + Theme.scale.len(150) <= width
@@ -28,6 +30,7 @@ Item {
             delegate: ExamCard {
                 width: tests.cardWidth
                 height: tests.rowForm ? Math.max(implicitHeight, Theme.scale.len(96)) : implicitHeight
+                onEdit: examID => tests.editTest(examID)
             }
         }
         TLPlainButton {

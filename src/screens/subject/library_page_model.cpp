@@ -3,16 +3,10 @@
 #include "model/generated.h"
 #include "model/localization.h"
 #include "model/model_context.h"
-#include "model/private_files.h"
 #include "model/subject.h"
 #include "model/user_text.h"
+#include "screens/subject/document_files.h"
 #include "screens/subject/subject_log.h"
-
-#include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
-#include <QGuiApplication>
-#include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lcScreensSubject, "tolvi.screens.subject")
 
@@ -48,43 +42,19 @@ void LibraryPageModel::close() {
 }
 
 void LibraryPageModel::copyOpen() {
-    if (!m_open) return;
-    QGuiApplication::clipboard()->setText(m_open->markdown());
-    context()->showToast(QStringLiteral("Copied"));
+    if (m_open) DocumentFiles::copyMarkdown(context(), m_open->markdown());
 }
 
-QString LibraryPageModel::suggestedFileName() const {
-    QString name = openTitle().trimmed();
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    return (name.isEmpty() ? localizedText("Document") : name) + QStringLiteral(".md");
-}
+QString LibraryPageModel::suggestedFileName() const { return DocumentFiles::markdownFileName(openTitle()); }
 
-QString LibraryPageModel::saveFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-}
+QString LibraryPageModel::saveFolder() { return DocumentFiles::saveFolder(); }
 
 bool LibraryPageModel::saveOpenAs(const QUrl& file) {
-    if (!m_open || !file.isLocalFile()) return false;
-    try {
-        replaceFile(file.toLocalFile(), m_open->markdown().toUtf8(), localizedText("Couldn't save the file"),
-                    MissingFolder::fail);
-    } catch (const std::exception& e) {
-        const QString message = QString::fromUtf8(e.what());
-        qCWarning(lcScreensSubject) << "saving a document failed:" << message;
-        context()->showToast(message);
-        return false;
-    }
-    context()->showToast(QStringLiteral("Saved"));
-    return true;
+    return m_open && DocumentFiles::saveMarkdown(context(), m_open->markdown(), file);
 }
 
 void LibraryPageModel::saveOpenWithDialog() {
-    if (!m_open) return;
-    const QString path = QFileDialog::getSaveFileName(nullptr, localizedText("Save as Markdown"),
-                                                      saveFolder() + QLatin1Char('/') + suggestedFileName(),
-                                                      localizedText("Markdown (*.md)"));
-    if (!path.isEmpty()) saveOpenAs(QUrl::fromLocalFile(path));
+    if (m_open) DocumentFiles::saveMarkdownWithDialog(context(), openTitle(), m_open->markdown());
 }
 
 void LibraryPageModel::deleteOpen() {

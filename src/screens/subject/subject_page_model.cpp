@@ -9,11 +9,14 @@
 #include "model/study_map.h"
 #include "model/subject.h"
 #include "model/user_text.h"
+#include "screens/subject/document_files.h"
+#include "screens/subject/exam_texts.h"
 #include "screens/subject/subject_log.h"
+#include "materials/material_folder.h"
+#include "planning/planner.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
-#include <QStandardPaths>
 
 namespace {
 // A number with no fraction digits when it is whole, else one.
@@ -29,36 +32,62 @@ SubjectExams::SubjectExams(ModelContext* store, qint64 subjectID, QObject* paren
     : RecordListModel(store,
                       RecordListModel::query<Exam>(
                           {[subjectID](const Exam& e) { return e.subject() && e.subject()->persistentID() == subjectID; },
-                           &SubjectPageModel::examBefore,
+                           &ExamTexts::examBefore,
                            {}}),
                       parent) {}
 
 QHash<int, QByteArray> SubjectExams::extraRoleNames() const {
-    return {{DateTextRole, "dateText"}, {WhenTextRole, "whenText"}, {GradeTextRole, "gradeText"},
-            {GradedRole, "graded"}};
+    return {{DateLabelRole, "dateLabel"}, {BadgeTextRole, "badgeText"}, {StatusRole, "status"},
+            {GradedRole, "graded"},       {FiguresRole, "figures"}};
+}
+
+namespace {
+QVariantMap figure(const QString& label, const QString& value, const char* role) {
+    return {{QStringLiteral("label"), label}, {QStringLiteral("value"), value},
+            {QStringLiteral("role"), QString::fromLatin1(role)}};
+}
+} // namespace
+
+QVariantList SubjectExams::figures(const Exam& exam) {
+    const Subject* subject = exam.subject();
+    const double pass = subject ? subject->passGrade() : 5.5;
+    const double target = subject ? subject->targetGrade() : 7.0;
+    QVariantList out{figure(localizedText("Weight"), ExamTexts::weightPercent(exam.weight()), "primary")};
+    if (const auto grade = exam.realGrade()) {
+        out << figure(localizedText("Real grade"), ExamTexts::formatGrade(*grade), "primary");
+        out << figure(localizedText("Forecast was"),
+                      exam.forecastGrade() ? ExamTexts::formatGrade(*exam.forecastGrade()) : QStringLiteral("–"),
+                      "muted");
+        return out;
+    }
+    const double scale = subject ? subject->gradeScaleMax() : 10.0;
+    out << figure(localizedText("Pass mark"),
+                  ExamTexts::formatGrade(pass) + QStringLiteral(" / ") + ExamTexts::scaleText(scale), "primary");
+    out << figure(localizedText("In"), ExamTexts::inDaysText(exam.daysUntil()), "accent");
+    const auto forecast = Planner::examForecast(exam);
+    const QString role = ExamTexts::forecastRole(forecast, pass, target);
+    out << figure(localizedText("Forecast"), forecast ? ExamTexts::formatGrade(*forecast) : QStringLiteral("–"),
+                  role.toLatin1().constData());
+    return out;
 }
 
 QVariant SubjectExams::extraData(const Record& record, int role) const {
     const auto& exam = static_cast<const Exam&>(record);
-    const QLocale locale;
     switch (role) {
-    case DateTextRole:
-        return exam.date().isValid() ? locale.toString(exam.date().date(), QStringLiteral("d MMM yyyy")) : QString();
-    case WhenTextRole: {
-        if (exam.realGrade()) return QString();
-        const qint64 days = exam.daysUntil();
-        if (days == 0) return localizedText("today");
-        if (days == 1) return localizedText("tomorrow");
-        if (days > 1) return localizedText("in %1 days").arg(days);
-        return localizedText("%1 days ago").arg(-days);
-    }
-    case GradeTextRole: {
-        if (!exam.realGrade()) return QString();
-        const double max = exam.subject() ? exam.subject()->gradeScaleMax() : 10.0;
-        return locale.toString(*exam.realGrade(), 'f', 1) + QStringLiteral(" / ") + locale.toString(max, 'f', 0);
-    }
+    case DateLabelRole:
+        return ExamTexts::examDateLabel(exam);
+    case BadgeTextRole:
+        return exam.realGrade()       ? localizedText("Graded")
+               : exam.dateConfirmed() ? localizedText("Date confirmed")
+                                      : localizedText("Check date");
+    case StatusRole:
+        return exam.realGrade()       ? QStringLiteral("graded")
+               : exam.dateConfirmed() ? QStringLiteral("confirmed")
+                                      : QStringLiteral("checkDate");
     case GradedRole:
         return exam.realGrade().has_value();
+    case FiguresRole:
+        return figures(exam);
     default:
         return {};
     }
@@ -127,12 +156,6 @@ QString SubjectPageModel::summaryLine(const Subject& subject, const QLocale& loc
     return parts.join(QStringLiteral(" · "));
 }
 
-bool SubjectPageModel::examBefore(const Exam& a, const Exam& b) {
-    const bool aOpen = !a.realGrade(), bOpen = !b.realGrade();
-    if (aOpen != bOpen) return aOpen;
-    return a.date() < b.date();
-}
-
 void SubjectPageModel::studyThis() {
     if (Subject* s = subject()) state()->openSetup(s->persistentID());
 }
@@ -169,14 +192,15 @@ bool SubjectPageModel::exportTo(const QUrl& file, bool personal) {
 
 void SubjectPageModel::exportWithDialog(bool personal) {
     if (!subject()) return;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString folder = !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+    const QString folder = DocumentFiles::saveFolder();
     const QString path = QFileDialog::getSaveFileName(nullptr, personal ? localizedText("Full backup…")
                                                                         : localizedText("Export for classmates…"),
                                                       folder + QLatin1Char('/') + suggestedFileName(),
                                                       localizedText("Subject file (*.json)"));
     if (!path.isEmpty()) exportTo(QUrl::fromLocalFile(path), personal);
 }
+
+bool SubjectPageModel::archived() const { return subject() && subject()->archived(); }
 
 void SubjectPageModel::archive() {
     Subject* s = subject();
@@ -189,7 +213,27 @@ void SubjectPageModel::archive() {
 void SubjectPageModel::deleteSubject() {
     Subject* s = subject();
     if (!s) return;
+    QStringList copies;
+    for (const Material* m : s->materials())
+        if (!m->storedPath().isEmpty()) copies << m->storedPath();
     store()->remove(s);
-    context()->saveNow();
+    if (!context()->saveNow()) return;   // the records stay pending, and so do their files
+    removeMaterialCopies(copies, materialFolder(context()->arguments()));
     state()->go(RoutePage::Today);
+}
+
+int SubjectPageModel::removeMaterialCopies(const QStringList& paths, const QString& folder) {
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    if (root.isEmpty()) return 0;
+    int removed = 0;
+    for (const QString& path : paths) {
+        const QFileInfo copy(path);
+        // Only a file lying directly in the material folder, never a link's
+        // target or anything elsewhere that a stored path might name.
+        if (copy.isSymLink() || !copy.isFile() || QFileInfo(copy.absolutePath()).canonicalFilePath() != root)
+            continue;
+        if (QFile::remove(copy.absoluteFilePath())) ++removed;
+        else qCWarning(lcScreensSubject) << "the copy of a deleted subject's file stays:" << copy.fileName();
+    }
+    return removed;
 }

@@ -14,19 +14,27 @@
 class Exam;
 class Subject;
 
-// The tests of one subject in the page's order, with their texts.
+// The tests of one subject in the page's order, with their cards' texts: the
+// date label, the status badge ("graded", "confirmed", "checkDate") and the
+// figures, a list of { label, value, role } (role: the value's colour role).
 class SubjectExams : public RecordListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the subject page's model")
 public:
-    enum Role { DateTextRole = kFirstExtraRole, WhenTextRole, GradeTextRole, GradedRole };
+    enum Role { DateLabelRole = kFirstExtraRole, BadgeTextRole, StatusRole, GradedRole, FiguresRole };
     SubjectExams(ModelContext* store, qint64 subjectID, QObject* parent = nullptr);
+    // The figures of a test's card.
+    static QVariantList figures(const Exam& exam);
 
 protected:
     QHash<int, QByteArray> extraRoleNames() const override;
     QVariant extraData(const Record& record, int role) const override;
-    QStringList dependencies() const override { return {QStringLiteral("Subject")}; }
+    // The forecast reads the map's mastery and the answers given.
+    QStringList dependencies() const override {
+        return {QStringLiteral("Subject"), QStringLiteral("Topic"), QStringLiteral("Concept"),
+                QStringLiteral("Flashcard")};
+    }
 };
 
 class SubjectPageModel : public ScreenModel {
@@ -40,6 +48,7 @@ class SubjectPageModel : public ScreenModel {
     Q_PROPERTY(QString summaryLine READ summaryLine NOTIFY subjectChanged FINAL)
     Q_PROPERTY(SubjectExams* exams READ exams NOTIFY examsChanged FINAL)
     Q_PROPERTY(QString deleteTitle READ deleteTitle NOTIFY subjectChanged FINAL)
+    Q_PROPERTY(bool archived READ archived NOTIFY subjectChanged FINAL)
 public:
     explicit SubjectPageModel(QObject* parent = nullptr) : ScreenModel(parent) {}
 
@@ -56,8 +65,6 @@ public:
     // The summary line of a subject in `locale`: its language's name, course
     // code and term when set, the target grade, the counts of concepts and files.
     static QString summaryLine(const Subject& subject, const QLocale& locale);
-    // The page's order of tests: an ungraded test before a graded one, else by date.
-    static bool examBefore(const Exam& a, const Exam& b);
     // The cards stand side by side on a page wider than 900 points, the map
     // card taking 1.35 / 2.35 of the room left by the padding and the gap.
     Q_INVOKABLE static bool cardsSideBySide(double pageWidth) { return pageWidth > 900; }
@@ -65,7 +72,8 @@ public:
 
     // Opens the session setup on this subject.
     Q_INVOKABLE void studyThis();
-    // A new test titled "Exam", 21 days from now; returns its id.
+    // A new test titled "Exam" (in the interface language), 21 days from now;
+    // returns its id.
     Q_INVOKABLE qint64 addTest();
     // Writes the subject file (share form, or the full backup when personal)
     // to `file`; says "Exported …" only once the file is written, else why not.
@@ -73,10 +81,15 @@ public:
     // Asks where to save the subject file, then writes it there.
     Q_INVOKABLE void exportWithDialog(bool personal);
     Q_INVOKABLE QString suggestedFileName() const;
-    // Archives the subject and shows Today.
+    // Archives the subject, or unarchives an archived one, and shows Today.
     Q_INVOKABLE void archive();
-    // Deletes the subject with its tests, map, cards, files and documents, and shows Today.
+    // Deletes the subject with its tests, map, cards, files and documents, and
+    // shows Today. The copies of its files in the material folder go too.
     Q_INVOKABLE void deleteSubject();
+    bool archived() const;
+    // Removes the files among `paths` that lie directly in `folder` (the
+    // material folder); anything elsewhere is left alone. Returns how many went.
+    static int removeMaterialCopies(const QStringList& paths, const QString& folder);
 
     // The name of a study language's code as `locale` says it, capitalized;
     // the code itself when there is no name for it.

@@ -5,6 +5,7 @@
 #include "screens/subject/concept_map_model.h"
 #include "screens/subject/concept_sheet_model.h"
 #include "screens/subject/subject_page_model.h"
+#include "subject_store_test.h"
 #include "study_ai/scripted_ai.h"
 #include "ai/router_fixture.h"
 
@@ -38,35 +39,12 @@ Subject* makeSubject(ModelContext& store, const QString& name, const QList<int>&
 }
 } // namespace
 
-class TestSubjectModels : public QObject {
+class TestSubjectModels : public SubjectStoreTest {
     Q_OBJECT
-    QTemporaryDir dir;
-    std::unique_ptr<ModelContext> store;
-    std::unique_ptr<AppState> state;
-    std::unique_ptr<ScreenContext> context;
-
-    template <class M>
-    std::unique_ptr<M> started() {
-        auto m = std::make_unique<M>();
-        m->startWith(context.get());
-        return m;
-    }
-    // The file read afresh, as the next launch would.
-    std::unique_ptr<ModelContext> reopened() { return ModelContext::open(dir.filePath(QStringLiteral("study.store"))); }
 
 private slots:
-    void init() {
-        QFile::remove(dir.filePath(QStringLiteral("study.store")));
-        store = ModelContext::open(dir.filePath(QStringLiteral("study.store")));
-        store->setAutosaveEnabled(false);
-        state = std::make_unique<AppState>();
-        context = std::make_unique<ScreenContext>(store.get(), state.get(), nullptr);
-    }
-    void cleanup() {
-        context.reset();
-        state.reset();
-        store.reset();
-    }
+    void init() { openStore(); }
+    void cleanup() { closeStore(); }
 
     void summaryLine_data() {
         QTest::addColumn<QString>("language");

@@ -1,0 +1,72 @@
+#pragma once
+// The new-subject sheet: a name, optionally the day of the first test, and the
+// study language. "Create" makes the subject (its colour taken in turn from
+// six) with its first test, saves and opens its page; the same sheet imports a
+// subject file a classmate shared, and says why when the file is refused.
+#include "shell/screen_model.h"
+
+#include <QDateTime>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class NewSubjectModel : public ScreenModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasExam READ hasExam WRITE setHasExam NOTIFY changed FINAL)
+    // The first test's day as "yyyy-MM-dd"; its time of day is the moment the sheet opened.
+    Q_PROPERTY(QString examDateText READ examDateText NOTIFY changed FINAL)
+    Q_PROPERTY(QDateTime examDate READ examDate NOTIFY changed FINAL)
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY changed FINAL)
+    Q_PROPERTY(bool canCreate READ canCreate NOTIFY changed FINAL)
+    // Why the typed day or the chosen file was not taken ("" when nothing went wrong).
+    Q_PROPERTY(QString error READ error NOTIFY changed FINAL)
+    // A file is being read and imported.
+    Q_PROPERTY(bool importing READ importing NOTIFY changed FINAL)
+public:
+    explicit NewSubjectModel(QObject* parent = nullptr);
+
+    // The colours of new subjects, in turn.
+    static const QStringList& colors();
+    // The colour of a subject made when `existing` subjects are in the store.
+    static QString colorForCount(qsizetype existing);
+
+    QString name() const { return m_name; }
+    void setName(const QString& name);
+    bool hasExam() const { return m_hasExam; }
+    void setHasExam(bool on);
+    QString examDateText() const { return m_examDate.toString(QStringLiteral("yyyy-MM-dd")); }
+    QDateTime examDate() const { return m_examDate; }
+    QString language() const { return m_language; }
+    void setLanguage(const QString& code);
+    bool canCreate() const { return !m_name.isEmpty(); }
+    QString error() const { return m_error; }
+    bool importing() const { return m_importing; }
+
+    // Takes a typed day for the first test, keeping its time of day.
+    Q_INVOKABLE bool setExamDateText(const QString& text);
+    // Makes the subject (and its first test), saves, and shows its page;
+    // returns its id (0 while the name is empty).
+    Q_INVOKABLE qint64 create();
+    // Reads a shared subject file as a new subject and shows its page; returns
+    // its id, or 0 with `error` saying why nothing was made.
+    Q_INVOKABLE qint64 importFile(const QUrl& file);
+    // Asks for the file (the desktop's dialog), then imports it.
+    Q_INVOKABLE qint64 importWithDialog();
+
+signals:
+    void changed();
+
+protected:
+    void start() override {}
+
+private:
+    void setError(const QString& error);
+
+    QString m_name;
+    bool m_hasExam = true;
+    QDateTime m_examDate;
+    QString m_language;
+    QString m_error;
+    bool m_importing = false;
+};
