@@ -140,7 +140,14 @@ TestCase {
 
     // A block of a type the host frames shows its view under the host's
     // header; Ctrl+Right still skips it.
-    function test_framedBlock() {
+    function test_framedBlock_data() {
+        return [
+            { tag: "light-1280", appearance: "light", width: 1280, height: 820 },
+            { tag: "dark-680", appearance: "dark", width: 680, height: 540 }
+        ];
+    }
+    function test_framedBlock(data) {
+        const props = { appearance: data.appearance, width: data.width, height: data.height };
         const context = Fixtures.demoContext(0);
         context.state.openSheet(ScreenSlots.setup, {});
         const setup = show(ScreenSlots.setup, context);
@@ -148,7 +155,7 @@ TestCase {
         verify(setup.view.model.startSession());
         tryVerify(() => context.state.sessionActive);
         setup.destroy();
-        const window = show(ScreenSlots.session, context);
+        const window = show(ScreenSlots.session, context, props);
         const runner = window.view;
         const host = findChild(runner, "blockHost");
         tryVerify(() => host.view !== null, 3000, "the block's view is made");
@@ -157,7 +164,7 @@ TestCase {
         verify(findChild(host, "skipStandIn") === null, "the real view, not a stand-in");
         compare(findChild(host, "blockHeaderTitle").text, host.model.headerTitle);
         waitForRendering(window.contentItem);
-        verify(Fixtures.savePng(window.contentItem, "session-framed-light-1280") !== "");
+        verify(Fixtures.savePng(window.contentItem, "session-framed-" + data.tag) !== "");
         const first = runner.model.currentBlockID;
         keyClick(Qt.Key_Backtab, Qt.ShiftModifier);
         keyClick(Qt.Key_Right, Qt.ControlModifier);
