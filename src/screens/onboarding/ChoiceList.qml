@@ -4,6 +4,8 @@ import Tolvi.Design
 // Pick one of a few options, each a row with a radio mark, a title and a
 // note. Clicking a row chooses it; there is no way to choose none.
 Column {
+    // Qt 6.4 has no bound component behaviour: delegates reach the view by its id.
+    // qmllint disable unqualified
     id: list
     property var options: []   // [{ value, title, note }]
     property var selection
@@ -79,4 +81,5 @@ Column {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -6,6 +6,8 @@ import Tolvi.Screens.Onboarding
 // other enabled provider, each with its live status and, for a tool that is
 // not ready, the terminal command that logs in or installs it.
 Column {
+    // Qt 6.4 has no bound component behaviour: delegates reach the view by its id.
+    // qmllint disable unqualified
     id: step
     required property OnboardingModel model
     width: parent ? parent.width : 0
@@ -100,4 +102,5 @@ Column {
             elide: Text.ElideRight
         }
     }
+    // qmllint enable unqualified
 }

@@ -5,6 +5,8 @@ import Tolvi.Screens.Onboarding
 // A month of days to pick a date from, with the previous and next month
 // a click (or Page Up and Page Down) away. Picking emits picked(day).
 Column {
+    // Qt 6.4 has no bound component behaviour: delegates reach the view by its id.
+    // qmllint disable unqualified
     id: picker
     property date selected: new Date()
     property date month: new Date(selected.getFullYear(), selected.getMonth(), 1)
@@ -91,4 +93,5 @@ Column {
             }
         }
     }
+    // qmllint enable unqualified
 }

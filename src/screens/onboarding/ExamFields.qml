@@ -17,12 +17,13 @@ WeightedHStack {
     ExamFieldsModel { id: vm; context: row.context; examID: row.examID }
 
     component Labelled: Column {
+        id: field
         property string label
         default property alias control: chrome.data
         spacing: 6
         TLText {
             width: parent.width
-            text: parent.label
+            text: field.label
             size: 13
             weight: Font.Medium
             color: Theme.inkMuted

@@ -4,6 +4,8 @@ import Tolvi.Design
 // Pick any of a set of options, each a chip in a grid of equal columns at
 // least 196 wide. Clicking a chip chooses it or lets it go.
 Grid {
+    // Qt 6.4 has no bound component behaviour: delegates reach the view by its id.
+    // qmllint disable unqualified
     id: chips
     property var options: []     // [{ value, title }]
     property var selection: []   // the chosen values
@@ -56,4 +58,5 @@ Grid {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -149,6 +149,8 @@ Item {
         onActivated: vm.primary()
     }
 
+    // Qt 6.4 has no bound component behaviour: the steps reach the model by its id.
+    // qmllint disable unqualified
     Component { id: welcome; WelcomeStep {} }
     Component { id: languages; LanguageStep { model: vm } }
     Component { id: learning; LearningStep { model: vm } }
@@ -156,4 +158,5 @@ Item {
     Component { id: connect; ConnectStep { model: vm } }
     Component { id: firstSubject; SubjectStep { model: vm } }
     Component { id: setup; SetupStep { model: vm; context: view.context } }
+    // qmllint enable unqualified
 }

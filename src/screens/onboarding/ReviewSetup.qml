@@ -6,6 +6,8 @@ import Tolvi.Screens.Onboarding
 // The end of the first run: what was read and found, with the tests to
 // correct, the topics of the map and the course files by kind.
 Column {
+    // Qt 6.4 has no bound component behaviour: delegates reach the view by its id.
+    // qmllint disable unqualified
     id: review
     required property ScreenContext context
     property double subjectID: 0
@@ -192,4 +194,5 @@ Column {
             }
         }
     }
+    // qmllint enable unqualified
 }

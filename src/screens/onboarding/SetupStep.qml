@@ -7,6 +7,8 @@ import Tolvi.Screens.Onboarding
 // Step 6: the setup run's four rows, with the error line and a way on
 // without AI when a step of the AI fails; once done, the review.
 Item {
+    // Qt 6.4 has no bound component behaviour: delegates reach the view by its id.
+    // qmllint disable unqualified
     id: step
     required property OnboardingModel model
     required property ScreenContext context
@@ -73,4 +75,5 @@ Item {
         subjectID: step.model.subjectID
         folder: step.model.phase > 4 ? step.model.reviewFolderName : ""
     }
+    // qmllint enable unqualified
 }

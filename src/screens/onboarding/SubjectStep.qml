@@ -7,6 +7,8 @@ import Tolvi.Screens.Onboarding
 // Step 5: the first subject's name and test date, its files and folders
 // (dropped or chosen), a summary of what they hold, and pasted text.
 Column {
+    // Qt 6.4 has no bound component behaviour: delegates reach the view by its id.
+    // qmllint disable unqualified
     id: step
     required property OnboardingModel model
     property bool dropHover: false
@@ -185,4 +187,5 @@ Column {
         fileMode: FileDialog.OpenFiles
         onAccepted: step.model.addDroppedUrls(selectedFiles)
     }
+    // qmllint enable unqualified
 }

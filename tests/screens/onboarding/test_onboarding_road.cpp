@@ -28,7 +28,7 @@ const QByteArray kAnswer = R"({"name":"Lineaire Algebra","courseCode":"LA1","lan
  "kind":"lectureNotes","topics":[{"name":"Vectors","summary":"","examWeight":0.6,"concepts":[
   {"name":"Dot product","keyPoints":["Sum of products of components","Zero for perpendicular vectors"],
    "cards":[{"front":"u·v for perpendicular vectors?","back":"0"}]},
-  {"name":"Norm","keyPoints":["Square root of v·v"],"cards":[{"front":"Norm of v?","back":"sqrt(v·v)"}]}]}]})";
+  {"name":"Norm","keyPoints":["Square root of v·v"],"cards":[{"front":"Norm of v?","back":"the root of v·v"}]}]}]})";
 } // namespace
 
 class TestOnboardingRoad : public QObject {
@@ -48,6 +48,7 @@ void TestOnboardingRoad::wholeFlowToTheSubjectPage() {
         {"usage", QJsonObject{{"prompt_tokens", 100}, {"completion_tokens", 80}}}}));
     ProviderConfig provider{"loopback", ProviderKind::openAICompatible, "Loopback", true,
                             server.baseURL("/v1"), {ModelConfig{"test-model", "Test model", 9, 0, 0, false, 1, true}}, {}};
+    f.router->setProviderFactory({}); // the program's own back-ends, over HTTP
     f.router->setProviders({provider});
     f.router->setContainer(f.store.get());
     RouterAccess access(f.router.get());
