@@ -67,6 +67,7 @@ WeightedHStack {
             anchors.fill: parent
             text: qsTrId("Type")
             options: vm.typeOptions
+            selection: vm.type
             placeholder: vm.typeLabel
             onActivated: value => vm.setType(value)
         }
@@ -108,6 +109,7 @@ WeightedHStack {
             anchors.fill: parent
             text: qsTrId("Scale")
             options: vm.scaleOptions
+            selection: vm.scale
             placeholder: vm.scaleLabel
             onActivated: value => vm.setScale(value)
         }

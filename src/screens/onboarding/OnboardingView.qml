@@ -22,6 +22,7 @@ Item {
         width: parent.width
         height: 56
         Row {
+            id: stepHeader
             anchors.centerIn: parent
             spacing: 12
             TLSegments {
@@ -42,6 +43,8 @@ Item {
         }
         TolviLockup {
             x: 94
+            // A narrow window keeps the step header and drops the lockup.
+            opacity: 94 + implicitWidth + 12 <= (topBar.width - stepHeader.implicitWidth) / 2 ? 1 : 0
             anchors.verticalCenter: parent.verticalCenter
             product: "study"
             size: 17
@@ -144,7 +147,12 @@ Item {
 
     Shortcut {
         id: primaryShortcut
-        sequences: ["Ctrl+Return", "Ctrl+Enter"]
+        sequence: "Ctrl+Return"
+        enabled: vm.primaryEnabled
+        onActivated: vm.primary()
+    }
+    Shortcut {
+        sequence: "Ctrl+Enter"
         enabled: vm.primaryEnabled
         onActivated: vm.primary()
     }

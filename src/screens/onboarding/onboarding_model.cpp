@@ -23,6 +23,7 @@
 
 #include <QCoroFuture>
 #include <QCoroTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTimer>
@@ -334,8 +335,9 @@ bool OnboardingModel::canSetUp() const {
 
 void OnboardingModel::addDroppedUrls(const QList<QUrl>& urls) {
     QList<QUrl> local;
+    // One spelling per item: "Course/" and "Course" are the same folder.
     for (const QUrl& url : urls)
-        if (url.isLocalFile()) local.append(url);
+        if (url.isLocalFile()) local.append(QUrl::fromLocalFile(QDir::cleanPath(url.toLocalFile())));
     m_urls = SubjectFiles::addUnique(m_urls, local);
     emit filesChanged();
     findFiles(m_urls, ++m_findGeneration);

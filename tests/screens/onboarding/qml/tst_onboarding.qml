@@ -88,6 +88,9 @@ TestCase {
             if (step === 5) {
                 vm.subjectName = "Statistiek 1";
                 vm.knowsDate = true;
+                // This test's own folders stand in for course files.
+                vm.addDroppedUrls([Qt.resolvedUrl("."), Qt.resolvedUrl("../test_setup_run.cpp")]);
+                tryVerify(() => vm.fileCount > 0);
             }
             waitForRendering(window.contentItem);
             verify(Fixtures.savePng(window.contentItem, "onboarding-step" + step + "-" + data.tag) !== "");
@@ -100,6 +103,7 @@ TestCase {
         waitForRendering(window.contentItem);
         verify(Fixtures.savePng(window.contentItem, "onboarding-review-empty-" + data.tag) !== "");
         vm.back();
+        vm.clearFiles();
     }
 
     function test_setupRun_data() { return test_steps_data(); }
@@ -108,7 +112,12 @@ TestCase {
         let window = showFlow({ appearance: data.appearance, width: data.width, height: data.height },
                               AIFixtures.failingContext("The model is busy right now."));
         let vm = window.view.model;
-        for (let i = 0; i < 5; ++i) vm.primary();
+        for (let i = 0; i < 4; ++i) vm.primary();
+        // The connect step with a ready provider.
+        tryCompare(vm, "primaryTitle", "Continue");
+        waitForRendering(window.contentItem);
+        verify(Fixtures.savePng(window.contentItem, "onboarding-connect-ready-" + data.tag) !== "");
+        vm.primary();
         vm.pasted = "Vectors, matrices and determinants";
         vm.primary();
         tryVerify(() => vm.error.length > 0, 10000);
