@@ -10,7 +10,7 @@ TLPlainButton {
     property string label: ""
     signal picked(date value)
 
-    implicitWidth: row.implicitWidth
+    implicitWidth: dateText.implicitWidth + icon.width + row.spacing
     implicitHeight: Math.max(row.implicitHeight, 20)
     Accessible.name: label
     onClicked: popup.open()
@@ -18,12 +18,12 @@ TLPlainButton {
     Row {
         id: row
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(implicitWidth, button.width)
+        width: button.width
         spacing: 4
         TLText {
             id: dateText
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(implicitWidth, button.width - icon.width - row.spacing)
+            width: Math.max(0, button.width - icon.width - row.spacing)
             text: button.label
             size: 14
             elide: Text.ElideRight

@@ -90,6 +90,7 @@ Item {
         width: parent.width
         height: 80
         Row {
+            id: leftButtons
             x: (parent.width - view.columnWidth) / 2
             anchors.verticalCenter: parent.verticalCenter
             spacing: 12
@@ -118,7 +119,9 @@ Item {
             TLText {
                 objectName: "firstSessionLine"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: text.length > 0
+                // It gives way to the buttons in a narrow window.
+                width: Math.min(implicitWidth, view.columnWidth - leftButtons.width - primary.width - 48)
+                visible: text.length > 0 && width > 80
                 text: vm.firstSessionLine
                 size: 14
                 color: Theme.inkMuted

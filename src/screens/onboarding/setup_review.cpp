@@ -86,7 +86,8 @@ std::optional<QString> failureLine(const Subject& subject) {
         if (m->status() == QLatin1String("failed")) failed.append(m);
     if (failed.isEmpty()) return std::nullopt;
     const QString first = isolated(shownFileName(failed.first()->filename()));
-    return localizedText(failed.size() == 1 ? "%1 failed: %2" : "%1 failed, first: %2").arg(failed.size()).arg(first);
+    return counted(failed.size(), QT_TRID_NOOP("%1 failed: %2"), QT_TRID_NOOP("%1 failed, first: %2"))
+        .arg(first);
 }
 
 QStringList conceptChips(const QStringList& sortedConceptNames) {

@@ -8,6 +8,7 @@
 #include "model/material.h"
 #include "model/study_map.h"
 #include "model/subject.h"
+#include "support/test_stores.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +58,7 @@ private slots:
     void failedFinishIsShownAndKeepsTheFlow();
     void stepIsKeptAndFooterFollows();
     void terminalGetsTheCommandAsOneArgument();
+    void demoJumpsToTheReview();
 };
 
 void TestSetupRun::noAIMakesTheStandInTest_data() {
@@ -410,6 +412,28 @@ void TestSetupRun::terminalGetsTheCommandAsOneArgument() {
     QSettings saved(f.dir.filePath("router.ini"), QSettings::IniFormat);
     QVERIFY(saved.value(AIRouter::kProvidersKey).toString().contains("\"enabled\":true"));
     QVERIFY(f.state.toast().isEmpty());
+}
+
+void TestSetupRun::demoJumpsToTheReview() {
+    for (const bool withSubject : {true, false}) {
+        auto store = withSubject ? TestStores::demo() : TestStores::empty();
+        AppState state;
+        ScreenContext context(store.get(), &state, nullptr, {"tolvi-study", "--demo", "--onboarding", "--review"});
+        QTemporaryDir dir;
+        OnboardingModel model;
+        model.setUserDefaults(std::make_unique<QSettings>(dir.filePath("defaults.ini"), QSettings::IniFormat));
+        model.startWith(&context);
+        if (!withSubject) {
+            QCOMPARE(model.step(), 0);
+            continue;
+        }
+        QCOMPARE(model.step(), 6);
+        QCOMPARE(model.phase(), 5);
+        QCOMPARE(model.subject()->name(), QStringLiteral("Lineaire Algebra"));
+        QCOMPARE(model.reviewFolder(), QStringLiteral("Lineaire Algebra 2026"));
+        QVERIFY(model.primaryEnabled());
+        QVERIFY(model.backShown());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSetupRun)
