@@ -8,6 +8,7 @@
 #include "model/material.h"
 #include "model/study_map.h"
 #include "model/subject.h"
+#include "selftest/demo_library.h"
 #include "support/test_stores.h"
 
 #include <QDir>
@@ -416,7 +417,9 @@ void TestSetupRun::terminalGetsTheCommandAsOneArgument() {
 
 void TestSetupRun::demoJumpsToTheReview() {
     for (const bool withSubject : {true, false}) {
-        auto store = withSubject ? TestStores::demo() : TestStores::empty();
+        // The demo library as "--demo" seeds it, with its Dutch course names.
+        auto store = TestStores::empty();
+        if (withSubject) seedDemo(*store, false);
         AppState state;
         ScreenContext context(store.get(), &state, nullptr, {"tolvi-study", "--demo", "--onboarding", "--review"});
         QTemporaryDir dir;
