@@ -170,8 +170,8 @@ void OnboardingModel::jumpToDemoReview() {
     m_subjectID = demo->persistentID();
     m_urls = {QUrl::fromLocalFile(kDemoFolder)};
     m_phase = kDonePhase;
+    // Shown, not stored: a demo launch leaves the student's own flow where it was.
     m_step = kLastStep;
-    m_defaults->setValue(QString::fromLatin1(kStepKey), m_step);
     emit filesChanged();
     emit setupChanged();
 }
