@@ -83,6 +83,7 @@ WeightedHStack {
                 width: parent.width - percent.width - 10
                 background: null
                 leftPadding: 0
+                rightPadding: 0
                 inputMethodHints: Qt.ImhDigitsOnly
                 text: vm.weightText
                 Accessible.name: qsTrId("Weight")
