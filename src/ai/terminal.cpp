@@ -47,6 +47,26 @@ Launch launchFor(const QString& emulatorPath, const QString& command)
     return Launch{emulatorPath, QStringList{separator} + program};
 }
 
+QString loginCommand(ProviderKind kind)
+{
+    switch (kind) {
+    case ProviderKind::claudeCode: return QStringLiteral("claude");
+    case ProviderKind::codexCLI: return QStringLiteral("codex");
+    case ProviderKind::geminiCLI: return QStringLiteral("gemini");
+    default: return {};
+    }
+}
+
+QString installCommand(ProviderKind kind)
+{
+    switch (kind) {
+    case ProviderKind::claudeCode: return QStringLiteral("npm i -g @anthropic-ai/claude-code && claude");
+    case ProviderKind::codexCLI: return QStringLiteral("npm i -g @openai/codex && codex login");
+    case ProviderKind::geminiCLI: return QStringLiteral("npm i -g @google/gemini-cli && gemini");
+    default: return {};
+    }
+}
+
 void run(const QString& command)
 {
     const std::optional<QString> emulator = findEmulator();

@@ -4,6 +4,8 @@
 // can watch it and answer its questions. The command line reaches the shell
 // as an argument, never spliced into another command; when it ends, the
 // terminal stays open on the user's shell.
+#include "ai/ai_types.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,11 @@ struct Launch {
 // takes the program after "--", the others after "-e"; the program is
 // /bin/sh running `command` as its first argument and then the user's shell.
 Launch launchFor(const QString& emulatorPath, const QString& command);
+
+// The commands that log in to a command-line tool and that install it (and
+// then log in); empty for the kinds that are no command-line tool.
+QString loginCommand(ProviderKind kind);
+QString installCommand(ProviderKind kind);
 
 // Starts `command` in a new terminal window and returns at once. Throws
 // SystemError, in the student's words, when no terminal emulator is

@@ -176,7 +176,7 @@ void TestStartup::demoLaunchWritesNoStore() {
     ProgramHome home;
     const ProgramRun run = home.runWindow({"--demo", "--onboarding", "--hittest=300,300"}, 1);
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.err));
-    QVERIFY2(run.out.contains("FullWindowPlaceholder"), qPrintable(run.out)); // onboarding fills the window
+    QVERIFY2(run.out.contains("WelcomeStep"), qPrintable(run.out)); // onboarding fills the window
     QVERIFY2(!QFile::exists(home.storePath()), "no study data of a demo run reaches the disk");
     QCOMPARE(home.settings()->value(Startup::kOnboardingStepKey).toInt(), 0);
 }

@@ -3,6 +3,7 @@
 #include "ai/fake_http_server.h"
 #include "ai/memory_key_store.h"
 #include "ai/router_fixture.h"
+#include "support/router_access.h"
 #include "support/test_stores.h"
 
 #include "study_ai/ai_access.h"
@@ -14,27 +15,6 @@
 #include <memory>
 
 namespace {
-
-// The study tasks' access to one router (no quick check).
-class RouterAccess final : public StudyAI::AIAccess {
-public:
-    explicit RouterAccess(AIRouter* router) : m_router(router) {}
-    QCoro::Task<AIResponse> run(AIRequest request) override { co_return co_await m_router->run(std::move(request)); }
-    QCoro::Task<StudyAI::JSONAnswer> runJSON(AIRequest request) override
-    {
-        auto [json, response] = co_await m_router->runJSON(std::move(request));
-        co_return StudyAI::JSONAnswer{std::move(json), std::move(response)};
-    }
-    QCoro::Task<bool> quickCheckUsable() override { co_return false; }
-    bool canQuickCheck(const Question&, const Answer&) override { return false; }
-    QCoro::Task<QList<StudyAI::GradingPair>> quickCheck(QList<StudyAI::GradingPair> pairs) override
-    {
-        co_return pairs;
-    }
-
-private:
-    AIRouter* m_router;
-};
 
 // What a context with its own AI holds: the router over a private
 // user-defaults file and the context's store, its back-ends, and the access

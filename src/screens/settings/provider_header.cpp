@@ -1,6 +1,7 @@
 #include "screens/settings/provider_header.h"
 
 #include "ai/http_transport.h"
+#include "ai/terminal.h"
 #include "model/localization.h"
 #include "model/text_length.h"
 
@@ -119,22 +120,8 @@ QString usageNote(const std::optional<ProviderStatus>& status) {
     return status && status->ready ? localizedText("Limits show after the first call") : QString();
 }
 
-QString installCommand(ProviderKind kind) {
-    switch (kind) {
-    case ProviderKind::claudeCode: return QStringLiteral("npm i -g @anthropic-ai/claude-code && claude");
-    case ProviderKind::codexCLI: return QStringLiteral("npm i -g @openai/codex && codex login");
-    case ProviderKind::geminiCLI: return QStringLiteral("npm i -g @google/gemini-cli && gemini");
-    default: return {};
-    }
-}
+QString installCommand(ProviderKind kind) { return Terminal::installCommand(kind); }
 
-QString loginCommand(ProviderKind kind) {
-    switch (kind) {
-    case ProviderKind::claudeCode: return QStringLiteral("claude");
-    case ProviderKind::codexCLI: return QStringLiteral("codex");
-    case ProviderKind::geminiCLI: return QStringLiteral("gemini");
-    default: return {};
-    }
-}
+QString loginCommand(ProviderKind kind) { return Terminal::loginCommand(kind); }
 
 } // namespace ProviderHeader
