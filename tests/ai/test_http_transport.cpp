@@ -159,21 +159,25 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("how");
         QTest::addColumn<int>("code");
+        QTest::addColumn<double>("timeout");
         using Break = FakeHttpServer::Reply::Break;
-        QTest::newRow("200 stalls") << 200 << int(Break::stalled) << int(QNetworkReply::TimeoutError);
-        QTest::newRow("500 stalls") << 500 << int(Break::stalled) << int(QNetworkReply::TimeoutError);
-        QTest::newRow("200 cut off") << 200 << int(Break::cutOff) << int(QNetworkReply::RemoteHostClosedError);
+        QTest::newRow("200 stalls") << 200 << int(Break::stalled) << int(QNetworkReply::TimeoutError) << 0.3;
+        QTest::newRow("500 stalls") << 500 << int(Break::stalled) << int(QNetworkReply::TimeoutError) << 0.3;
+        // A cut-off transfer must be told from a stalled one however long the server takes to close.
+        QTest::newRow("200 cut off") << 200 << int(Break::cutOff) << int(QNetworkReply::RemoteHostClosedError)
+                                     << 60.0;
     }
     void transferBrokenAfterTheStatusLine()
     {
         QFETCH(int, status);
         QFETCH(int, how);
         QFETCH(int, code);
+        QFETCH(double, timeout);
         FakeHttpServer server;
         server.enqueue(FakeHttpServer::Reply::broken(status, R"({"id":"msg_1","content":[)",
                                                      FakeHttpServer::Reply::Break(how)));
         try {
-            post(server, {}, {{"q", 1}}, 0.3);
+            post(server, {}, {{"q", 1}}, timeout);
             QFAIL("no error");
         } catch (const SystemError& error) {
             QCOMPARE(error.domain(), SystemError::Domain::network);
