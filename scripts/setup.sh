@@ -12,7 +12,7 @@ PACKAGES=(
   libpoppler-qt6-dev poppler-utils
   libtesseract-dev tesseract-ocr tesseract-ocr-eng tesseract-ocr-nld fonts-dejavu-core
   libpocketsphinx-dev pocketsphinx-en-us espeak-ng sox
-  libcld2-dev libzip-dev libical-dev libxml2-dev
+  libcld2-dev libzip-dev libical-dev libxml2-dev libicu-dev
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
   libbenchmark-dev clang libclang-rt-14-dev
   qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick qml6-module-qtquick-controls

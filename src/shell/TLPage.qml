@@ -13,7 +13,18 @@ Rectangle {
     property string title: ""
     property string subtitle: ""
     property alias actions: bar.trailing
+    // The bar's leading content (a page's date line, say).
+    property alias barLeading: bar.leading
     default property alias content: body.data
+    // The frame's spacing: left and right of the column, above and below it,
+    // and between the title and the content. A page without a title hides it.
+    property real sidePadding: 40
+    property real topPadding: 8
+    property real bottomPadding: 48
+    property real spacing: 28
+    readonly property bool titleShown: title !== ""
+    // The width of the page's content area (the page's own width).
+    readonly property real areaWidth: scroller.width
 
     color: Theme.page
 
@@ -23,18 +34,19 @@ Rectangle {
         anchors.fill: parent
         anchors.topMargin: bar.height
         contentWidth: width
-        contentHeight: column.implicitHeight + 8 + 48
+        contentHeight: column.implicitHeight + page.topPadding + page.bottomPadding
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         T.ScrollBar.vertical: AppScrollBar {}
 
         Column {
             id: column
-            x: 40
-            y: 8
-            width: scroller.width - 80
-            spacing: 28
+            x: page.sidePadding
+            y: page.topPadding
+            width: scroller.width - 2 * page.sidePadding
+            spacing: page.spacing
             PageTitle {
+                visible: page.titleShown
                 width: parent.width
                 title: page.title
                 subtitle: page.subtitle
