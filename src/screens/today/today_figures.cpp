@@ -16,7 +16,7 @@ namespace TodayFigures {
 
 namespace {
 
-// What the queue needs of a card's concept: whether it is skipped, the weight
+// What the queue needs of a card's owner: whether it is skipped, the weight
 // of its new cards, and its subject's name.
 struct ConceptFacts {
     bool skipped = false;
@@ -49,7 +49,7 @@ private:
 
 // One card as the queue reads it.
 struct CardRow {
-    qint64 concept = 0;
+    qint64 owner = 0;
     bool fresh = false;  // never reviewed
     qint64 due = 0;      // milliseconds since the epoch
 };
@@ -64,15 +64,15 @@ DueCards dueCards(const ModelContext& store, const QDateTime& now, qint64 maxNew
     DueCards out;
     // New cards go by weight, highest first, each weight's cards in store order.
     std::vector<std::pair<double, QList<qint64>>> buckets;
-    const auto addFresh = [&](qint64 concept) {
-        const ConceptFacts& f = concepts.of(concept);
+    const auto addFresh = [&](qint64 owner) {
+        const ConceptFacts& f = concepts.of(owner);
         if (f.skipped) return;
         auto b = std::find_if(buckets.begin(), buckets.end(), [&](const auto& x) { return x.first == f.weight; });
         if (b == buckets.end()) b = buckets.insert(buckets.end(), {f.weight, {}});
-        if (b->second.size() < maxNew) b->second.append(concept);
+        if (b->second.size() < maxNew) b->second.append(owner);
     };
-    const auto addDue = [&](qint64 concept, qint64 count) {
-        const ConceptFacts& f = concepts.of(concept);
+    const auto addDue = [&](qint64 owner, qint64 count) {
+        const ConceptFacts& f = concepts.of(owner);
         if (f.skipped) return;
         out.total += count;
         out.bySubject[f.subject] += count;
@@ -80,7 +80,7 @@ DueCards dueCards(const ModelContext& store, const QDateTime& now, qint64 maxNew
 
     const EntityType& cards = Flashcard::entityType();
     if (!store.hasUnsaved(cards)) {
-        // The reviewed cards due by now, counted per concept in SQLite.
+        // The reviewed cards due by now, counted per owner in SQLite.
         store.readNumbers(QStringLiteral("SELECT concept, COUNT(*) FROM Flashcard WHERE reps <> 0 AND due <= ? "
                                          "GROUP BY concept"),
                           {nowMs}, [&](const double* row) { addDue(key(row[0]), qint64(row[1])); });
@@ -90,11 +90,11 @@ DueCards dueCards(const ModelContext& store, const QDateTime& now, qint64 maxNew
         QHash<qint64, qint64> duePerConcept;
         store.scan(cards, {QStringLiteral("concept"), QStringLiteral("reps"), QStringLiteral("due")}, Where(),
                    [&](const QVariant* row) {
-                       const qint64 concept = row[0].isNull() ? 0 : row[0].toLongLong();
+                       const qint64 owner = row[0].isNull() ? 0 : row[0].toLongLong();
                        if (row[1].toLongLong() == 0)
-                           addFresh(concept);
+                           addFresh(owner);
                        else if (row[2].toLongLong() <= nowMs)
-                           duePerConcept[concept] += 1;
+                           duePerConcept[owner] += 1;
                    });
         for (auto it = duePerConcept.cbegin(); it != duePerConcept.cend(); ++it) addDue(it.key(), it.value());
     }
@@ -102,10 +102,10 @@ DueCards dueCards(const ModelContext& store, const QDateTime& now, qint64 maxNew
     std::sort(buckets.begin(), buckets.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     qint64 picked = 0;
     for (const auto& bucket : buckets)
-        for (qint64 concept : bucket.second) {
+        for (qint64 owner : bucket.second) {
             if (picked == maxNew) break;
             ++picked;
-            addDue(concept, 1);
+            addDue(owner, 1);
         }
     return out;
 }

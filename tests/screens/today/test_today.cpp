@@ -14,6 +14,7 @@
 #include "planning/srs.h"
 
 #include <QSignalSpy>
+#include <QTimeZone>
 #include <cmath>
 #include <limits>
 
@@ -220,11 +221,11 @@ private slots:
         QCOMPARE(windowName(QStringLiteral("secondary")), QStringLiteral("This week"));
         QCOMPARE(windowFigures(window("primary", 0.905), now, en), QStringLiteral("91%"));
         QCOMPARE(windowFigures(window("primary", 0.004), now, en), QStringLiteral("0%"));
-        QCOMPARE(windowFigures(window("primary", 0.42, now.addSecs(3600)), now, en), QStringLiteral("42% · resets 8:00\u202FPM"));
-        QCOMPARE(windowFigures(window("primary", 0.42, now.addDays(1)), now, en), QStringLiteral("42% · resets Tue 7:00\u202FPM"));
+        QCOMPARE(windowFigures(window("primary", 0.42, now.addSecs(3600)), now, en), "42% · resets " + en.toString(QTime(20, 0), QLocale::ShortFormat));
+        QCOMPARE(windowFigures(window("primary", 0.42, now.addDays(1)), now, en), "42% · resets Tue " + en.toString(QTime(19, 0), QLocale::ShortFormat));
         QCOMPARE(windowFigures(window("primary", std::nan("")), now, en), QString());
         QCOMPARE(windowFigures(window("primary", std::numeric_limits<double>::infinity(), now.addSecs(60)), now, en),
-                 QStringLiteral("resets 7:01\u202FPM"));
+                 "resets " + en.toString(QTime(19, 1), QLocale::ShortFormat));
         QVERIFY(!wholePercent(1e300));
         QCOMPARE(wholePercent(0.675), std::optional<qint64>(68));
 
