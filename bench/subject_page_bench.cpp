@@ -12,6 +12,7 @@
 //   loop (goal: at most 50 ms);
 // - the time from the start of the run to that frame (goal: within 150 ms).
 // Both are printed as min / median / max.
+#include "gui_stretch.h"
 #include "large_library.h"
 
 #include "design/fonts.h"
@@ -21,9 +22,7 @@
 #include "shell/screen_context.h"
 #include "shell/screen_slots.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -37,13 +36,6 @@
 #include <memory>
 
 namespace {
-void print(const char* what, QList<double> values, const char* goal) {
-    std::sort(values.begin(), values.end());
-    std::printf("%-36s min %6.1f  median %6.1f  max %6.1f ms   (%s)\n", what, values.first(),
-                values[values.size() / 2], values.last(), goal);
-    std::fflush(stdout);
-}
-
 // The subject with the most concepts, counted in the file.
 qint64 biggestSubject(const QString& path, qsizetype* concepts) {
     auto store = ModelContext::open(path);
@@ -85,19 +77,7 @@ int main(int argc, char** argv) {
     window.resize(1280, 820);
     window.show();
 
-    // The GUI thread's stretches away from the event loop.
-    QElapsedTimer clock;
-    clock.start();
-    qint64 awakeAt = -1;
-    double longest = 0;
-    auto* dispatcher = QAbstractEventDispatcher::instance();
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] {
-        if (awakeAt < 0) awakeAt = clock.nsecsElapsed();
-    });
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] {
-        if (awakeAt >= 0) longest = std::max(longest, (clock.nsecsElapsed() - awakeAt) / 1e6);
-        awakeAt = -1;
-    });
+    bench::GuiStretch gui;
 
     QList<double> stretches, completes;
     std::unique_ptr<ModelContext> store;
@@ -113,10 +93,10 @@ int main(int argc, char** argv) {
     QObject::connect(&window, &QQuickWindow::frameSwapped, &app, [&] {
         if (!measuring || !page || !complete(page)) return;
         measuring = false;
-        completes << (clock.nsecsElapsed() - startedAt) / 1e6;
+        completes << (gui.now() - startedAt) / 1e6;
         // Let the stretch of this frame end before reading it.
         QTimer::singleShot(50, &app, [&] {
-            stretches << longest;
+            stretches << gui.longest();
             next();
         });
     });
@@ -129,8 +109,8 @@ int main(int argc, char** argv) {
         if (run == 6) {
             std::printf("first opening, the page's QML types loaded: longest stretch %.1f ms, complete in %.1f ms\n",
                         stretches.takeFirst(), completes.takeFirst());
-            print("longest GUI-thread stretch", stretches, "goal <= 50 ms");
-            print("time to the complete page", completes, "goal <= 150 ms");
+            bench::printSpread("longest GUI-thread stretch", stretches, "goal <= 50 ms");
+            bench::printSpread("time to the complete page", completes, "goal <= 150 ms");
             QCoreApplication::quit();
             return;
         }
@@ -142,9 +122,8 @@ int main(int argc, char** argv) {
                                                   QStringList{QStringLiteral("subject-page-bench")});
         state->openSubject(subjectID);
         QTimer::singleShot(100, &app, [&] {
-            longest = 0;
-            startedAt = clock.nsecsElapsed();
-            awakeAt = startedAt;
+            gui.restart();
+            startedAt = gui.now();
             measuring = true;
             QQmlComponent component(&engine, ScreenSlots::url(ScreenSlots::subject));
             QObject* made = component.createWithInitialProperties(

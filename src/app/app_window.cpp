@@ -8,6 +8,7 @@
 #include "app/launch_handover.h"
 #include "app/launch_task.h"
 #include "model/model_context.h"
+#include "selftest/preview_session.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -31,10 +32,18 @@ QSizeF placementSize(const QSizeF& visible) {
     return {std::max(w, kMinimumSize.width()), std::max(h, kMinimumSize.height())};
 }
 
+LaunchTask::PreviewSeeder previewSeeder(const QStringList& arguments) {
+    const bool demo = arguments.mid(1).contains(QLatin1String("--demo"));
+    return [demo](ModelContext& context, const QString& kind) {
+        return demo ? PreviewSession::seed(context, kind) : nullptr;
+    };
+}
+
 namespace {
 void startLaunchTask(AppShell& shell, ModelContext& store, const QStringList& arguments) {
     AIRouter& router = AIRouter::shared();
-    QCoro::connect(LaunchTask::run(arguments, *shell.state(), &store, [&router] { return router.refreshStatuses(); }),
+    QCoro::connect(LaunchTask::run(arguments, *shell.state(), &store, [&router] { return router.refreshStatuses(); },
+                                   previewSeeder(arguments)),
                    &shell, [] {});
 }
 } // namespace

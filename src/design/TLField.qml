@@ -3,7 +3,8 @@ import Tolvi.Design
 
 // A labelled form row around one control. Where the row is at least 504
 // points wide the label block (220 wide, the hint wrapping under the label)
-// stands beside the control, 24 apart; narrower, the label goes above it.
+// stands beside the control, 24 apart; narrower, or `stacked`, the label goes
+// above it.
 // `label` and `hint` are looked up as interface texts. The control decides its
 // own width (give it `width: parent.width` to fill the space it gets).
 Item {
@@ -13,7 +14,8 @@ Item {
     property string hint: ""
     default property alias content: holder.data
 
-    readonly property bool wide: width >= 504
+    property bool stacked: false
+    readonly property bool wide: !stacked && width >= 504
     readonly property Item control: holder.children.length > 0 ? holder.children[0] : null
     readonly property real controlHeight: control ? control.height : 0
 

@@ -4,7 +4,9 @@
 // in with `ButtonKeys.enter: true`; the attached object watches the button's
 // key events and hands those two keys on to it as Space, so the button's own
 // Space handling (pressed look, click, auto-repeat) serves both. A Keys
-// handler on such a button sees Space in their place.
+// handler on such a button sees Space in their place. The focused button
+// takes the two keys before the window's shortcuts (a default action on
+// Return); with Ctrl or another modifier they stay the shortcuts'.
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 

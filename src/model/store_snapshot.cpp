@@ -2,6 +2,9 @@
 
 #include "store_internal.h"
 
+#include <cmath>
+#include <vector>
+
 using namespace store;
 
 StoreSnapshot::StoreSnapshot(const QString& path) {
@@ -37,6 +40,29 @@ bool StoreSnapshot::scan(const EntityType& type, const QStringList& columns,
         if (++rows % 256 == 0 && cancel.isCancelled()) break;
         for (int i = 0; i < int(values.size()); ++i)
             values[i] = columnValue(stmt, i);
+        row(values.data());
+    }
+    const QString reason = rc == SQLITE_ROW || rc == SQLITE_DONE ? QString() : sqliteError(m_db);
+    sqlite3_finalize(stmt);
+    if (!reason.isEmpty()) throw StoreError(reason.toStdString());
+    return rc == SQLITE_DONE && !cancel.isCancelled();
+}
+
+bool StoreSnapshot::readNumbers(const QString& sql, const QVariantList& binds,
+                                const std::function<void(const double*)>& row, const CancelToken& cancel) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
+        throw StoreError(sqliteError(m_db).toStdString());
+    for (int i = 0; i < binds.size(); ++i) bindValue(stmt, i + 1, binds[i]);
+    const int count = sqlite3_column_count(stmt);
+    std::vector<double> values(std::size_t(std::max(count, 1)));
+    int rc;
+    qint64 rows = 0;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (++rows % 256 == 0 && cancel.isCancelled()) break;
+        for (int i = 0; i < count; ++i)
+            values[std::size_t(i)] = sqlite3_column_type(stmt, i) == SQLITE_NULL ? std::nan("")
+                                                                                 : sqlite3_column_double(stmt, i);
         row(values.data());
     }
     const QString reason = rc == SQLITE_ROW || rc == SQLITE_DONE ? QString() : sqliteError(m_db);

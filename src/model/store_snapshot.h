@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <functional>
 
 struct sqlite3;
@@ -28,6 +29,12 @@ public:
     // read fails.
     bool scan(const EntityType& type, const QStringList& columns,
               const std::function<void(const QVariant* values)>& row, const CancelToken& cancel = {});
+    // Reads the file's rows with `sql`, a read of the store's own tables, and
+    // calls `row` with each row's columns as numbers, NULL as NaN (as
+    // ModelContext::readNumbers does). Stops early, returning false, once
+    // `cancel` is cancelled; throws StoreError when the read fails.
+    bool readNumbers(const QString& sql, const QVariantList& binds, const std::function<void(const double* columns)>& row,
+                     const CancelToken& cancel = {});
 
 private:
     sqlite3* m_db = nullptr;

@@ -111,6 +111,8 @@ const EntityType& Concept::entityType() {
             .field(QStringLiteral("mapUsageID"), &Concept::m_mapUsageID)
             .toOne(QStringLiteral("topic"), &Concept::m_topic, &Topic::m_concepts, DeleteRule::Cascade)
             .toMany(&Concept::m_cards)
+            // Concepts are looked up by their id (a session names its concepts so).
+            .index({QStringLiteral("id")})
             .onDemand()
             .build();
     return type;
@@ -120,6 +122,15 @@ Priority Concept::effectivePriority() const {
     const Priority own = priority();
     if (own != Priority::auto_ || !m_topic) return own;
     return m_topic->priority();
+}
+
+QList<double> conceptMasteries(const QList<const Concept*>& concepts, const QDateTime& now) {
+    QList<double> out;
+    if (concepts.isEmpty()) return out;
+    const auto recall = cardRecall(concepts, now);
+    out.reserve(concepts.size());
+    for (const Concept* c : concepts) out.append(conceptMastery(*c, recall.value(c)));
+    return out;
 }
 
 double Concept::mastery() const { return mastery(Clock::now()); }
@@ -173,8 +184,9 @@ QList<Concept*> ModelContext::conceptsByIDs(const QStringList& ids) {
         if (auto id = parseUuidText(text)) wanted << *id;
     if (wanted.isEmpty()) return {};
 
-    const QSet<QUuid> lookup(wanted.cbegin(), wanted.cend());
-    const QList<Concept*> found = fetch<Concept>([&lookup](const Concept& c) { return lookup.contains(c.id()); });
+    // Read by their ids, so that a few concepts of a large map make records
+    // of those few alone.
+    const QList<Concept*> found = fetch<Concept>(Where::in(QStringLiteral("id"), wanted));
     QHash<QUuid, Concept*> firstByID;
     for (Concept* c : found)
         if (!firstByID.contains(c->id())) firstByID.insert(c->id(), c);

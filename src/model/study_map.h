@@ -13,6 +13,9 @@ class Flashcard;
 
 // Mean mastery of the concepts (0 when none), reading their cards' rows once for all of them.
 double meanMastery(const QList<const Concept*>& concepts, const QDateTime& now);
+// Each concept's mastery (Concept::mastery), in the order given, reading
+// their cards' rows once for all of them.
+QList<double> conceptMasteries(const QList<const Concept*>& concepts, const QDateTime& now);
 
 class Topic : public Record {
     TL_FIELD(QUuid, id, setId, newIdentifier())

@@ -3,6 +3,8 @@
 #include "ordering.h"
 #include "question.h"
 
+#include <algorithm>
+
 const EntityType& StudySession::entityType() {
     static const EntityType type = EntityBuilder<StudySession>(QStringLiteral("StudySession"))
                                        .field(QStringLiteral("startedAt"), &StudySession::m_startedAt)
@@ -22,6 +24,17 @@ const EntityType& StudySession::entityType() {
 }
 
 QList<StudyBlock*> StudySession::sortedBlocks() const { return sortedByOrder(m_blocks); }
+
+QDateTime StudySession::countedEnd() const {
+    if (m_endedAt) return *m_endedAt;
+    QDateTime last;
+    for (const StudyBlock* b : m_blocks)
+        if (b->finishedAt() && b->finishedAt()->isValid() && (!last.isValid() || *b->finishedAt() > last))
+            last = *b->finishedAt();
+    return last.isValid() && last > m_startedAt ? last : m_startedAt;
+}
+
+qint64 StudySession::studiedMinutes() const { return std::max<qint64>(0, m_startedAt.secsTo(countedEnd()) / 60); }
 
 const EntityType& StudyBlock::entityType() {
     static const EntityType type =

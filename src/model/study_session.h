@@ -33,6 +33,13 @@ public:
 
     // Blocks by ascending order (stable).
     QList<StudyBlock*> sortedBlocks() const;
+
+    // Where the session's time ends for its minutes: its end, else (left
+    // without one: the program quit mid-session, or it went on after its
+    // report) the latest finish of its blocks, else its start.
+    QDateTime countedEnd() const;
+    // Whole minutes from the start to countedEnd(), never below 0.
+    qint64 studiedMinutes() const;
 };
 
 class StudyBlock : public Record {

@@ -202,6 +202,15 @@ double urgency(const Concept& c, const Exam* exam) {
     return urgencyAt(c, daysForUrgency(exam), Clock::now());
 }
 
+double urgency(const Concept& c, const Exam* exam, double mastery) {
+    return urgencyScore(priorityWeight(c.effectivePriority()), topicWeight(c), mastery, daysForUrgency(exam));
+}
+
+double urgency(Priority effective, std::optional<double> topicExamWeight, double mastery, const Exam* exam) {
+    return urgencyScore(priorityWeight(effective), topicExamWeight ? *topicExamWeight + 0.25 : 0.75, mastery,
+                        daysForUrgency(exam));
+}
+
 QList<Day> plan(const QList<Subject*>& subjects, const AppSettings& settings, int days, const QDateTime& from) {
     QList<Day> out;
     if (days <= 0) return out;

@@ -63,6 +63,11 @@ double priorityWeight(Priority p);
 
 // How much `concept` needs study now, for `exam` (or none): 0 or more.
 double urgency(const Concept& c, const Exam* exam);
+// The same for a concept whose mastery the caller has read already.
+double urgency(const Concept& c, const Exam* exam, double mastery);
+// The same from the figures alone: the concept's effective priority, its
+// topic's exam weight (none without a topic) and its mastery.
+double urgency(Priority effective, std::optional<double> topicExamWeight, double mastery, const Exam* exam);
 
 // `days` planned days, the first containing `from`, one calendar day apart.
 QList<Day> plan(const QList<Subject*>& subjects, const AppSettings& settings, int days, const QDateTime& from);

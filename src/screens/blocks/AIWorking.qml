@@ -1,44 +1,56 @@
 import QtQuick
 import Tolvi.Design
 
-// A spinner with what is being done, and the AI router's line of what it is
-// doing now (when there is one); with `cancellable`, a "Cancel" button that
-// stops waiting (Escape does the same in the views that offer it).
-Row {
+// The row shown while an AI operation runs: a spinner, what is being done
+// (`label`, an interface text), and under it the AI router's line about the
+// latest request it answered (`activity`: which model, or the cache), empty
+// until it has answered one. With `cancellable`, a "Cancel" button that stops
+// waiting (Escape does the same in the views that offer it).
+Item {
     id: working
     property string label
     property string activity: ""
     property bool cancellable: false
     signal cancel()
 
-    spacing: 10
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight + 16
     Accessible.role: Accessible.StaticText
-    Accessible.name: label
+    Accessible.name: activity !== "" ? label + ". " + activity : label
 
-    TLSpinner {
-        anchors.verticalCenter: parent.verticalCenter
-        size: 16
-    }
-    TLText {
-        anchors.verticalCenter: parent.verticalCenter
-        text: working.label
-        size: 14
-        color: Theme.inkSecondary
-    }
-    TLText {
-        anchors.verticalCenter: parent.verticalCenter
-        visible: working.activity !== ""
-        text: working.activity
-        size: 13
-        color: Theme.inkMuted
-    }
-    TLButton {
-        objectName: "cancelWork"
-        anchors.verticalCenter: parent.verticalCenter
-        visible: working.cancellable
-        kind: TLButton.Ghost
-        compact: true
-        text: qsTrId("Cancel")
-        onClicked: working.cancel()
+    Row {
+        id: row
+        y: 8
+        spacing: 10
+        TLSpinner {
+            anchors.verticalCenter: parent.verticalCenter
+            size: 16
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 1
+            TLText {
+                objectName: "workingLabel"
+                text: working.label
+                size: 14
+                color: Theme.ink
+            }
+            TLText {
+                objectName: "workingActivity"
+                visible: working.activity !== ""
+                text: working.activity
+                size: 12
+                color: Theme.inkSecondary
+            }
+        }
+        TLButton {
+            objectName: "cancelWork"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: working.cancellable
+            kind: TLButton.Ghost
+            compact: true
+            text: qsTrId("Cancel")
+            onClicked: working.cancel()
+        }
     }
 }

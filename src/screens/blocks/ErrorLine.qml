@@ -1,36 +1,48 @@
 import QtQuick
 import Tolvi.Design
 
-// An error in the student's words with a warning sign and "Try again".
-Item {
+// The line shown after an operation failed: a warning sign, the message in
+// the student's words (wrapping, never cut), and "Try again" at the trailing
+// end while the operation can be repeated from here (`retryable`).
+Rectangle {
     id: line
     property string text
+    property bool retryable: true
     signal retry()
 
-    implicitHeight: Math.max(message.implicitHeight, again.implicitHeight)
     implicitWidth: 400
+    implicitHeight: Math.max(message.implicitHeight, again.visible ? again.implicitHeight : 0) + 24
+    radius: 6
+    color: Theme.raised
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: text
 
     TLIcon {
         id: sign
-        anchors.left: parent.left
-        anchors.verticalCenter: parent.verticalCenter
+        x: 12
+        // Centred on the message's first line.
+        y: message.y + Math.max(0, (firstLine.height - height) / 2)
         glyph: "alert"
         size: 15
         weight: 1.8
         color: Theme.danger
+    }
+    FontMetrics {
+        id: firstLine
+        font: message.font
     }
     TLText {
         id: message
         objectName: "errorText"
         anchors.left: sign.right
         anchors.leftMargin: 8
-        anchors.right: again.left
+        anchors.right: again.visible ? again.left : parent.right
         anchors.rightMargin: 12
-        anchors.verticalCenter: parent.verticalCenter
+        y: 12
         text: line.text
         wrapMode: Text.Wrap
         size: 14
-        color: Theme.danger
+        color: Theme.inkSecondary
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -38,7 +50,9 @@ Item {
         id: again
         objectName: "errorRetry"
         anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.rightMargin: 12
+        y: 12
+        visible: line.retryable
         kind: TLButton.Secondary
         compact: true
         text: qsTrId("Try again")

@@ -16,6 +16,8 @@ Item {
     required property ScreenContext context
     property double blockID: 0
     property bool exam: false
+    // The question the quiz opens on.
+    property int startIndex: 0
     readonly property QuizBlockModel model: vm
     readonly property bool wide: width > 1100 && vm.questionCount > 0
     signal done()
@@ -25,6 +27,7 @@ Item {
         context: view.context
         blockID: view.blockID
         exam: view.exam
+        startIndex: view.startIndex
         onDone: view.done()
     }
 

@@ -35,8 +35,19 @@ void QuizBlockModel::setExam(bool exam) {
     emit inputsChanged();
 }
 
+void QuizBlockModel::setStartIndex(int index) {
+    if (index == m_startIndex || index < 0) return;
+    if (started()) {
+        qCWarning(lcScreensBlocks) << "a quiz takes its first question before it starts";
+        return;
+    }
+    m_startIndex = index;
+    emit inputsChanged();
+}
+
 void QuizBlockModel::start() {
     m_examStart = m_clock();
+    if (!m_exam) m_index = m_startIndex;
     store()->observe(QStringLiteral("Question"), this, [this] { refresh(); });
     store()->observe(QStringLiteral("Answer"), this, [this] { refresh(); });
     if (m_exam) m_timer.start();

@@ -30,6 +30,8 @@ class QuizBlockModel : public ScreenModel {
     QML_ELEMENT
     Q_PROPERTY(double blockID READ blockIDNumber WRITE setBlockID NOTIFY inputsChanged FINAL)
     Q_PROPERTY(bool exam READ exam WRITE setExam NOTIFY inputsChanged FINAL)
+    // The question a quiz opens on (a preview session opens mid-way).
+    Q_PROPERTY(int startIndex READ startIndex WRITE setStartIndex NOTIFY inputsChanged FINAL)
 
     Q_PROPERTY(QVariantList questionIDs READ questionIDs NOTIFY questionsChanged FINAL)
     Q_PROPERTY(int questionCount READ questionCount NOTIFY questionsChanged FINAL)
@@ -68,6 +70,8 @@ public:
     void setBlockID(double id);
     bool exam() const { return m_exam; }
     void setExam(bool exam);
+    int startIndex() const { return m_startIndex; }
+    void setStartIndex(int index);
     // The clock of the countdown (tests give their own before start).
     void setClock(BlockAnswers::Clock clock) { m_clock = std::move(clock); }
 
@@ -136,6 +140,7 @@ private:
 
     qint64 m_blockID = 0;
     bool m_exam = false;
+    int m_startIndex = 0;
     BlockAnswers::Clock m_clock = BlockAnswers::systemClock();
     int m_index = 0;
     QString m_error;

@@ -303,6 +303,44 @@ TestCase {
         }
     }
 
+    // "--demo --open=quiz", "learn" and "report": the preview session over
+    // the whole window with the time since it began, the quiz on its third
+    // question (the half-graded one), the explanation of the determinant,
+    // the report. Without "--demo" nothing opens.
+    function test_previewSessionsOpenAtLaunch_data() {
+        return [
+            { tag: "quiz", switches: ["--demo", "--open=quiz"], mode: "block", position: 4, minutes: "24:" },
+            { tag: "learn", switches: ["--demo", "--open=learn"], mode: "block", position: 6, minutes: "31:" },
+            { tag: "report", switches: ["--demo", "--open=report"], mode: "report" },
+            { tag: "no demo", switches: ["--open=quiz"] }
+        ];
+    }
+    function test_previewSessionsOpenAtLaunch(data) {
+        const shell = AppFixtures.demoLaunch(data.switches);
+        const root = makeRoot(shell);
+        if (!data.mode) {
+            verify(!shell.state.sessionActive);
+            return;
+        }
+        tryVerify(() => findChild(root, "sessionRunner") !== null, 2000, "the runner covers the window");
+        const runner = findChild(root, "sessionRunner");
+        compare(runner.model.mode, data.mode);
+        if (data.mode !== "block")
+            return;
+        compare(runner.model.position, data.position);
+        // The time since the session's start shows at once.
+        verify(findChild(runner, "sessionTimer").text.startsWith(data.minutes), findChild(runner, "sessionTimer").text);
+        const host = findChild(runner, "blockHost");
+        tryVerify(() => host.view !== null, 3000, "the block's view is made");
+        if (data.tag === "quiz") {
+            tryCompare(host.view.model, "index", 2);
+            waitForRendering(root);
+            verify(Fixtures.savePng(root, "window-preview-quiz-light-1280").length > 0);
+        } else {
+            compare(host.view.model.conceptName, "The determinant as an area factor");
+        }
+    }
+
     function test_libraryPageIsTheModules() {
         const shell = AppFixtures.demoShell(3);
         const root = makeRoot(shell);

@@ -1,0 +1,57 @@
+#pragma once
+// What the screen benches measure on the GUI thread: its longest stretch
+// away from the event loop, and a line of min / median / max figures.
+#include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace bench {
+
+// Prints "what  min … median … max … ms (goal)".
+inline void printSpread(const char* what, QList<double> values, const char* goal) {
+    std::sort(values.begin(), values.end());
+    std::printf("%-36s min %6.1f  median %6.1f  max %6.1f ms   (%s)\n", what, values.first(),
+                values[values.size() / 2], values.last(), goal);
+    std::fflush(stdout);
+}
+
+// The GUI thread's stretches away from the event loop, from when the
+// dispatcher wakes until it is about to block again. Make it once the
+// application object exists.
+class GuiStretch {
+public:
+    GuiStretch() {
+        m_clock.start();
+        auto* dispatcher = QAbstractEventDispatcher::instance();
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] {
+            if (m_awakeAt < 0) m_awakeAt = m_clock.nsecsElapsed();
+        });
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
+            if (m_awakeAt >= 0) m_longest = std::max(m_longest, (m_clock.nsecsElapsed() - m_awakeAt) / 1e6);
+            m_awakeAt = -1;
+        });
+    }
+    GuiStretch(const GuiStretch&) = delete;
+    GuiStretch& operator=(const GuiStretch&) = delete;
+
+    // Nanoseconds on the bench's clock.
+    qint64 now() const { return m_clock.nsecsElapsed(); }
+    // Starts a measurement now, the thread counted as awake from here.
+    void restart() {
+        m_longest = 0;
+        m_awakeAt = now();
+    }
+    // The longest stretch since restart(), in milliseconds.
+    double longest() const { return m_longest; }
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_awakeAt = -1;
+    double m_longest = 0;
+};
+
+} // namespace bench

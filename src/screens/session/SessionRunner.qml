@@ -1,0 +1,101 @@
+import QtQuick
+import Tolvi.Design
+import Tolvi.Screens.Session
+import Tolvi.Shell
+
+// The running study session, over the whole window: the header, then the
+// current block through its host (a new host for every block), the pause
+// overlay over it, the "Round done" card of a session without a time limit,
+// or the report. Ctrl+P pauses and resumes, Ctrl+Right skips the block. The
+// rules live in SessionRunnerModel.
+Item {
+    id: runner
+    required property ScreenContext context
+    readonly property SessionRunnerModel model: vm
+
+    objectName: "sessionRunner"
+
+    SessionRunnerModel {
+        id: vm
+        context: runner.context
+    }
+    Component.onDestruction: vm.leave()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.page
+    }
+
+    RunnerHeader {
+        id: header
+        width: parent.width
+        visible: vm.mode !== "report"
+        runner: vm
+        router: runner.context.router
+    }
+
+    Item {
+        id: main
+        objectName: "sessionMain"
+        anchors.top: header.visible ? header.bottom : parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+
+        // Qt 6.4 has no bound component behaviour for loaders: the delegates
+        // reach the model by its id.
+        // qmllint disable unqualified
+        // A new host, and with it new block views, for every block.
+        Repeater {
+            model: vm.mode === "block" && vm.currentBlockID > 0 ? [vm.currentBlockID] : []
+            delegate: BlockHost {
+                required property double modelData
+                objectName: "blockHost"
+                width: main.width
+                height: main.height
+                context: runner.context
+                blockID: modelData
+                onDone: vm.finishBlock(modelData, true)
+                onSkipRequested: vm.finishBlock(modelData, false)
+            }
+        }
+
+        PauseOverlay {
+            objectName: "pauseOverlay"
+            anchors.fill: parent
+            visible: vm.paused && vm.mode === "block"
+            onResume: vm.togglePause()
+        }
+
+        RoundDoneCard {
+            objectName: "roundDone"
+            x: 40
+            y: 40
+            width: Math.min(Theme.scale.len(560), main.width - 80)
+            visible: vm.mode === "roundDone"
+            onKeepGoing: vm.composeNextRound()
+            onEndSession: vm.endAfterRound()
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: vm.mode === "report"
+            sourceComponent: ReportStandIn {
+                objectName: "sessionReport"
+                runner: vm
+            }
+        }
+        // qmllint enable unqualified
+    }
+
+    Shortcut {
+        sequence: "Ctrl+P"
+        enabled: vm.mode !== "report"
+        onActivated: vm.togglePause()
+    }
+    Shortcut {
+        sequence: "Ctrl+Right"
+        enabled: vm.mode === "block"
+        onActivated: vm.skip()
+    }
+}

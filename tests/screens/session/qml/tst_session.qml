@@ -1,0 +1,210 @@
+import QtQuick
+import QtTest
+import Tolvi.Shell
+import Tolvi.Testing
+import Tolvi.Testing.Session
+
+// The session screens in the slot harness on the demo library: "Quiz me" on
+// a concept opens the setup on that one concept; Start puts the runner on
+// screen; Ctrl+Right skips a block, Ctrl+P pauses (overlay, timer still);
+// "End session" leads to the report and "Back to Today" closes the session.
+// Pictures of the setup sheet, the runner on a quiz, the pause overlay and the
+// "Round done" card, light and dark, wide and narrow.
+TestCase {
+    id: testCase
+    name: "SessionScreens"
+    when: windowShown
+
+    Component {
+        id: harness
+        SlotHarness {}
+    }
+
+    function cleanup() { SessionProbe.releaseClock() }
+
+    function show(slot, context, props) {
+        const window = createTemporaryObject(harness, testCase,
+                                             Object.assign({ slot: slot, context: context }, props || {}));
+        verify(window.view, "a module fills the slot " + slot);
+        window.requestActivate();
+        tryVerify(() => window.active, 2000, "the window takes the keys");
+        waitForRendering(window.contentItem);
+        return window;
+    }
+
+    // "Quiz me" on the first concept of the oldest subject, in its sheet.
+    function quizMe(context) {
+        const subjectID = Fixtures.oldestSubjectID(context);
+        context.state.openSheet(ScreenSlots.conceptSheet, { conceptID: Fixtures.firstConceptID(context, subjectID) });
+        const window = show(ScreenSlots.conceptSheet, context);
+        const button = findChild(window.view.sheet.contentItem, "quizMe");
+        verify(button);
+        mouseClick(button);
+        verify(context.state.sheets[ScreenSlots.setup] !== undefined, "Quiz me opens the setup");
+        window.destroy();
+    }
+
+    // Waits until every rich text of the window is drawn.
+    function settle(window) {
+        const pending = item => {
+            if (item.hasOwnProperty("ready") && item.hasOwnProperty("failed") && item.visible) {
+                let bridge = null;
+                for (let i = 0; i < item.data.length; ++i)
+                    if (item.data[i].objectName === "bridge") bridge = item.data[i];
+                if (bridge && !bridge.drawn && !bridge.failed) return true;
+            }
+            for (let i = 0; i < item.children.length; ++i)
+                if (pending(item.children[i])) return true;
+            return false;
+        };
+        tryVerify(() => !pending(window.contentItem), 15000, "the rich texts are drawn");
+        waitForRendering(window.contentItem);
+        wait(200);
+    }
+
+    function test_quizMeToTheEndOfTheSession() {
+        const context = Fixtures.demoContext(0);
+        quizMe(context);
+
+        const setup = show(ScreenSlots.setup, context);
+        const sheet = setup.view;
+        compare(sheet.model.scope, "chosen");
+        compare(sheet.model.scopeOptions.length, 3);
+        compare(sheet.model.scopeOptions[0].label, "1 chosen");
+        verify(findChild(sheet.sheet.contentItem, "scopePicker"));
+        mouseClick(findChild(sheet.sheet.contentItem, "startSession"));
+        verify(context.state.sessionActive, "Start puts the session on screen");
+        tryVerify(() => context.state.sheets[ScreenSlots.setup] === undefined);
+        setup.destroy();
+
+        SessionProbe.stopClock();
+        const window = show(ScreenSlots.session, context);
+        const runner = window.view;
+        const count = runner.model.blockCount;
+        verify(count > 1);
+        compare(findChild(runner, "progressText").text, "1 of " + count + " · " + (count - 1) + " left");
+        verify(findChild(runner, "blockHost"), "the first block shows");
+
+        // In a text field Ctrl+Right moves the cursor a word; out of it, it skips.
+        const first = runner.model.currentBlockID;
+        const editor = window.activeFocusItem;
+        keyClick(Qt.Key_Right, Qt.ControlModifier);
+        compare(runner.model.currentBlockID, first);
+        keyClick(Qt.Key_Backtab, Qt.ShiftModifier);
+        verify(window.activeFocusItem !== editor);
+        keyClick(Qt.Key_Right, Qt.ControlModifier);
+        compare(runner.model.currentBlockID !== first, true);
+        compare(SessionProbe.storedBlockState(context, first), "skipped");
+        compare(findChild(runner, "progressText").text, "2 of " + count + " · " + (count - 2) + " left");
+
+        SessionProbe.advanceClock(65);
+        tryCompare(findChild(runner, "sessionTimer"), "text", "1:05", 3000);
+        keyClick(Qt.Key_P, Qt.ControlModifier);
+        verify(runner.model.paused);
+        const overlay = findChild(runner, "pauseOverlay");
+        verify(overlay.visible);
+        compare(findChild(runner, "pauseButton").text, "Resume");
+        SessionProbe.advanceClock(120);
+        wait(1200);
+        compare(findChild(runner, "sessionTimer").text, "1:05", "the timer stands still while paused");
+        mouseClick(findChild(overlay, "resumeButton"));
+        verify(!overlay.visible);
+        SessionProbe.advanceClock(10);
+        tryCompare(findChild(runner, "sessionTimer"), "text", "1:15", 3000);
+
+        mouseClick(findChild(runner, "endSession"));
+        compare(runner.model.mode, "report");
+        verify(!findChild(runner, "sessionTimer").visible, "the report has no header");
+        tryVerify(() => findChild(runner, "backToToday") !== null);
+        keyClick(Qt.Key_Return, Qt.ControlModifier);
+        verify(!context.state.sessionActive, "Back to Today closes the session");
+    }
+
+    // Return starts the session, unless a button has the keys: Return on
+    // "Cancel" cancels.
+    function test_returnPressesTheFocusedButton() {
+        const context = Fixtures.demoContext(0);
+        context.state.openSheet(ScreenSlots.setup, {});
+        const setup = show(ScreenSlots.setup, context);
+        findChild(setup.view.sheet.contentItem, "cancelSetup").forceActiveFocus();
+        keyClick(Qt.Key_Return);
+        tryVerify(() => context.state.sheets[ScreenSlots.setup] === undefined);
+        verify(!context.state.sessionActive, "Cancel started nothing");
+        setup.destroy();
+
+        context.state.openSheet(ScreenSlots.setup, {});
+        const again = show(ScreenSlots.setup, context);
+        keyClick(Qt.Key_Return);
+        tryVerify(() => context.state.sessionActive, 2000, "Return starts");
+    }
+
+    // A block of a type the host frames shows its view under the host's
+    // header; Ctrl+Right still skips it.
+    function test_framedBlock_data() {
+        return [
+            { tag: "light-1280", appearance: "light", width: 1280, height: 820 },
+            { tag: "dark-680", appearance: "dark", width: 680, height: 540 }
+        ];
+    }
+    function test_framedBlock(data) {
+        const props = { appearance: data.appearance, width: data.width, height: data.height };
+        const context = Fixtures.demoContext(0);
+        context.state.openSheet(ScreenSlots.setup, {});
+        const setup = show(ScreenSlots.setup, context);
+        setup.view.model.modes = ["recall"];
+        verify(setup.view.model.startSession());
+        tryVerify(() => context.state.sessionActive);
+        setup.destroy();
+        const window = show(ScreenSlots.session, context, props);
+        const runner = window.view;
+        const host = findChild(runner, "blockHost");
+        tryVerify(() => host.view !== null, 3000, "the block's view is made");
+        verify(host.model.framed);
+        verify(findChild(host, "blockHeader").visible);
+        verify(findChild(host, "skipStandIn") === null, "the real view, not a stand-in");
+        compare(findChild(host, "blockHeaderTitle").text, host.model.headerTitle);
+        waitForRendering(window.contentItem);
+        verify(Fixtures.savePng(window.contentItem, "session-framed-" + data.tag) !== "");
+        const first = runner.model.currentBlockID;
+        keyClick(Qt.Key_Backtab, Qt.ShiftModifier);
+        keyClick(Qt.Key_Right, Qt.ControlModifier);
+        compare(SessionProbe.storedBlockState(context, first), "skipped");
+    }
+
+    function test_pictures_data() {
+        return [
+            { tag: "light-1280", appearance: "light", width: 1280, height: 820 },
+            { tag: "dark-1280", appearance: "dark", width: 1280, height: 820 },
+            { tag: "light-680", appearance: "light", width: 680, height: 540 },
+            { tag: "dark-680", appearance: "dark", width: 680, height: 540 }
+        ];
+    }
+    function test_pictures(data) {
+        const props = { appearance: data.appearance, width: data.width, height: data.height };
+
+        const setupContext = Fixtures.demoContext(0);
+        setupContext.state.openSheet(ScreenSlots.setup, {});
+        const setup = show(ScreenSlots.setup, setupContext, props);
+        setup.view.model.modes = ["quiz", "flashcards"];
+        waitForRendering(setup.contentItem);
+        wait(200);
+        verify(Fixtures.savePng(setup.contentItem, "session-setup-" + data.tag) !== "");
+        setup.destroy();
+
+        const context = Fixtures.demoContext(0);
+        verify(SessionProbe.openPreview(context, "quiz"));
+        const window = show(ScreenSlots.session, context, props);
+        const runner = window.view;
+        settle(window);
+        verify(Fixtures.savePng(window.contentItem, "session-runner-" + data.tag) !== "");
+        runner.model.togglePause();
+        waitForRendering(window.contentItem);
+        verify(Fixtures.savePng(window.contentItem, "session-paused-" + data.tag) !== "");
+        runner.model.togglePause();
+        verify(SessionProbe.finishEveryBlock(context));
+        tryCompare(runner.model, "mode", "roundDone");
+        waitForRendering(window.contentItem);
+        wait(200);
+        verify(Fixtures.savePng(window.contentItem, "session-round-done-" + data.tag) !== "");
+    }
+}
