@@ -4,7 +4,7 @@
 #include "model/clock.h"
 #include "model/generated.h"
 #include "model/subject.h"
-#include "test_stores.h"
+#include "support/test_stores.h"
 
 #include <QDir>
 #include <QTemporaryDir>
