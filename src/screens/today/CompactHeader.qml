@@ -19,7 +19,7 @@ Column {
         text: header.greeting
         size: 24
         weight: Font.DemiBold
-        font.letterSpacing: -0.02 * Math.round(font.pixelSize)
+        font.letterSpacing: -0.48
         wrapMode: Text.WordWrap
         Accessible.role: Accessible.Heading
     }

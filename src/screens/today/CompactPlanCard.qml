@@ -47,11 +47,11 @@ Column {
         height: 6
     }
     Repeater {
-        model: card.model.planItems.slice(0, 3)
+        model: Math.min(3, card.model.planItems.length)
         delegate: TLPlainButton {
             id: row
             required property int index
-            required property var modelData
+            readonly property var modelData: card.model.planItems[row.index]
             objectName: "compactPlanRow"
             width: card.width
             implicitHeight: 48

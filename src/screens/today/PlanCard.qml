@@ -45,6 +45,8 @@ Column {
         model: card.model.planItems
         delegate: PlanBlockRow {
             required property int index
+            required property var modelData
+            item: modelData
             width: card.width
             onClicked: card.model.startPlanItem(index)
         }

@@ -12,7 +12,7 @@ import Tolvi.Shell
 TLPage {
     id: today
     readonly property TodayPageModel model: vm
-    readonly property bool compact: TodayPageModel.isCompact(areaWidth)
+    readonly property bool compact: vm.isCompact(areaWidth)
     readonly property bool cards: !vm.firstRun
 
     objectName: "todayPage"
@@ -84,7 +84,7 @@ TLPage {
             spacing: 20
             TLCard {
                 objectName: "widePlanCard"
-                width: TodayPageModel.planCardWidth(today.areaWidth)
+                width: vm.planCardWidth(today.areaWidth)
                 topInset: 20; leadingInset: 22; bottomInset: 18; trailingInset: 22
                 PlanCard {
                     width: parent.width
@@ -92,7 +92,7 @@ TLPage {
                 }
             }
             Column {
-                width: wideRow.width - wideRow.spacing - TodayPageModel.planCardWidth(today.areaWidth)
+                width: wideRow.width - wideRow.spacing - vm.planCardWidth(today.areaWidth)
                 spacing: 20
                 TLCard {
                     width: parent.width
