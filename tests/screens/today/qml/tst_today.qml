@@ -28,6 +28,9 @@ TestCase {
         window.width = width;
         window.height = height;
         tryVerify(() => window.view !== null);
+        window.requestActivate();
+        tryVerify(() => window.active, 2000, "the window takes the keys");
+        waitForRendering(window.contentItem);
         return window;
     }
 
