@@ -47,7 +47,8 @@ Column {
             Row {
                 id: trailing
                 anchors.right: parent.right
-                y: 10 + Math.max(0, captureText.baselineOffset - done.baselineOffset)
+                // Centred on the text's first line.
+                y: 10 + (captureText.implicitHeight / Math.max(1, captureText.lineCount) - trailing.height) / 2
                 spacing: 10
                 TLBadge {
                     anchors.verticalCenter: parent.verticalCenter

@@ -46,6 +46,16 @@ Column {
         width: 1
         height: 6
     }
+    TLText {
+        objectName: "compactPlanEmpty"
+        visible: card.model.planItems.length === 0
+        width: card.width
+        topPadding: 6
+        text: qsTrId("Nothing planned for today. Set your minutes per weekday in the plan, or press Study now for a free session.")
+        wrapMode: Text.WordWrap
+        size: 13
+        color: Theme.inkMuted
+    }
     Repeater {
         model: Math.min(3, card.model.planItems.length)
         delegate: TLPlainButton {
