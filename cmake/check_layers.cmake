@@ -25,9 +25,11 @@ set(layer_selftest 3)
 set(layer_design 4)
 set(layer_shell 5)
 set(layer_screens 6)
-set(layer_app 7)
-set(layer_main 8)
+set(layer_app 8)
+set(layer_main 9)
 set(target_layer_tolvi_block_preparer 3)
+# The home page starts the session screens' sessions and shows their badge.
+set(target_layer_tolvi_screens_today 7)
 # Libraries that a library must not reach, directly or through others.
 set(forbidden_tolvi_materials tolvi_ai tolvi_study_ai)
 
