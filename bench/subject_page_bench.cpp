@@ -12,9 +12,15 @@
 //   loop (goal: at most 50 ms);
 // - the time from the start of the run to that frame (goal: within 150 ms).
 // Both are printed as min / median / max.
+//
+// Then the same for a subject with 500 materials in 40 folders (each with
+// 20,000 characters of text): the page is complete once the materials card
+// has made every row; the longest GUI-thread stretch is the card's figure
+// (goal: at most 50 ms).
 #include "large_library.h"
 
 #include "design/fonts.h"
+#include "model/material.h"
 #include "model/model_context.h"
 #include "model/subject.h"
 #include "model/study_map.h"
@@ -57,13 +63,32 @@ qint64 biggestSubject(const QString& path, qsizetype* concepts) {
     return biggest;
 }
 
-// The page is complete when its title, summary line and every topic row of
-// its map card are there.
+// A subject of `count` materials spread over `folders` folders, written to the file; its id.
+qint64 addMaterialsSubject(const QString& path, int count, int folders) {
+    auto store = ModelContext::open(path);
+    auto* subject = store->insert(new Subject(QStringLiteral("Course files")));
+    const QString text(20000, QLatin1Char('x'));
+    for (int i = 0; i < count; ++i) {
+        auto* m = store->insert(new Material(QStringLiteral("Lecture %1.pdf").arg(i + 1)));
+        m->setFolderPath(QStringLiteral("Course/Week %1").arg(i % folders + 1));
+        m->setKindRaw(QStringLiteral("slides"));
+        m->setStatus(i % 7 == 0 ? QStringLiteral("mapped") : QStringLiteral("extracted"));
+        m->setExtractedText(text);
+        m->setPageCount(12);
+        m->setSubject(subject);
+    }
+    store->save();
+    return subject->persistentID();
+}
+
+// The page is complete when its title, summary line, every topic row of its
+// map card and every row of its materials card are there.
 bool complete(QQuickItem* page) {
     auto* model = page->property("model").value<QObject*>();
     auto* card = page->findChild<QQuickItem*>(QStringLiteral("conceptMapCard"));
+    auto* materials = page->findChild<QQuickItem*>(QStringLiteral("materialsCard"));
     return model && !model->property("summaryLine").toString().isEmpty() && card
-           && card->property("complete").toBool();
+           && card->property("complete").toBool() && materials && materials->property("complete").toBool();
 }
 } // namespace
 
@@ -78,6 +103,8 @@ int main(int argc, char** argv) {
     const qint64 subjectID = biggestSubject(library.path, &concepts);
     if (!subjectID) return 1;
     std::printf("biggest subject: %lld concepts\n", static_cast<long long>(concepts));
+    const qint64 materialsSubjectID = addMaterialsSubject(library.path, 500, 40);
+    qint64 shownID = subjectID;
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -131,6 +158,14 @@ int main(int argc, char** argv) {
                         stretches.takeFirst(), completes.takeFirst());
             print("longest GUI-thread stretch", stretches, "goal <= 50 ms");
             print("time to the complete page", completes, "goal <= 150 ms");
+            stretches.clear();
+            completes.clear();
+            std::printf("a subject with 500 materials in 40 folders:\n");
+            shownID = materialsSubjectID;
+        }
+        if (run == 11) {
+            print("longest GUI-thread stretch (card)", stretches, "goal <= 50 ms");
+            print("time to every material row", completes, "");
             QCoreApplication::quit();
             return;
         }
@@ -140,7 +175,7 @@ int main(int argc, char** argv) {
         state = std::make_unique<AppState>();
         context = std::make_unique<ScreenContext>(store.get(), state.get(), nullptr,
                                                   QStringList{QStringLiteral("subject-page-bench")});
-        state->openSubject(subjectID);
+        state->openSubject(shownID);
         QTimer::singleShot(100, &app, [&] {
             longest = 0;
             startedAt = clock.nsecsElapsed();
