@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Tolvi.Design
 import Tolvi.Screens.Subject
