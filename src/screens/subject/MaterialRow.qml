@@ -42,15 +42,15 @@ Item {
         row.menuPage = page;
         menu.open();
     }
-    function menuItems(): var {
+    function menuItems() {
         if (row.menuPage === "type")
-            return row.card.kindChoices.map(k => ({ title: k.label, glyph: k.value === row.kind ? "check" : "",
+            return Array.from(row.card.kindChoices).map(k => ({ title: k.label, glyph: k.value === row.kind ? "check" : "",
                                                      action: () => row.card.setKind(row.persistentID, k.value) }));
         if (row.menuPage === "weight")
-            return row.card.weightChoices.map(w => ({ title: w.label, glyph: w.value === row.weight ? "check" : "",
+            return Array.from(row.card.weightChoices).map(w => ({ title: w.label, glyph: w.value === row.weight ? "check" : "",
                                                        action: () => row.card.setWeight(row.persistentID, w.value) }));
         if (row.menuPage === "link") {
-            const list = row.card.linkTargets(row.persistentID).map(t => ({
+            const list = Array.from(row.card.linkTargets(row.persistentID)).map(t => ({
                 title: t.name, glyph: "file", action: () => row.card.link(row.persistentID, t.id) }));
             list.push({ title: qsTrId("Unlink"), glyph: "xmark", divider: list.length > 0,
                         action: () => row.card.unlink(row.persistentID) });
@@ -124,6 +124,8 @@ Item {
         height: row.failed ? failedBox.height + 4 : normal.height
         text: row.filename + ", " + (row.failed ? row.badgeText : row.detailLine + ", " + row.badgeText)
         onDoubleClicked: if (!row.failed) row.card.openEditor(row.persistentID)
+        // Return opens the editor, as a double click does.
+        ButtonKeys.enter: false
         Keys.onMenuPressed: row.openMenu("main")
         Keys.onReturnPressed: row.card.openEditor(row.persistentID)
         Keys.onEnterPressed: row.card.openEditor(row.persistentID)

@@ -12,6 +12,8 @@ TLCard {
     required property ScreenContext context
     required property double subjectID
     readonly property MaterialsCardModel model: vm
+    readonly property MaterialEditorSheet editor: editor
+    readonly property PasteSheet pasteSheet: pasteSheet
     // The rows made so far; every row is made once the card is complete.
     property int madeRows: 0
     readonly property bool complete: rowsLoader.status === Loader.Ready && vm.rows !== null
@@ -112,6 +114,9 @@ TLCard {
     }
 
     // The files, made a few at a time so that a long list never holds up the window.
+    // Qt 6.4 has no bound component behaviour for a loaded component's
+    // delegates: they reach the card by its ids.
+    // qmllint disable unqualified
     Loader {
         id: rowsLoader
         width: parent.width
@@ -128,6 +133,7 @@ TLCard {
             }
         }
     }
+    // qmllint enable unqualified
 
     MaterialEditorSheet {
         id: editor

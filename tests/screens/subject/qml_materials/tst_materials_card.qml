@@ -33,6 +33,14 @@ TestCase {
         return window;
     }
 
+    function rowNamed(card, name) {
+        const rows = findChild(card, "materialRow").parent.children;
+        for (let i = 0; i < rows.length; ++i) {
+            if (rows[i].filename === name) return rows[i];
+        }
+        return null;
+    }
+
     function dropOn(card, path) {
         findChild(card, "dropZone").dropped(["file://" + Fixtures.environment("TOLVI_COURSE_FOLDER") + path]);
     }
@@ -96,5 +104,51 @@ TestCase {
         wait(150);
         waitForRendering(window.contentItem);
         verify(Fixtures.savePng(window.contentItem, "materials-card-" + data.tag) !== "");
+
+        card.model.openEditor(rowNamed(card, "Board photo.png").persistentID);
+        tryCompare(card.editor, "opened", true);
+        wait(150);
+        waitForRendering(window.contentItem);
+        verify(Fixtures.savePng(window.contentItem, "material-editor-" + data.tag) !== "");
+        card.editor.close();
+        tryCompare(card.editor, "opened", false);
+        card.pasteSheet.open();
+        tryCompare(card.pasteSheet, "opened", true);
+        card.pasteSheet.model.link = "not a link";
+        card.pasteSheet.model.add();
+        wait(150);
+        waitForRendering(window.contentItem);
+        verify(Fixtures.savePng(window.contentItem, "paste-sheet-" + data.tag) !== "");
+        card.pasteSheet.close();
+    }
+
+    // The row's menu: its entries, the type list with the chosen kind checked,
+    // and a kind chosen from it; the editor opened from the row saves the text.
+    function test_3_rowMenuAndEditor() {
+        const window = showPage();
+        const card = findChild(window.view, "materialsCard");
+        const row = rowNamed(card, "Reading.docx");
+        verify(row);
+        row.menuPage = "main";
+        const titles = row.menuItems().map(item => item.title);
+        compare(titles, ["Type: Lecture notes", "Weight: 1.0", "Fix transcription…", "Build map from this file",
+                         "Show original", "Remove"]);
+        row.menuItems()[0].action();
+        compare(row.menuPage, "type");
+        const kinds = row.menuItems();
+        compare(kinds.length, 14);
+        compare(kinds.filter(item => item.glyph === "check").map(item => item.title), ["Lecture notes"]);
+        kinds.find(item => item.title === "Textbook").action();
+        tryCompare(row, "kind", "textbook");
+        verify(row.detailLine.startsWith("Textbook · "), row.detailLine);
+
+        findChild(row, "materialBody").forceActiveFocus();
+        keyClick(Qt.Key_Return);
+        tryCompare(card.editor, "opened", true);
+        compare(findChild(card.editor.contentItem, "transcription").text.indexOf("mitosis") >= 0, true);
+        findChild(card.editor.contentItem, "transcription").text = "Corrected reading";
+        mouseClick(findChild(card.editor.contentItem, "saveEditor"));
+        tryCompare(card.editor, "opened", false);
+        tryVerify(() => row.detailLine.indexOf("17 characters") > 0, 5000, row.detailLine);
     }
 }
