@@ -111,6 +111,9 @@ int main(int argc, char** argv) {
     QQuickWindow window;
     window.resize(1280, 820);
     window.show();
+    // As in the program, whose window (made in QML) lends its engine this controller:
+    // asynchronous parts are made in the window's idle time.
+    engine.setIncubationController(window.incubationController());
 
     // The GUI thread's stretches away from the event loop.
     QElapsedTimer clock;

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Tolvi.Design
 import Tolvi.Screens.Subject
@@ -34,13 +32,15 @@ Item {
 
     // Which list the menu shows: "main", "type", "weight" or "link".
     property string menuPage: "main"
+    // The card shows the menu (one for all rows) under the row.
+    signal menuRequested()
 
     function badgeToneValue(tone: string): int {
         return tone === "success" ? TLBadge.Success : tone === "plain" ? TLBadge.Plain : TLBadge.NeutralStrong;
     }
     function openMenu(page: string) {
         row.menuPage = page;
-        menu.open();
+        row.menuRequested();
     }
     function menuItems() {
         if (row.menuPage === "type")
@@ -77,41 +77,45 @@ Item {
     width: parent ? parent.width : 0
     height: header.height + body.height
 
-    // The folder's header, above the folder's first file.
-    Item {
+    // The folder's header, above the folder's first file. The loaded parts
+    // reach the row by its id (Qt 6.4 has no bound components for them).
+    // qmllint disable unqualified
+    Loader {
         id: header
-        objectName: "folderHeader"
-        visible: row.folderHeader
+        active: row.folderHeader
         width: row.width
-        height: visible ? (row.firstSection ? 4 : 12) + headerRow.height + 6 : 0
-        Row {
-            id: headerRow
-            y: row.firstSection ? 4 : 12
-            spacing: 8
-            TLIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                glyph: "folder"
-                size: 16
-                weight: 1.6
-                color: Theme.inkSecondary
-            }
-            TLText {
-                objectName: "folderName"
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, row.width - 60)
-                elide: Text.ElideMiddle
-                text: row.folderPath
-                size: 14
-                weight: Font.Medium
-                color: Theme.inkSecondary
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-            TLText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: String(row.folderCount)
-                size: 14
-                color: Theme.inkMuted
+        height: active ? (row.firstSection ? 4 : 12) + Theme.scale.len(20) + 6 : 0
+        sourceComponent: Item {
+            objectName: "folderHeader"
+            Row {
+                y: row.firstSection ? 4 : 12
+                height: Theme.scale.len(20)
+                spacing: 8
+                TLIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    glyph: "folder"
+                    size: 16
+                    weight: 1.6
+                    color: Theme.inkSecondary
+                }
+                TLText {
+                    objectName: "folderName"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, row.width - 60)
+                    elide: Text.ElideMiddle
+                    text: row.folderPath
+                    size: 14
+                    weight: Font.Medium
+                    color: Theme.inkSecondary
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                TLText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: String(row.folderCount)
+                    size: 14
+                    color: Theme.inkMuted
+                }
             }
         }
     }
@@ -185,11 +189,20 @@ Item {
         }
 
         // The failed layout.
-        Rectangle {
+        Loader {
             id: failedBox
-            visible: row.failed
+            active: row.failed
             y: 2
             width: parent.width
+            height: item ? (item as Item).height : 0
+            sourceComponent: failedLayout
+        }
+    }
+
+    Component {
+        id: failedLayout
+        Rectangle {
+            width: failedBox.width
             height: failedColumn.height + 20
             radius: 8
             color: Theme.dangerBg
@@ -264,15 +277,5 @@ Item {
             }
         }
     }
-
-    TLMenuPopup {
-        id: menu
-        objectName: "materialMenu"
-        y: body.y + body.height
-        x: row.width - width
-        ActionMenu {
-            items: menu.visible ? row.menuItems() : []
-            onClose: menu.close()
-        }
-    }
+    // qmllint enable unqualified
 }

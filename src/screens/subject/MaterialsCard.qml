@@ -128,12 +128,33 @@ TLCard {
                 onItemAdded: card.madeRows++
                 onItemRemoved: card.madeRows--
                 MaterialRow {
+                    id: materialRow
                     card: vm
+                    onMenuRequested: rowMenu.showFor(materialRow)
                 }
             }
         }
     }
     // qmllint enable unqualified
+
+    // The menu of one row (type, weight, transcription, map, links, show, remove), under the row.
+    TLMenuPopup {
+        id: rowMenu
+        objectName: "materialMenu"
+        property MaterialRow row: null
+        function showFor(target: MaterialRow) {
+            rowMenu.row = target;
+            const below = target.mapToItem(rowMenu.parent, 0, target.height);
+            rowMenu.x = Math.max(0, below.x + target.width - rowMenu.implicitWidth);
+            rowMenu.y = below.y;
+            rowMenu.open();
+        }
+        onClosed: rowMenu.row = null
+        ActionMenu {
+            items: rowMenu.row ? rowMenu.row.menuItems() : []
+            onClose: rowMenu.close()
+        }
+    }
 
     MaterialEditorSheet {
         id: editor

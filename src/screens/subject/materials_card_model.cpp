@@ -150,6 +150,7 @@ void MaterialsCardModel::setSubjectIDNumber(double id) {
 void MaterialsCardModel::reload() {
     delete m_rows;
     m_rows = store() ? new MaterialRows(store(), m_subjectID, &m_busy, this) : nullptr;
+
     if (m_rows) connect(m_rows, &RecordListModel::countChanged, this, &MaterialsCardModel::countChanged);
     closeEditor();
     emit subjectChanged();
