@@ -1,6 +1,5 @@
 #include "screens/subject/material_texts.h"
 
-#include "materials/material_folder.h"
 #include "model/localization.h"
 #include "model/material.h"
 #include "model/subject.h"
@@ -75,17 +74,6 @@ QVariantList kindChoices() {
         out << QVariantMap{{QStringLiteral("value"), Enums::rawValue(kind)},
                            {QStringLiteral("label"), localizedText(Enums::label(kind))}};
     return out;
-}
-
-bool comesBefore(const QString& folderA, const QString& nameA, const QString& folderB, const QString& nameB) {
-    if (folderA != folderB) {
-        if (folderA.isEmpty() || folderB.isEmpty()) return folderA.isEmpty();
-        // Names the file manager takes as equal ("Week 1", "week 1") stay apart.
-        if (naturalLess(folderA, folderB)) return true;
-        if (naturalLess(folderB, folderA)) return false;
-        return folderA < folderB;
-    }
-    return naturalLess(nameA, nameB);
 }
 
 void applyCorrection(Material& material, const QString& text) {

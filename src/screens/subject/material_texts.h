@@ -1,8 +1,7 @@
 #pragma once
 // What a material's row says about it, and the rules of its menu and of the
-// transcription editor: the details line, the status badge, the order of the
-// card's folders and files, the weights offered, and how a corrected text is
-// stored.
+// transcription editor: the details line, the status badge, the weights
+// offered, and how a corrected text is stored.
 #include "model/enums.h"
 
 #include <QLocale>
@@ -47,11 +46,6 @@ bool isLinkKind(const QString& kindRaw);
 QVariantList weightChoices();
 // The kinds in their order: [{ value, label }].
 QVariantList kindChoices();
-
-// Course order: files outside a folder first, then folders by name as the
-// file manager sorts them (case-insensitive, numbers by value), each folder's
-// files by name the same way.
-bool comesBefore(const QString& folderA, const QString& nameA, const QString& folderB, const QString& nameB);
 
 // Storing an edited transcription: the correction kept ("" when the text is the
 // extracted one), and a mapped or failed material back to "extracted".

@@ -12,6 +12,7 @@
 #include "study_ai/study_jobs.h"
 
 #include <QAbstractItemView>
+#include <QCollator>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -23,19 +24,53 @@
 #include <QStandardPaths>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 // ---- the rows ----
 
+namespace {
+// The subject's materials in course order. Names are compared by their
+// collation keys, made once per name: a long list sorts without asking the
+// collator again for every pair.
+RecordListModel::Query courseOrderQuery(qint64 subjectID) {
+    auto keys = std::make_shared<QHash<QString, QCollatorSortKey>>();
+    const auto key = [keys](const QString& text) -> const QCollatorSortKey& {
+        auto found = keys->constFind(text);
+        if (found == keys->constEnd()) found = keys->insert(text, naturalSortKey(text));
+        return *found;
+    };
+    RecordListModel::Query q;
+    q.entity = &Material::entityType();
+    q.matches = [subjectID](const Record& r) {
+        const auto& m = static_cast<const Material&>(r);
+        return m.subject() && m.subject()->persistentID() == subjectID;
+    };
+    q.lessThan = [key](const Record& ra, const Record& rb) {
+        const auto& a = static_cast<const Material&>(ra);
+        const auto& b = static_cast<const Material&>(rb);
+        if (a.folderPath() != b.folderPath()) {
+            if (a.folderPath().isEmpty() || b.folderPath().isEmpty()) return a.folderPath().isEmpty();
+            const int order = key(a.folderPath()).compare(key(b.folderPath()));
+            // Names the file manager takes as equal ("Week 1", "week 1") stay apart.
+            return order != 0 ? order < 0 : a.folderPath() < b.folderPath();
+        }
+        return key(a.filename()).compare(key(b.filename())) < 0;
+    };
+    q.fetch = [subjectID, less = q.lessThan](ModelContext& context) {
+        QList<Record*> rows;
+        if (const Subject* s = context.byID<Subject>(subjectID))
+            for (Material* m : s->materials()) rows << m;
+        std::stable_sort(rows.begin(), rows.end(), [&less](const Record* a, const Record* b) { return less(*a, *b); });
+        return rows;
+    };
+    return q;
+}
+} // namespace
+
 MaterialRows::MaterialRows(ModelContext* store, qint64 subjectID, const QSet<qint64>* busy, QObject* parent)
-    : RecordListModel(store,
-                      RecordListModel::query<Material>(
-                          {[subjectID](const Material& m) { return m.subject() && m.subject()->persistentID() == subjectID; },
-                           [](const Material& a, const Material& b) {
-                               return MaterialTexts::comesBefore(a.folderPath(), a.filename(), b.folderPath(), b.filename());
-                           },
-                           {}}),
-                      parent),
+    : RecordListModel(store, courseOrderQuery(subjectID), parent),
       m_subjectID(subjectID), m_busy(busy) {
     readStoredLengths(*store);
     // A record changed here counts its own text from now on; the lengths
