@@ -23,10 +23,6 @@ Item {
     }
     Component.onCompleted: vm.finalize()
 
-    function tone(name: string): color {
-        return name === "accent" ? Theme.accentInk : name === "primary" ? Theme.ink : Theme.inkMuted;
-    }
-
     Item {
         id: topBar
         width: parent.width
@@ -125,7 +121,7 @@ Item {
                             id: tileItem
                             required property var modelData
                             required property int index
-                            width: tileRow.width / 4
+                            width: parent ? parent.width / 4 : 0
                             height: tileColumn.implicitHeight + 36
                             Accessible.role: Accessible.StaticText
                             Accessible.name: modelData.title + ": " + modelData.value + ", " + modelData.detail
@@ -210,7 +206,7 @@ Item {
                             id: mistakeRow
                             required property var modelData
                             required property int index
-                            width: mistakesCard.width - 44
+                            width: parent ? parent.width : 0
                             height: Math.max(kindLabel.implicitHeight, 10) + 16
                             Accessible.role: Accessible.StaticText
                             Accessible.name: modelData.label + ": " + modelData.count
@@ -296,7 +292,7 @@ Item {
                             id: backRow
                             required property var modelData
                             required property int index
-                            width: comesBackCard.width - 44
+                            width: parent ? parent.width : 0
                             height: whenText.implicitHeight + 24
                             Accessible.role: Accessible.StaticText
                             Accessible.name: modelData.when + ", " + modelData.name + ", " + modelData.what
@@ -313,7 +309,8 @@ Item {
                                 text: backRow.modelData.when
                                 size: 14
                                 weight: Font.Medium
-                                color: report.tone(backRow.modelData.tone)
+                                color: backRow.modelData.tone === "accent" ? Theme.accentInk
+                                     : backRow.modelData.tone === "primary" ? Theme.ink : Theme.inkMuted
                                 elide: Text.ElideRight
                             }
                             TLText {

@@ -14,6 +14,7 @@
 #include "model/subject.h"
 #include "model/user_text.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -62,9 +63,12 @@ QString headline(int minutes, int conceptCount, std::optional<int> percent) {
 
 QString headerText(const QDateTime& start, const QDateTime& end, const QLocale& locale) {
     const QDateTime from = start.toLocalTime(), to = end.toLocalTime();
+    // The locale's short time, hours and minutes (some locales add seconds).
+    static const QRegularExpression seconds(QStringLiteral("[:.]?s+"));
+    const QString format = locale.timeFormat(QLocale::ShortFormat).remove(seconds);
     return localizedText("Session report") + QStringLiteral(" \u00B7 ") + longDateLabel(from.date(), locale)
-           + QStringLiteral(", ") + locale.toString(from.time(), QLocale::ShortFormat) + QStringLiteral("\u2013")
-           + locale.toString(to.time(), QLocale::ShortFormat);
+           + QStringLiteral(", ") + locale.toString(from.time(), format) + QStringLiteral("\u2013")
+           + locale.toString(to.time(), format);
 }
 
 QString formatTokenCount(qint64 count) {
@@ -234,9 +238,7 @@ WhenLabel whenLabel(const std::optional<QDateTime>& date, const QDateTime& now, 
 QStringList usageLines(const StudySession& session, ModelContext& store, const AIRouter* router, const QLocale& locale) {
     QStringList lines;
     const QDateTime start = session.startedAt();
-    AIRouter::UsageTotals totals;
     if (router) {
-        totals = router->usageSince(start);
         const QString last = router->lastProviderID();
         const auto& providers = router->providers();
         const auto provider = std::find_if(providers.cbegin(), providers.cend(), [&last](const ProviderConfig& p) { return p.id == last; });
@@ -252,10 +254,16 @@ QStringList usageLines(const StudySession& session, ModelContext& store, const A
                              .arg(qint64(std::round(window->utilization * 100)));
         }
     }
-    lines << localizedText("%1 tokens, %2 cached").arg(formatTokenCount(totals.tokens), formatTokenCount(totals.cached));
+    // The rows the router counts for the session, read from the store itself
+    // so that the line holds without a router too.
+    qint64 tokens = 0, cached = 0;
     double cost = 0;
-    for (const AIUsage* u : store.fetch<AIUsage>([start](const AIUsage& u) { return u.date() >= start && !u.subscription(); }))
-        cost += u->costUSD();
+    for (const AIUsage* u : store.fetch<AIUsage>([start](const AIUsage& u) { return u.date() >= start; })) {
+        tokens += u->totalTokens();
+        cached += u->cachedTokens();
+        if (!u->subscription()) cost += u->costUSD();
+    }
+    lines << localizedText("%1 tokens, %2 cached").arg(formatTokenCount(tokens), formatTokenCount(cached));
     lines << QLatin1Char('$') + locale.toString(cost, 'f', 2) + QLatin1Char(' ') + localizedText("extra");
     return lines;
 }

@@ -1,11 +1,12 @@
 // The session report's rules on a real store file and a fixed clock: minutes
 // and percentages, the headline, the verdict with its forecast and the kind of
 // mistake that cost most, the mistakes by type, what comes back when and its
-// labels, token counts, and the finalization run twice.
+// labels, token counts, the usage line, and the finalization run twice.
 #include "session_fixture.h"
 
 #include "screens/session/session_report.h"
 
+#include "design/fonts.h"
 #include "model/ai_records.h"
 #include "model/question.h"
 
@@ -57,6 +58,9 @@ private slots:
         QCOMPARE(minutesLabel(45), QStringLiteral("45 min"));
         QCOMPARE(minutesLabel(90), QStringLiteral("1 h 30 min"));
         QCOMPARE(minutesLabel(120), QStringLiteral("2 h"));
+        QCOMPARE(headerText(start.addSecs(-2700), start, QLocale(QLocale::English, QLocale::UnitedKingdom)),
+                 QStringLiteral("Session report \u00B7 ") + longDateLabel(start.date(), QLocale(QLocale::English, QLocale::UnitedKingdom))
+                     + QStringLiteral(", 18:15\u201319:00"));
         QCOMPARE(formatTokenCount(999), QStringLiteral("999"));
         QCOMPARE(formatTokenCount(1000), QStringLiteral("1k"));
         QCOMPARE(formatTokenCount(12500), QStringLiteral("12k"));
@@ -176,20 +180,24 @@ private slots:
     void finalizeTwice() {
         auto* session = f->store->insert(new StudySession());
         session->setStartedAt(SessionFixture::kNow.addSecs(-1200));
-        const auto usage = [&](int secondsAgo, qint64 in, qint64 out) {
+        const auto usage = [&](int secondsAgo, qint64 in, qint64 out, double cost = 0, bool subscription = false) {
             auto* u = f->store->insert(new AIUsage(QStringLiteral("p"), QStringLiteral("m"), QStringLiteral("grade")));
             u->setDate(SessionFixture::kNow.addSecs(-secondsAgo));
             u->setInputTokens(in);
             u->setOutputTokens(out);
+            u->setCostUSD(cost);
+            u->setSubscription(subscription);
         };
-        usage(1300, 1000, 1000);  // before the start
-        usage(600, 300, 200);
-        usage(0, 40, 2);          // at the end
+        usage(1300, 1000, 1000, 5);      // before the start
+        usage(600, 300, 200, 0.12);
+        usage(0, 40, 2, 1, true);        // at the end, through a subscription
         finalizeReport(*session, *f->store);
         QCOMPARE(session->endedAt(), SessionFixture::kNow);
         QCOMPARE(session->tokensUsed(), 542);
         const QString text = session->reportText();
         QVERIFY(!text.isEmpty());
+        QCOMPARE(usageLines(*session, *f->store, nullptr, QLocale(QLocale::English)),
+                 (QStringList{QStringLiteral("542 tokens, 0 cached"), QStringLiteral("$0.12 extra")}));
         f->store->save();
         Clock::setFixed(SessionFixture::kNow.addSecs(300));
         finalizeReport(*session, *f->store);
