@@ -12,10 +12,16 @@
 //   loop (goal: at most 50 ms);
 // - the time from the start of the run to that frame (goal: within 150 ms).
 // Both are printed as min / median / max.
+//
+// Then the same for a subject with 500 materials in 40 folders (each with
+// 20,000 characters of text): the page is complete once the materials card
+// has made every row; the longest GUI-thread stretch is the card's figure
+// (goal: at most 50 ms).
 #include "gui_stretch.h"
 #include "large_library.h"
 
 #include "design/fonts.h"
+#include "model/material.h"
 #include "model/model_context.h"
 #include "model/subject.h"
 #include "model/study_map.h"
@@ -49,13 +55,32 @@ qint64 biggestSubject(const QString& path, qsizetype* concepts) {
     return biggest;
 }
 
-// The page is complete when its title, summary line and every topic row of
-// its map card are there.
+// A subject of `count` materials spread over `folders` folders, written to the file; its id.
+qint64 addMaterialsSubject(const QString& path, int count, int folders) {
+    auto store = ModelContext::open(path);
+    auto* subject = store->insert(new Subject(QStringLiteral("Course files")));
+    const QString text(20000, QLatin1Char('x'));
+    for (int i = 0; i < count; ++i) {
+        auto* m = store->insert(new Material(QStringLiteral("Lecture %1.pdf").arg(i + 1)));
+        m->setFolderPath(QStringLiteral("Course/Week %1").arg(i % folders + 1));
+        m->setKindRaw(QStringLiteral("slides"));
+        m->setStatus(i % 7 == 0 ? QStringLiteral("mapped") : QStringLiteral("extracted"));
+        m->setExtractedText(text);
+        m->setPageCount(12);
+        m->setSubject(subject);
+    }
+    store->save();
+    return subject->persistentID();
+}
+
+// The page is complete when its title, summary line, every topic row of its
+// map card and every row of its materials card are there.
 bool complete(QQuickItem* page) {
     auto* model = page->property("model").value<QObject*>();
     auto* card = page->findChild<QQuickItem*>(QStringLiteral("conceptMapCard"));
+    auto* materials = page->findChild<QQuickItem*>(QStringLiteral("materialsCard"));
     return model && !model->property("summaryLine").toString().isEmpty() && card
-           && card->property("complete").toBool();
+           && card->property("complete").toBool() && materials && materials->property("complete").toBool();
 }
 } // namespace
 
@@ -70,12 +95,17 @@ int main(int argc, char** argv) {
     const qint64 subjectID = biggestSubject(library.path, &concepts);
     if (!subjectID) return 1;
     std::printf("biggest subject: %lld concepts\n", static_cast<long long>(concepts));
+    const qint64 materialsSubjectID = addMaterialsSubject(library.path, 500, 40);
+    qint64 shownID = subjectID;
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQuickWindow window;
     window.resize(1280, 820);
     window.show();
+    // As in the program, whose window (made in QML) lends its engine this controller:
+    // asynchronous parts are made in the window's idle time.
+    engine.setIncubationController(window.incubationController());
 
     bench::GuiStretch gui;
 
@@ -111,6 +141,14 @@ int main(int argc, char** argv) {
                         stretches.takeFirst(), completes.takeFirst());
             bench::printSpread("longest GUI-thread stretch", stretches, "goal <= 50 ms");
             bench::printSpread("time to the complete page", completes, "goal <= 150 ms");
+            stretches.clear();
+            completes.clear();
+            std::printf("a subject with 500 materials in 40 folders:\n");
+            shownID = materialsSubjectID;
+        }
+        if (run == 11) {
+            bench::printSpread("longest GUI-thread stretch (card)", stretches, "goal <= 50 ms");
+            bench::printSpread("time to every material row", completes, "no goal");
             QCoreApplication::quit();
             return;
         }
@@ -120,7 +158,7 @@ int main(int argc, char** argv) {
         state = std::make_unique<AppState>();
         context = std::make_unique<ScreenContext>(store.get(), state.get(), nullptr,
                                                   QStringList{QStringLiteral("subject-page-bench")});
-        state->openSubject(subjectID);
+        state->openSubject(shownID);
         QTimer::singleShot(100, &app, [&] {
             gui.restart();
             startedAt = gui.now();

@@ -373,13 +373,20 @@ QStringList bringIntoRange(SubjectDTO& dto) {
     return notes;
 }
 
-Subject* importSubject(const QByteArray& data, ModelContext& context, QStringList* notes) {
-    // The whole file is read and checked before the first record is made.
+SubjectDTO readSubject(const QByteArray& data, QStringList* notes) {
     SubjectDTO dto = decode(data);
     const QStringList fitted = bringIntoRange(dto);
     for (const QString& note : fitted) qCInfo(lcExchange).noquote() << "Importing a subject file:" << note;
     if (notes) *notes << fitted;
+    return dto;
+}
 
+Subject* importSubject(const QByteArray& data, ModelContext& context, QStringList* notes) {
+    // The whole file is read and checked before the first record is made.
+    return importSubject(readSubject(data, notes), context);
+}
+
+Subject* importSubject(const SubjectDTO& dto, ModelContext& context) {
     auto* subject = context.insert(new Subject(dto.name));
     subject->setLanguage(dto.language);
     subject->setTerm(dto.term);

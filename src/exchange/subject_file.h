@@ -120,6 +120,11 @@ QByteArray exportSubject(const Subject& subject, bool personal);
 // fails; either way nothing of the file is left in the context. What was
 // changed to fit (see bringIntoRange) is logged and added to `notes`.
 Subject* importSubject(const QByteArray& data, ModelContext& context, QStringList* notes = nullptr);
+// The two steps of importSubject: reading the file into values brought into
+// range (no store needed, so any thread may do it), then making and saving
+// the records in `context`.
+SubjectDTO readSubject(const QByteArray& data, QStringList* notes = nullptr);
+Subject* importSubject(const SubjectDTO& dto, ModelContext& context);
 
 // The name a subject's file is saved under: its name followed by ".tolvistudy.json",
 // with characters a file name cannot hold ("/" and control characters) replaced by "-",

@@ -172,6 +172,11 @@ bool naturalLess(const QString& a, const QString& b)
     return fileManagerCollator().compare(a, b) < 0;
 }
 
+QCollatorSortKey naturalSortKey(const QString& text)
+{
+    return fileManagerCollator().sortKey(text);
+}
+
 QList<FileEntry> expandFolders(const QList<QUrl>& urls)
 {
     QList<FileEntry> entries;

@@ -3,6 +3,7 @@
 // offer, and the listing of dropped files and folders in the order of the
 // file manager.
 
+#include <QCollator>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -53,3 +54,5 @@ QString linkRefusal();
 
 // Natural order of two texts as the file manager shows names.
 bool naturalLess(const QString& a, const QString& b);
+// The key that puts a text in that order: comparing two keys is comparing the texts.
+QCollatorSortKey naturalSortKey(const QString& text);

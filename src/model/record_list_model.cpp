@@ -121,10 +121,14 @@ void RecordListModel::apply(const StoreChange& change)
     const QStringList dependsOn = dependencies();
     const bool figures = std::any_of(dependsOn.cbegin(), dependsOn.cend(),
                                      [&](const QString& entity) { return change.touches(entity); });
-    if (figures && !m_rows.isEmpty()) {
-        const QHash<int, QByteArray> extra = extraRoleNames();
-        emit dataChanged(index(0), index(int(m_rows.size()) - 1), QList<int>(extra.keyBegin(), extra.keyEnd()));
-    }
+    if (figures) refreshExtraRoles();
+}
+
+void RecordListModel::refreshExtraRoles()
+{
+    if (m_rows.isEmpty()) return;
+    const QHash<int, QByteArray> extra = extraRoleNames();
+    emit dataChanged(index(0), index(int(m_rows.size()) - 1), QList<int>(extra.keyBegin(), extra.keyEnd()));
 }
 
 void RecordListModel::removeRowOf(qint64 persistentID)

@@ -74,6 +74,8 @@ public:
     Q_INVOKABLE int rowOfID(qint64 persistentID) const;
     // Reads the whole query again (a reset).
     void reload();
+    // Tells the views that every row's extra roles may have changed.
+    void refreshExtraRoles();
 
 signals:
     void countChanged();

@@ -59,6 +59,8 @@ double Fixtures::firstConceptID(ScreenContext* context, double subjectID) {
 
 QString Fixtures::scratchPath(const QString& name) { return m_scratch.filePath(name); }
 
+QString Fixtures::environment(const QString& name) { return qEnvironmentVariable(name.toUtf8().constData()); }
+
 QString Fixtures::fileText(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();

@@ -30,6 +30,8 @@ public:
     Q_INVOKABLE double addDocument(ScreenContext* context, const QString& title, const QString& markdown);
     // A path named `name` in a folder of the test's own, removed when the test ends.
     Q_INVOKABLE QString scratchPath(const QString& name);
+    // The value of an environment variable of the test ("" when unset).
+    Q_INVOKABLE QString environment(const QString& name);
     // The text of a UTF-8 file ("" when it can't be read).
     Q_INVOKABLE QString fileText(const QString& path);
     // The first value of the first row `sql` gives on the store file at

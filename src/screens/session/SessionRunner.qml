@@ -80,8 +80,9 @@ Item {
         Loader {
             anchors.fill: parent
             active: vm.mode === "report"
-            sourceComponent: ReportStandIn {
+            sourceComponent: SessionReport {
                 objectName: "sessionReport"
+                context: runner.context
                 runner: vm
             }
         }

@@ -216,20 +216,6 @@ bool SessionRunnerModel::timerWarning() const {
     return m_session->plannedMinutes() < elapsedSeconds() / 60;
 }
 
-int SessionRunnerModel::studiedMinutes() const {
-    return m_session ? int(std::max<qint64>(1, m_session->studiedMinutes())) : 0;
-}
-
-QString SessionRunnerModel::reportHeadline() const {
-    if (!m_session) return {};
-    const QList<StudyBlock*>& blocks = m_session->blocks();
-    const auto done = std::count_if(blocks.cbegin(), blocks.cend(),
-                                    [](const StudyBlock* b) { return b->state() == QLatin1String("done"); });
-    const int minutes = studiedMinutes();
-    return (minutes == 1 ? localizedText("1 minute") : localizedText("%1 minutes").arg(minutes)) + QStringLiteral(", ")
-           + localizedText("%1 of %2 blocks done").arg(done).arg(blocks.size()) + QLatin1Char('.');
-}
-
 QString SessionRunnerModel::blockTitle(const StudyBlock& block, const QList<Concept*>& concepts) {
     const BlockType type = block.type();
     const QString label = localizedText(Enums::label(type));

@@ -52,9 +52,6 @@ class SessionRunnerModel : public ScreenModel {
     // "12:05", once a second; amber once a timed session runs over.
     Q_PROPERTY(QString timerText READ timerText NOTIFY tick FINAL)
     Q_PROPERTY(bool timerWarning READ timerWarning NOTIFY tick FINAL)
-    // The report's figures while it shows.
-    Q_PROPERTY(int studiedMinutes READ studiedMinutes NOTIFY changed FINAL)
-    Q_PROPERTY(QString reportHeadline READ reportHeadline NOTIFY changed FINAL)
     // A round was asked for and waits for the concepts' figures being read.
     Q_PROPERTY(bool composing READ composing NOTIFY changed FINAL)
 
@@ -95,8 +92,6 @@ public:
     bool timerWarning() const;
     // Seconds of study so far, pauses left out.
     qint64 elapsedSeconds() const;
-    int studiedMinutes() const;
-    QString reportHeadline() const;
     bool composing() const { return m_roundPending; }
 
     // "Quiz · Vectors": the block type's label and what the block is about.

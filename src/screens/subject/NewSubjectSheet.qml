@@ -93,10 +93,23 @@ SlotSheet {
         height: createButton.height
         TLButton {
             objectName: "importShared"
+            visible: !vm.importing
             kind: TLButton.Ghost
             text: qsTrId("Import shared subject…")
-            enabled: !vm.importing
             onClicked: vm.importWithDialog()
+        }
+        Row {
+            objectName: "importBusy"
+            visible: vm.importing
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            TLSpinner { anchors.verticalCenter: parent.verticalCenter; size: 14 }
+            TLText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("Importing…")
+                size: 13
+                color: Theme.inkMuted
+            }
         }
         Row {
             anchors.right: parent.right
@@ -112,7 +125,7 @@ SlotSheet {
                 objectName: "createSubject"
                 kind: TLButton.Primary
                 text: qsTrId("Create")
-                enabled: vm.canCreate
+                enabled: vm.canCreate && !vm.importing
                 onClicked: vm.create()
             }
         }

@@ -92,8 +92,10 @@ Rectangle {
                     subjectID: vm.subjectID
                     width: cards.sideBySide ? Math.round(vm.mapCardWidth(scroller.width)) : cards.width
                 }
-                MaterialsPlaceholder {
+                MaterialsCard {
                     id: materials
+                    context: page.context
+                    subjectID: vm.subjectID
                     x: cards.sideBySide ? mapCard.width + 14 : 0
                     y: cards.sideBySide ? 0 : mapCard.height + 22
                     width: cards.sideBySide ? cards.width - mapCard.width - 14 : cards.width

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QtConcurrent/QtConcurrentRun>
 
 NewSubjectModel::NewSubjectModel(QObject* parent)
     : ScreenModel(parent), m_examDate(Clock::now().addSecs(2'419'200)) {}
@@ -72,31 +73,35 @@ qint64 NewSubjectModel::create() {
     return s->persistentID();
 }
 
-qint64 NewSubjectModel::importFile(const QUrl& file) {
-    if (!store() || !file.isLocalFile()) return 0;
-    QFile in(file.toLocalFile());
-    if (in.size() > SubjectFile::kMaxFileBytes) {
-        setError(localizedText("This file is too large to be a subject file."));
-        return 0;
-    }
+NewSubjectModel::FileReading NewSubjectModel::readFile(const QString& path) {
+    QFile in(path);
+    if (in.size() > SubjectFile::kMaxFileBytes) return {{}, localizedText("This file is too large to be a subject file.")};
     if (!in.open(QIODevice::ReadOnly)) {
         qCWarning(lcScreensSubject) << "a shared subject file could not be read:" << in.errorString();
-        setError(localizedText("Couldn't read the file: ") + in.errorString());
-        return 0;
+        return {{}, localizedText("Couldn't read the file: ") + in.errorString()};
     }
-    m_importing = true;
-    emit changed();
-    const QByteArray data = in.readAll();
-    Subject* subject = nullptr;
-    QString failure;
     try {
-        subject = SubjectFile::importSubject(data, *store());
+        return {std::make_shared<SubjectFile::SubjectDTO>(SubjectFile::readSubject(in.readAll())), {}};
     } catch (const std::exception& e) {
         const auto* userFacing = dynamic_cast<const UserFacingError*>(&e);
-        failure = userFacing ? userFacing->message() : QString::fromUtf8(e.what());
+        const QString failure = userFacing ? userFacing->message() : QString::fromUtf8(e.what());
+        qCWarning(lcScreensSubject) << "a shared subject file was refused:" << failure;
+        return {{}, localizedText("This file can't be imported: ") + failure};
     }
+}
+
+qint64 NewSubjectModel::finishImport(const FileReading& reading) {
     m_importing = false;
-    if (!subject) {
+    if (!reading.subject) {
+        setError(reading.error);
+        return 0;
+    }
+    Subject* subject = nullptr;
+    try {
+        subject = SubjectFile::importSubject(*reading.subject, *store());
+    } catch (const std::exception& e) {
+        const auto* userFacing = dynamic_cast<const UserFacingError*>(&e);
+        const QString failure = userFacing ? userFacing->message() : QString::fromUtf8(e.what());
         qCWarning(lcScreensSubject) << "importing a shared subject failed:" << failure;
         setError(localizedText("This file can't be imported: ") + failure);
         return 0;
@@ -107,9 +112,37 @@ qint64 NewSubjectModel::importFile(const QUrl& file) {
     return subject->persistentID();
 }
 
-qint64 NewSubjectModel::importWithDialog() {
+qint64 NewSubjectModel::importFile(const QUrl& file) {
+    if (!store() || !file.isLocalFile() || m_importing) return 0;
+    return finishImport(readFile(file.toLocalFile()));
+}
+
+bool NewSubjectModel::startImport(const QUrl& file) {
+    if (!store() || !file.isLocalFile() || m_importing) return false;
+    m_importing = true;
+    emit changed();
+    auto* watcher = new QFutureWatcher<FileReading>(this);
+    m_reading = watcher;
+    connect(watcher, &QFutureWatcher<FileReading>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        if (m_reading != watcher) return;   // let go of
+        m_reading = nullptr;
+        emit importFinished(finishImport(watcher->result()));
+    });
+    watcher->setFuture(QtConcurrent::run(&NewSubjectModel::readFile, file.toLocalFile()));
+    return true;
+}
+
+void NewSubjectModel::cancelImport() {
+    if (!m_reading) return;
+    m_reading = nullptr;
+    m_importing = false;
+    emit changed();
+}
+
+void NewSubjectModel::importWithDialog() {
     const QString path = QFileDialog::getOpenFileName(nullptr, localizedText("Import shared subject…"),
                                                       DocumentFiles::saveFolder(),
                                                       localizedText("Subject file (*.json)"));
-    return path.isEmpty() ? 0 : importFile(QUrl::fromLocalFile(path));
+    if (!path.isEmpty()) startImport(QUrl::fromLocalFile(path));
 }

@@ -6,7 +6,14 @@
 #include "shell/screen_model.h"
 
 #include <QDateTime>
+#include <QFutureWatcher>
+#include <QPointer>
 #include <QUrl>
+
+#include <memory>
+#include <optional>
+
+namespace SubjectFile { struct SubjectDTO; }
 #include <QtQml/qqmlregistration.h>
 
 class NewSubjectModel : public ScreenModel {
@@ -49,10 +56,24 @@ public:
     // returns its id (0 while the name is empty).
     Q_INVOKABLE qint64 create();
     // Reads a shared subject file as a new subject and shows its page; returns
-    // its id, or 0 with `error` saying why nothing was made.
+    // its id, or 0 with `error` saying why nothing was made. Reads on the
+    // calling thread: the sheet uses startImport.
     Q_INVOKABLE qint64 importFile(const QUrl& file);
-    // Asks for the file (the desktop's dialog), then imports it.
-    Q_INVOKABLE qint64 importWithDialog();
+    // The same with the file read and checked on a worker thread while
+    // `importing` is set; the subject is made once it is read. A second start
+    // while one runs is refused (false).
+    Q_INVOKABLE bool startImport(const QUrl& file);
+    // Lets go of a file being read: nothing of it is made (the sheet closing does the same).
+    Q_INVOKABLE void cancelImport();
+    // Asks for the file (the desktop's dialog), then starts importing it.
+    Q_INVOKABLE void importWithDialog();
+
+    // What reading a subject file gave: its values, or why it was refused.
+    struct FileReading {
+        std::shared_ptr<SubjectFile::SubjectDTO> subject;
+        QString error;
+    };
+    static FileReading readFile(const QString& path);
 
 signals:
     void changed();
@@ -60,8 +81,13 @@ signals:
 protected:
     void start() override {}
 
+signals:
+    // An import started with startImport ended (made a subject, or refused).
+    void importFinished(qint64 subjectID);
+
 private:
     void setError(const QString& error);
+    qint64 finishImport(const FileReading& reading);
 
     QString m_name;
     bool m_hasExam = true;
@@ -69,4 +95,5 @@ private:
     QString m_language;
     QString m_error;
     bool m_importing = false;
+    QPointer<QFutureWatcher<FileReading>> m_reading;
 };

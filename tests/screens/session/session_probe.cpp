@@ -4,6 +4,10 @@
 #include "model/model_context.h"
 #include "model/study_session.h"
 #include "selftest/preview_session.h"
+#include "support/test_stores.h"
+
+#include "model/ai_records.h"
+#include "shell/app_state.h"
 
 QString SessionProbe::storedBlockState(ScreenContext* context, double blockID) const {
     if (!context || !context->store()) return {};
@@ -40,4 +44,32 @@ bool SessionProbe::finishEveryBlock(ScreenContext* context) const {
     }
     s->setPlannedMinutes(0);
     return context->saveNow();
+}
+
+ScreenContext* SessionProbe::demoFileContext() {
+    const QString path = m_files.filePath(QStringLiteral("study-%1.store").arg(++m_fileCount));
+    std::unique_ptr<ModelContext> store = TestStores::demoAt(path);
+    auto* state = new AppState();
+    auto* context = new ScreenContext(store.get(), state, nullptr, {QStringLiteral("test")}, this);
+    state->setParent(context);
+    store.release()->setParent(context);
+    return context;
+}
+
+bool SessionProbe::addUsage(ScreenContext* context, int input, int output) const {
+    if (!context || !context->store()) return false;
+    auto* usage = context->store()->insert(new AIUsage(QStringLiteral("probe"), QStringLiteral("model"), QStringLiteral("grade")));
+    usage->setInputTokens(input);
+    usage->setOutputTokens(output);
+    return context->saveNow();
+}
+
+QVariantMap SessionProbe::storedSession(ScreenContext* context, double sessionID) const {
+    if (!context || !context->store() || context->store()->path().isEmpty()) return {};
+    auto file = ModelContext::open(context->store()->path());
+    const StudySession* s = file->byID<StudySession>(qint64(sessionID));
+    if (!s) return {};
+    return {{QStringLiteral("endedAt"), s->endedAt() ? QVariant(double(s->endedAt()->toMSecsSinceEpoch())) : QVariant()},
+            {QStringLiteral("tokensUsed"), double(s->tokensUsed())},
+            {QStringLiteral("reportText"), s->reportText()}};
 }

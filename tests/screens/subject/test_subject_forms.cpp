@@ -25,6 +25,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -315,6 +316,27 @@ private slots:
         QCOMPARE(state->route(), Route::subject(id));
         QVERIFY(!state->isOpen(ScreenSlots::newSubject));
         QCOMPARE(reopened()->byID<Subject>(id)->name(), QStringLiteral("Shared"));
+
+        // The sheet's way: read on a worker thread, busy meanwhile; a let-go
+        // import makes nothing, a refused one says why.
+        state->openSheet(ScreenSlots::newSubject);
+        auto async = started<NewSubjectModel>();
+        QSignalSpy finished(async.get(), &NewSubjectModel::importFinished);
+        QVERIFY(async->startImport(QUrl::fromLocalFile(good)));
+        QVERIFY(async->importing());
+        QVERIFY(!async->startImport(QUrl::fromLocalFile(good)));
+        async->cancelImport();
+        QVERIFY(!async->importing());
+        QVERIFY(async->startImport(QUrl::fromLocalFile(bad)));
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(finished.last().at(0).toLongLong(), qint64(0));
+        QVERIFY(async->error().startsWith(localizedText("This file can't be imported: ")));
+        QVERIFY(async->startImport(QUrl::fromLocalFile(good)));
+        QTRY_COMPARE(finished.size(), 2);
+        const qint64 second = finished.last().at(0).toLongLong();
+        QVERIFY(second && second != id);
+        QCOMPARE(state->route(), Route::subject(second));
+        QCOMPARE(reopened()->count<Subject>(), 2);   // the import let go of made nothing
     }
 
     void settingsForm() {

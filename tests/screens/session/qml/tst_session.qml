@@ -7,9 +7,10 @@ import Tolvi.Testing.Session
 // The session screens in the slot harness on the demo library: "Quiz me" on
 // a concept opens the setup on that one concept; Start puts the runner on
 // screen; Ctrl+Right skips a block, Ctrl+P pauses (overlay, timer still);
-// "End session" leads to the report and "Back to Today" closes the session.
-// Pictures of the setup sheet, the runner on a quiz, the pause overlay and the
-// "Round done" card, light and dark, wide and narrow.
+// "End session" leads to the report, which fixes the session's end, tokens
+// and report text in the store file once, and "Back to Today" closes the
+// session. Pictures of the setup sheet, the runner on a quiz, the pause
+// overlay, the "Round done" card and the report, light and dark, wide and narrow.
 TestCase {
     id: testCase
     name: "SessionScreens"
@@ -120,6 +121,48 @@ TestCase {
         verify(!context.state.sessionActive, "Back to Today closes the session");
     }
 
+    // The report's finalization, read back from the store file: the end and
+    // the tokens of the session's usage rows; a second showing writes the same.
+    function test_reportFixesTheSession() {
+        SessionProbe.stopClock();
+        const context = SessionProbe.demoFileContext();
+        context.state.openSheet(ScreenSlots.setup, {});
+        const setup = show(ScreenSlots.setup, context);
+        setup.view.model.modes = ["recall"];
+        verify(setup.view.model.startSession());
+        tryVerify(() => context.state.sessionActive);
+        setup.destroy();
+
+        let window = show(ScreenSlots.session, context);
+        const sessionID = window.view.model.sessionID;
+        verify(SessionProbe.addUsage(context, 300, 42));
+        SessionProbe.advanceClock(600);
+        mouseClick(findChild(window.view, "endSession"));
+        tryVerify(() => findChild(window.view, "sessionReport") !== null);
+        const report = findChild(window.view, "sessionReport");
+        compare(findChild(report, "reportHeadline").text.indexOf("10 minutes, "), 0);
+        verify(findChild(report, "reportUsage").text.indexOf("342 tokens, 0 cached") >= 0);
+        const first = SessionProbe.storedSession(context, sessionID);
+        verify(first.endedAt !== null && first.endedAt !== undefined, "the end is stored");
+        compare(first.tokensUsed, 342);
+        verify(first.reportText.length > 0, "the report text is stored");
+        window.destroy();
+
+        // Shown again later, with a new usage row after the end: nothing changes.
+        SessionProbe.advanceClock(300);
+        verify(SessionProbe.addUsage(context, 1000, 0));
+        window = show(ScreenSlots.session, context);
+        window.view.model.endSession();
+        tryVerify(() => findChild(window.view, "sessionReport") !== null);
+        const second = SessionProbe.storedSession(context, sessionID);
+        compare(second.endedAt, first.endedAt);
+        compare(second.tokensUsed, first.tokensUsed);
+        compare(second.reportText, first.reportText);
+
+        keyClick(Qt.Key_Return, Qt.ControlModifier);
+        verify(!context.state.sessionActive, "Back to Today closes the session");
+    }
+
     // Return starts the session, unless a button has the keys: Return on
     // "Cancel" cancels.
     function test_returnPressesTheFocusedButton() {
@@ -206,5 +249,14 @@ TestCase {
         waitForRendering(window.contentItem);
         wait(200);
         verify(Fixtures.savePng(window.contentItem, "session-round-done-" + data.tag) !== "");
+        window.destroy();
+
+        const reportContext = Fixtures.demoContext(0);
+        verify(SessionProbe.openPreview(reportContext, "report"));
+        const reportWindow = show(ScreenSlots.session, reportContext, props);
+        tryVerify(() => findChild(reportWindow.view, "sessionReport") !== null);
+        waitForRendering(reportWindow.contentItem);
+        wait(200);
+        verify(Fixtures.savePng(reportWindow.contentItem, "session-report-" + data.tag) !== "");
     }
 }

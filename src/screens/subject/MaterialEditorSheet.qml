@@ -1,0 +1,94 @@
+import QtQuick
+import Tolvi.Design
+import Tolvi.Screens.Subject
+import Tolvi.Shell
+
+// "Fix transcription": the text read from one file, corrected by the
+// student. The correction is kept beside the read text ("Restore original"
+// brings that back); saving puts a mapped or failed file back to "Not mapped
+// yet" so that the next map build reads the corrected text.
+AppSheet {
+    id: sheet
+    required property MaterialsCardModel model
+
+    objectName: "materialEditor"
+    title: qsTrId("Fix transcription")
+    sheetWidth: 760
+
+    function save() {
+        if (sheet.model.saveEditor(textEditor.text)) sheet.close();
+    }
+
+    Connections {
+        target: sheet.model
+        function onEditingChanged() {
+            if (sheet.model.editingID !== 0) {
+                textEditor.text = sheet.model.editorText;
+                sheet.open();
+            } else {
+                sheet.close();
+            }
+        }
+    }
+    onOpened: textEditor.forceActiveFocus()
+    onDismissed: sheet.model.closeEditor()
+
+    TLText {
+        objectName: "editorNote"
+        width: parent.width
+        wrapMode: Text.Wrap
+        text: sheet.model.editorNote
+        size: 13
+        scaledForm: true
+        color: Theme.inkMuted
+    }
+    Flickable {
+        id: scroller
+        width: parent.width
+        height: Math.max(160, Math.min(420, (sheet.parent ? sheet.parent.height : 620) - 260))
+        contentHeight: textEditor.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        TLTextEditor {
+            id: textEditor
+            objectName: "transcription"
+            width: scroller.width
+            minHeight: scroller.height
+            font.pointSize: Theme.scale.pointSize(Theme.scale.fontScaled(13.5))
+            Accessible.name: qsTrId("Fix transcription")
+            Keys.onPressed: event => {
+                if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && (event.modifiers & Qt.ControlModifier)) {
+                    event.accepted = true;
+                    sheet.save();
+                }
+            }
+        }
+    }
+    Item {
+        width: parent.width
+        height: saveButton.height
+        TLButton {
+            objectName: "restoreOriginal"
+            kind: TLButton.Ghost
+            text: qsTrId("Restore original")
+            onClicked: textEditor.text = sheet.model.originalText()
+        }
+        Row {
+            anchors.right: parent.right
+            spacing: 8
+            TLButton {
+                objectName: "cancelEditor"
+                kind: TLButton.Secondary
+                text: qsTrId("Cancel")
+                onClicked: sheet.close()
+            }
+            TLButton {
+                id: saveButton
+                objectName: "saveEditor"
+                kind: TLButton.Primary
+                text: qsTrId("Save")
+                onClicked: sheet.save()
+            }
+        }
+    }
+}

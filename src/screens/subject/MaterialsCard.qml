@@ -1,0 +1,168 @@
+import QtQuick
+import Tolvi.Design
+import Tolvi.Screens.Subject
+import Tolvi.Shell
+
+// The materials card: the subject's files grouped by folder in course order,
+// the drop zone (drop files or folders, or click for the file dialog), the
+// reading line while files are read (with a cancel that keeps what was read),
+// the transcription editor and the paste sheet.
+TLCard {
+    id: card
+    required property ScreenContext context
+    required property double subjectID
+    readonly property MaterialsCardModel model: vm
+    readonly property MaterialEditorSheet editor: editor
+    readonly property PasteSheet pasteSheet: pasteSheet
+    // The rows made so far; every row is made once the card is complete.
+    property int madeRows: 0
+    readonly property bool complete: rowsLoader.status === Loader.Ready && vm.rows !== null
+                                     && card.madeRows === vm.rows.count
+
+    objectName: "materialsCard"
+    topInset: 18; leadingInset: 20; bottomInset: 18; trailingInset: 20
+    spacing: 0
+
+    MaterialsCardModel {
+        id: vm
+        context: card.context
+        subjectID: card.subjectID
+    }
+
+    // Header.
+    Item {
+        width: parent.width
+        height: headerRow.height + 12
+        Row {
+            id: headerRow
+            width: parent.width
+            spacing: 10
+            TLText {
+                id: cardTitle
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("Materials")
+                size: 18
+                weight: Font.DemiBold
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            TLText {
+                objectName: "materialsCount"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.max(0, headerRow.width - cardTitle.width - pasteButton.width - 2 * headerRow.spacing - 8)
+                elide: Text.ElideRight
+                text: vm.countText
+                size: 14
+                color: Theme.inkMuted
+            }
+            TLButton {
+                id: pasteButton
+                objectName: "pasteButton"
+                anchors.verticalCenter: parent.verticalCenter
+                kind: TLButton.Secondary
+                compact: true
+                text: qsTrId("Paste text or link")
+                onClicked: pasteSheet.open()
+            }
+        }
+    }
+
+    Item {
+        width: parent.width
+        height: dropZone.height + 12
+        DropZone {
+            id: dropZone
+            objectName: "dropZone"
+            width: parent.width
+            height: implicitHeight
+            onClicked: vm.pickFiles()
+            onDropped: urls => vm.addFiles(urls)
+        }
+    }
+
+    // The reading line.
+    Item {
+        objectName: "readingLine"
+        visible: vm.importing
+        width: parent.width
+        height: visible ? readingRow.height + 8 : 0
+        Row {
+            id: readingRow
+            width: parent.width
+            spacing: 8
+            TLSpinner { anchors.verticalCenter: parent.verticalCenter; size: 14 }
+            TLText {
+                objectName: "readingText"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 14 - cancelButton.width - 16
+                elide: Text.ElideMiddle
+                maximumLineCount: 1
+                text: vm.activity
+                size: 14
+                color: Theme.inkMuted
+            }
+            TLButton {
+                id: cancelButton
+                objectName: "cancelImport"
+                anchors.verticalCenter: parent.verticalCenter
+                kind: TLButton.Ghost
+                compact: true
+                text: qsTrId("Stop")
+                onClicked: vm.cancelImport()
+            }
+        }
+    }
+
+    // The files, made a few at a time so that a long list never holds up the window.
+    // Qt 6.4 has no bound component behaviour for a loaded component's
+    // delegates: they reach the card by its ids.
+    // qmllint disable unqualified
+    Loader {
+        id: rowsLoader
+        width: parent.width
+        asynchronous: true
+        sourceComponent: Column {
+            width: rowsLoader.width
+            Repeater {
+                model: vm.rows
+                onItemAdded: card.madeRows++
+                onItemRemoved: card.madeRows--
+                MaterialRow {
+                    id: materialRow
+                    card: vm
+                    onMenuRequested: rowMenu.showFor(materialRow)
+                }
+            }
+        }
+    }
+    // qmllint enable unqualified
+
+    // The menu of one row (type, weight, transcription, map, links, show, remove), under the row.
+    TLMenuPopup {
+        id: rowMenu
+        objectName: "materialMenu"
+        property MaterialRow row: null
+        function showFor(target: MaterialRow) {
+            rowMenu.row = target;
+            const below = target.mapToItem(rowMenu.parent, 0, target.height);
+            rowMenu.x = Math.max(0, below.x + target.width - rowMenu.implicitWidth);
+            rowMenu.y = below.y;
+            rowMenu.open();
+        }
+        onClosed: rowMenu.row = null
+        ActionMenu {
+            items: rowMenu.row ? rowMenu.row.menuItems() : []
+            onClose: rowMenu.close()
+        }
+    }
+
+    MaterialEditorSheet {
+        id: editor
+        model: vm
+    }
+    PasteSheet {
+        id: pasteSheet
+        context: card.context
+        subjectID: card.subjectID
+    }
+}

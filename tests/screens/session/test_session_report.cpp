@@ -1,0 +1,211 @@
+// The session report's rules on a real store file and a fixed clock: minutes
+// and percentages, the headline, the verdict with its forecast and the kind of
+// mistake that cost most, the mistakes by type, what comes back when and its
+// labels, token counts, the usage line, and the finalization run twice.
+#include "session_fixture.h"
+
+#include "screens/session/session_report.h"
+
+#include "design/fonts.h"
+#include "model/ai_records.h"
+#include "model/question.h"
+
+using namespace SessionReport;
+
+class TestSessionReport : public QObject {
+    Q_OBJECT
+    std::unique_ptr<SessionFixture> f;
+
+    Answer* answer(double score, double max, const QStringList& mistakes, const QString& gradedBy = QStringLiteral("ai")) {
+        auto* a = f->store->insert(new Answer());
+        a->setScore(score);
+        a->setMaxScore(max);
+        a->setMistakeTypes(mistakes);
+        a->setGradedBy(gradedBy);
+        return a;
+    }
+    Flashcard* card(Concept* c, const QDateTime& due) {
+        auto* card = f->store->insert(new Flashcard(QStringLiteral("f"), QStringLiteral("b")));
+        card->setDue(due);
+        card->setConcept(c);
+        return card;
+    }
+    static Planner::Day day(int offset, const QList<Planner::Item>& items) {
+        return {SessionFixture::kNow.date().addDays(offset).startOfDay(), 60, items};
+    }
+    static Planner::Item item(const Concept* c, BlockType kind) {
+        Planner::Item i;
+        i.conceptIDs = {c->idText()};
+        i.kind = kind;
+        return i;
+    }
+
+private slots:
+    void init() { f = std::make_unique<SessionFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void minutesAndPercent() {
+        const QDateTime start = SessionFixture::kNow;
+        QCOMPARE(reportMinutes(start, start.addSecs(59)), 1);
+        QCOMPARE(reportMinutes(start, start.addSecs(119)), 1);
+        QCOMPARE(reportMinutes(start, start.addSecs(120)), 2);
+        QCOMPARE(percentRight(2, 3), 67);
+        QCOMPARE(percentRight(1, 8), 13);
+        QCOMPARE(percentRight(0, 4), 0);
+        QVERIFY(!percentRight(0, 0));
+        QCOMPARE(headline(1, 1, 80), QStringLiteral("1 minute, 1 concept, 80% right."));
+        QCOMPARE(headline(12, 0, std::nullopt), QStringLiteral("12 minutes, 0 concepts."));
+        QCOMPARE(minutesLabel(45), QStringLiteral("45 min"));
+        QCOMPARE(minutesLabel(90), QStringLiteral("1 h 30 min"));
+        QCOMPARE(minutesLabel(120), QStringLiteral("2 h"));
+        QCOMPARE(headerText(start.addSecs(-2700), start, QLocale(QLocale::English, QLocale::UnitedKingdom)),
+                 QStringLiteral("Session report \u00B7 ") + longDateLabel(start.date(), QLocale(QLocale::English, QLocale::UnitedKingdom))
+                     + QStringLiteral(", 18:15\u201319:00"));
+        QCOMPARE(formatTokenCount(999), QStringLiteral("999"));
+        QCOMPARE(formatTokenCount(1000), QStringLiteral("1k"));
+        QCOMPARE(formatTokenCount(12500), QStringLiteral("12k"));
+    }
+
+    // 0 of 2 marked calculation, 1 of 3 marked factual and calculation:
+    // calculation lost 4, factual 2; the card counts 2 and 1.
+    void mistakesOfTwoAnswers() {
+        const QList<Answer*> answers{answer(0, 2, {QStringLiteral("calculation")}),
+                                     answer(1, 3, {QStringLiteral("factual"), QStringLiteral("calculation")})};
+        const auto lost = lostPoints(answers);
+        QCOMPARE(lost.size(), 2);
+        QCOMPARE(lost[0], std::pair(QStringLiteral("calculation"), 4.0));
+        QCOMPARE(lost[1], std::pair(QStringLiteral("factual"), 2.0));
+        QCOMPARE(patternSentence(answers), QStringLiteral("Most lost points were calculation mistakes."));
+        const QList<MistakeCount> counts = mistakeCounts(answers);
+        QCOMPARE(counts.size(), 2);
+        QCOMPARE(counts[0].type, MistakeType::calculation);
+        QCOMPARE(counts[0].count, 2);
+        QCOMPARE(counts[1].type, MistakeType::factual);
+        QCOMPARE(counts[1].count, 1);
+        QCOMPARE(mistakesHint(counts), QStringLiteral("The next quizzes add more calculation questions."));
+    }
+
+    void patternWithoutAKnownKind() {
+        QCOMPARE(patternSentence({}), QStringLiteral("No questions this session, so nothing was graded."));
+        QCOMPARE(mistakesEmptyText({}), QStringLiteral("No questions this session."));
+        const QList<Answer*> plain{answer(1, 1, {})};
+        QCOMPARE(patternSentence(plain), QStringLiteral("No pattern in the lost points this time."));
+        QCOMPARE(mistakesEmptyText(plain), QStringLiteral("No mistakes. Nice."));
+        // A string that is no kind loses most: no pattern, and the card keeps the known kind.
+        const QList<Answer*> odd{answer(0, 5, {QStringLiteral("typo")}), answer(0, 1, {QStringLiteral("reading")})};
+        QCOMPARE(patternSentence(odd), QStringLiteral("No pattern in the lost points this time."));
+        QCOMPARE(mistakeCounts(odd).size(), 1);
+        // Ties: the first met in the verdict, the order of the kinds on the card.
+        const QList<Answer*> tie{answer(0, 1, {QStringLiteral("structure")}), answer(0, 1, {QStringLiteral("factual")})};
+        QCOMPARE(patternSentence(tie), QStringLiteral("Most lost points were structure mistakes."));
+        QCOMPARE(mistakeCounts(tie).first().type, MistakeType::factual);
+    }
+
+    // The forecast follows the session's own order of its subjects.
+    void forecastOfTheSessionsFirstSubject() {
+        Subject* ready = f->subject(QStringLiteral("Physics"), {2});
+        f->subject(QStringLiteral("Maths"), {2});
+        for (Concept* c : SessionFixture::concepts(*ready)) SessionFixture::setMastery(*c, 10);
+        auto* exam = f->store->insert(new Exam(QStringLiteral("Final exam"), SessionFixture::kNow.addDays(10)));
+        exam->setSubject(ready);
+        auto* session = f->store->insert(new StudySession());
+        const QList<Subject*> subjects = f->store->fetch<Subject>();
+        session->setSubjectNames({QStringLiteral("Maths"), QStringLiteral("Physics")});
+        QVERIFY(!forecastSentence(*session, subjects));
+        session->setSubjectNames({QStringLiteral("Physics"), QStringLiteral("Maths")});
+        QCOMPARE(forecastSentence(*session, subjects, QLocale(QLocale::English)),
+                 QStringLiteral("Your \u2068Final exam\u2069 forecast is now 10.0."));
+        QCOMPARE(verdict(*session, subjects, {}, QLocale(QLocale::Dutch)),
+                 QStringLiteral("Your \u2068Final exam\u2069 forecast is now 10,0. No questions this session, so nothing was graded."));
+    }
+
+    void whatComesBack() {
+        const QDateTime now = SessionFixture::kNow;
+        const QList<Concept*> cs = SessionFixture::concepts(*f->subject(QStringLiteral("Maths"), {5}));
+        SessionFixture::setMastery(*cs[0], 9);   // 0.9: mastered, no cards
+        cs[1]->setAttempts(100);
+        cs[1]->setCorrect(89);                   // 0.89: planned
+        SessionFixture::setMastery(*cs[2], 5);   // on the fourth plan day, a quiz and a recall
+        card(cs[2], now.addDays(4));
+        card(cs[2], now.addDays(3));
+        card(cs[2], now.addDays(9));
+        SessionFixture::setMastery(*cs[3], 5);   // nowhere, no cards
+        SessionFixture::setMastery(*cs[4], 5);   // nowhere, a card due today
+        card(cs[4], now.addSecs(-60));
+        const QList<Planner::Day> plan{day(1, {item(cs[1], BlockType::learn)}), day(2, {}), day(3, {}),
+                                       day(4, {item(cs[2], BlockType::quiz), item(cs[2], BlockType::recall),
+                                               item(cs[2], BlockType::quiz)})};
+
+        const ComesBack mastered = comesBackEntry(*cs[0], plan, now);
+        QVERIFY(mastered.mastered);
+        QCOMPARE(mastered.date, now.addDays(12));
+        QCOMPARE(comesBackEntry(*cs[1], plan, now).text, QStringLiteral("learn"));
+        const ComesBack planned = comesBackEntry(*cs[2], plan, now);
+        QCOMPARE(planned.text, QStringLiteral("quiz + recall + 2 cards"));
+        QCOMPARE(planned.date, plan[3].date);
+
+        const QList<ComesBack> all = comesBack(cs, plan, now);
+        QList<Concept*> order;
+        for (const ComesBack& e : all) order << e.concept_;
+        QCOMPARE(order, (QList<Concept*>{cs[4], cs[1], cs[2], cs[0], cs[3]}));
+        QCOMPARE(all.last().text, QStringLiteral("flashcards"));
+        QVERIFY(!all.last().date);
+    }
+
+    void whenLabels_data() {
+        QTest::addColumn<int>("days");  // -1000: no date
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("tone");
+        QTest::newRow("past") << -7 << "Tomorrow" << int(WhenTone::accent);
+        QTest::newRow("today") << 0 << "Tomorrow" << int(WhenTone::accent);
+        QTest::newRow("tomorrow") << 1 << "Tomorrow" << int(WhenTone::accent);
+        QTest::newRow("two days") << 2 << "Wed 4" << int(WhenTone::primary);
+        QTest::newRow("a week") << 7 << "Mon 9" << int(WhenTone::primary);
+        QTest::newRow("eight days") << 8 << "In 8 days" << int(WhenTone::muted);
+        QTest::newRow("no date") << -1000 << "In 99 days" << int(WhenTone::muted);
+    }
+    void whenLabels() {
+        QFETCH(int, days);
+        QFETCH(QString, text);
+        QFETCH(int, tone);
+        const QDateTime now = SessionFixture::kNow;  // Monday 2 March, 19:00
+        const std::optional<QDateTime> date = days == -1000 ? std::nullopt : std::optional(now.addDays(days).addSecs(-18 * 3600));
+        const WhenLabel label = whenLabel(date, now, QLocale(QLocale::English));
+        QCOMPARE(label.text, text);
+        QCOMPARE(int(label.tone), tone);
+    }
+
+    // The end is kept, the tokens count the usage rows within the session, the
+    // text is written; a second run writes the same.
+    void finalizeTwice() {
+        auto* session = f->store->insert(new StudySession());
+        session->setStartedAt(SessionFixture::kNow.addSecs(-1200));
+        const auto usage = [&](int secondsAgo, qint64 in, qint64 out, double cost = 0, bool subscription = false) {
+            auto* u = f->store->insert(new AIUsage(QStringLiteral("p"), QStringLiteral("m"), QStringLiteral("grade")));
+            u->setDate(SessionFixture::kNow.addSecs(-secondsAgo));
+            u->setInputTokens(in);
+            u->setOutputTokens(out);
+            u->setCostUSD(cost);
+            u->setSubscription(subscription);
+        };
+        usage(1300, 1000, 1000, 5);      // before the start
+        usage(600, 300, 200, 0.12);
+        usage(0, 40, 2, 1, true);        // at the end, through a subscription
+        finalizeReport(*session, *f->store);
+        QCOMPARE(session->endedAt(), SessionFixture::kNow);
+        QCOMPARE(session->tokensUsed(), 542);
+        const QString text = session->reportText();
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(usageLines(*session, *f->store, nullptr, QLocale(QLocale::English)),
+                 (QStringList{QStringLiteral("542 tokens, 0 cached"), QStringLiteral("$0.12 extra")}));
+        f->store->save();
+        Clock::setFixed(SessionFixture::kNow.addSecs(300));
+        finalizeReport(*session, *f->store);
+        QCOMPARE(session->endedAt(), SessionFixture::kNow);
+        QCOMPARE(session->tokensUsed(), 542);
+        QCOMPARE(session->reportText(), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSessionReport)
+#include "test_session_report.moc"

@@ -1,0 +1,366 @@
+// The materials card without a window: the rows' texts and badges, the
+// course order of folders and files, the menu's changes (kept in the store
+// file), the transcription editor's rules, adding files through the import
+// job, and the paste sheet against a loopback web server.
+#include "screens/subject/material_texts.h"
+#include "screens/subject/materials_card_model.h"
+#include "screens/subject/paste_sheet_model.h"
+#include "subject_store_test.h"
+
+#include "materials/material_folder.h"
+#include "model/localization.h"
+#include "model/material.h"
+#include "model/subject.h"
+
+#include <QDir>
+#include <QHostAddress>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace {
+// Answers each request with the response kept for its path.
+class PageServer : public QTcpServer {
+public:
+    QHash<QByteArray, QByteArray> responses;
+    PageServer() {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    const QByteArray request = socket->peek(8192);
+                    if (!request.contains("\r\n\r\n")) return;
+                    socket->readAll();
+                    socket->write(responses.value(request.split(' ').value(1)));
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    QString url(const char* path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(QLatin1String(path)); }
+};
+
+QByteArray response(const QByteArray& status, const QByteArray& headers, const QByteArray& body) {
+    return "HTTP/1.1 " + status + "\r\n" + headers + "Content-Length: " + QByteArray::number(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
+Material* addMaterial(ModelContext& store, Subject* s, const QString& name, const QString& folder = {},
+                      const QString& kind = QStringLiteral("slides")) {
+    auto* m = store.insert(new Material(name));
+    m->setFolderPath(folder);
+    m->setKindRaw(kind);
+    m->setSubject(s);
+    return m;
+}
+
+QStringList rowNames(const MaterialRows& rows) {
+    QStringList out;
+    for (int r = 0; r < rows.count(); ++r) {
+        const QModelIndex i = rows.index(r);
+        const QString header = rows.data(i, MaterialRows::FolderHeaderRole).toBool()
+                                   ? QStringLiteral("[%1 %2] ").arg(rows.data(i, MaterialRows::FolderCountRole).toInt())
+                                         .arg(static_cast<Material*>(rows.recordAt(r))->folderPath())
+                                   : QString();
+        out << header + static_cast<Material*>(rows.recordAt(r))->filename();
+    }
+    return out;
+}
+} // namespace
+
+class MaterialsCardTest : public SubjectStoreTest {
+    Q_OBJECT
+    Subject* subject = nullptr;
+
+    std::unique_ptr<MaterialsCardModel> card() {
+        auto m = started<MaterialsCardModel>();
+        m->setSubjectIDNumber(double(subject->persistentID()));
+        return m;
+    }
+
+private slots:
+    void init() {
+        openStore();
+        subject = store->insert(new Subject(QStringLiteral("Biology")));
+        store->save();
+    }
+    void cleanup() { closeStore(); }
+
+    void detailLine_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("characters");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<double>("weight");
+        QTest::addColumn<QString>("partner");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("slide deck") << "slides" << 23400 << 31 << 1.5 << "" << "en_US" << "Slides · 23k characters · 31 pages · weight 1.5";
+        QTest::newRow("999 characters") << "textbook" << 999 << 1 << 1.0 << "" << "en_US" << "Textbook · 999 characters";
+        QTest::newRow("1000 characters") << "textbook" << 1000 << 1 << 1.0 << "" << "en_US" << "Textbook · 1k characters";
+        QTest::newRow("1999 characters") << "textbook" << 1999 << 2 << 1.0 << "" << "en_US" << "Textbook · 1k characters · 2 pages";
+        QTest::newRow("silent recording") << "audio" << 0 << 0 << 0.6 << "" << "en_US" << "Audio · weight 0.6";
+        QTest::newRow("transcribed recording") << "audio" << 12 << 0 << 1.0 << "" << "en_US" << "Audio · 12 characters";
+        QTest::newRow("empty notes") << "ownNotes" << 0 << 0 << 0.7 << "" << "en_US" << "Own notes · 0 characters · weight 0.7";
+        QTest::newRow("linked") << "practiceExam" << 5000 << 4 << 1.5 << "key.pdf" << "en_US" << "Practice exam · linked to key.pdf · weight 1.5";
+        QTest::newRow("decimal comma") << "summary" << 10 << 0 << 1.5 << "" << "de_DE" << "Summary · 10 characters · weight 1,5";
+        QTest::newRow("unknown kind") << "poster" << 10 << 0 << 1.0 << "" << "en_US" << "Other · 10 characters";
+    }
+    void detailLine() {
+        QFETCH(QString, kind);
+        QFETCH(int, characters);
+        QFETCH(int, pages);
+        QFETCH(double, weight);
+        QFETCH(QString, partner);
+        QFETCH(QString, locale);
+        QFETCH(QString, line);
+        QCOMPARE(MaterialTexts::detailLine(kind, characters, pages, weight, partner, QLocale(locale)), line);
+    }
+
+    void statusBadge_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tone");
+        QTest::newRow("imported") << "imported" << false << "Extracting" << "neutralStrong";
+        QTest::newRow("extracted") << "extracted" << false << "Not mapped yet" << "neutralStrong";
+        QTest::newRow("mapped") << "mapped" << false << "Mapped" << "success";
+        QTest::newRow("failed") << "failed" << false << "Failed" << "plain";
+        QTest::newRow("unknown") << "waiting" << false << "Extracting" << "neutralStrong";
+        QTest::newRow("busy mapped") << "mapped" << true << "Reading…" << "neutralStrong";
+    }
+    void statusBadge() {
+        QFETCH(QString, status);
+        QFETCH(bool, busy);
+        QFETCH(QString, text);
+        QFETCH(QString, tone);
+        QCOMPARE(MaterialTexts::statusBadge(status, busy), (MaterialTexts::Badge{text, tone}));
+    }
+
+    // Top-level files first without a header, then folders in file-manager
+    // order; a file added later takes its place and its folder's count grows.
+    void courseOrder() {
+        for (const char* name : {"Week 10.pdf", "week 2.pdf", "Week 1.pdf"}) addMaterial(*store, subject, QString::fromUtf8(name), QStringLiteral("Lectures"));
+        addMaterial(*store, subject, QStringLiteral("2021.pdf"), QStringLiteral("exams"));
+        addMaterial(*store, subject, QStringLiteral("guide.pdf"));
+        store->save();
+        auto m = card();
+        QCOMPARE(rowNames(*m->rows()), (QStringList{"guide.pdf", "[1 exams] 2021.pdf", "[3 Lectures] Week 1.pdf",
+                                                    "week 2.pdf", "Week 10.pdf"}));
+        QCOMPARE(m->countText(), QStringLiteral("5 files"));
+        QVERIFY(m->rows()->data(m->rows()->index(0), MaterialRows::FirstSectionRole).toBool());
+
+        addMaterial(*store, subject, QStringLiteral("Week 3.pdf"), QStringLiteral("Lectures"));
+        QTRY_COMPARE(rowNames(*m->rows()), (QStringList{"guide.pdf", "[1 exams] 2021.pdf", "[4 Lectures] Week 1.pdf",
+                                                    "week 2.pdf", "Week 3.pdf", "Week 10.pdf"}));
+        QCOMPARE(MaterialsCardModel::countText(1), QStringLiteral("1 file"));
+        QCOMPARE(MaterialsCardModel::countText(0), QStringLiteral("0 files"));
+    }
+
+    // The size comes from the file for stored texts and from memory once edited.
+    void sizesFromTheStore() {
+        Material* m = addMaterial(*store, subject, QStringLiteral("notes.txt"));
+        m->setExtractedText(QString(1500, QLatin1Char('a')));
+        store->save();
+        const qint64 id = m->persistentID();
+        closeStore();
+        store = ModelContext::open(storePath());
+        store->setAutosaveEnabled(false);
+        state = std::make_unique<AppState>();
+        context = std::make_unique<ScreenContext>(store.get(), state.get(), nullptr);
+        subject = store->fetch<Subject>().first();
+        auto model = card();
+        const QModelIndex row = model->rows()->index(0);
+        QCOMPARE(model->rows()->data(row, MaterialRows::DetailLineRole).toString(), QStringLiteral("Slides · 1k characters"));
+        QCOMPARE(store->heldTextCount(), 0);   // read without loading the text
+        model->openEditor(id);
+        QVERIFY(model->saveEditor(QStringLiteral("short")));
+        QTRY_COMPARE(model->rows()->data(row, MaterialRows::DetailLineRole).toString(), QStringLiteral("Slides · 5 characters"));
+    }
+
+    void editorRules_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("corrected");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("storedCorrection");
+        QTest::addColumn<QString>("statusAfter");
+        QTest::newRow("mapped, edited") << "mapped" << "" << "fixed" << "fixed" << "extracted";
+        QTest::newRow("mapped, unchanged") << "mapped" << "" << "read" << "" << "extracted";
+        QTest::newRow("restored original") << "extracted" << "fixed" << "read" << "" << "extracted";
+        QTest::newRow("emptied") << "extracted" << "fixed" << "" << "" << "extracted";
+        QTest::newRow("failed, typed") << "failed" << "" << "typed " << "typed " << "extracted";
+        QTest::newRow("imported keeps status") << "imported" << "" << "x" << "x" << "imported";
+    }
+    void editorRules() {
+        QFETCH(QString, status);
+        QFETCH(QString, corrected);
+        QFETCH(QString, typed);
+        QFETCH(QString, storedCorrection);
+        QFETCH(QString, statusAfter);
+        Material* m = addMaterial(*store, subject, QStringLiteral("a.pdf"));
+        m->setExtractedText(QStringLiteral("read"));
+        m->setCorrectedText(corrected);
+        m->setStatus(status);
+        store->save();
+        auto model = card();
+        model->openEditor(m->persistentID());
+        QCOMPARE(model->editorText(), corrected.isEmpty() ? QStringLiteral("read") : corrected);
+        QCOMPARE(model->originalText(), QStringLiteral("read"));
+        QVERIFY(model->saveEditor(typed));
+        QCOMPARE(model->editingIDNumber(), 0.0);
+        auto file = reopened();
+        const Material* saved = file->fetch<Material>().first();
+        QCOMPARE(saved->correctedText(), storedCorrection);
+        QCOMPARE(saved->extractedText(), QStringLiteral("read"));
+        QCOMPARE(saved->status(), statusAfter);
+    }
+
+    void defaultWeight_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("weight");
+        QTest::newRow("course guide") << "courseGuide" << 0.0;
+        QTest::newRow("answer key") << "answerKey" << 1.5;
+        QTest::newRow("textbook") << "textbook" << 0.8;
+        QTest::newRow("own notes") << "ownNotes" << 0.7;
+        QTest::newRow("web page") << "webPage" << 0.6;
+        QTest::newRow("slides") << "slides" << 1.0;
+    }
+    void defaultWeight() {
+        QFETCH(QString, kind);
+        QFETCH(double, weight);
+        QCOMPARE(PasteSheetModel::defaultWeight(kind), weight);
+    }
+
+    // Type and weight are saved; links stay two-sided; "Remove" takes the
+    // program's copy with it and the partner lets go.
+    void rowMenu() {
+        const QString folder = materialFolder(context->arguments());
+        Material* exam = addMaterial(*store, subject, QStringLiteral("exam.pdf"), {}, QStringLiteral("practiceExam"));
+        Material* key = addMaterial(*store, subject, QStringLiteral("key.pdf"), {}, QStringLiteral("answerKey"));
+        Material* other = addMaterial(*store, subject, QStringLiteral("other key.pdf"), {}, QStringLiteral("answerKey"));
+        Material* slides = addMaterial(*store, subject, QStringLiteral("slides.pdf"));
+        const QString copy = QDir(folder).filePath(storedFileName(key->id(), key->filename()));
+        { QFile f(copy); QVERIFY(f.open(QIODevice::WriteOnly)); f.write("pdf"); }
+        key->setStoredPath(copy);
+        store->save();
+        auto m = card();
+
+        m->setKind(slides->persistentID(), QStringLiteral("lectureNotes"));
+        m->setWeight(slides->persistentID(), 2.0);
+        QCOMPARE(m->linkTargets(exam->persistentID()).size(), 2);
+        m->link(exam->persistentID(), key->persistentID());
+        m->link(exam->persistentID(), other->persistentID());
+        QCOMPARE(key->linkedMaterialID(), QString());   // the old partner let go
+        QCOMPARE(other->linkedMaterialID(), exam->idText());
+        m->link(key->persistentID(), other->persistentID());
+        QCOMPARE(exam->linkedMaterialID(), QString());
+        auto file = reopened();
+        const auto byName = [&](const QString& name) { return file->first<Material>([&](const Material& x) { return x.filename() == name; }); };
+        QCOMPARE(byName("slides.pdf")->kindRaw(), QStringLiteral("lectureNotes"));
+        QVERIFY(!byName("slides.pdf")->kindDetectedAutomatically());
+        QCOMPARE(byName("slides.pdf")->weight(), 2.0);
+        QCOMPARE(byName("key.pdf")->linkedMaterialID(), other->idText());
+
+        m->remove(key->persistentID());
+        QVERIFY(!QFile::exists(copy));
+        QCOMPARE(other->linkedMaterialID(), QString());
+        QCOMPARE(reopened()->count<Material>(), 3);
+    }
+
+    // A folder dropped on the card: every file read with its progress line,
+    // then "Added 3 files"; the rows follow the folders.
+    void addFolder() {
+        QTemporaryDir drop;
+        QDir(drop.path()).mkpath(QStringLiteral("Course/Week 2"));
+        QDir(drop.path()).mkpath(QStringLiteral("Course/Week 10"));
+        for (const char* path : {"Course/Week 2/a.txt", "Course/Week 10/b.txt", "Course/Week 10/c.md"}) {
+            QFile f(drop.filePath(QString::fromUtf8(path)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("Notes of ") + path);
+        }
+        auto m = card();
+        QStringList lines;
+        connect(m.get(), &MaterialsCardModel::activityChanged, this, [&] { if (!m->activity().isEmpty()) lines << m->activity(); });
+        QVERIFY(m->addFiles({QUrl::fromLocalFile(drop.filePath(QStringLiteral("Course")))}));
+        QVERIFY(!m->addFiles({}));   // one import at a time
+        QCOMPARE(m->activity(), localizedText("Reading files on this computer…"));
+        QTRY_VERIFY(!m->importing());
+        QCOMPARE(state->toast(), QStringLiteral("Added 3 files"));
+        QVERIFY2(lines.contains(QStringLiteral("Reading 1 of 3: \u2068a.txt\u2069")), qPrintable(lines.join('\n')));
+        QVERIFY(lines.contains(QStringLiteral("Reading 3 of 3: \u2068c.md\u2069")));
+        QCOMPARE(rowNames(*m->rows()), (QStringList{"[1 Course/Week 2] a.txt", "[2 Course/Week 10] b.txt", "c.md"}));
+        QCOMPARE(reopened()->count<Material>(), 3);
+    }
+
+    // Pasted text, a page read from a loopback server (also through a
+    // redirect), and the links that give an error line and create nothing.
+    void pasteSheet() {
+        PageServer server;
+        server.responses["/page"] = response("200 OK", "Content-Type: text/html; charset=utf-8\r\n",
+                                             "<html><body><h1>Cells</h1><p>The cell membrane.</p></body></html>");
+        server.responses["/moved"] = response("301 Moved", "Location: /page\r\n", "");
+        server.responses["/missing"] = response("404 Not Found", "Content-Type: text/html\r\n", "<p>Not here</p>");
+        server.responses["/blank"] = response("200 OK", "Content-Type: text/html\r\n", "<html><body> <script>x()</script></body></html>");
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString closedLink = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+        closed.close();
+
+        auto sheet = started<PasteSheetModel>();
+        sheet->setSubjectIDNumber(double(subject->persistentID()));
+        QSignalSpy added(sheet.get(), &PasteSheetModel::added);
+        QVERIFY(!sheet->canAdd());
+        sheet->setText(QStringLiteral(" "));
+        QVERIFY(sheet->canAdd());
+        sheet->setText(QStringLiteral("Mitosis has four phases."));
+        sheet->add();
+        QCOMPARE(added.size(), 1);
+        auto* pasted = store->byID<Material>(added.last().at(0).toLongLong());
+        QCOMPARE(pasted->filename(), QStringLiteral("Pasted text"));
+        QCOMPARE(pasted->kindRaw(), QStringLiteral("ownNotes"));
+        QCOMPARE(pasted->weight(), 0.7);
+        QCOMPARE(pasted->status(), QStringLiteral("extracted"));
+        QCOMPARE(pasted->storedPath(), QString());
+
+        const auto refused = [&](const QString& link) {
+            sheet->reset();
+            sheet->setLink(link);
+            sheet->add();
+            if (!QTest::qWaitFor([&] { return !sheet->reading(); }, 35000)) return QStringLiteral("(still reading)");
+            return sheet->error();
+        };
+        QVERIFY(refused(server.url("/missing")).contains(QStringLiteral("404")));
+        QVERIFY(!refused(server.url("/blank")).isEmpty());
+        QVERIFY(!refused(closedLink).isEmpty());
+        QVERIFY(!refused(QStringLiteral("not a link")).isEmpty());
+        QVERIFY(!refused(QStringLiteral("http://user:secret@127.0.0.1/")).isEmpty());
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(store->count<Material>(), 1);
+
+        for (const char* path : {"/page", "/moved"}) {
+            QVERIFY(refused(server.url(path)).isEmpty());
+            QCOMPARE(added.size(), path[1] == 'p' ? 2 : 3);
+            const auto* page = store->byID<Material>(added.last().at(0).toLongLong());
+            QCOMPARE(page->filename(), server.url(path));
+            QCOMPARE(page->kindRaw(), QStringLiteral("webPage"));
+            QCOMPARE(page->weight(), 0.6);
+            QVERIFY2(page->extractedText().contains(QStringLiteral("The cell membrane.")), qPrintable(page->extractedText()));
+        }
+        // Text and a link: the text is kept, the page not read, the kind a web page.
+        sheet->reset();
+        sheet->setTitle(QStringLiteral("Cells"));
+        sheet->setLink(closedLink);
+        sheet->setText(QStringLiteral("Typed"));
+        sheet->add();
+        QCOMPARE(added.size(), 4);
+        const auto* both = store->byID<Material>(added.last().at(0).toLongLong());
+        QCOMPARE(both->filename(), QStringLiteral("Cells"));
+        QCOMPARE(both->kindRaw(), QStringLiteral("webPage"));
+        QCOMPARE(both->extractedText(), QStringLiteral("Typed"));
+        QCOMPARE(reopened()->count<Material>(), 4);
+    }
+};
+
+QTEST_MAIN(MaterialsCardTest)
+#include "test_materials_card.moc"
