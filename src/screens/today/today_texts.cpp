@@ -15,14 +15,6 @@ namespace {
 const QString kDot = QStringLiteral(" \u00B7 ");
 }
 
-QString minutesLabel(qint64 minutes) {
-    if (minutes < 60) return localizedText(QString::number(minutes) + QStringLiteral(" min"));
-    const qint64 hours = minutes / 60, rest = minutes % 60;
-    if (rest != 0)
-        return localizedText(QString::number(hours) + QStringLiteral(" h ") + QString::number(rest) + QStringLiteral(" min"));
-    return localizedText(QString::number(hours) + QStringLiteral(" h"));
-}
-
 std::optional<QString> spelledOut(qint64 n, const QString& locale) {
     UErrorCode status = U_ZERO_ERROR;
     const QByteArray name = locale.toUtf8();

@@ -6,6 +6,7 @@
 #include "ai/ai_types.h"
 #include "model/enums.h"
 #include "planning/planner.h"
+#include "screens/session/session_report.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -16,8 +17,9 @@ class Exam;
 
 namespace TodayTexts {
 
-// "45 min", "1 h 30 min", "2 h", looked up whole.
-QString minutesLabel(qint64 minutes);
+// "45 min", "1 h 30 min", "2 h": the session report's own.
+using SessionReport::minutesLabel;
+
 // `n` in words in `locale` ("twelve"), or nothing when ICU has no words for it.
 std::optional<QString> spelledOut(qint64 n, const QString& locale);
 // The language the interface speaks: the override, else the first preferred
