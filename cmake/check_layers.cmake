@@ -24,10 +24,12 @@ set(layer_materials 2)
 set(layer_selftest 3)
 set(layer_design 4)
 set(layer_shell 5)
-set(layer_screens 6)
-set(layer_app 7)
-set(layer_main 8)
+set(layer_screens 7)
+set(layer_app 8)
+set(layer_main 9)
 set(target_layer_tolvi_block_preparer 3)
+# The block views are the screens' own parts: a session shows them.
+set(target_layer_tolvi_screens_blocks 6)
 # Libraries that a library must not reach, directly or through others.
 set(forbidden_tolvi_materials tolvi_ai tolvi_study_ai)
 
