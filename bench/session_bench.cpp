@@ -29,7 +29,6 @@
 #include "shell/screen_slots.h"
 
 #include <QApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -160,18 +159,9 @@ int main(int argc, char** argv) {
             // The window puts the runner on screen once the session is active.
             QObject::connect(state.get(), &AppState::activeSessionChanged, &app, [&] {
                 started << (gui.now() - startedAt) / 1e6;
-                QQmlComponent component(&engine, ScreenSlots::url(ScreenSlots::session));
-                QObject* made = component.createWithInitialProperties(
-                    {{QStringLiteral("context"), QVariant::fromValue(context.get())}});
-                runner = qobject_cast<QQuickItem*>(made);
-                if (!runner) {
-                    std::fprintf(stderr, "the session runner did not load: %s\n", qPrintable(component.errorString()));
-                    QCoreApplication::exit(1);
-                    return;
-                }
-                runner->setParentItem(window.contentItem());
-                runner->setSize(window.size());
-                window.update();
+                runner = bench::showScreen(engine, ScreenSlots::url(ScreenSlots::session), context.get(), window,
+                                           "the session runner");
+                if (!runner) QCoreApplication::exit(1);
             }, Qt::SingleShotConnection);
             if (!setup->startSession()) {
                 std::fprintf(stderr, "the session did not start\n");

@@ -19,6 +19,7 @@
 // (goal: at most 50 ms).
 #include "gui_stretch.h"
 #include "large_library.h"
+#include "quick_items.h"
 
 #include "design/fonts.h"
 #include "model/material.h"
@@ -29,7 +30,6 @@
 #include "shell/screen_slots.h"
 
 #include <QApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -163,18 +163,9 @@ int main(int argc, char** argv) {
             gui.restart();
             startedAt = gui.now();
             measuring = true;
-            QQmlComponent component(&engine, ScreenSlots::url(ScreenSlots::subject));
-            QObject* made = component.createWithInitialProperties(
-                {{QStringLiteral("context"), QVariant::fromValue(context.get())}});
-            page = qobject_cast<QQuickItem*>(made);
-            if (!page) {
-                std::fprintf(stderr, "the subject page did not load: %s\n", qPrintable(component.errorString()));
-                QCoreApplication::exit(1);
-                return;
-            }
-            page->setParentItem(window.contentItem());
-            page->setSize(window.size());
-            window.update();
+            page = bench::showScreen(engine, ScreenSlots::url(ScreenSlots::subject), context.get(), window,
+                                     "the subject page");
+            if (!page) QCoreApplication::exit(1);
         });
     };
     QTimer::singleShot(300, &app, [&] { next(); });

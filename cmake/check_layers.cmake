@@ -24,12 +24,14 @@ set(layer_materials 2)
 set(layer_selftest 3)
 set(layer_design 4)
 set(layer_shell 5)
-set(layer_screens 6)
-set(layer_app 8)
-set(layer_main 9)
+set(layer_screens 7)
+set(layer_app 9)
+set(layer_main 10)
 set(target_layer_tolvi_block_preparer 3)
+# The block views are the screens' own parts: a session shows them.
+set(target_layer_tolvi_screens_blocks 6)
 # The home page starts the session screens' sessions and shows their badge.
-set(target_layer_tolvi_screens_today 7)
+set(target_layer_tolvi_screens_today 8)
 # Libraries that a library must not reach, directly or through others.
 set(forbidden_tolvi_materials tolvi_ai tolvi_study_ai)
 
