@@ -1,9 +1,12 @@
 #include "planned_session.h"
 
+#include "today_log.h"
+
 #include "model/localization.h"
 #include "model/model_context.h"
 #include "model/study_profile.h"
 #include "model/study_session.h"
+#include "shell/screen_context.h"
 
 namespace PlannedSession {
 
@@ -37,6 +40,16 @@ StudySession* build(ModelContext& store, const QList<Planner::Item>& items) {
             block->setSession(session);
         }
     }
+    return session;
+}
+
+StudySession* start(ScreenContext& context, const QList<Planner::Item>& items) {
+    if (!context.store() || items.isEmpty()) return nullptr;
+    StudySession* session = build(*context.store(), items);
+    qCInfo(lcScreensToday) << "planned session started:" << items.size() << "items," << session->blocks().size()
+                           << "blocks";
+    context.saveNow();
+    context.state()->setActiveSession(session);
     return session;
 }
 

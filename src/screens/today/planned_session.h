@@ -7,6 +7,7 @@
 #include <QList>
 
 class ModelContext;
+class ScreenContext;
 class StudySession;
 
 namespace PlannedSession {
@@ -14,5 +15,10 @@ namespace PlannedSession {
 // Builds and inserts the session of `items` and its blocks (orders counting
 // on across items); nothing, and null, for no items. Nothing is saved.
 StudySession* build(ModelContext& store, const QList<Planner::Item>& items);
+
+// Builds the session of `items`, saves it (a failed save is shown and logged,
+// the records stay pending for the next save) and puts it on screen; null for
+// no items.
+StudySession* start(ScreenContext& context, const QList<Planner::Item>& items);
 
 } // namespace PlannedSession

@@ -238,14 +238,7 @@ void TodayPageModel::deriveAI() {
 }
 
 bool TodayPageModel::startItems(const QList<Planner::Item>& items) {
-    if (!store() || items.isEmpty()) return false;
-    StudySession* session = PlannedSession::build(*store(), items);
-    qCInfo(lcScreensToday) << "planned session started:" << items.size() << "items," << session->blocks().size()
-                           << "blocks";
-    // A failed save is shown and logged; the records stay pending for the next save.
-    context()->saveNow();
-    state()->setActiveSession(session);
-    return true;
+    return context() && PlannedSession::start(*context(), items);
 }
 
 bool TodayPageModel::startTonightsPlan() { return startItems(m_items); }

@@ -1,0 +1,208 @@
+#include "plan_texts.h"
+
+#include "today_texts.h"
+
+#include "model/localization.h"
+#include "model/model_context.h"
+#include "model/study_map.h"
+#include "model/subject.h"
+#include "model/user_text.h"
+
+#include <QLocale>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+
+namespace PlanTexts {
+
+namespace {
+const QString kDot = QStringLiteral(" \u00B7 ");
+
+QDate localDay(const QDateTime& t) { return t.toLocalTime().date(); }
+
+// Whether the entries hold one single value.
+bool oneValue(const QList<qint64>& values) {
+    return !values.isEmpty() && std::all_of(values.cbegin(), values.cend(), [&](qint64 v) { return v == values.first(); });
+}
+} // namespace
+
+QList<Exam*> allExams(const QList<Subject*>& subjects) {
+    QList<Exam*> out;
+    for (Subject* s : subjects) out += s->exams();
+    return out;
+}
+
+QList<Exam*> upcomingExams(const QList<Subject*>& subjects, const QDateTime& now) {
+    QList<Exam*> out;
+    for (Exam* e : allExams(subjects))
+        if (!e->realGrade() && Clock::daysBetween(now, e->date()) >= 0) out << e;
+    std::stable_sort(out.begin(), out.end(), [](const Exam* a, const Exam* b) { return a->date() < b->date(); });
+    return out;
+}
+
+Exam* examThisWeek(const QList<Exam*>& upcoming, const QDateTime& now) {
+    for (Exam* e : upcoming)
+        if (Clock::daysBetween(now, e->date()) < 7) return e;
+    return nullptr;
+}
+
+QString shortSubjectName(const QString& name) {
+    if (name.size() < 23) return name;
+    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return words.isEmpty() ? name : words.first();
+}
+
+QString weekSubtitle(const QList<Planner::Day>& week, const Exam* examThisWeek) {
+    qint64 total = 0;
+    QSet<QString> names;
+    for (const Planner::Day& day : week)
+        for (const Planner::Item& item : day.items) {
+            total += item.minutes;
+            names.insert(item.subjectName);
+        }
+    QString text = (names.size() == 1 ? localizedText("%1 planned for %2 subject")
+                                      : localizedText("%1 planned across %2 subjects"))
+                       .arg(TodayTexts::minutesLabel(total))
+                       .arg(names.size());
+    if (examThisWeek)
+        text += QLatin1Char(' ') + localizedText("until the %1 on %2")
+                                       .arg(isolated(examThisWeek->title()),
+                                            QLocale().dayName(localDay(examThisWeek->date()).dayOfWeek()));
+    return text + QLatin1Char('.');
+}
+
+QString minutesLine(const QList<qint64>& weekdayMinutes) {
+    const QList<qint64> weekdays = weekdayMinutes.mid(0, 5);
+    const QList<qint64> weekend = weekdayMinutes.mid(5, 2);
+    const QString first = oneValue(weekdays) ? localizedText("%1 min on weekdays").arg(weekdays.first())
+                                             : localizedText("your minutes per weekday");
+    const QString second = oneValue(weekend) ? localizedText("%1 min on weekends").arg(weekend.first())
+                                             : localizedText("your weekend minutes");
+    return localizedText("Built from %1 and %2. Change this in Settings › Study profiles.").arg(first, second);
+}
+
+int clampedVisibleDays(int stored) { return std::clamp(stored, 1, 7); }
+
+double columnWidth(double available, int visibleDays, double interfaceScale) {
+    const int n = clampedVisibleDays(visibleDays);
+    const double least = std::round(132 * interfaceScale / 1.15);
+    return std::max(least, (available - 10.0 * (n - 1)) / n);
+}
+
+QList<Exam*> examsOn(const QDateTime& dayStart, const QList<Exam*>& upcoming) {
+    QList<Exam*> out;
+    const QDate day = localDay(dayStart);
+    for (Exam* e : upcoming)
+        if (localDay(e->date()) == day) out << e;
+    return out;
+}
+
+Tag dayTag(const QDateTime& dayStart, const QList<Exam*>& upcoming, const QDateTime& now) {
+    const QDate day = localDay(dayStart);
+    if (!examsOn(dayStart, upcoming).isEmpty()) return Tag::examDay;
+    if (day == localDay(now)) return Tag::today;
+    const QDate next = day.addDays(1);
+    for (const Exam* e : upcoming)
+        if (localDay(e->date()) == next) return Tag::dayBefore;
+    return Tag::none;
+}
+
+QString tagText(Tag tag) {
+    switch (tag) {
+    case Tag::examDay: return localizedText("Exam day");
+    case Tag::today: return localizedText("Today");
+    case Tag::dayBefore: return localizedText("Day before");
+    case Tag::none: break;
+    }
+    return {};
+}
+
+QString examTitleLine(const Exam& exam) {
+    const QTime time = exam.date().toLocalTime().time();
+    return exam.title() + QLatin1Char(' ') + QString::asprintf("%02d:%02d", time.hour(), time.minute());
+}
+
+QString examDetailLine(const Exam& exam) {
+    const QString name = exam.subject() ? exam.subject()->name() : QString();
+    const auto percent = TodayTexts::wholePercent(exam.weight());
+    return percent ? name + kDot + QString::number(*percent) + QLatin1Char('%') : name;
+}
+
+QString capacityText(const Planner::Day& day) {
+    return localizedText(QString::number(day.plannedMinutes()) + QStringLiteral(" / ") + QString::number(day.capacity)
+                         + QStringLiteral(" min"));
+}
+
+DueTable dueCardsByDay(const ModelContext& store, const QList<Planner::Day>& days) {
+    // The end of each day, as milliseconds, in day order.
+    std::vector<qint64> ends;
+    for (const Planner::Day& d : days) ends.push_back(localDay(d.date).addDays(1).startOfDay().toMSecsSinceEpoch());
+    // Cards first due within day i, by subject name.
+    QHash<QString, std::vector<qint64>> firstDue;
+    const auto add = [&](const QString& name, double dueMs) {
+        const auto at = std::isnan(dueMs) ? ends.begin() : std::upper_bound(ends.begin(), ends.end(), qint64(dueMs));
+        if (at == ends.end()) return;
+        auto& counts = firstDue[name];
+        if (counts.empty()) counts.assign(ends.size(), 0);
+        counts[std::size_t(at - ends.begin())] += 1;
+    };
+
+    if (!store.hasUnsaved(Flashcard::entityType()) && !store.hasUnsaved(Concept::entityType())
+        && !store.hasUnsaved(Topic::entityType())) {
+        QHash<qint64, QString> names;
+        for (const Subject* s : store.fetch<Subject>()) names.insert(s->persistentID(), s->name());
+        store.readNumbers(QStringLiteral("SELECT t.subject, f.due FROM Flashcard f LEFT JOIN Concept c ON c._pk = f.concept "
+                                         "LEFT JOIN Topic t ON t._pk = c.topic"),
+                          {}, [&](const double* row) {
+                              add(std::isnan(row[0]) ? QString() : names.value(qint64(row[0])), row[1]);
+                          });
+    } else {
+        QHash<qint64, QString> nameOf;
+        const auto subjectOf = [&](qint64 conceptID) -> const QString& {
+            auto it = nameOf.find(conceptID);
+            if (it != nameOf.end()) return *it;
+            QString name;
+            if (const Concept* c = conceptID ? store.byID<Concept>(conceptID) : nullptr)
+                if (const Topic* t = c->topic(); t && t->subject()) name = t->subject()->name();
+            return *nameOf.insert(conceptID, name);
+        };
+        store.scan(Flashcard::entityType(), {QStringLiteral("concept"), QStringLiteral("due")}, Where(),
+                   [&](const QVariant* row) {
+                       add(subjectOf(row[0].isNull() ? 0 : row[0].toLongLong()),
+                           row[1].isNull() ? std::nan("") : double(row[1].toLongLong()));
+                   });
+    }
+
+    DueTable table;
+    std::vector<qint64> total(ends.size(), 0);
+    for (auto it = firstDue.cbegin(); it != firstDue.cend(); ++it) {
+        qint64 running = 0;
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            running += it.value()[i];
+            total[i] += it.value()[i];
+            // A card without a subject counts in the total alone, once.
+            if (running > 0 && !it.key().isEmpty()) table[days[qsizetype(i)].date][it.key()] = running;
+        }
+    }
+    qint64 running = 0;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        running += total[i];
+        table[days[qsizetype(i)].date][QString()] += running;
+    }
+    return table;
+}
+
+qint64 dueFor(const DueTable& table, const Planner::Day& day, const QString& subjectName,
+              const QSet<QString>& subjectNames) {
+    const QString key = subjectNames.contains(subjectName) ? subjectName : QString();
+    return table.value(day.date).value(key);
+}
+
+std::optional<QList<qint64>> withMinutes(QList<qint64> minutes, int index, qint64 value) {
+    while (minutes.size() < 7) minutes << 0;
+    if (index < 0 || index >= 7) return std::nullopt;
+    minutes[index] = std::clamp<qint64>(value, 0, 600);
+    return minutes;
+}
+
+} // namespace PlanTexts
