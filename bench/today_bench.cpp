@@ -1,11 +1,14 @@
-// Today page benchmark on the large library (run under a display, e.g.
-// `xvfb-run -a ./build/bench/today-bench`). Prints three figures:
+// Today, Plan and Progress page benchmark on the large library (run under a
+// display, e.g. `xvfb-run -a ./build/bench/today-bench`). Prints:
 // - the page's figures: one derivation of everything the page shows (cards
 //   due, today's plan, tests, week, streak, mastery, captures, AI spend) on
 //   the store file opened afresh, 5 runs (goal: under 50 ms);
+// - the Plan page's fourteen days (plan, exams, tags, cards due by day) and
+//   the Progress page's figures (84 days, mastery, forecasts, mistakes, AI
+//   usage of 60 days), each derived once more, 5 runs (goal: under 50 ms);
 // - the longest stretch the GUI thread spends away from the event loop
-//   while a window starts on Today, from making the page to its first
-//   painted frame, 5 runs (goal: at most 50 ms);
+//   while a window shows Today, Plan or Progress, from making the page to
+//   its first painted frame, 5 runs each (goal: at most 50 ms);
 // - cold start: a new process that opens the store, makes the window with
 //   Today and paints it, from the process's start to that frame (goal: under
 //   1 s). The bench starts itself again with "--cold <store>" for it.
@@ -14,6 +17,8 @@
 
 #include "design/fonts.h"
 #include "model/model_context.h"
+#include "screens/today/plan_page_model.h"
+#include "screens/today/progress_page_model.h"
 #include "screens/today/today_page_model.h"
 #include "shell/app_state.h"
 #include "shell/screen_context.h"
@@ -48,13 +53,14 @@ double msSinceProcessStart() {
     return now.tv_sec * 1000.0 + now.tv_nsec / 1e6 - startTicks * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
-// The page, made in `window` over `context`; null (and said) when it did not load.
-QQuickItem* makePage(QQmlEngine& engine, QQuickWindow& window, ScreenContext* context) {
-    QQmlComponent component(&engine, ScreenSlots::url(ScreenSlots::today));
+// The page of `slot`, made in `window` over `context`; null (and said) when it did not load.
+QQuickItem* makePage(QQmlEngine& engine, QQuickWindow& window, ScreenContext* context,
+                     const QString& slot = ScreenSlots::today) {
+    QQmlComponent component(&engine, ScreenSlots::url(slot));
     auto* page = qobject_cast<QQuickItem*>(
         component.createWithInitialProperties({{QStringLiteral("context"), QVariant::fromValue(context)}}));
     if (!page) {
-        std::fprintf(stderr, "the Today page did not load: %s\n", qPrintable(component.errorString()));
+        std::fprintf(stderr, "the page %s did not load: %s\n", qPrintable(slot), qPrintable(component.errorString()));
         return nullptr;
     }
     page->setParentItem(window.contentItem());
@@ -96,21 +102,30 @@ int main(int argc, char** argv) {
     const bench::Library library = bench::writeLibrary(dir.path(), 1.0);
 
     // The figures alone.
-    QList<double> figures;
-    for (int run = 0; run < 6; ++run) {
-        auto store = ModelContext::open(library.path);
-        AppState state;
-        ScreenContext context(store.get(), &state, nullptr, {QStringLiteral("today-bench")});
-        TodayPageModel model;
-        model.startWith(&context);  // the first derivation loads what the store reads on demand
-        QElapsedTimer clock;
-        clock.start();
-        model.refresh();
-        if (run > 0) figures << clock.nsecsElapsed() / 1e6;
-    }
-    bench::printSpread("the page's figures", figures, "goal < 50 ms");
+    const auto derive = [&](const char* what, auto made) {
+        QList<double> figures;
+        for (int run = 0; run < 6; ++run) {
+            auto store = ModelContext::open(library.path);
+            AppState state;
+            ScreenContext context(store.get(), &state, nullptr, {QStringLiteral("today-bench")});
+            auto model = made();
+            model->startWith(&context);  // the first derivation loads what the store reads on demand
+            QElapsedTimer clock;
+            clock.start();
+            model->refresh();
+            if (run > 0) figures << clock.nsecsElapsed() / 1e6;
+        }
+        bench::printSpread(what, figures, "goal < 50 ms");
+    };
+    derive("the page's figures", [] { return std::make_unique<TodayPageModel>(); });
+    derive("the Plan page's 14 days", [] { return std::make_unique<PlanPageModel>(); });
+    derive("the Progress page's figures", [] { return std::make_unique<ProgressPageModel>(); });
 
-    // The window starting on Today.
+    // The window showing each page in turn.
+    const QStringList pages{ScreenSlots::today, ScreenSlots::plan, ScreenSlots::progress};
+    const char* const stretchNames[] = {"longest GUI-thread stretch", "longest GUI-thread stretch, Plan",
+                                        "longest GUI-thread stretch, Progress"};
+    int pageIndex = 0;
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQuickWindow window;
@@ -139,9 +154,16 @@ int main(int argc, char** argv) {
         context.reset();
         state.reset();
         store.reset();
-        if (run == 6) {
+        if (run == 6 && pageIndex + 1 < pages.size()) {
             stretches.takeFirst();  // the first also loads the page's QML types
-            bench::printSpread("longest GUI-thread stretch", stretches, "goal <= 50 ms");
+            bench::printSpread(stretchNames[pageIndex], stretches, "goal <= 50 ms");
+            stretches.clear();
+            run = 0;
+            ++pageIndex;
+        }
+        if (run == 6) {
+            stretches.takeFirst();
+            bench::printSpread(stretchNames[pageIndex], stretches, "goal <= 50 ms");
             QProcess cold;
             cold.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--cold"), library.path});
             cold.waitForFinished(60000);
@@ -158,7 +180,7 @@ int main(int argc, char** argv) {
         QTimer::singleShot(100, &app, [&] {
             gui.restart();
             measuring = true;
-            page = makePage(engine, window, context.get());
+            page = makePage(engine, window, context.get(), pages[pageIndex]);
             if (!page) QCoreApplication::exit(1);
             window.update();
         });

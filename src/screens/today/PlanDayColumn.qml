@@ -80,6 +80,9 @@ Rectangle {
         width: column.width - 20
         spacing: 6
 
+        // Qt 6.4 has no bound component behaviour: the rows reach the
+        // column by its ids.
+        // qmllint disable unqualified
         Repeater {
             model: column.day.exams
             Rectangle {
@@ -104,6 +107,8 @@ Rectangle {
                         size: 14
                         weight: Font.DemiBold
                         color: Theme.page
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 3
                         elide: Text.ElideRight
                     }
                     TLText {
@@ -180,6 +185,8 @@ Rectangle {
                 }
             }
         }
+
+        // qmllint enable unqualified
 
         TLText {
             objectName: "dayEmpty"

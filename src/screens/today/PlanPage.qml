@@ -11,7 +11,7 @@ import Tolvi.Shell
 TLPage {
     id: plan
     readonly property PlanPageModel model: vm
-    readonly property real columnWidth: vm.columnWidth(areaWidth - 2 * sidePadding)
+    readonly property real columnWidth: vm.columnWidth(areaWidth - 2 * sidePadding, vm.visibleDays, vm.interfaceScale)
 
     objectName: "planPage"
     topPadding: 8
@@ -65,10 +65,25 @@ TLPage {
 
         Item {
             id: header
-            readonly property bool oneLine: titleBlock.implicitWidth + 24 + legend.implicitWidth <= width
+            readonly property bool oneLine: titleBlock.implicitWidth + 24 + legendLine.implicitWidth <= width
             width: parent.width
-            height: oneLine ? Math.max(titleBlock.height, legend.height)
-                            : titleBlock.height + (legend.implicitWidth > 0 ? 12 + legend.height : 0)
+            height: oneLine ? Math.max(titleBlock.height, legendLine.height)
+                            : titleBlock.height + (vm.legend.length > 0 ? 12 + legend.height : 0)
+
+            component LegendEntry: Row {
+                required property var modelData
+                spacing: 8
+                SubjectSquare {
+                    anchors.verticalCenter: parent.verticalCenter
+                    hex: parent.modelData.color
+                    size: 10
+                }
+                TLText {
+                    text: parent.modelData.name
+                    size: 14
+                    color: Theme.inkSecondary
+                }
+            }
 
             PageTitle {
                 id: titleBlock
@@ -77,30 +92,29 @@ TLPage {
                 title: vm.title
                 subtitle: vm.subtitle
             }
-            Flow {
-                id: legend
+            // On the title's line, at its foot, when it fits there.
+            Row {
+                id: legendLine
                 objectName: "legend"
-                readonly property real naturalWidth: childrenRect.width
-                x: header.oneLine ? header.width - width : 0
-                y: header.oneLine ? titleBlock.height - height : titleBlock.height + 12
-                width: header.oneLine ? Math.min(implicitWidth, header.width) : header.width
+                visible: header.oneLine
+                x: header.width - width
+                y: titleBlock.height - height
                 spacing: 16
                 Repeater {
                     model: vm.legend
-                    Row {
-                        required property var modelData
-                        spacing: 8
-                        SubjectSquare {
-                            anchors.verticalCenter: parent.verticalCenter
-                            hex: parent.modelData.color
-                            size: 10
-                        }
-                        TLText {
-                            text: parent.modelData.name
-                            size: 14
-                            color: Theme.inkSecondary
-                        }
-                    }
+                    LegendEntry {}
+                }
+            }
+            // Else under the title, as many a line as fit.
+            Flow {
+                id: legend
+                visible: !header.oneLine
+                y: titleBlock.height + 12
+                width: header.width
+                spacing: 16
+                Repeater {
+                    model: header.oneLine ? [] : vm.legend
+                    LegendEntry {}
                 }
             }
         }
@@ -139,6 +153,9 @@ TLPage {
             Row {
                 id: dayRow
                 spacing: 10
+                // Qt 6.4 has no bound component behaviour: the columns reach
+                // the page by its ids.
+                // qmllint disable unqualified
                 Repeater {
                     id: columns
                     model: vm.days
@@ -146,8 +163,8 @@ TLPage {
                         id: slot
                         required property var modelData
                         required property int index
-                        readonly property real left: index * (plan.columnWidth + dayRow.spacing)
-                        readonly property bool inView: left < area.contentX + area.width && left + width > area.contentX
+                        readonly property real startX: index * (plan.columnWidth + dayRow.spacing)
+                        readonly property bool inView: startX < area.contentX + area.width && startX + width > area.contentX
                         property bool made: false
                         width: plan.columnWidth
                         height: item ? Math.max(area.height, item.implicitHeight) : area.height
@@ -162,6 +179,7 @@ TLPage {
                         }
                     }
                 }
+                // qmllint enable unqualified
             }
         }
 

@@ -54,7 +54,7 @@ TLPage {
                     TLText {
                         id: subjectName
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, Theme.scale.len(220))
+                        width: Theme.scale.len(220)
                         text: subjectRow.modelData.name
                         size: 14
                         elide: Text.ElideRight
@@ -157,7 +157,7 @@ TLPage {
                     TLText {
                         id: mistakeLabel
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Theme.scale.len(150)
+                        width: Theme.scale.len(220)
                         text: mistakeRow.modelData.label
                         size: 14
                         elide: Text.ElideRight

@@ -26,6 +26,7 @@ Column {
                 color: Theme.inkSecondary
             }
         }
+        // qmllint disable unqualified
         Repeater {
             // Six cells a row, the task name first.
             model: table.rows.length * 6
@@ -39,6 +40,7 @@ Column {
                 color: column === 5 ? Theme.inkSecondary : Theme.ink
             }
         }
+        // qmllint enable unqualified
     }
     TLEmpty {
         visible: table.rows.length === 0

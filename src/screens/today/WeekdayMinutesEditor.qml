@@ -21,12 +21,17 @@ Column {
     }
     Row {
         spacing: 8
+        // Seven fields that stay while the minutes change, so the focus
+        // moves on from an edited field with Tab. (Qt 6.4 has no bound
+        // component behaviour: the fields reach the editor by its id.)
+        // qmllint disable unqualified
         Repeater {
-            model: editor.model.weekdays
+            model: 7
             Column {
                 id: field
-                required property var modelData
                 required property int index
+                readonly property var modelData: editor.model.weekdays[index]
+                readonly property string shown: Number(modelData.minutes).toLocaleString(Qt.locale(), "f", 0)
                 spacing: 4
                 TLText {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -43,7 +48,7 @@ Column {
                     rightPadding: 4
                     maximumLength: 6
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    text: Number(field.modelData.minutes).toLocaleString(Qt.locale(), "f", 0)
+                    text: field.shown
                     Accessible.name: field.modelData.name
                     function commit() {
                         let value = NaN;
@@ -52,12 +57,13 @@ Column {
                         } catch (e) {
                             value = NaN;
                         }
-                        if (isNaN(value) || !editor.model.setMinutes(field.index, Math.round(value)))
-                            text = Number(field.modelData.minutes).toLocaleString(Qt.locale(), "f", 0);
+                        if (isNaN(value) || !editor.model.setMinutes(field.index, Math.round(value)) || text !== field.shown)
+                            text = Qt.binding(() => field.shown);
                     }
                     onEditingFinished: commit()
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -79,8 +79,8 @@ void PlanPageModel::setVisibleDays(int days) {
     emit visibleDaysChanged();
 }
 
-double PlanPageModel::columnWidth(double available) const {
-    return PlanTexts::columnWidth(available, visibleDays(), m_scale);
+double PlanPageModel::columnWidth(double available, int visibleDays, double interfaceScale) {
+    return PlanTexts::columnWidth(available, visibleDays, interfaceScale);
 }
 
 void PlanPageModel::refresh() {

@@ -52,8 +52,9 @@ public:
     // How many times the plan was derived (benchmarks and tests).
     int derivations() const { return m_derivations; }
 
-    // The width of one day column in `available` points.
-    Q_INVOKABLE double columnWidth(double available) const;
+    // The width of one day column in `available` points, `visibleDays` of
+    // them sharing it at the interface scale.
+    Q_INVOKABLE static double columnWidth(double available, int visibleDays, double interfaceScale);
     // Starts a session of the item at `item` of the day at `day`, only in
     // today's column; false when nothing started.
     Q_INVOKABLE bool startBlock(int day, int item);

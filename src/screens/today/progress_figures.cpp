@@ -109,12 +109,10 @@ QList<GradedTest> gradedTests(const QList<Exam*>& exams) {
 
 QList<QStringList> answerMistakes(const ModelContext& store) {
     QList<QStringList> out;
-    store.scan(Answer::entityType(), {QStringLiteral("mistakeTypes")}, Where(), [&](const QVariant* row) {
-        // Most answers name no mistake: skip their text without parsing it.
-        const QString text = row[0].toString();
-        if (text.isEmpty() || text == QLatin1String("[]")) return;
-        out << FieldTraits<QStringList>::fromColumn(row[0]);
-    });
+    // Most answers name no mistake: SQLite leaves them out.
+    store.scan(Answer::entityType(), {QStringLiteral("mistakeTypes")},
+               Where::ne(QStringLiteral("mistakeTypes"), QStringLiteral("[]")),
+               [&](const QVariant* row) { out << FieldTraits<QStringList>::fromColumn(row[0]); });
     return out;
 }
 
@@ -147,35 +145,75 @@ QList<UsageCall> recentUsage(const ModelContext& store, const QDateTime& now) {
     return out;
 }
 
-QList<UsageRow> usageRows(const QList<UsageCall>& calls) {
-    struct Group {
-        qint64 calls = 0, counted = 0, tokens = 0, milliseconds = 0;
-        double cost = 0;
-        Tally<qint64> models;
-    };
-    Tally<Group> groups;
+QList<TaskUsage> taskUsage(const QList<UsageCall>& calls) {
+    QList<TaskUsage> out;
+    QHash<QString, qsizetype> index;
     for (const UsageCall& c : calls) {
-        Group& g = groups[c.task];
-        ++g.calls;
-        if (!c.subscription && std::isfinite(c.costUSD)) g.cost += c.costUSD;
+        auto at = index.constFind(c.task);
+        if (at == index.cend()) {
+            at = index.insert(c.task, out.size());
+            TaskUsage fresh;
+            fresh.task = c.task;
+            out.append(fresh);
+        }
+        TaskUsage& t = out[*at];
+        ++t.calls;
+        if (!c.subscription && std::isfinite(c.costUSD)) t.cost += c.costUSD;
         if (!c.success || c.cacheHit) continue;
-        ++g.counted;
-        g.tokens += c.inputTokens + c.outputTokens;
-        g.milliseconds += c.milliseconds;
-        g.models[c.model] += 1;
+        ++t.counted;
+        t.tokens += c.inputTokens + c.outputTokens;
+        t.milliseconds += c.milliseconds;
+        auto model = std::find_if(t.models.begin(), t.models.end(), [&](const auto& m) { return m.first == c.model; });
+        if (model == t.models.end()) t.models.append({c.model, 1});
+        else ++model->second;
     }
+    return out;
+}
+
+QList<TaskUsage> recentTaskUsage(const ModelContext& store, const QDateTime& now) {
+    if (store.hasUnsaved(AIUsage::entityType())) return taskUsage(recentUsage(store, now));
+    // Grouped in SQLite; each group's texts come from its first row.
+    const QVariantList since{now.addSecs(-kUsageSeconds).toMSecsSinceEpoch()};
+    const auto firstRow = [&](double pk) { return store.byID<AIUsage>(qint64(pk)); };
+    QList<TaskUsage> out;
+    QHash<QString, qsizetype> index;
+    store.readNumbers(QStringLiteral("SELECT MIN(_pk), COUNT(*), TOTAL(CASE WHEN subscription = 0 THEN costUSD END), "
+                                     "TOTAL(success <> 0 AND cacheHit = 0), "
+                                     "TOTAL(CASE WHEN success <> 0 AND cacheHit = 0 THEN inputTokens + outputTokens END), "
+                                     "TOTAL(CASE WHEN success <> 0 AND cacheHit = 0 THEN milliseconds END) "
+                                     "FROM AIUsage WHERE date > ? GROUP BY task ORDER BY MIN(_pk)"),
+                      since, [&](const double* v) {
+                          const AIUsage* row = firstRow(v[0]);
+                          if (!row) return;
+                          index.insert(row->task(), out.size());
+                          out.append(TaskUsage{row->task(), qint64(v[1]), v[2], qint64(v[3]), qint64(v[4]), qint64(v[5]), {}});
+                      });
+    store.readNumbers(QStringLiteral("SELECT MIN(_pk), COUNT(*) FROM AIUsage WHERE date > ? AND success <> 0 "
+                                     "AND cacheHit = 0 GROUP BY task, model ORDER BY MIN(_pk)"),
+                      since, [&](const double* v) {
+                          const AIUsage* row = firstRow(v[0]);
+                          if (!row || !index.contains(row->task())) return;
+                          out[index.value(row->task())].models.append({row->model(), qint64(v[1])});
+                      });
+    return out;
+}
+
+QList<UsageRow> usageRows(const QList<TaskUsage>& tasks) {
+    QList<TaskUsage> sorted = tasks;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TaskUsage& a, const TaskUsage& b) { return a.calls > b.calls; });
     QList<UsageRow> out;
-    for (const QString& task : byCountDescending(groups, [](const Group& g) { return g.calls; })) {
-        const Group& g = groups.values[task];
-        const auto known = aiTaskFromRawValue(task);
+    for (const TaskUsage& t : sorted) {
+        const auto known = aiTaskFromRawValue(t.task);
         UsageRow row;
-        row.task = known ? localizedText(Enums::label(*known)) : task;
-        row.calls = QString::number(g.calls);
-        row.avgTokens = g.counted ? QString::number(g.tokens / g.counted) : kDash;
-        row.avgTime = g.counted ? QString::asprintf("%.1fs", double(g.milliseconds) / double(g.counted) / 1000.0) : kDash;
-        row.cost = QString::asprintf("$%.3f", g.cost);
-        const QList<QString> models = byCountDescending(g.models, [](qint64 n) { return n; });
-        row.mostlyOn = models.isEmpty() ? QStringLiteral("cache") : models.first();
+        row.task = known ? localizedText(Enums::label(*known)) : t.task;
+        row.calls = QString::number(t.calls);
+        row.avgTokens = t.counted ? QString::number(t.tokens / t.counted) : kDash;
+        row.avgTime = t.counted ? QString::asprintf("%.1fs", double(t.milliseconds) / double(t.counted) / 1000.0) : kDash;
+        row.cost = QString::asprintf("$%.3f", t.cost);
+        // The model of the most counted calls; the first met on a tie.
+        const auto most = std::max_element(t.models.cbegin(), t.models.cend(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        row.mostlyOn = most == t.models.cend() ? QStringLiteral("cache") : most->first;
         out << row;
     }
     return out;

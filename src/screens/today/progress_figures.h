@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 class Exam;
 class ModelContext;
@@ -77,6 +78,24 @@ struct UsageCall {
 // The calls logged less than 60 days before `now`.
 QList<UsageCall> recentUsage(const ModelContext& store, const QDateTime& now);
 
+// The calls of one task added up: all of them, the cost of those not on a
+// subscription, and of those a model really answered (successful, not from
+// the cache) the tokens, the time and the models, in the order first met.
+struct TaskUsage {
+    QString task;
+    qint64 calls = 0;
+    double cost = 0;
+    qint64 counted = 0;
+    qint64 tokens = 0;
+    qint64 milliseconds = 0;
+    QList<std::pair<QString, qint64>> models;
+};
+// The calls by task, in the order first met.
+QList<TaskUsage> taskUsage(const QList<UsageCall>& calls);
+// The same for the calls logged less than 60 days before `now`, added up in
+// SQLite while no usage row has unsaved changes.
+QList<TaskUsage> recentTaskUsage(const ModelContext& store, const QDateTime& now);
+
 // One row of the usage table, by task: texts as shown.
 struct UsageRow {
     QString task;
@@ -86,7 +105,7 @@ struct UsageRow {
     QString cost;
     QString mostlyOn;
 };
-// The calls summed up by task, most called first (ties in the order first met).
-QList<UsageRow> usageRows(const QList<UsageCall>& calls);
+// The tasks' rows, most called first (ties in the order given).
+QList<UsageRow> usageRows(const QList<TaskUsage>& tasks);
 
 } // namespace ProgressFigures

@@ -67,7 +67,7 @@ void ProgressPageModel::refresh() {
                                   {QStringLiteral("count"), r.count}};
 
     m_usage.clear();
-    for (const ProgressFigures::UsageRow& r : ProgressFigures::usageRows(ProgressFigures::recentUsage(db, now)))
+    for (const ProgressFigures::UsageRow& r : ProgressFigures::usageRows(ProgressFigures::recentTaskUsage(db, now)))
         m_usage << QVariantMap{{QStringLiteral("task"), r.task},         {QStringLiteral("calls"), r.calls},
                                {QStringLiteral("avgTokens"), r.avgTokens}, {QStringLiteral("avgTime"), r.avgTime},
                                {QStringLiteral("cost"), r.cost},         {QStringLiteral("mostlyOn"), r.mostlyOn}};

@@ -416,17 +416,17 @@ private slots:
     }
 
     void usage() {
-        QVERIFY(usageRows({}).isEmpty());
+        QVERIFY(usageRows(taskUsage({})).isEmpty());
         const auto call = [](const char* task, const char* model, qint64 tokens, qint64 ms, double cost, bool subscription = false,
                              bool success = true, bool cache = false) {
             return UsageCall{QString::fromLatin1(task), QString::fromLatin1(model), tokens, 0, ms, cost, subscription, success, cache};
         };
-        const QList<UsageRow> rows = usageRows({
+        const QList<UsageRow> rows = usageRows(taskUsage({
             call("explain", "sonnet", 100, 1000, 0.01), call("explain", "haiku", 101, 2000, 0.02),
             call("explain", "haiku", 102, 2500, 0.5, true), call("explain", "opus", 5000, 9000, 1.0, false, false),
             call("explain", "opus", 5000, 9000, 1.0, false, true, true),
             call("gradeBatch", "x", 10, 10, 0.5, false, false), call("gradeBatch", "x", 10, 10, 0.25, false, true, true),
-            call("madeUp", "m", 100, 100, 0.1), call("madeUp", "m", 101, 100, 0.1), call("madeUp", "m", 100, 100, 0.1)});
+            call("madeUp", "m", 100, 100, 0.1), call("madeUp", "m", 101, 100, 0.1), call("madeUp", "m", 100, 100, 0.1)}));
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0].task, localizedText(Enums::label(AITask::explain)));
         QCOMPARE(rows[0].calls, QStringLiteral("5"));
@@ -441,18 +441,41 @@ private slots:
         QCOMPARE(rows[2].cost, QStringLiteral("$0.750"));
         QCOMPARE(rows[2].mostlyOn, QStringLiteral("cache"));
 
-        // The 60 days from the store: exactly 60 days old is left out.
-        const auto logged = [&](const QDateTime& when, const char* task) {
-            auto* u = f->store->insert(new AIUsage(QStringLiteral("p"), QStringLiteral("m"), QString::fromLatin1(task)));
+        // The 60 days from the store: exactly 60 days old is left out; the
+        // sums made in SQLite are those made over the rows.
+        const auto logged = [&](const QDateTime& when, const char* task, const char* model, bool success = true) {
+            auto* u = f->store->insert(new AIUsage(QStringLiteral("p"), QString::fromLatin1(model), QString::fromLatin1(task)));
             u->setDate(when);
+            u->setInputTokens(120);
+            u->setMilliseconds(1500);
+            u->setCostUSD(0.25);
+            u->setSuccess(success);
         };
-        logged(kNow.addSecs(-kUsageSeconds), "old");
-        logged(kNow.addSecs(-kUsageSeconds + 1), "recent");
+        logged(kNow.addSecs(-kUsageSeconds), "old", "m");
+        logged(kNow.addSecs(-kUsageSeconds + 1), "explain", "a");
+        logged(kNow.addDays(-3), "recent", "b");
+        logged(kNow.addDays(-2), "explain", "b");
+        logged(kNow.addDays(-1), "explain", "b", false);
+        logged(kNow.addDays(-1), "explain", "a");
+        const QList<UsageRow> fromRecords = usageRows(recentTaskUsage(*f->store, kNow));
         QVERIFY(f->store->trySave());
-        logged(kNow.addDays(-1), "unsaved");
+        const QList<UsageRow> fromFile = usageRows(recentTaskUsage(*f->store, kNow));
+        QCOMPARE(fromFile.size(), 2);
+        for (const QList<UsageRow>& rows : {fromRecords, fromFile}) {
+            QCOMPARE(rows.size(), 2);
+            QCOMPARE(rows[0].calls, QStringLiteral("4"));
+            QCOMPARE(rows[0].avgTokens, QStringLiteral("120"));
+            QCOMPARE(rows[0].avgTime, QStringLiteral("1.5s"));
+            QCOMPARE(rows[0].cost, QStringLiteral("$1.000"));
+            QCOMPARE(rows[0].mostlyOn, QStringLiteral("a"));
+            QCOMPARE(rows[1].task, QStringLiteral("recent"));
+        }
+        logged(kNow.addDays(-1), "unsaved", "m");
         QStringList tasks;
         for (const UsageCall& c : recentUsage(*f->store, kNow)) tasks << c.task;
-        QCOMPARE(tasks, (QStringList{"recent", "unsaved"}));
+        QCOMPARE(tasks.size(), 6);
+        QVERIFY(!tasks.contains(QStringLiteral("old")));
+        QVERIFY(tasks.contains(QStringLiteral("unsaved")));
     }
 };
 

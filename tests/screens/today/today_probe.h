@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class TodayProbe : public QObject {
@@ -20,6 +21,11 @@ public:
     // captures (the newest about the oldest subject); no subject at all when
     // `subjects` is false.
     Q_INVOKABLE ScreenContext* fileContext(bool subjects, int minutes);
+    // Twelve weeks of study sessions, answers with mistakes and AI calls
+    // before the fixed clock, saved.
+    Q_INVOKABLE void addHistory(ScreenContext* context) const;
+    // The weekday minutes in the store file, read afresh.
+    Q_INVOKABLE QVariantList storedMinutes(ScreenContext* context) const;
     // Whether the capture is ticked off in the store file, read afresh.
     Q_INVOKABLE bool storedProcessed(ScreenContext* context, double captureID) const;
     // The clock runs again.
