@@ -8,12 +8,14 @@ import Tolvi.Shell
 // upcoming tests, the AI connection, the figures and the open captures; the
 // first-run checklist while there is no subject. Below 820 points of width the
 // page is compact: the plan and the tests only, each row of the plan its own
-// start. The rules and every text live in TodayPageModel.
+// start. The rules and every text live in TodayPageModel, which reads them off
+// the GUI thread: until the first figures come the page shows its date and,
+// should they take a moment, a spinner where the cards go.
 TLPage {
     id: today
     readonly property TodayPageModel model: vm
     readonly property bool compact: vm.isCompact(areaWidth)
-    readonly property bool cards: !vm.firstRun
+    readonly property bool cards: vm.ready && !vm.firstRun
 
     objectName: "todayPage"
     title: compact ? "" : vm.greeting
@@ -50,8 +52,27 @@ TLPage {
             greeting: vm.greeting
         }
 
+        Item {
+            id: waiting
+            objectName: "todayWaiting"
+            property bool late: false
+            visible: !vm.ready && late
+            width: parent.width
+            height: 120
+            Timer {
+                interval: 400
+                running: !vm.ready
+                onTriggered: waiting.late = true
+            }
+            TLSpinner {
+                anchors.centerIn: parent
+                size: 20
+                Accessible.name: qsTrId("Loading today's figures")
+            }
+        }
+
         FirstRun {
-            visible: vm.firstRun
+            visible: vm.ready && vm.firstRun
             width: parent.width
             model: vm
         }

@@ -28,6 +28,7 @@ TestCase {
         window.width = width;
         window.height = height;
         tryVerify(() => window.view !== null);
+        tryVerify(() => window.view.model.ready, 5000, "the figures are read");
         window.requestActivate();
         tryVerify(() => window.active, 2000, "the window takes the keys");
         waitForRendering(window.contentItem);
