@@ -11,7 +11,8 @@
 // - cold start: a new process that opens the store, makes the window with
 //   Today and paints it, from the process's start to its first frame and to
 //   the frame with the figures (goal: under 1 s). The bench starts itself
-//   again with "--cold <store>" for it.
+//   again with "--cold <store>" for it; "--write <folder>" leaves the large
+//   library there for timing a cold start by hand.
 #include "gui_stretch.h"
 #include "large_library.h"
 
@@ -76,8 +77,9 @@ TodayPageModel* modelOf(QQuickItem* page) {
 int coldStart(const QString& path, int argc, char** argv) {
     const double atMain = msSinceProcessStart();
     QApplication app(argc, argv);
-    registerBundledFonts();
     const double atApp = msSinceProcessStart();
+    registerBundledFonts();
+    const double atFonts = msSinceProcessStart();
     auto store = ModelContext::open(path);
     const double atStore = msSinceProcessStart();
     AppState state;
@@ -86,6 +88,7 @@ int coldStart(const QString& path, int argc, char** argv) {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQuickWindow window;
     window.resize(1280, 820);
+    const double atEngine = msSinceProcessStart();
     QQuickItem* page = makePage(engine, window, &context);
     if (!page) return 1;
     const double atPage = msSinceProcessStart();
@@ -94,11 +97,12 @@ int coldStart(const QString& path, int argc, char** argv) {
     QObject::connect(&window, &QQuickWindow::frameSwapped, &app, [&] {
         if (firstFrame < 0) firstFrame = msSinceProcessStart();
         const TodayPageModel* model = modelOf(page);
-        if (!model || !model->ready()) return;
-        std::printf("%.1f %.1f   (process to main %.0f, application and fonts %.0f, store open %.0f, page made %.0f, "
-                    "figures read %.0f on the reader)\n",
-                    firstFrame, msSinceProcessStart(), atMain, atApp - atMain, atStore - atApp, atPage - atStore,
-                    model->lastDerivationMs());
+        if (!model || !model->ready() || !page) return;
+        page = nullptr;  // printed once: frames may still come before the loop ends
+        std::printf("%.1f %.1f   (process to main %.0f, application %.0f, fonts %.0f, store open %.0f, engine %.0f, "
+                    "page made %.0f, shown and painted %.0f; figures read %.0f on the reader)\n",
+                    firstFrame, msSinceProcessStart(), atMain, atApp - atMain, atFonts - atApp, atStore - atFonts,
+                    atEngine - atStore, atPage - atEngine, firstFrame - atPage, model->lastDerivationMs());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });
@@ -108,6 +112,11 @@ int coldStart(const QString& path, int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && QByteArray(argv[1]) == "--cold") return coldStart(QString::fromLocal8Bit(argv[2]), argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--write") {
+        QCoreApplication app(argc, argv);
+        std::printf("%s\n", qPrintable(bench::writeLibrary(QString::fromLocal8Bit(argv[2]), 1.0).path));
+        return 0;
+    }
 
     QTemporaryDir home;
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) qputenv(name, home.path().toUtf8());

@@ -56,12 +56,12 @@ TLPage {
             id: waiting
             objectName: "todayWaiting"
             property bool late: false
-            visible: !vm.ready && late
+            visible: late && !cardsLoader.visible
             width: parent.width
             height: 120
             Timer {
                 interval: 400
-                running: !vm.ready
+                running: !cardsLoader.visible
                 onTriggered: waiting.late = true
             }
             TLSpinner {
@@ -71,84 +71,103 @@ TLPage {
             }
         }
 
-        FirstRun {
-            visible: vm.ready && vm.firstRun
+        // The cards come with the first figures, made over the next frames so
+        // that the page's first frame never waits for them. Qt 6.4 has no
+        // bound component behaviour for a loaded component: its items reach
+        // the page and its model by their ids.
+        // qmllint disable unqualified
+        Loader {
+            id: cardsLoader
+            objectName: "todayCards"
             width: parent.width
-            model: vm
-        }
+            asynchronous: true
+            active: vm.ready
+            visible: status === Loader.Ready
+            sourceComponent: Column {
+                width: cardsLoader.width
+                spacing: today.spacing
 
-        TLCard {
-            objectName: "compactPlanCard"
-            visible: today.cards && today.compact
-            width: parent.width
-            topInset: 14; leadingInset: 16; bottomInset: 12; trailingInset: 16
-            CompactPlanCard {
-                width: parent.width
-                model: vm
-            }
-        }
-
-        TLCard {
-            visible: today.cards && today.compact
-            width: parent.width
-            topInset: 12; leadingInset: 16; bottomInset: 12; trailingInset: 16
-            CompactTestsCard {
-                width: parent.width
-                model: vm
-            }
-        }
-
-        Row {
-            id: wideRow
-            visible: today.cards && !today.compact
-            width: parent.width
-            spacing: 20
-            TLCard {
-                objectName: "widePlanCard"
-                width: vm.planCardWidth(today.areaWidth)
-                topInset: 20; leadingInset: 22; bottomInset: 18; trailingInset: 22
-                PlanCard {
+                FirstRun {
+                    visible: vm.ready && vm.firstRun
                     width: parent.width
                     model: vm
                 }
-            }
-            Column {
-                width: wideRow.width - wideRow.spacing - vm.planCardWidth(today.areaWidth)
-                spacing: 20
+
                 TLCard {
+                    objectName: "compactPlanCard"
+                    visible: today.cards && today.compact
                     width: parent.width
-                    topInset: 20; leadingInset: 22; bottomInset: 20; trailingInset: 22
-                    TestsCard {
+                    topInset: 14; leadingInset: 16; bottomInset: 12; trailingInset: 16
+                    CompactPlanCard {
                         width: parent.width
                         model: vm
                     }
                 }
+
                 TLCard {
+                    visible: today.cards && today.compact
+                    width: parent.width
+                    topInset: 12; leadingInset: 16; bottomInset: 12; trailingInset: 16
+                    CompactTestsCard {
+                        width: parent.width
+                        model: vm
+                    }
+                }
+
+                Row {
+                    id: wideRow
+                    visible: today.cards && !today.compact
+                    width: parent.width
+                    spacing: 20
+                    TLCard {
+                        objectName: "widePlanCard"
+                        width: vm.planCardWidth(today.areaWidth)
+                        topInset: 20; leadingInset: 22; bottomInset: 18; trailingInset: 22
+                        PlanCard {
+                            width: parent.width
+                            model: vm
+                        }
+                    }
+                    Column {
+                        width: wideRow.width - wideRow.spacing - vm.planCardWidth(today.areaWidth)
+                        spacing: 20
+                        TLCard {
+                            width: parent.width
+                            topInset: 20; leadingInset: 22; bottomInset: 20; trailingInset: 22
+                            TestsCard {
+                                width: parent.width
+                                model: vm
+                            }
+                        }
+                        TLCard {
+                            width: parent.width
+                            topInset: 20; leadingInset: 22; bottomInset: 20; trailingInset: 22
+                            AICard {
+                                width: parent.width
+                                model: vm
+                            }
+                        }
+                    }
+                }
+
+                FiguresRow {
+                    visible: today.cards && !today.compact
+                    width: parent.width
+                    model: vm
+                }
+
+                TLCard {
+                    objectName: "capturesCard"
+                    visible: today.cards && vm.openCaptures > 0
                     width: parent.width
                     topInset: 20; leadingInset: 22; bottomInset: 20; trailingInset: 22
-                    AICard {
+                    CapturesCard {
                         width: parent.width
                         model: vm
                     }
                 }
             }
         }
-
-        FiguresRow {
-            visible: today.cards && !today.compact
-            width: parent.width
-            model: vm
-        }
-
-        TLCard {
-            objectName: "capturesCard"
-            visible: today.cards && vm.openCaptures > 0
-            width: parent.width
-            topInset: 20; leadingInset: 22; bottomInset: 20; trailingInset: 22
-            CapturesCard {
-                width: parent.width
-                model: vm
-            }
-        }
+        // qmllint enable unqualified
     }
 }
