@@ -1,10 +1,10 @@
 // Today page benchmark on the large library (run under a display, e.g.
 // `xvfb-run -a ./build/bench/today-bench`). Prints:
-// - the page's figures on the GUI thread: showing everything the page shows
-//   (cards due, today's plan, tests, week, streak, mastery, captures, AI
-//   spend) once it is read, on the store file opened afresh, 5 runs (goal:
-//   under 50 ms); and, for comparison, the reading thread's derivation of
-//   them (a reader opened beside the store, records made afresh);
+// - the page's figures: everything the page shows (cards due, today's plan,
+//   tests, week, streak, mastery, captures, AI spend) derived on the reading
+//   thread (a reader opened beside the store file, records made afresh), and
+//   applied on the GUI thread with the page's bindings, 5 runs each (goal:
+//   under 50 ms on the GUI thread);
 // - the longest stretch the GUI thread spends away from the event loop
 //   while a window starts on Today, from making the page to the frame
 //   painted with its figures, 5 runs (goal: at most 50 ms);
@@ -125,8 +125,8 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const bench::Library library = bench::writeLibrary(dir.path(), 1.0);
 
-    // The figures alone: read on the reading thread, shown on this one.
-    QList<double> shown, derived;
+    // The figures alone, read on the reading thread.
+    QList<double> derived;
     for (int run = 0; run < 6; ++run) {
         auto store = ModelContext::open(library.path);
         AppState state;
@@ -140,12 +140,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the figures never came\n");
             return 1;
         }
-        if (run == 0) continue;  // the first also warms the file's pages
-        shown << model.lastApplyMs();
-        derived << model.lastDerivationMs();
+        if (run > 0) derived << model.lastDerivationMs();  // the first also warms the file's pages
     }
-    bench::printSpread("the page's figures (GUI thread)", shown, "goal < 50 ms");
-    bench::printSpread("  derived on the reading thread", derived, "off the GUI thread");
+    bench::printSpread("the figures, reading thread", derived, "off the GUI thread");
 
     // The window starting on Today.
     QQmlEngine engine;
@@ -154,7 +151,7 @@ int main(int argc, char** argv) {
     window.resize(1280, 820);
     window.show();
     bench::GuiStretch gui;
-    QList<double> stretches;
+    QList<double> stretches, applied;
     std::unique_ptr<ModelContext> store;
     std::unique_ptr<AppState> state;
     std::unique_ptr<ScreenContext> context;
@@ -166,6 +163,7 @@ int main(int argc, char** argv) {
         const TodayPageModel* model = modelOf(page);
         if (!measuring || !model || !model->ready()) return;
         measuring = false;
+        applied << model->lastApplyMs();
         QTimer::singleShot(50, &app, [&] {
             stretches << gui.longest();
             next();
@@ -179,6 +177,8 @@ int main(int argc, char** argv) {
         store.reset();
         if (run == 6) {
             stretches.takeFirst();  // the first also loads the page's QML types
+            applied.takeFirst();
+            bench::printSpread("the figures applied, GUI thread", applied, "goal < 50 ms");
             bench::printSpread("longest GUI-thread stretch", stretches, "goal <= 50 ms");
             QProcess cold;
             cold.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--cold"), library.path});

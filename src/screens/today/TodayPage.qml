@@ -88,7 +88,7 @@ TLPage {
                 spacing: today.spacing
 
                 FirstRun {
-                    visible: vm.ready && vm.firstRun
+                    visible: vm.firstRun
                     width: parent.width
                     model: vm
                 }
