@@ -88,6 +88,8 @@ int coldStart(const QString& path, int argc, char** argv) {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQuickWindow window;
     window.resize(1280, 820);
+    // As the application's engine does: asynchronous parts are made between frames.
+    engine.setIncubationController(window.incubationController());
     const double atEngine = msSinceProcessStart();
     QQuickItem* page = makePage(engine, window, &context);
     if (!page) return 1;
@@ -149,6 +151,8 @@ int main(int argc, char** argv) {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQuickWindow window;
     window.resize(1280, 820);
+    // As the application's engine does: asynchronous parts are made between frames.
+    engine.setIncubationController(window.incubationController());
     window.show();
     bench::GuiStretch gui;
     QList<double> stretches, applied;
