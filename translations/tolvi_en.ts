@@ -3748,5 +3748,27 @@
             <numerusform>Today is %n minutes.</numerusform>
         </translation>
     </message>
+    <message id="Your plan for today is ready.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%n cards are due." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n card is due.</numerusform>
+            <numerusform>%n cards are due.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 is in %n days." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 is in %n day.</numerusform>
+            <numerusform>%1 is in %n days.</numerusform>
+        </translation>
+    </message>
+    <message id="Time to study">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

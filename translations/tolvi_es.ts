@@ -1817,9 +1817,9 @@
     </message>
     <message id="%n results" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado</numerusform>
+            <numerusform>%n resultados</numerusform>
         </translation>
     </message>
     <message id="test today">
@@ -1828,9 +1828,9 @@
     </message>
     <message id="test in %n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>examen en %n día</numerusform>
+            <numerusform>examen en %n días</numerusform>
         </translation>
     </message>
     <message id="Runs on this computer, so it costs no AI tokens.">
@@ -1895,23 +1895,23 @@
     </message>
     <message id="%n minutes" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message id="%n seconds" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message id="%n scanned pages" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n página escaneada</numerusform>
+            <numerusform>%n páginas escaneadas</numerusform>
         </translation>
     </message>
     <message id="Text recognition stopped at its limit of %1 per document">
@@ -2356,9 +2356,9 @@
     </message>
     <message id="%n characters" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carácter</numerusform>
+            <numerusform>%n caracteres</numerusform>
         </translation>
     </message>
     <message id="%1k characters">
@@ -2367,23 +2367,23 @@
     </message>
     <message id="%n topics" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tema</numerusform>
+            <numerusform>%n temas</numerusform>
         </translation>
     </message>
     <message id="%n concepts" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n concepto</numerusform>
+            <numerusform>%n conceptos</numerusform>
         </translation>
     </message>
     <message id="%n cards" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarjeta</numerusform>
+            <numerusform>%n tarjetas</numerusform>
         </translation>
     </message>
     <message id="made %1">
@@ -2556,9 +2556,9 @@
     </message>
     <message id="%1 of %n questions graded" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n pregunta corregida</numerusform>
+            <numerusform>%1 de %n preguntas corregidas</numerusform>
         </translation>
     </message>
     <message id="Answered">
@@ -2671,9 +2671,9 @@
     </message>
     <message id="%n files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
         </translation>
     </message>
     <message id="your subject">
@@ -2826,16 +2826,16 @@
     </message>
     <message id="%n slide decks" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n presentación de diapositivas</numerusform>
+            <numerusform>%n presentaciones de diapositivas</numerusform>
         </translation>
     </message>
     <message id="%n practice exams" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n simulacro de examen</numerusform>
+            <numerusform>%n simulacros de examen</numerusform>
         </translation>
     </message>
     <message id="%1 linked to answer keys">
@@ -2848,9 +2848,9 @@
     </message>
     <message id="%n recordings" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n grabación</numerusform>
+            <numerusform>%n grabaciones</numerusform>
         </translation>
     </message>
     <message id="%1 other files">
@@ -2875,11 +2875,11 @@
     </message>
     <message id="%1 h">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message id="%1 h %2 min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message id="%1% right">
         <source></source>
@@ -2923,9 +2923,9 @@
     </message>
     <message id="In %n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>En %n día</numerusform>
+            <numerusform>En %n días</numerusform>
         </translation>
     </message>
     <message id="%1 plan: %2% of the 5-hour window used">
@@ -3002,11 +3002,11 @@
     </message>
     <message id="Focus %1 min, break %2 min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración %1 min, descanso %2 min</translation>
     </message>
     <message id="flashcards cost no tokens">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>las tarjetas no gastan tokens</translation>
     </message>
     <message id="Couldn't write the file">
         <source></source>
@@ -3018,9 +3018,9 @@
     </message>
     <message id="Exported %n subjects" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n asignatura exportada</numerusform>
+            <numerusform>%n asignaturas exportadas</numerusform>
         </translation>
     </message>
     <message id="Not written: %1">
@@ -3281,16 +3281,16 @@
     </message>
     <message id="in %n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>en %n día</numerusform>
+            <numerusform>en %n días</numerusform>
         </translation>
     </message>
     <message id="%n days ago" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hace %n día</numerusform>
+            <numerusform>hace %n días</numerusform>
         </translation>
     </message>
     <message id="due %1">
@@ -3335,9 +3335,9 @@
     </message>
     <message id="%n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
         </translation>
     </message>
     <message id="Enter the grade as a number, e.g. 7.5. The grade stays as it was.">
@@ -3366,9 +3366,9 @@
     </message>
     <message id="%n pages" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
         </translation>
     </message>
     <message id="weight %1">
@@ -3513,240 +3513,262 @@
     </message>
     <message id="The formulas in this text could not be drawn; it is shown as written.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido dibujar las fórmulas de este texto; se muestra tal como está escrito.</translation>
     </message>
     <message id="AI">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>IA</translation>
     </message>
     <message id="API spend this month">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gasto en API este mes</translation>
     </message>
     <message id="Cached tokens">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens en caché</translation>
     </message>
     <message id="Captured">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Anotado</translation>
     </message>
     <message id="Full plan">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Plan completo</translation>
     </message>
     <message id="Nothing planned for today. Set your minutes per weekday in the plan, or press Study now for a free session.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nada planificado para hoy. Define tus minutos por día de la semana en el plan o pulsa Estudiar ahora para una sesión libre.</translation>
     </message>
     <message id="No tests yet. Add them on a subject's page.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay exámenes. Añádelos en la página de una asignatura.</translation>
     </message>
     <message id="Connected. The router picks per task.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado. El enrutador elige según la tarea.</translation>
     </message>
     <message id="Log in to Claude Code, or add a key in Settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia sesión en Claude Code o añade una clave en Ajustes.</translation>
     </message>
     <message id="Open settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ajustes</translation>
     </message>
     <message id="Add your first subject">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Añade tu primera asignatura</translation>
     </message>
     <message id="Name, exams and dates. You can add several tests per subject.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre, exámenes y fechas. Puedes añadir varios exámenes por asignatura.</translation>
     </message>
     <message id="Drop in your material">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Suelta tu material</translation>
     </message>
     <message id="Slides, PDFs, photos, recordings, old exams. Read on this computer, mapped once by the AI.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositivas, PDF, fotos, grabaciones, exámenes antiguos. Se leen en este ordenador y la IA crea el mapa una sola vez.</translation>
     </message>
     <message id="Study">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Estudiar</translation>
     </message>
     <message id="Recall first, then only the gaps get explained.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Primero recuerdas y luego solo se explican los huecos.</translation>
     </message>
     <message id="Upcoming tests">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Próximos exámenes</translation>
     </message>
     <message id="%1 real">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nota real: %1</translation>
     </message>
     <message id="%1 forecast">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Previsión: %1</translation>
     </message>
     <message id="Needs more data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan datos</translation>
     </message>
     <message id="break after %1 min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>descanso tras %1 min</translation>
     </message>
     <message id="%1 more than last week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 más que la semana pasada</translation>
     </message>
     <message id="%1 less than last week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 menos que la semana pasada</translation>
     </message>
     <message id="Same as last week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Igual que la semana pasada</translation>
     </message>
     <message id="Cards due">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjetas pendientes</translation>
     </message>
     <message id="All caught up">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Todo al día</translation>
     </message>
     <message id="This week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esta semana</translation>
     </message>
     <message id="Streak">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Racha</translation>
     </message>
     <message id="Mastery, %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio: %1</translation>
     </message>
     <message id="Your %1 exam is today.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tu examen de %1 es hoy.</translation>
     </message>
     <message id="Your %1 exam is tomorrow.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tu examen de %1 es mañana.</translation>
     </message>
     <message id="%1 days until your %2 exam.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 días para tu examen de %2.</translation>
     </message>
     <message id="Late night.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Es muy tarde.</translation>
     </message>
     <message id="Good morning.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Buenos días.</translation>
     </message>
     <message id="Good afternoon.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Buenas tardes.</translation>
     </message>
     <message id="Good evening.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Buenas noches.</translation>
     </message>
     <message id="Nothing planned for today.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nada planificado para hoy.</translation>
     </message>
     <message id="%1 needs the most work.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es lo que más tienes que trabajar.</translation>
     </message>
     <message id="write what you remember">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>escribe lo que recuerdes</translation>
     </message>
     <message id="only the parts you missed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>solo lo que te faltó</translation>
     </message>
     <message id="explain it in your own words">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>explícalo con tus palabras</translation>
     </message>
     <message id="questions, graded per point">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>preguntas, corregidas por puntos</translation>
     </message>
     <message id="step by step, then one yourself">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>paso a paso y luego uno tú</translation>
     </message>
     <message id="timed, like the real test">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>cronometrado, como el examen real</translation>
     </message>
     <message id="ask anything">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>pregunta lo que quieras</translation>
     </message>
     <message id="your mistakes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>tus errores</translation>
     </message>
     <message id="break">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>descanso</translation>
     </message>
     <message id="graded %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>corregido el %1</translation>
     </message>
     <message id="Not connected">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sin conectar</translation>
     </message>
     <message id="%1 connected">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado: %1</translation>
     </message>
     <message id="5-hour window">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana de 5 horas</translation>
     </message>
     <message id="resets %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>reinicio: %1</translation>
     </message>
     <message id="of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message id="Longest: %n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Récord: %n día</numerusform>
+            <numerusform>Récord: %n días</numerusform>
         </translation>
     </message>
     <message id="Tonight is %n minutes." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Esta noche toca %n minuto.</numerusform>
+            <numerusform>Esta noche tocan %n minutos.</numerusform>
         </translation>
     </message>
     <message id="Today is %n minutes." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hoy toca %n minuto.</numerusform>
+            <numerusform>Hoy tocan %n minutos.</numerusform>
         </translation>
+    </message>
+    <message id="Your plan for today is ready.">
+        <source></source>
+        <translation>Tu plan de hoy está listo.</translation>
+    </message>
+    <message id="%n cards are due." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Tienes %n tarjeta pendiente.</numerusform>
+            <numerusform>Tienes %n tarjetas pendientes.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 is in %n days." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 es dentro de %n día.</numerusform>
+            <numerusform>%1 es dentro de %n días.</numerusform>
+        </translation>
+    </message>
+    <message id="Time to study">
+        <source></source>
+        <translation>Hora de estudiar</translation>
     </message>
 </context>
 </TS>

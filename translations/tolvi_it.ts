@@ -1817,9 +1817,9 @@
     </message>
     <message id="%n results" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n risultato</numerusform>
+            <numerusform>%n risultati</numerusform>
         </translation>
     </message>
     <message id="test today">
@@ -1828,9 +1828,9 @@
     </message>
     <message id="test in %n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>esame tra %n giorno</numerusform>
+            <numerusform>esame tra %n giorni</numerusform>
         </translation>
     </message>
     <message id="Runs on this computer, so it costs no AI tokens.">
@@ -1895,23 +1895,23 @@
     </message>
     <message id="%n minutes" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
         </translation>
     </message>
     <message id="%n seconds" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
         </translation>
     </message>
     <message id="%n scanned pages" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pagina scansionata</numerusform>
+            <numerusform>%n pagine scansionate</numerusform>
         </translation>
     </message>
     <message id="Text recognition stopped at its limit of %1 per document">
@@ -2356,9 +2356,9 @@
     </message>
     <message id="%n characters" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carattere</numerusform>
+            <numerusform>%n caratteri</numerusform>
         </translation>
     </message>
     <message id="%1k characters">
@@ -2367,23 +2367,23 @@
     </message>
     <message id="%n topics" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n argomento</numerusform>
+            <numerusform>%n argomenti</numerusform>
         </translation>
     </message>
     <message id="%n concepts" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n concetto</numerusform>
+            <numerusform>%n concetti</numerusform>
         </translation>
     </message>
     <message id="%n cards" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n flashcard</numerusform>
+            <numerusform>%n flashcard</numerusform>
         </translation>
     </message>
     <message id="made %1">
@@ -2556,9 +2556,9 @@
     </message>
     <message id="%1 of %n questions graded" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 su %n domanda valutata</numerusform>
+            <numerusform>%1 su %n domande valutate</numerusform>
         </translation>
     </message>
     <message id="Answered">
@@ -2671,9 +2671,9 @@
     </message>
     <message id="%n files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n file</numerusform>
         </translation>
     </message>
     <message id="your subject">
@@ -2826,16 +2826,16 @@
     </message>
     <message id="%n slide decks" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file di slide</numerusform>
+            <numerusform>%n file di slide</numerusform>
         </translation>
     </message>
     <message id="%n practice exams" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n simulazione d&apos;esame</numerusform>
+            <numerusform>%n simulazioni d&apos;esame</numerusform>
         </translation>
     </message>
     <message id="%1 linked to answer keys">
@@ -2848,9 +2848,9 @@
     </message>
     <message id="%n recordings" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registrazione</numerusform>
+            <numerusform>%n registrazioni</numerusform>
         </translation>
     </message>
     <message id="%1 other files">
@@ -2875,11 +2875,11 @@
     </message>
     <message id="%1 h">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message id="%1 h %2 min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message id="%1% right">
         <source></source>
@@ -2923,9 +2923,9 @@
     </message>
     <message id="In %n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tra %n giorno</numerusform>
+            <numerusform>Tra %n giorni</numerusform>
         </translation>
     </message>
     <message id="%1 plan: %2% of the 5-hour window used">
@@ -3002,11 +3002,11 @@
     </message>
     <message id="Focus %1 min, break %2 min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Concentrazione %1 min, pausa %2 min</translation>
     </message>
     <message id="flashcards cost no tokens">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>le flashcard non consumano token</translation>
     </message>
     <message id="Couldn't write the file">
         <source></source>
@@ -3018,9 +3018,9 @@
     </message>
     <message id="Exported %n subjects" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Esportata %n materia</numerusform>
+            <numerusform>Esportate %n materie</numerusform>
         </translation>
     </message>
     <message id="Not written: %1">
@@ -3281,16 +3281,16 @@
     </message>
     <message id="in %n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tra %n giorno</numerusform>
+            <numerusform>tra %n giorni</numerusform>
         </translation>
     </message>
     <message id="%n days ago" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n giorno fa</numerusform>
+            <numerusform>%n giorni fa</numerusform>
         </translation>
     </message>
     <message id="due %1">
@@ -3335,9 +3335,9 @@
     </message>
     <message id="%n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
         </translation>
     </message>
     <message id="Enter the grade as a number, e.g. 7.5. The grade stays as it was.">
@@ -3366,9 +3366,9 @@
     </message>
     <message id="%n pages" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pagina</numerusform>
+            <numerusform>%n pagine</numerusform>
         </translation>
     </message>
     <message id="weight %1">
@@ -3513,240 +3513,262 @@
     </message>
     <message id="The formulas in this text could not be drawn; it is shown as written.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile disegnare le formule di questo testo; viene mostrato così com&apos;è scritto.</translation>
     </message>
     <message id="AI">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>IA</translation>
     </message>
     <message id="API spend this month">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Spesa API di questo mese</translation>
     </message>
     <message id="Cached tokens">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Token in cache</translation>
     </message>
     <message id="Captured">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Annotato</translation>
     </message>
     <message id="Full plan">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Piano completo</translation>
     </message>
     <message id="Nothing planned for today. Set your minutes per weekday in the plan, or press Study now for a free session.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Niente in programma oggi. Imposta i minuti per ogni giorno della settimana nel piano, oppure premi Studia ora per una sessione libera.</translation>
     </message>
     <message id="No tests yet. Add them on a subject's page.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun esame. Aggiungili nella pagina di una materia.</translation>
     </message>
     <message id="Connected. The router picks per task.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Collegato. Il router sceglie in base all&apos;attività.</translation>
     </message>
     <message id="Log in to Claude Code, or add a key in Settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi a Claude Code o aggiungi una chiave nelle Impostazioni.</translation>
     </message>
     <message id="Open settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Apri impostazioni</translation>
     </message>
     <message id="Add your first subject">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi la tua prima materia</translation>
     </message>
     <message id="Name, exams and dates. You can add several tests per subject.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nome, esami e date. Puoi aggiungere più esami per materia.</translation>
     </message>
     <message id="Drop in your material">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina qui il tuo materiale</translation>
     </message>
     <message id="Slides, PDFs, photos, recordings, old exams. Read on this computer, mapped once by the AI.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Slide, PDF, foto, registrazioni, vecchi esami. Letti su questo computer, mappati una volta dall&apos;IA.</translation>
     </message>
     <message id="Study">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Studio</translation>
     </message>
     <message id="Recall first, then only the gaps get explained.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Prima ricordi, poi ti vengono spiegate solo le lacune.</translation>
     </message>
     <message id="Upcoming tests">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Prossimi esami</translation>
     </message>
     <message id="%1 real">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Voto reale: %1</translation>
     </message>
     <message id="%1 forecast">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Previsione: %1</translation>
     </message>
     <message id="Needs more data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Servono più dati</translation>
     </message>
     <message id="break after %1 min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>pausa dopo %1 min</translation>
     </message>
     <message id="%1 more than last week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in più della settimana scorsa</translation>
     </message>
     <message id="%1 less than last week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in meno della settimana scorsa</translation>
     </message>
     <message id="Same as last week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Come la settimana scorsa</translation>
     </message>
     <message id="Cards due">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Flashcard da ripassare</translation>
     </message>
     <message id="All caught up">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto in pari</translation>
     </message>
     <message id="This week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Questa settimana</translation>
     </message>
     <message id="Streak">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message id="Mastery, %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Padronanza: %1</translation>
     </message>
     <message id="Your %1 exam is today.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo esame di %1 è oggi.</translation>
     </message>
     <message id="Your %1 exam is tomorrow.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo esame di %1 è domani.</translation>
     </message>
     <message id="%1 days until your %2 exam.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 giorni all&apos;esame di %2.</translation>
     </message>
     <message id="Late night.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>È tardi.</translation>
     </message>
     <message id="Good morning.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Buongiorno.</translation>
     </message>
     <message id="Good afternoon.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Buon pomeriggio.</translation>
     </message>
     <message id="Good evening.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Buonasera.</translation>
     </message>
     <message id="Nothing planned for today.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Niente in programma oggi.</translation>
     </message>
     <message id="%1 needs the most work.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Su %1 devi lavorare di più.</translation>
     </message>
     <message id="write what you remember">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>scrivi ciò che ricordi</translation>
     </message>
     <message id="only the parts you missed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>solo le parti che ti sono sfuggite</translation>
     </message>
     <message id="explain it in your own words">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>spiegalo con parole tue</translation>
     </message>
     <message id="questions, graded per point">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>domande, valutate punto per punto</translation>
     </message>
     <message id="step by step, then one yourself">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>passo passo, poi uno da solo</translation>
     </message>
     <message id="timed, like the real test">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>a tempo, come l&apos;esame vero</translation>
     </message>
     <message id="ask anything">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>chiedi quello che vuoi</translation>
     </message>
     <message id="your mistakes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>i tuoi errori</translation>
     </message>
     <message id="break">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>pausa</translation>
     </message>
     <message id="graded %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>valutato il %1</translation>
     </message>
     <message id="Not connected">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Non collegato</translation>
     </message>
     <message id="%1 connected">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Collegato: %1</translation>
     </message>
     <message id="5-hour window">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra di 5 ore</translation>
     </message>
     <message id="resets %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>reset: %1</translation>
     </message>
     <message id="of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>su</translation>
     </message>
     <message id="Longest: %n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Record: %n giorno</numerusform>
+            <numerusform>Record: %n giorni</numerusform>
         </translation>
     </message>
     <message id="Tonight is %n minutes." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Stasera ti aspetta %n minuto.</numerusform>
+            <numerusform>Stasera ti aspettano %n minuti.</numerusform>
         </translation>
     </message>
     <message id="Today is %n minutes." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Oggi ti aspetta %n minuto.</numerusform>
+            <numerusform>Oggi ti aspettano %n minuti.</numerusform>
         </translation>
+    </message>
+    <message id="Your plan for today is ready.">
+        <source></source>
+        <translation>Il tuo piano di oggi è pronto.</translation>
+    </message>
+    <message id="%n cards are due." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Hai %n flashcard da ripassare.</numerusform>
+            <numerusform>Hai %n flashcard da ripassare.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 is in %n days." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 è tra %n giorno.</numerusform>
+            <numerusform>%1 è tra %n giorni.</numerusform>
+        </translation>
+    </message>
+    <message id="Time to study">
+        <source></source>
+        <translation>È ora di studiare</translation>
     </message>
 </context>
 </TS>

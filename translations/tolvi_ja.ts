@@ -1817,8 +1817,8 @@
     </message>
     <message id="%n results" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件の結果</numerusform>
         </translation>
     </message>
     <message id="test today">
@@ -1827,8 +1827,8 @@
     </message>
     <message id="test in %n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>試験まであと %n 日</numerusform>
         </translation>
     </message>
     <message id="Runs on this computer, so it costs no AI tokens.">
@@ -1893,20 +1893,20 @@
     </message>
     <message id="%n minutes" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分</numerusform>
         </translation>
     </message>
     <message id="%n seconds" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒</numerusform>
         </translation>
     </message>
     <message id="%n scanned pages" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>スキャン %n ページ</numerusform>
         </translation>
     </message>
     <message id="Text recognition stopped at its limit of %1 per document">
@@ -2351,8 +2351,8 @@
     </message>
     <message id="%n characters" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 文字</numerusform>
         </translation>
     </message>
     <message id="%1k characters">
@@ -2361,20 +2361,20 @@
     </message>
     <message id="%n topics" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n トピック</numerusform>
         </translation>
     </message>
     <message id="%n concepts" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個の概念</numerusform>
         </translation>
     </message>
     <message id="%n cards" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>カード %n 枚</numerusform>
         </translation>
     </message>
     <message id="made %1">
@@ -2547,8 +2547,8 @@
     </message>
     <message id="%1 of %n questions graded" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 問中 %1 問を採点済み</numerusform>
         </translation>
     </message>
     <message id="Answered">
@@ -2661,8 +2661,8 @@
     </message>
     <message id="%n files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のファイル</numerusform>
         </translation>
     </message>
     <message id="your subject">
@@ -2815,14 +2815,14 @@
     </message>
     <message id="%n slide decks" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>スライド %n 件</numerusform>
         </translation>
     </message>
     <message id="%n practice exams" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>模擬試験 %n 件</numerusform>
         </translation>
     </message>
     <message id="%1 linked to answer keys">
@@ -2835,8 +2835,8 @@
     </message>
     <message id="%n recordings" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>録音 %n 件</numerusform>
         </translation>
     </message>
     <message id="%1 other files">
@@ -2909,8 +2909,8 @@
     </message>
     <message id="In %n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 日後</numerusform>
         </translation>
     </message>
     <message id="%1 plan: %2% of the 5-hour window used">
@@ -3003,8 +3003,8 @@
     </message>
     <message id="Exported %n subjects" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 科目をエクスポートしました</numerusform>
         </translation>
     </message>
     <message id="Not written: %1">
@@ -3265,14 +3265,14 @@
     </message>
     <message id="in %n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 日後</numerusform>
         </translation>
     </message>
     <message id="%n days ago" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 日前</numerusform>
         </translation>
     </message>
     <message id="due %1">
@@ -3317,8 +3317,8 @@
     </message>
     <message id="%n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 日</numerusform>
         </translation>
     </message>
     <message id="Enter the grade as a number, e.g. 7.5. The grade stays as it was.">
@@ -3347,8 +3347,8 @@
     </message>
     <message id="%n pages" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ページ</numerusform>
         </translation>
     </message>
     <message id="weight %1">
@@ -3497,233 +3497,253 @@
     </message>
     <message id="AI">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>AI</translation>
     </message>
     <message id="API spend this month">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>今月の API 利用額</translation>
     </message>
     <message id="Cached tokens">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュ済みトークン</translation>
     </message>
     <message id="Captured">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>メモ済み</translation>
     </message>
     <message id="Full plan">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>計画全体</translation>
     </message>
     <message id="Nothing planned for today. Set your minutes per weekday in the plan, or press Study now for a free session.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>今日の予定はありません。計画で曜日ごとの学習時間（分）を設定するか、「今すぐ学習」を押して自由に学習しましょう。</translation>
     </message>
     <message id="No tests yet. Add them on a subject's page.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>まだ試験がありません。科目ページで追加してください。</translation>
     </message>
     <message id="Connected. The router picks per task.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み。タスクごとにルーターがモデルを選びます。</translation>
     </message>
     <message id="Log in to Claude Code, or add a key in Settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Code にログインするか、設定でキーを追加してください。</translation>
     </message>
     <message id="Open settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>設定を開く</translation>
     </message>
     <message id="Add your first subject">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>最初の科目を追加</translation>
     </message>
     <message id="Name, exams and dates. You can add several tests per subject.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>科目名、試験、日程。1つの科目に複数の試験を追加できます。</translation>
     </message>
     <message id="Drop in your material">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>資料をドロップ</translation>
     </message>
     <message id="Slides, PDFs, photos, recordings, old exams. Read on this computer, mapped once by the AI.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>スライド、PDF、写真、録音、過去問。このコンピューターで読み込み、AI が一度だけマップを作成します。</translation>
     </message>
     <message id="Study">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>学習</translation>
     </message>
     <message id="Recall first, then only the gaps get explained.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>まず想起。抜けたところだけを解説します。</translation>
     </message>
     <message id="Upcoming tests">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>今後の試験</translation>
     </message>
     <message id="%1 real">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>実際 %1</translation>
     </message>
     <message id="%1 forecast">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>予測 %1</translation>
     </message>
     <message id="Needs more data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>データ不足</translation>
     </message>
     <message id="break after %1 min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分後に休憩</translation>
     </message>
     <message id="%1 more than last week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>先週より %1 多い</translation>
     </message>
     <message id="%1 less than last week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>先週より %1 少ない</translation>
     </message>
     <message id="Same as last week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>先週と同じ</translation>
     </message>
     <message id="Cards due">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>復習予定のカード</translation>
     </message>
     <message id="All caught up">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>すべて完了</translation>
     </message>
     <message id="This week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>今週</translation>
     </message>
     <message id="Streak">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>連続記録</translation>
     </message>
     <message id="Mastery, %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の習熟度</translation>
     </message>
     <message id="Your %1 exam is today.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>今日は %1 の試験です。</translation>
     </message>
     <message id="Your %1 exam is tomorrow.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>明日は %1 の試験です。</translation>
     </message>
     <message id="%1 days until your %2 exam.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%2 の試験まであと%1日です。</translation>
     </message>
     <message id="Late night.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>夜更かしですね。</translation>
     </message>
     <message id="Good morning.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>おはようございます。</translation>
     </message>
     <message id="Good afternoon.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>こんにちは。</translation>
     </message>
     <message id="Good evening.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>こんばんは。</translation>
     </message>
     <message id="Nothing planned for today.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>今日の予定はありません。</translation>
     </message>
     <message id="%1 needs the most work.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が一番の課題です。</translation>
     </message>
     <message id="write what you remember">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>覚えていることを書く</translation>
     </message>
     <message id="only the parts you missed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>抜けたところだけ</translation>
     </message>
     <message id="explain it in your own words">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>自分の言葉で説明する</translation>
     </message>
     <message id="questions, graded per point">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>問題を要点ごとに採点</translation>
     </message>
     <message id="step by step, then one yourself">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>手順を追って、次は自分で1問</translation>
     </message>
     <message id="timed, like the real test">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>時間制限つき、本番と同じ</translation>
     </message>
     <message id="ask anything">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>何でも質問</translation>
     </message>
     <message id="your mistakes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>自分のミス</translation>
     </message>
     <message id="break">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>休憩</translation>
     </message>
     <message id="graded %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 採点済み</translation>
     </message>
     <message id="Not connected">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>未接続</translation>
     </message>
     <message id="%1 connected">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 接続済み</translation>
     </message>
     <message id="5-hour window">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>5時間枠</translation>
     </message>
     <message id="resets %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にリセット</translation>
     </message>
     <message id="of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message id="Longest: %n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>最長：%n 日</numerusform>
         </translation>
     </message>
     <message id="Tonight is %n minutes." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>今夜の学習は %n 分です。</numerusform>
         </translation>
     </message>
     <message id="Today is %n minutes." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>今日の学習は %n 分です。</numerusform>
         </translation>
+    </message>
+    <message id="Your plan for today is ready.">
+        <source></source>
+        <translation>今日の計画ができました。</translation>
+    </message>
+    <message id="%n cards are due." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>復習予定のカードが %n 枚あります。</numerusform>
+        </translation>
+    </message>
+    <message id="%1 is in %n days." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 まであと %n 日です。</numerusform>
+        </translation>
+    </message>
+    <message id="Time to study">
+        <source></source>
+        <translation>学習の時間です</translation>
     </message>
 </context>
 </TS>

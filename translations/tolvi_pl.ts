@@ -1817,10 +1817,10 @@
     </message>
     <message id="%n results" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wynik</numerusform>
+            <numerusform>%n wyniki</numerusform>
+            <numerusform>%n wyników</numerusform>
         </translation>
     </message>
     <message id="test today">
@@ -1829,10 +1829,10 @@
     </message>
     <message id="test in %n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>egzamin za %n dzień</numerusform>
+            <numerusform>egzamin za %n dni</numerusform>
+            <numerusform>egzamin za %n dni</numerusform>
         </translation>
     </message>
     <message id="Runs on this computer, so it costs no AI tokens.">
@@ -1897,26 +1897,26 @@
     </message>
     <message id="%n minutes" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
         </translation>
     </message>
     <message id="%n seconds" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
         </translation>
     </message>
     <message id="%n scanned pages" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zeskanowana strona</numerusform>
+            <numerusform>%n zeskanowane strony</numerusform>
+            <numerusform>%n zeskanowanych stron</numerusform>
         </translation>
     </message>
     <message id="Text recognition stopped at its limit of %1 per document">
@@ -2361,10 +2361,10 @@
     </message>
     <message id="%n characters" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n znak</numerusform>
+            <numerusform>%n znaki</numerusform>
+            <numerusform>%n znaków</numerusform>
         </translation>
     </message>
     <message id="%1k characters">
@@ -2373,26 +2373,26 @@
     </message>
     <message id="%n topics" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n temat</numerusform>
+            <numerusform>%n tematy</numerusform>
+            <numerusform>%n tematów</numerusform>
         </translation>
     </message>
     <message id="%n concepts" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pojęcie</numerusform>
+            <numerusform>%n pojęcia</numerusform>
+            <numerusform>%n pojęć</numerusform>
         </translation>
     </message>
     <message id="%n cards" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fiszka</numerusform>
+            <numerusform>%n fiszki</numerusform>
+            <numerusform>%n fiszek</numerusform>
         </translation>
     </message>
     <message id="made %1">
@@ -2565,10 +2565,10 @@
     </message>
     <message id="%1 of %n questions graded" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Oceniono %1 z %n pytania</numerusform>
+            <numerusform>Oceniono %1 z %n pytań</numerusform>
+            <numerusform>Oceniono %1 z %n pytań</numerusform>
         </translation>
     </message>
     <message id="Answered">
@@ -2681,10 +2681,10 @@
     </message>
     <message id="%n files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik</numerusform>
+            <numerusform>%n pliki</numerusform>
+            <numerusform>%n plików</numerusform>
         </translation>
     </message>
     <message id="your subject">
@@ -2837,18 +2837,18 @@
     </message>
     <message id="%n slide decks" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n prezentacja</numerusform>
+            <numerusform>%n prezentacje</numerusform>
+            <numerusform>%n prezentacji</numerusform>
         </translation>
     </message>
     <message id="%n practice exams" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n próbny egzamin</numerusform>
+            <numerusform>%n próbne egzaminy</numerusform>
+            <numerusform>%n próbnych egzaminów</numerusform>
         </translation>
     </message>
     <message id="%1 linked to answer keys">
@@ -2861,10 +2861,10 @@
     </message>
     <message id="%n recordings" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nagranie</numerusform>
+            <numerusform>%n nagrania</numerusform>
+            <numerusform>%n nagrań</numerusform>
         </translation>
     </message>
     <message id="%1 other files">
@@ -2889,11 +2889,11 @@
     </message>
     <message id="%1 h">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 godz.</translation>
     </message>
     <message id="%1 h %2 min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 godz. %2 min</translation>
     </message>
     <message id="%1% right">
         <source></source>
@@ -2937,10 +2937,10 @@
     </message>
     <message id="In %n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Za %n dzień</numerusform>
+            <numerusform>Za %n dni</numerusform>
+            <numerusform>Za %n dni</numerusform>
         </translation>
     </message>
     <message id="%1 plan: %2% of the 5-hour window used">
@@ -3017,11 +3017,11 @@
     </message>
     <message id="Focus %1 min, break %2 min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Skupienie %1 min, przerwa %2 min</translation>
     </message>
     <message id="flashcards cost no tokens">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>fiszki nie zużywają tokenów</translation>
     </message>
     <message id="Couldn't write the file">
         <source></source>
@@ -3033,10 +3033,10 @@
     </message>
     <message id="Exported %n subjects" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wyeksportowano %n przedmiot</numerusform>
+            <numerusform>Wyeksportowano %n przedmioty</numerusform>
+            <numerusform>Wyeksportowano %n przedmiotów</numerusform>
         </translation>
     </message>
     <message id="Not written: %1">
@@ -3297,18 +3297,18 @@
     </message>
     <message id="in %n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>za %n dzień</numerusform>
+            <numerusform>za %n dni</numerusform>
+            <numerusform>za %n dni</numerusform>
         </translation>
     </message>
     <message id="%n days ago" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dzień temu</numerusform>
+            <numerusform>%n dni temu</numerusform>
+            <numerusform>%n dni temu</numerusform>
         </translation>
     </message>
     <message id="due %1">
@@ -3353,10 +3353,10 @@
     </message>
     <message id="%n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
         </translation>
     </message>
     <message id="Enter the grade as a number, e.g. 7.5. The grade stays as it was.">
@@ -3385,10 +3385,10 @@
     </message>
     <message id="%n pages" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n strona</numerusform>
+            <numerusform>%n strony</numerusform>
+            <numerusform>%n stron</numerusform>
         </translation>
     </message>
     <message id="weight %1">
@@ -3533,243 +3533,267 @@
     </message>
     <message id="The formulas in this text could not be drawn; it is shown as written.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wyświetlić wzorów w tym tekście, więc pokazano go w oryginalnej postaci.</translation>
     </message>
     <message id="AI">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>AI</translation>
     </message>
     <message id="API spend this month">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Wydatki na API w tym miesiącu</translation>
     </message>
     <message id="Cached tokens">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tokeny z cache</translation>
     </message>
     <message id="Captured">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zanotowane</translation>
     </message>
     <message id="Full plan">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cały plan</translation>
     </message>
     <message id="Nothing planned for today. Set your minutes per weekday in the plan, or press Study now for a free session.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Na dziś nic nie zaplanowano. Ustaw w planie minuty na każdy dzień tygodnia albo naciśnij Ucz się teraz, żeby zacząć wolną sesję.</translation>
     </message>
     <message id="No tests yet. Add them on a subject's page.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze egzaminów. Dodaj je na stronie przedmiotu.</translation>
     </message>
     <message id="Connected. The router picks per task.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono. Router dobiera model do zadania.</translation>
     </message>
     <message id="Log in to Claude Code, or add a key in Settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj się do Claude Code albo dodaj klucz w Ustawieniach.</translation>
     </message>
     <message id="Open settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ustawienia</translation>
     </message>
     <message id="Add your first subject">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj pierwszy przedmiot</translation>
     </message>
     <message id="Name, exams and dates. You can add several tests per subject.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa, egzaminy i terminy. Do jednego przedmiotu możesz dodać kilka egzaminów.</translation>
     </message>
     <message id="Drop in your material">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Wrzuć materiały</translation>
     </message>
     <message id="Slides, PDFs, photos, recordings, old exams. Read on this computer, mapped once by the AI.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Slajdy, PDF-y, zdjęcia, nagrania, stare egzaminy. Czytane na tym komputerze, a AI raz tworzy z nich mapę.</translation>
     </message>
     <message id="Study">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nauka</translation>
     </message>
     <message id="Recall first, then only the gaps get explained.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw przypominanie, potem wyjaśnienie tylko luk.</translation>
     </message>
     <message id="Upcoming tests">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nadchodzące egzaminy</translation>
     </message>
     <message id="%1 real">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena: %1</translation>
     </message>
     <message id="%1 forecast">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Prognoza: %1</translation>
     </message>
     <message id="Needs more data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało danych</translation>
     </message>
     <message id="break after %1 min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>przerwa po %1 min</translation>
     </message>
     <message id="%1 more than last week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>O %1 więcej niż w zeszłym tygodniu</translation>
     </message>
     <message id="%1 less than last week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>O %1 mniej niż w zeszłym tygodniu</translation>
     </message>
     <message id="Same as last week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tyle samo co w zeszłym tygodniu</translation>
     </message>
     <message id="Cards due">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fiszki do powtórki</translation>
     </message>
     <message id="All caught up">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystko nadrobione</translation>
     </message>
     <message id="This week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>W tym tygodniu</translation>
     </message>
     <message id="Streak">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Seria</translation>
     </message>
     <message id="Mastery, %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Opanowanie: %1</translation>
     </message>
     <message id="Your %1 exam is today.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dziś egzamin: %1.</translation>
     </message>
     <message id="Your %1 exam is tomorrow.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Jutro egzamin: %1.</translation>
     </message>
     <message id="%1 days until your %2 exam.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dni do egzaminu: %2.</translation>
     </message>
     <message id="Late night.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Późna pora.</translation>
     </message>
     <message id="Good morning.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dzień dobry.</translation>
     </message>
     <message id="Good afternoon.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dzień dobry.</translation>
     </message>
     <message id="Good evening.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dobry wieczór.</translation>
     </message>
     <message id="Nothing planned for today.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Na dziś nic nie zaplanowano.</translation>
     </message>
     <message id="%1 needs the most work.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Najwięcej pracy wymaga: %1.</translation>
     </message>
     <message id="write what you remember">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>zapisz, co pamiętasz</translation>
     </message>
     <message id="only the parts you missed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>tylko to, czego zabrakło</translation>
     </message>
     <message id="explain it in your own words">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>wyjaśnij własnymi słowami</translation>
     </message>
     <message id="questions, graded per point">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>pytania oceniane punkt po punkcie</translation>
     </message>
     <message id="step by step, then one yourself">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>krok po kroku, potem jedno samodzielnie</translation>
     </message>
     <message id="timed, like the real test">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>na czas, jak prawdziwy egzamin</translation>
     </message>
     <message id="ask anything">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>pytaj, o co chcesz</translation>
     </message>
     <message id="your mistakes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>twoje błędy</translation>
     </message>
     <message id="break">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>przerwa</translation>
     </message>
     <message id="graded %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>oceniono %1</translation>
     </message>
     <message id="Not connected">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nie połączono</translation>
     </message>
     <message id="%1 connected">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono: %1</translation>
     </message>
     <message id="5-hour window">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Okno 5-godzinne</translation>
     </message>
     <message id="resets %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>odnowienie: %1</translation>
     </message>
     <message id="of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message id="Longest: %n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rekord: %n dzień</numerusform>
+            <numerusform>Rekord: %n dni</numerusform>
+            <numerusform>Rekord: %n dni</numerusform>
         </translation>
     </message>
     <message id="Tonight is %n minutes." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dziś wieczorem %n minuta nauki.</numerusform>
+            <numerusform>Dziś wieczorem %n minuty nauki.</numerusform>
+            <numerusform>Dziś wieczorem %n minut nauki.</numerusform>
         </translation>
     </message>
     <message id="Today is %n minutes." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dziś %n minuta nauki.</numerusform>
+            <numerusform>Dziś %n minuty nauki.</numerusform>
+            <numerusform>Dziś %n minut nauki.</numerusform>
         </translation>
+    </message>
+    <message id="Your plan for today is ready.">
+        <source></source>
+        <translation>Twój plan na dziś jest gotowy.</translation>
+    </message>
+    <message id="%n cards are due." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Masz %n fiszkę do powtórki.</numerusform>
+            <numerusform>Masz %n fiszki do powtórki.</numerusform>
+            <numerusform>Masz %n fiszek do powtórki.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 is in %n days." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 za %n dzień.</numerusform>
+            <numerusform>%1 za %n dni.</numerusform>
+            <numerusform>%1 za %n dni.</numerusform>
+        </translation>
+    </message>
+    <message id="Time to study">
+        <source></source>
+        <translation>Czas na naukę</translation>
     </message>
 </context>
 </TS>

@@ -1817,9 +1817,9 @@
     </message>
     <message id="%n results" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resultado</numerusform>
+            <numerusform>%n resultados</numerusform>
         </translation>
     </message>
     <message id="test today">
@@ -1828,9 +1828,9 @@
     </message>
     <message id="test in %n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>prova em %n dia</numerusform>
+            <numerusform>prova em %n dias</numerusform>
         </translation>
     </message>
     <message id="Runs on this computer, so it costs no AI tokens.">
@@ -1895,23 +1895,23 @@
     </message>
     <message id="%n minutes" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message id="%n seconds" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message id="%n scanned pages" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n página digitalizada</numerusform>
+            <numerusform>%n páginas digitalizadas</numerusform>
         </translation>
     </message>
     <message id="Text recognition stopped at its limit of %1 per document">
@@ -2356,9 +2356,9 @@
     </message>
     <message id="%n characters" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n caractere</numerusform>
+            <numerusform>%n caracteres</numerusform>
         </translation>
     </message>
     <message id="%1k characters">
@@ -2367,23 +2367,23 @@
     </message>
     <message id="%n topics" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tópico</numerusform>
+            <numerusform>%n tópicos</numerusform>
         </translation>
     </message>
     <message id="%n concepts" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n conceito</numerusform>
+            <numerusform>%n conceitos</numerusform>
         </translation>
     </message>
     <message id="%n cards" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n flashcard</numerusform>
+            <numerusform>%n flashcards</numerusform>
         </translation>
     </message>
     <message id="made %1">
@@ -2556,9 +2556,9 @@
     </message>
     <message id="%1 of %n questions graded" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n questão corrigida</numerusform>
+            <numerusform>%1 de %n questões corrigidas</numerusform>
         </translation>
     </message>
     <message id="Answered">
@@ -2671,9 +2671,9 @@
     </message>
     <message id="%n files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo</numerusform>
+            <numerusform>%n arquivos</numerusform>
         </translation>
     </message>
     <message id="your subject">
@@ -2826,16 +2826,16 @@
     </message>
     <message id="%n slide decks" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n apresentação de slides</numerusform>
+            <numerusform>%n apresentações de slides</numerusform>
         </translation>
     </message>
     <message id="%n practice exams" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n simulado</numerusform>
+            <numerusform>%n simulados</numerusform>
         </translation>
     </message>
     <message id="%1 linked to answer keys">
@@ -2848,9 +2848,9 @@
     </message>
     <message id="%n recordings" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gravação</numerusform>
+            <numerusform>%n gravações</numerusform>
         </translation>
     </message>
     <message id="%1 other files">
@@ -2875,11 +2875,11 @@
     </message>
     <message id="%1 h">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message id="%1 h %2 min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message id="%1% right">
         <source></source>
@@ -2923,9 +2923,9 @@
     </message>
     <message id="In %n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Em %n dia</numerusform>
+            <numerusform>Em %n dias</numerusform>
         </translation>
     </message>
     <message id="%1 plan: %2% of the 5-hour window used">
@@ -3002,11 +3002,11 @@
     </message>
     <message id="Focus %1 min, break %2 min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Foco %1 min, pausa %2 min</translation>
     </message>
     <message id="flashcards cost no tokens">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>flashcards não gastam tokens</translation>
     </message>
     <message id="Couldn't write the file">
         <source></source>
@@ -3018,9 +3018,9 @@
     </message>
     <message id="Exported %n subjects" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n matéria exportada</numerusform>
+            <numerusform>%n matérias exportadas</numerusform>
         </translation>
     </message>
     <message id="Not written: %1">
@@ -3281,16 +3281,16 @@
     </message>
     <message id="in %n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n dia</numerusform>
+            <numerusform>em %n dias</numerusform>
         </translation>
     </message>
     <message id="%n days ago" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>há %n dia</numerusform>
+            <numerusform>há %n dias</numerusform>
         </translation>
     </message>
     <message id="due %1">
@@ -3335,9 +3335,9 @@
     </message>
     <message id="%n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
         </translation>
     </message>
     <message id="Enter the grade as a number, e.g. 7.5. The grade stays as it was.">
@@ -3366,9 +3366,9 @@
     </message>
     <message id="%n pages" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
         </translation>
     </message>
     <message id="weight %1">
@@ -3513,240 +3513,262 @@
     </message>
     <message id="The formulas in this text could not be drawn; it is shown as written.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desenhar as fórmulas deste texto; ele aparece como foi escrito.</translation>
     </message>
     <message id="AI">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>IA</translation>
     </message>
     <message id="API spend this month">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gasto com API este mês</translation>
     </message>
     <message id="Cached tokens">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens em cache</translation>
     </message>
     <message id="Captured">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Anotado</translation>
     </message>
     <message id="Full plan">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Plano completo</translation>
     </message>
     <message id="Nothing planned for today. Set your minutes per weekday in the plan, or press Study now for a free session.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nada planejado para hoje. Defina seus minutos por dia da semana no plano ou clique em Estudar agora para uma sessão livre.</translation>
     </message>
     <message id="No tests yet. Add them on a subject's page.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma prova ainda. Adicione na página de uma matéria.</translation>
     </message>
     <message id="Connected. The router picks per task.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado. O roteador escolhe por tarefa.</translation>
     </message>
     <message id="Log in to Claude Code, or add a key in Settings.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Faça login no Claude Code ou adicione uma chave nas Configurações.</translation>
     </message>
     <message id="Open settings">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configurações</translation>
     </message>
     <message id="Add your first subject">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar sua primeira matéria</translation>
     </message>
     <message id="Name, exams and dates. You can add several tests per subject.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nome, provas e datas. Você pode adicionar várias provas por matéria.</translation>
     </message>
     <message id="Drop in your material">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastar seu material</translation>
     </message>
     <message id="Slides, PDFs, photos, recordings, old exams. Read on this computer, mapped once by the AI.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Slides, PDFs, fotos, gravações, provas antigas. Lidos neste computador e mapeados uma vez pela IA.</translation>
     </message>
     <message id="Study">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Estudar</translation>
     </message>
     <message id="Recall first, then only the gaps get explained.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro você tenta lembrar, depois só as lacunas são explicadas.</translation>
     </message>
     <message id="Upcoming tests">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Próximas provas</translation>
     </message>
     <message id="%1 real">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nota real: %1</translation>
     </message>
     <message id="%1 forecast">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Previsão: %1</translation>
     </message>
     <message id="Needs more data">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Precisa de mais dados</translation>
     </message>
     <message id="break after %1 min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>pausa após %1 min</translation>
     </message>
     <message id="%1 more than last week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a mais que na semana passada</translation>
     </message>
     <message id="%1 less than last week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a menos que na semana passada</translation>
     </message>
     <message id="Same as last week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Igual à semana passada</translation>
     </message>
     <message id="Cards due">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Flashcards para revisar</translation>
     </message>
     <message id="All caught up">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo em dia</translation>
     </message>
     <message id="This week">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Esta semana</translation>
     </message>
     <message id="Streak">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sequência</translation>
     </message>
     <message id="Mastery, %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Domínio: %1</translation>
     </message>
     <message id="Your %1 exam is today.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sua prova de %1 é hoje.</translation>
     </message>
     <message id="Your %1 exam is tomorrow.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sua prova de %1 é amanhã.</translation>
     </message>
     <message id="%1 days until your %2 exam.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dias para sua prova de %2.</translation>
     </message>
     <message id="Late night.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Já é tarde.</translation>
     </message>
     <message id="Good morning.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bom dia.</translation>
     </message>
     <message id="Good afternoon.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Boa tarde.</translation>
     </message>
     <message id="Good evening.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Boa noite.</translation>
     </message>
     <message id="Nothing planned for today.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nada planejado para hoje.</translation>
     </message>
     <message id="%1 needs the most work.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é o que mais precisa de atenção.</translation>
     </message>
     <message id="write what you remember">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>escreva o que você lembra</translation>
     </message>
     <message id="only the parts you missed">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>só o que faltou</translation>
     </message>
     <message id="explain it in your own words">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>explique com suas palavras</translation>
     </message>
     <message id="questions, graded per point">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>questões, corrigidas ponto a ponto</translation>
     </message>
     <message id="step by step, then one yourself">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>passo a passo, depois um sozinho</translation>
     </message>
     <message id="timed, like the real test">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>cronometrado, como a prova de verdade</translation>
     </message>
     <message id="ask anything">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>pergunte o que quiser</translation>
     </message>
     <message id="your mistakes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>seus erros</translation>
     </message>
     <message id="break">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>pausa</translation>
     </message>
     <message id="graded %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>corrigida em %1</translation>
     </message>
     <message id="Not connected">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Não conectado</translation>
     </message>
     <message id="%1 connected">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado: %1</translation>
     </message>
     <message id="5-hour window">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Janela de 5 horas</translation>
     </message>
     <message id="resets %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>reinício: %1</translation>
     </message>
     <message id="of">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message id="Longest: %n days" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Recorde: %n dia</numerusform>
+            <numerusform>Recorde: %n dias</numerusform>
         </translation>
     </message>
     <message id="Tonight is %n minutes." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hoje à noite é %n minuto.</numerusform>
+            <numerusform>Hoje à noite são %n minutos.</numerusform>
         </translation>
     </message>
     <message id="Today is %n minutes." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hoje é %n minuto.</numerusform>
+            <numerusform>Hoje são %n minutos.</numerusform>
         </translation>
+    </message>
+    <message id="Your plan for today is ready.">
+        <source></source>
+        <translation>Seu plano de hoje está pronto.</translation>
+    </message>
+    <message id="%n cards are due." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Você tem %n flashcard para revisar.</numerusform>
+            <numerusform>Você tem %n flashcards para revisar.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 is in %n days." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 é daqui a %n dia.</numerusform>
+            <numerusform>%1 é daqui a %n dias.</numerusform>
+        </translation>
+    </message>
+    <message id="Time to study">
+        <source></source>
+        <translation>Hora de estudar</translation>
     </message>
 </context>
 </TS>

@@ -104,7 +104,7 @@ void installTranslation(const QSettings& userDefaults) {
     // "Same as the system" follows the system's languages in their order.
     const QLocale locale = code.isEmpty() ? QLocale::system() : QLocale(code);
     if (!installApplicationTranslation(locale))
-        qCInfo(lcApp) << "No interface translation for" << locale.uiLanguages() << "- the texts stay English.";
+        qCDebug(lcApp) << "No interface translation for" << locale.uiLanguages() << "- the texts stay English.";
 }
 
 Started start(const QStringList& arguments, QSettings& userDefaults) {

@@ -86,9 +86,9 @@ QString localizedText(const QString& english) {
 }
 
 QString localizedText(const char* english, qint64 n) {
-    // The form is chosen by the count's size; a negative count (a day past)
-    // reads like the positive one.
-    const int forms = int(std::min<qint64>(n < 0 ? -n : n, std::numeric_limits<int>::max()));
+    // The form is chosen by the count; a negative count (days past) takes the
+    // plural form of its size, never the singular ("-1 days").
+    const int forms = int(std::min<qint64>(n < 0 ? std::max<qint64>(-n, 2) : n, std::numeric_limits<int>::max()));
     QString t;
     {
         std::lock_guard lock(overrideMutex);

@@ -62,10 +62,9 @@ TestCase {
         const titles = pageTitles(root);
         compare(titles, [qsTrId("Today"), qsTrId("Plan"), qsTrId("Progress"), qsTrId("Library")]);
         verify(titles[0] !== "Today" && titles[2] !== "Progress" && titles[3] !== "Library", titles.join(", "));
-        const list = findChild(root, "subjectList");
-        tryCompare(list, "count", 3);
-        list.currentIndex = 0;
-        verify(!list.currentItem.Accessible.name.includes("test in"), list.currentItem.Accessible.name);
+        tryCompare(findChild(root, "subjectList"), "count", 3);
+        const newSubject = findChild(root, "newSubjectButton").label;
+        verify(newSubject === qsTrId("New subject (Ctrl+N)") && newSubject !== "New subject (Ctrl+N)", newSubject);
         // The greeting and the date come from the page's model in the same language.
         const page = findChild(root, "todayPage");
         verify(page.title !== "" && page.title !== englishGreeting, page.title);
