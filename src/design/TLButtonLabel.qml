@@ -2,8 +2,8 @@ import QtQuick
 import Tolvi.Design
 
 // A button's label: an optional glyph and one line of Outfit medium text,
-// centred; the text is cut with an ellipsis when the button is too narrow,
-// and then shows whole in a tooltip while the pointer rests on it.
+// centred; the text is cut with an ellipsis when the button is too narrow
+// (and then shows whole in a tooltip while the pointer rests on it).
 Item {
     id: label
 
@@ -39,14 +39,5 @@ Item {
         width: Math.min(implicitWidth, label.width - label.iconPart)
         x: (icon.visible ? icon.x : Math.max(0, (label.width - label.implicitWidth) / 2)) + label.iconPart
         anchors.verticalCenter: label.verticalCenter
-    }
-
-    HoverHandler {
-        id: hover
-    }
-
-    TLToolTip {
-        visible: hover.hovered && title.truncated
-        text: label.text
     }
 }

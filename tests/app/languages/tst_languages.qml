@@ -39,7 +39,10 @@ TestCase {
     }
 
     function pageTitles(root) {
-        return ["sun", "calendar", "progress", "library"].map(glyph => findChild(root, "pageRow_" + glyph).title);
+        const titles = [];
+        for (const glyph of ["sun", "calendar", "progress", "library"])
+            titles.push(findChild(root, "pageRow_" + glyph).title);
+        return titles;
     }
 
     function test_windowSpeaksTheLanguage_data() {
