@@ -103,8 +103,8 @@ void installTranslation(const QSettings& userDefaults) {
     const QString code = InterfaceLanguage::savedInterfaceLanguage(userDefaults);
     // "Same as the system" follows the system's languages in their order.
     const QLocale locale = code.isEmpty() ? QLocale::system() : QLocale(code);
-    if (!installApplicationTranslation(locale))
-        qCDebug(lcApp) << "No interface translation for" << locale.uiLanguages() << "- the texts stay English.";
+    // No table for the language: the texts stay English.
+    installApplicationTranslation(locale);
 }
 
 Started start(const QStringList& arguments, QSettings& userDefaults) {

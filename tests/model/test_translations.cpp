@@ -129,12 +129,6 @@ void TestTranslations::everyTextIsTranslated_data() {
 }
 
 namespace {
-// The counted texts and the texts added since the last translation pass wait
-// for their translators: until they are in, the checks of completeness fail
-// as expected (and report it); once every language is complete they pass,
-// which fails the run until this switch is turned off.
-constexpr bool kTranslationsPending = true;
-
 // The finished translations of a file, each with its forms filled.
 Table finishedTexts(const QString& code, QStringList* untranslated) {
     QString error;
@@ -162,7 +156,6 @@ void TestTranslations::everyTextIsTranslated() {
     QStringList untranslated;
     const Table table = finishedTexts(code, &untranslated);
     QVERIFY(!table.empty());
-    if (kTranslationsPending) QEXPECT_FAIL("", "Texts wait for their translators", Continue);
     QVERIFY2(untranslated.isEmpty(), qPrintable(QStringLiteral("%1 texts have no translation in %2:\n  %3")
                                                     .arg(untranslated.size())
                                                     .arg(code, listed(untranslated))));
@@ -220,7 +213,6 @@ void TestTranslations::countsTakeTheLanguagesForms() {
         QVERIFY2(text.contains(QString::number(n)) && !text.contains(QLatin1String("%n")), qPrintable(text));
         seen.insert(text.remove(QString::number(n)));
     }
-    if (kTranslationsPending && forms != 2) QEXPECT_FAIL("", "Counted texts wait for their translators", Continue);
     QCOMPARE(seen.size(), qsizetype(forms));
     if (code == QLatin1String("en")) {
         QCOMPARE(localizedText("%n cards", 1), QStringLiteral("1 card"));
