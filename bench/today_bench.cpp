@@ -1,14 +1,18 @@
 // Today page benchmark on the large library (run under a display, e.g.
-// `xvfb-run -a ./build/bench/today-bench`). Prints three figures:
-// - the page's figures: one derivation of everything the page shows (cards
-//   due, today's plan, tests, week, streak, mastery, captures, AI spend) on
-//   the store file opened afresh, 5 runs (goal: under 50 ms);
+// `xvfb-run -a ./build/bench/today-bench`). Prints:
+// - the page's figures: everything the page shows (cards due, today's plan,
+//   tests, week, streak, mastery, captures, AI spend) derived on the reading
+//   thread (a reader opened beside the store file, records made afresh), and
+//   applied on the GUI thread with the page's bindings, 5 runs each (goal:
+//   under 50 ms on the GUI thread);
 // - the longest stretch the GUI thread spends away from the event loop
-//   while a window starts on Today, from making the page to its first
-//   painted frame, 5 runs (goal: at most 50 ms);
+//   while a window starts on Today, from making the page to the frame
+//   painted with its figures, 5 runs (goal: at most 50 ms);
 // - cold start: a new process that opens the store, makes the window with
-//   Today and paints it, from the process's start to that frame (goal: under
-//   1 s). The bench starts itself again with "--cold <store>" for it.
+//   Today and paints it, from the process's start to its first frame and to
+//   the frame with the figures (goal: under 1 s). The bench starts itself
+//   again with "--cold <store>" for it; "--write <folder>" leaves the large
+//   library there for timing a cold start by hand.
 #include "gui_stretch.h"
 #include "large_library.h"
 
@@ -62,22 +66,45 @@ QQuickItem* makePage(QQmlEngine& engine, QQuickWindow& window, ScreenContext* co
     return page;
 }
 
-// The child process of the cold start: open, show Today, print at its first frame.
+// The page's model; null when it has none.
+TodayPageModel* modelOf(QQuickItem* page) {
+    return page ? qobject_cast<TodayPageModel*>(page->property("model").value<QObject*>()) : nullptr;
+}
+
+// The child process of the cold start: open, show Today, print at its first
+// frame and at the first frame with the figures ("first figures"), with the
+// time spent in its parts.
 int coldStart(const QString& path, int argc, char** argv) {
+    const double atMain = msSinceProcessStart();
     QApplication app(argc, argv);
+    const double atApp = msSinceProcessStart();
     registerBundledFonts();
+    const double atFonts = msSinceProcessStart();
     auto store = ModelContext::open(path);
+    const double atStore = msSinceProcessStart();
     AppState state;
     ScreenContext context(store.get(), &state, nullptr, {QStringLiteral("today-bench")});
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQuickWindow window;
     window.resize(1280, 820);
+    // As the application's engine does: asynchronous parts are made between frames.
+    engine.setIncubationController(window.incubationController());
+    const double atEngine = msSinceProcessStart();
     QQuickItem* page = makePage(engine, window, &context);
     if (!page) return 1;
+    const double atPage = msSinceProcessStart();
     window.show();
+    double firstFrame = -1;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &app, [&] {
-        std::printf("%.1f\n", msSinceProcessStart());
+        if (firstFrame < 0) firstFrame = msSinceProcessStart();
+        const TodayPageModel* model = modelOf(page);
+        if (!model || !model->ready() || !page) return;
+        page = nullptr;  // printed once: frames may still come before the loop ends
+        std::printf("%.1f %.1f   (process to main %.0f, application %.0f, fonts %.0f, store open %.0f, engine %.0f, "
+                    "page made %.0f, shown and painted %.0f; figures read %.0f on the reader)\n",
+                    firstFrame, msSinceProcessStart(), atMain, atApp - atMain, atFonts - atApp, atStore - atFonts,
+                    atEngine - atStore, atPage - atEngine, firstFrame - atPage, model->lastDerivationMs());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });
@@ -87,6 +114,11 @@ int coldStart(const QString& path, int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && QByteArray(argv[1]) == "--cold") return coldStart(QString::fromLocal8Bit(argv[2]), argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--write") {
+        QCoreApplication app(argc, argv);
+        std::printf("%s\n", qPrintable(bench::writeLibrary(QString::fromLocal8Bit(argv[2]), 1.0).path));
+        return 0;
+    }
 
     QTemporaryDir home;
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) qputenv(name, home.path().toUtf8());
@@ -95,29 +127,35 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const bench::Library library = bench::writeLibrary(dir.path(), 1.0);
 
-    // The figures alone.
-    QList<double> figures;
+    // The figures alone, read on the reading thread.
+    QList<double> derived;
     for (int run = 0; run < 6; ++run) {
         auto store = ModelContext::open(library.path);
         AppState state;
         ScreenContext context(store.get(), &state, nullptr, {QStringLiteral("today-bench")});
         TodayPageModel model;
-        model.startWith(&context);  // the first derivation loads what the store reads on demand
-        QElapsedTimer clock;
-        clock.start();
-        model.refresh();
-        if (run > 0) figures << clock.nsecsElapsed() / 1e6;
+        model.startWith(&context);
+        QElapsedTimer waited;
+        waited.start();
+        while (!model.ready() && waited.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!model.ready()) {
+            std::fprintf(stderr, "the figures never came\n");
+            return 1;
+        }
+        if (run > 0) derived << model.lastDerivationMs();  // the first also warms the file's pages
     }
-    bench::printSpread("the page's figures", figures, "goal < 50 ms");
+    bench::printSpread("the figures, reading thread", derived, "off the GUI thread");
 
     // The window starting on Today.
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQuickWindow window;
     window.resize(1280, 820);
+    // As the application's engine does: asynchronous parts are made between frames.
+    engine.setIncubationController(window.incubationController());
     window.show();
     bench::GuiStretch gui;
-    QList<double> stretches;
+    QList<double> stretches, applied;
     std::unique_ptr<ModelContext> store;
     std::unique_ptr<AppState> state;
     std::unique_ptr<ScreenContext> context;
@@ -126,8 +164,10 @@ int main(int argc, char** argv) {
     int run = 0;
     std::function<void()> next;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &app, [&] {
-        if (!measuring) return;
+        const TodayPageModel* model = modelOf(page);
+        if (!measuring || !model || !model->ready()) return;
         measuring = false;
+        applied << model->lastApplyMs();
         QTimer::singleShot(50, &app, [&] {
             stretches << gui.longest();
             next();
@@ -141,12 +181,16 @@ int main(int argc, char** argv) {
         store.reset();
         if (run == 6) {
             stretches.takeFirst();  // the first also loads the page's QML types
+            applied.takeFirst();
+            bench::printSpread("the figures applied, GUI thread", applied, "goal < 50 ms");
             bench::printSpread("longest GUI-thread stretch", stretches, "goal <= 50 ms");
             QProcess cold;
             cold.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--cold"), library.path});
             cold.waitForFinished(60000);
-            std::printf("%-36s %s ms   (goal < 1000 ms)\n", "cold start to a painted Today",
-                        cold.readAllStandardOutput().trimmed().constData());
+            const QList<QByteArray> times = cold.readAllStandardOutput().trimmed().split(' ');
+            std::printf("%-36s %s ms, with its figures %s ms   (goal < 1000 ms)\n   %s\n", "cold start to a painted Today",
+                        times.value(0).constData(), times.value(1).constData(),
+                        times.mid(2).join(' ').simplified().constData());
             std::fflush(stdout);
             QCoreApplication::quit();
             return;

@@ -3770,5 +3770,9 @@
         <source></source>
         <translation>Hora de estudiar</translation>
     </message>
+    <message id="Loading today's figures">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

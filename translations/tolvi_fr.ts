@@ -3770,5 +3770,9 @@
         <source></source>
         <translation>C&apos;est l&apos;heure de réviser</translation>
     </message>
+    <message id="Loading today's figures">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

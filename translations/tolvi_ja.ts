@@ -3745,5 +3745,9 @@
         <source></source>
         <translation>学習の時間です</translation>
     </message>
+    <message id="Loading today's figures">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

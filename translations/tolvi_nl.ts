@@ -3770,5 +3770,9 @@
         <source></source>
         <translation>Tijd om te leren</translation>
     </message>
+    <message id="Loading today's figures">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -3795,5 +3795,9 @@
         <source></source>
         <translation>Czas na naukę</translation>
     </message>
+    <message id="Loading today's figures">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -3745,5 +3745,9 @@
         <source></source>
         <translation>Çalışma zamanı</translation>
     </message>
+    <message id="Loading today's figures">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -320,8 +320,8 @@ QByteArray ModelContext::Table::staleKeys() const {
     return json + ']';
 }
 
-ModelContext::ModelContext(sqlite3* db, QString path, QObject* parent)
-    : QObject(parent), m_db(db), m_path(std::move(path)) {
+ModelContext::ModelContext(sqlite3* db, QString path, QObject* parent, bool readOnly)
+    : QObject(parent), m_db(db), m_path(std::move(path)), m_autosave(!readOnly), m_readOnly(readOnly) {
     for (const EntityType* t : studySchema()) {
         auto table = std::make_unique<Table>();
         table->type = t;
@@ -345,13 +345,14 @@ ModelContext::ModelContext(sqlite3* db, QString path, QObject* parent)
     connect(&m_autosaveTimer, &QTimer::timeout, this, [this] { trySave(); });
     m_textSweepTimer.setInterval(std::chrono::minutes(3));
     connect(&m_textSweepTimer, &QTimer::timeout, this, &ModelContext::releaseUnusedTexts);
+    if (m_readOnly) return;  // a reader lives briefly and holds nothing to save
     m_textSweepTimer.start();
     if (auto* app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { trySave(); });
 }
 
 ModelContext::~ModelContext() {
-    if (hasChanges()) trySave();
+    if (!m_readOnly && hasChanges()) trySave();
     // A checkpoint of the log ends before the connection and the lock go.
     delete findChild<WalCheckpoints*>(QStringLiteral("walCheckpoints"), Qt::FindDirectChildrenOnly);
     // Statements must be finalised before the connection closes.
@@ -442,6 +443,33 @@ std::unique_ptr<ModelContext> ModelContext::open(const QString& path, QObject* p
         if (!known.isEmpty()) throw StoreError(known.toStdString());
         throw;
     }
+    return ctx;
+}
+
+std::unique_ptr<ModelContext> ModelContext::openReadOnly(const QString& path, QObject* parent) {
+    const QString absolute = QFileInfo(path).canonicalFilePath();
+    if (absolute.isEmpty()) throw StoreError(QStringLiteral("%1 does not exist.").arg(path).toStdString());
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(absolute.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK)
+        refuse(db, sqliteError(db));
+    sqlite3_busy_timeout(db, 5000);
+    {
+        Statement s;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM tolvi_meta WHERE key = 'schemaVersion'", -1, &s.stmt, nullptr)
+                != SQLITE_OK
+            || sqlite3_step(s.stmt) != SQLITE_ROW)
+            refuse(db, QStringLiteral("%1 is not a study database.").arg(path));
+        const auto stored = QVersionNumber::fromString(columnValue(s.stmt, 0).toString());
+        if (stored.isNull() || QVersionNumber::compare(stored, QVersionNumber::fromString(QLatin1String(kSchemaVersion))) > 0)
+            refuse(db, QStringLiteral("%1 is not a study database this version can read.").arg(path));
+    }
+    std::unique_ptr<ModelContext> ctx(new ModelContext(db, absolute, parent, true));
+    // One read transaction for the reader's life: every read sees one state of the file.
+    ctx->exec("BEGIN");
+    ctx->exec("PRAGMA cache_size=-32768");
+    ctx->prepareStatements();
+    ctx->loadEagerTables();
     return ctx;
 }
 

@@ -93,6 +93,15 @@ public:
     // or when it cannot be opened. A refused file is left untouched.
     static std::unique_ptr<ModelContext> open(const QString& path, QObject* parent = nullptr);
     static std::unique_ptr<ModelContext> openInMemory(QObject* parent = nullptr);
+    // Opens a store file for reading only, on any thread, beside the context
+    // that holds it: no lock is taken, the schema is not touched, nothing is
+    // checkpointed and nothing can be saved (save() throws). Every read sees
+    // the file as it was at the first one. For readers off the GUI thread
+    // that need records (the planner): make it, read, and drop it on the
+    // thread that made it. Throws StoreError when the file is not a study
+    // store this version can read.
+    static std::unique_ptr<ModelContext> openReadOnly(const QString& path, QObject* parent = nullptr);
+    bool readOnly() const { return m_readOnly; }
     ~ModelContext() override;
 
     QString path() const { return m_path; }   // empty for an in-memory store
@@ -241,7 +250,7 @@ signals:
     void saveFailed(const QString& reason);
 
 private:
-    explicit ModelContext(sqlite3* db, QString path, QObject* parent);
+    explicit ModelContext(sqlite3* db, QString path, QObject* parent, bool readOnly = false);
     struct Table;
     struct Statement;
     enum class ChangeKind { Inserted, Updated, Removed };
@@ -304,6 +313,7 @@ private:
     QTimer m_autosaveTimer;
     QTimer m_textSweepTimer;
     bool m_autosave = true;
+    bool m_readOnly = false;
     friend class Record;
 };
 

@@ -149,6 +149,7 @@ bool ModelContext::trySave(QString* error) {
 
 void ModelContext::save() {
     m_autosaveTimer.stop();
+    if (m_readOnly) throw StoreError("This copy of the study data is open for reading only.");
     settleOrphans();
     mergeUniqueInserts();
     if (!hasChanges()) return;

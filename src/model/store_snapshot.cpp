@@ -2,10 +2,21 @@
 
 #include "store_internal.h"
 
+#include <QThreadPool>
+
 #include <cmath>
 #include <vector>
 
 using namespace store;
+
+QThreadPool& storeReadingPool() {
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return *pool;
+}
 
 StoreSnapshot::StoreSnapshot(const QString& path) {
     const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;

@@ -13,6 +13,13 @@
 #include <functional>
 
 struct sqlite3;
+class QThreadPool;
+
+// The one thread the screens read store files on beside the GUI thread (a
+// snapshot, a read-only context): reads wait for each other rather than
+// crowd the disk. Made once and kept, so a read still running when the
+// program ends finds it there.
+QThreadPool& storeReadingPool();
 
 class StoreSnapshot {
 public:

@@ -3,7 +3,9 @@
 // path, and are merged or detected, never overwritten; another process
 // opening the file, through any path, is refused with the reason; a killed
 // holder leaves no lock behind; the log is copied back into the file on a
-// thread of its own, and closing waits for that copy.
+// thread of its own, and closing waits for that copy; a reader opened on
+// another thread beside the holder reads one state of the file and never
+// writes it.
 #include "model/model_context.h"
 #include "model/study_map.h"
 #include "model/subject.h"
@@ -15,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <csignal>
 #include <cstdio>
 #include <sqlite3.h>
@@ -89,6 +92,7 @@ private slots:
     void otherConnectionsChangesAreMergedOrDetected();
     void secondOpenerIsRefusedAndKilledHolderLeavesNoLock();
     void logIsCheckpointedAwayFromTheWriter();
+    void readerBesideTheHolderNeverWrites();
 };
 
 void TestStoreShared::otherConnectionsChangesAreMergedOrDetected_data() {
@@ -291,6 +295,74 @@ void TestStoreShared::logIsCheckpointedAwayFromTheWriter() {
     again.reset();
     OtherConnection check(path);
     QCOMPARE(check.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
+void TestStoreShared::readerBesideTheHolderNeverWrites() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("study.store"));
+    auto holder = ModelContext::open(path);
+    const Library l = makeLibrary(*holder);
+    const qint64 subjectID = l.subject->persistentID();
+
+    // On a thread of its own, while the holder keeps the file: records with
+    // their links, one state of the file throughout, and no save.
+    QStringList seen;
+    QString refused;
+    bool renamedBeforeSecondRead = false;
+    QThread* reader = QThread::create([&] {
+        try {
+            auto r = ModelContext::openReadOnly(path);
+            seen << (r->readOnly() ? QStringLiteral("read-only") : QString());
+            const Subject* s = r->byID<Subject>(subjectID);
+            seen << s->name() << s->sortedTopics().value(0)->name();
+            QMetaObject::invokeMethod(holder.get(), [&] {
+                l.subject->setName(QStringLiteral("Optics"));
+                l.card->setFront(QStringLiteral("Changed"));
+                holder->save();
+                renamedBeforeSecondRead = true;
+            }, Qt::BlockingQueuedConnection);
+            const Flashcard* card = r->fetch<Flashcard>().value(0);
+            seen << (card && card->concept_() ? card->concept_()->name() : QString()) << (card ? card->front() : QString())
+                 << r->byID<Subject>(subjectID)->name();
+            r->insert(new Subject(QStringLiteral("Never stored")));
+            r->remove(r->byID<Subject>(l.other->persistentID()));
+            try {
+                r->save();
+            } catch (const StoreError& e) {
+                refused = e.message();
+            }
+        } catch (const StoreError& e) {
+            seen << QStringLiteral("failed: ") + e.message();
+        }
+    });
+    reader->start();
+    QTRY_VERIFY(reader->isFinished());
+    delete reader;
+    QVERIFY(renamedBeforeSecondRead);
+    QCOMPARE(seen, QStringList({"read-only", "Physics", "Waves", "Interference", "Front", "Physics"}));
+    QVERIFY(!refused.isEmpty());
+
+    // Nothing of the reader's reached the file, and it held no lock: the
+    // holder saves on, and the next launch opens the file.
+    l.topic->setName(QStringLiteral("Light"));
+    QVERIFY(holder->trySave());
+    holder.reset();
+    OtherConnection other(path);
+    QCOMPARE(other.value(QStringLiteral("SELECT group_concat(name, ',') FROM (SELECT name FROM Subject ORDER BY name)")),
+             QVariant(QStringLiteral("Chemistry,Optics")));
+    QVERIFY(ModelContext::open(path));
+
+    // A file that is not there, or not a study store, is refused and left as it was.
+    const QString missing = dir.filePath(QStringLiteral("missing.store"));
+    QVERIFY_THROWS_EXCEPTION(StoreError, ModelContext::openReadOnly(missing));
+    QVERIFY(!QFile::exists(missing));
+    const QString text = dir.filePath(QStringLiteral("notes.txt"));
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a store");
+    file.close();
+    QVERIFY_THROWS_EXCEPTION(StoreError, ModelContext::openReadOnly(text));
+    QCOMPARE(QFileInfo(text).size(), qint64(11));
 }
 
 int main(int argc, char** argv) {

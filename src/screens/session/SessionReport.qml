@@ -152,6 +152,8 @@ Item {
                                     text: tileItem.modelData.detail
                                     size: 13
                                     color: Theme.inkMuted
+                                    wrapMode: Text.Wrap
+                                    maximumLineCount: 3
                                     elide: Text.ElideRight
                                 }
                             }
@@ -159,7 +161,7 @@ Item {
                                 visible: tileItem.index < 3
                                 anchors.right: parent.right
                                 width: 1
-                                height: parent.height
+                                height: tileItem.parent ? tileItem.parent.height : 0
                                 color: Theme.line
                             }
                         }

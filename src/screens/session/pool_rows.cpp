@@ -10,7 +10,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
@@ -59,16 +58,6 @@ bool readRows(const Reader& read, const QList<qint64>& topics, PoolRows& rows) {
                   rows.cards.append({whole(v[0]), v[1],
                                      std::isnan(v[2]) ? std::nullopt : std::optional<qint64>(qint64(v[2]))});
               });
-}
-
-QThreadPool& readPool() {
-    // Made once and kept: a read still running when the program ends finds it there.
-    static QThreadPool* pool = [] {
-        auto* p = new QThreadPool;
-        p->setMaxThreadCount(1);
-        return p;
-    }();
-    return *pool;
 }
 
 } // namespace
@@ -149,7 +138,7 @@ void PoolReader::read() {
         emit ready();
     });
     const CancelToken cancel = m_cancel.token();
-    m_watcher->setFuture(QtConcurrent::run(&readPool(), [path = m_store.path(), topics, cancel]() -> std::optional<PoolRows> {
+    m_watcher->setFuture(QtConcurrent::run(&storeReadingPool(), [path = m_store.path(), topics, cancel]() -> std::optional<PoolRows> {
         try {
             StoreSnapshot snapshot(path);
             return PoolRows::read(snapshot, topics, cancel);

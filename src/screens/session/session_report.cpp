@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace SessionReport {
 
@@ -150,15 +151,26 @@ QString verdict(const StudySession& session, const QList<Subject*>& subjects, co
 
 QList<MistakeCount> mistakeCounts(const QList<Answer*>& answers) {
     QList<MistakeCount> counts;
-    for (const auto& [kind, raw] : EnumCases<MistakeType>::all()) counts << MistakeCount{kind, 0};
+    QList<double> lost;
     for (const Answer* a : answers)
         for (const QString& raw : a->mistakeTypes())
-            if (const auto kind = mistakeKind(raw))
-                for (MistakeCount& m : counts)
-                    if (m.type == *kind) ++m.count;
-    counts.removeIf([](const MistakeCount& m) { return m.count == 0; });
-    std::stable_sort(counts.begin(), counts.end(), [](const MistakeCount& a, const MistakeCount& b) { return a.count > b.count; });
-    return counts;
+            if (const auto kind = mistakeKind(raw)) {
+                auto it = std::find_if(counts.begin(), counts.end(), [&](const MistakeCount& m) { return m.type == *kind; });
+                if (it == counts.end()) {
+                    it = counts.insert(counts.end(), MistakeCount{*kind, 0});
+                    lost << 0.0;
+                }
+                ++it->count;
+                lost[it - counts.begin()] += a->maxScore() - a->score();
+            }
+    QList<qsizetype> order(counts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return counts[a].count != counts[b].count ? counts[a].count > counts[b].count : lost[a] > lost[b];
+    });
+    QList<MistakeCount> sorted;
+    for (qsizetype i : order) sorted << counts[i];
+    return sorted;
 }
 
 QString mistakesEmptyText(const QList<Answer*>& answers) {

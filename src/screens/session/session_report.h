@@ -64,8 +64,9 @@ struct MistakeCount {
     MistakeType type;
     int count = 0;
 };
-// Known kinds with their counts, most frequent first; kinds of equal count in
-// the order of the kinds.
+// Known kinds with their counts, most frequent first; of kinds with equal
+// counts the one that lost more points first, then the one met first, so a
+// tie on the card leads with the kind the verdict names.
 QList<MistakeCount> mistakeCounts(const QList<Answer*>& answers);
 // The card's line without rows: "No mistakes. Nice." or "No questions this session."
 QString mistakesEmptyText(const QList<Answer*>& answers);

@@ -19,17 +19,20 @@ AppSheet {
         if (sheet.model.saveEditor(textEditor.text)) sheet.close();
     }
 
-    Connections {
-        target: sheet.model
-        function onEditingChanged() {
-            if (sheet.model.editingID !== 0) {
-                textEditor.text = sheet.model.editorText;
-                sheet.open();
-            } else {
-                sheet.close();
-            }
+    function follow() {
+        if (sheet.model.editingID !== 0) {
+            textEditor.text = sheet.model.editorText;
+            sheet.open();
+        } else {
+            sheet.close();
         }
     }
+    Connections {
+        target: sheet.model
+        function onEditingChanged() { sheet.follow(); }
+    }
+    // Made for the first edit: that edit's change came before this sheet.
+    Component.onCompleted: if (sheet.model.editingID !== 0) sheet.follow()
     onOpened: textEditor.forceActiveFocus()
     onDismissed: sheet.model.closeEditor()
 

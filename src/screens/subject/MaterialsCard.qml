@@ -12,8 +12,9 @@ TLCard {
     required property ScreenContext context
     required property double subjectID
     readonly property MaterialsCardModel model: vm
-    readonly property MaterialEditorSheet editor: editor
-    readonly property PasteSheet pasteSheet: pasteSheet
+    // The sheets are made when first needed: a subject page opens without them.
+    property MaterialEditorSheet editor: null
+    property PasteSheet pasteSheet: null
     // The rows made so far; every row is made once the card is complete.
     property int madeRows: 0
     readonly property bool complete: rowsLoader.status === Loader.Ready && vm.rows !== null
@@ -62,7 +63,7 @@ TLCard {
                 kind: TLButton.Secondary
                 compact: true
                 text: qsTrId("Paste text or link")
-                onClicked: pasteSheet.open()
+                onClicked: card.ensurePasteSheet().open()
             }
         }
     }
@@ -156,13 +157,29 @@ TLCard {
         }
     }
 
-    MaterialEditorSheet {
-        id: editor
-        model: vm
+    function ensureEditor(): MaterialEditorSheet {
+        if (!card.editor)
+            card.editor = editorComponent.createObject(card, { model: vm }) as MaterialEditorSheet;
+        return card.editor;
     }
-    PasteSheet {
-        id: pasteSheet
-        context: card.context
-        subjectID: card.subjectID
+    function ensurePasteSheet(): PasteSheet {
+        if (!card.pasteSheet)
+            card.pasteSheet = pasteComponent.createObject(card, { context: card.context, subjectID: card.subjectID }) as PasteSheet;
+        return card.pasteSheet;
+    }
+    // The editor opens itself for the row being edited once it is made.
+    Connections {
+        target: vm
+        function onEditingChanged() {
+            if (vm.editingID !== 0) card.ensureEditor();
+        }
+    }
+    Component {
+        id: editorComponent
+        MaterialEditorSheet {}
+    }
+    Component {
+        id: pasteComponent
+        PasteSheet {}
     }
 }

@@ -8,12 +8,14 @@ import Tolvi.Shell
 // upcoming tests, the AI connection, the figures and the open captures; the
 // first-run checklist while there is no subject. Below 820 points of width the
 // page is compact: the plan and the tests only, each row of the plan its own
-// start. The rules and every text live in TodayPageModel.
+// start. The rules and every text live in TodayPageModel, which reads them off
+// the GUI thread: until the first figures come the page shows its date and,
+// should they take a moment, a spinner where the cards go.
 TLPage {
     id: today
     readonly property TodayPageModel model: vm
     readonly property bool compact: vm.isCompact(areaWidth)
-    readonly property bool cards: !vm.firstRun
+    readonly property bool cards: vm.ready && !vm.firstRun
 
     objectName: "todayPage"
     title: compact ? "" : vm.greeting
@@ -50,84 +52,122 @@ TLPage {
             greeting: vm.greeting
         }
 
-        FirstRun {
-            visible: vm.firstRun
+        Item {
+            id: waiting
+            objectName: "todayWaiting"
+            property bool late: false
+            visible: late && !cardsLoader.visible
             width: parent.width
-            model: vm
-        }
-
-        TLCard {
-            objectName: "compactPlanCard"
-            visible: today.cards && today.compact
-            width: parent.width
-            topInset: 14; leadingInset: 16; bottomInset: 12; trailingInset: 16
-            CompactPlanCard {
-                width: parent.width
-                model: vm
+            height: 120
+            Timer {
+                interval: 400
+                running: !cardsLoader.visible
+                onTriggered: waiting.late = true
+            }
+            TLSpinner {
+                anchors.centerIn: parent
+                size: 20
+                Accessible.name: qsTrId("Loading today's figures")
             }
         }
 
-        TLCard {
-            visible: today.cards && today.compact
+        // The cards come with the first figures, made over the next frames so
+        // that the page's first frame never waits for them. Qt 6.4 has no
+        // bound component behaviour for a loaded component: its items reach
+        // the page and its model by their ids.
+        // qmllint disable unqualified
+        Loader {
+            id: cardsLoader
+            objectName: "todayCards"
             width: parent.width
-            topInset: 12; leadingInset: 16; bottomInset: 12; trailingInset: 16
-            CompactTestsCard {
-                width: parent.width
-                model: vm
-            }
-        }
+            asynchronous: true
+            active: vm.ready
+            visible: status === Loader.Ready
+            sourceComponent: Column {
+                width: cardsLoader.width
+                spacing: today.spacing
 
-        Row {
-            id: wideRow
-            visible: today.cards && !today.compact
-            width: parent.width
-            spacing: 20
-            TLCard {
-                objectName: "widePlanCard"
-                width: vm.planCardWidth(today.areaWidth)
-                topInset: 20; leadingInset: 22; bottomInset: 18; trailingInset: 22
-                PlanCard {
+                FirstRun {
+                    visible: vm.firstRun
                     width: parent.width
                     model: vm
                 }
-            }
-            Column {
-                width: wideRow.width - wideRow.spacing - vm.planCardWidth(today.areaWidth)
-                spacing: 20
+
                 TLCard {
+                    objectName: "compactPlanCard"
+                    visible: today.cards && today.compact
                     width: parent.width
-                    topInset: 20; leadingInset: 22; bottomInset: 20; trailingInset: 22
-                    TestsCard {
+                    topInset: 14; leadingInset: 16; bottomInset: 12; trailingInset: 16
+                    CompactPlanCard {
                         width: parent.width
                         model: vm
                     }
                 }
+
                 TLCard {
+                    visible: today.cards && today.compact
+                    width: parent.width
+                    topInset: 12; leadingInset: 16; bottomInset: 12; trailingInset: 16
+                    CompactTestsCard {
+                        width: parent.width
+                        model: vm
+                    }
+                }
+
+                Row {
+                    id: wideRow
+                    visible: today.cards && !today.compact
+                    width: parent.width
+                    spacing: 20
+                    TLCard {
+                        objectName: "widePlanCard"
+                        width: vm.planCardWidth(today.areaWidth)
+                        topInset: 20; leadingInset: 22; bottomInset: 18; trailingInset: 22
+                        PlanCard {
+                            width: parent.width
+                            model: vm
+                        }
+                    }
+                    Column {
+                        width: wideRow.width - wideRow.spacing - vm.planCardWidth(today.areaWidth)
+                        spacing: 20
+                        TLCard {
+                            width: parent.width
+                            topInset: 20; leadingInset: 22; bottomInset: 20; trailingInset: 22
+                            TestsCard {
+                                width: parent.width
+                                model: vm
+                            }
+                        }
+                        TLCard {
+                            width: parent.width
+                            topInset: 20; leadingInset: 22; bottomInset: 20; trailingInset: 22
+                            AICard {
+                                width: parent.width
+                                model: vm
+                            }
+                        }
+                    }
+                }
+
+                FiguresRow {
+                    visible: today.cards && !today.compact
+                    width: parent.width
+                    model: vm
+                }
+
+                TLCard {
+                    objectName: "capturesCard"
+                    visible: today.cards && vm.openCaptures > 0
                     width: parent.width
                     topInset: 20; leadingInset: 22; bottomInset: 20; trailingInset: 22
-                    AICard {
+                    CapturesCard {
                         width: parent.width
                         model: vm
                     }
                 }
             }
         }
-
-        FiguresRow {
-            visible: today.cards && !today.compact
-            width: parent.width
-            model: vm
-        }
-
-        TLCard {
-            objectName: "capturesCard"
-            visible: today.cards && vm.openCaptures > 0
-            width: parent.width
-            topInset: 20; leadingInset: 22; bottomInset: 20; trailingInset: 22
-            CapturesCard {
-                width: parent.width
-                model: vm
-            }
-        }
+        // qmllint enable unqualified
     }
 }

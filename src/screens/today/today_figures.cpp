@@ -1,8 +1,15 @@
 #include "today_figures.h"
 
+#include "today_texts.h"
+
+#include "design/fonts.h"
 #include "model/ai_records.h"
+#include "model/app_settings.h"
+#include "model/generated.h"
+#include "model/localization.h"
 #include "model/model_context.h"
 #include "model/study_map.h"
+#include "model/study_profile.h"
 #include "model/study_session.h"
 #include "model/subject.h"
 #include "planning/planner.h"
@@ -15,6 +22,44 @@
 namespace TodayFigures {
 
 namespace {
+
+const QString kDot = QStringLiteral(" \u00B7 ");
+constexpr qsizetype kCompactRows = 3;
+constexpr qsizetype kCaptureRows = 6;
+
+QVariantMap badge(const QString& text, const char* tone) {
+    return {{QStringLiteral("text"), text}, {QStringLiteral("tone"), QString::fromLatin1(tone)}};
+}
+
+QVariantList examBadges(const Exam& exam) {
+    const Subject* subject = exam.subject();
+    if (const auto real = exam.realGrade()) {
+        QVariantList out{badge(localizedText("%1 real").arg(TodayTexts::formatGrade(*real)), "outline")};
+        if (const auto f = exam.forecastGrade())
+            out << badge(localizedText("%1 forecast").arg(TodayTexts::formatGrade(*f)), "neutral");
+        return out;
+    }
+    const auto f = Planner::examForecast(exam);
+    if (!f || !std::isfinite(*f)) return {badge(localizedText("Needs more data"), "neutral")};
+    const char* tone = !subject || *f >= subject->targetGrade() ? "success"
+                       : *f >= subject->passGrade()             ? "warning"
+                                                                : "danger";
+    return {badge(localizedText("%1 forecast").arg(TodayTexts::formatGrade(*f)), tone)};
+}
+
+QVariantMap examRow(const Exam& exam, qsizetype index) {
+    const Subject* subject = exam.subject();
+    const qint64 days = exam.daysUntil();
+    const QString name = subject ? subject->name() : QString();
+    return {{QStringLiteral("subjectID"), subject ? double(subject->persistentID()) : 0.0},
+            {QStringLiteral("title"), exam.title()},
+            {QStringLiteral("color"), subject ? subject->colorHex() : QString()},
+            {QStringLiteral("detail"), TodayTexts::examDetailLine(exam)},
+            {QStringLiteral("when"), TodayTexts::compactWhen(days)},
+            {QStringLiteral("compactDetail"), name + kDot + localizedText("in %n days", days)},
+            {QStringLiteral("first"), index == 0},
+            {QStringLiteral("badges"), examBadges(exam)}};
+}
 
 // What the queue needs of a card's owner: whether it is skipped, the weight
 // of its new cards, and its subject's name.
@@ -174,6 +219,116 @@ MonthUsage monthUsage(const ModelContext& store, const QDateTime& now) {
                        add(row[0].toDouble(), row[1].toBool(), row[2].toDouble());
                    });
     }
+    return out;
+}
+
+qint64 dueFor(const Page& page, const Planner::Item& item) {
+    if (item.kind != BlockType::flashcards) return 0;
+    // The review of all subjects counts the whole queue; a subject's own
+    // flashcards its own cards, also for a subject called "All subjects".
+    if (TodayTexts::isReviewOfAll(item) || !page.subjectNames.contains(item.subjectName)) return page.dueTotal;
+    return page.dueBySubject.value(item.subjectName);
+}
+
+Page page(ModelContext& db, const QDateTime& now) {
+    Page out;
+    AppSettings* settings = db.currentSettings();
+    StudyProfile* profile = db.activeProfile();
+    QList<Subject*> subjects = db.fetch<Subject>([](const Subject& s) { return !s.archived(); });
+    std::stable_sort(subjects.begin(), subjects.end(),
+                     [](const Subject* a, const Subject* b) { return a->createdAt() < b->createdAt(); });
+    out.firstRun = subjects.isEmpty();
+    for (const Subject* s : subjects) out.subjectNames.insert(s->name());
+
+    // Cards due.
+    const DueCards due = dueCards(db, now, profile->maxNewCardsPerDay());
+    out.dueTotal = due.total;
+    out.dueBySubject = due.bySubject;
+
+    // Today's plan.
+    const QList<Planner::Day> days = Planner::plan(subjects, *settings, 1, now);
+    out.items = days.isEmpty() ? QList<Planner::Item>() : days.first().items;
+    const QList<Planner::Item>& items = out.items;
+    qint64 total = 0;
+    for (const Planner::Item& item : items) {
+        total += item.minutes;
+        const qint64 count = dueFor(out, item);
+        out.planRows << QVariantMap{{QStringLiteral("title"), TodayTexts::blockTitle(item, count)},
+                                    {QStringLiteral("subtitle"), item.subjectName + kDot + TodayTexts::blockSubtitle(item, count)},
+                                    {QStringLiteral("kindLabel"), localizedText(Enums::label(item.kind))},
+                                    {QStringLiteral("detail"), TodayTexts::blockDetailLabel(item, count)},
+                                    {QStringLiteral("minutesText"), localizedText(QString::number(item.minutes) + QStringLiteral(" min"))},
+                                    {QStringLiteral("blockType"), Enums::rawValue(item.kind)},
+                                    {QStringLiteral("color"), item.subjectColor},
+                                    {QStringLiteral("subjectName"), item.subjectName}};
+    }
+    const auto minutesText = [](qint64 m) { return localizedText(QString::number(m) + QStringLiteral(" min")); };
+    out.planSummary = minutesText(total) + kDot + localizedText(QString::number(items.size()) + QStringLiteral(" blocks"))
+                      + kDot + localizedText("break after %1 min").arg(profile->focusMinutes());
+    out.compactPlanTitle = localizedText("Tonight's plan") + kDot + minutesText(total);
+    if (items.size() > kCompactRows) {
+        qint64 rest = 0;
+        for (qsizetype i = kCompactRows; i < items.size(); ++i) rest += items[i].minutes;
+        out.compactMoreLine = localizedText(QString::number(items.size() - kCompactRows) + QStringLiteral(" more blocks"))
+                              + kDot + minutesText(rest);
+    }
+
+    // Tests.
+    QList<Exam*> upcoming, recent;
+    for (Subject* s : subjects)
+        for (Exam* e : s->exams()) {
+            const qint64 d = e->daysUntil();
+            if (!e->realGrade() && d >= 0) upcoming << e;
+            if (e->realGrade() && d >= -29 && d <= -1) recent << e;
+        }
+    std::stable_sort(upcoming.begin(), upcoming.end(), [](const Exam* a, const Exam* b) { return a->date() < b->date(); });
+    std::stable_sort(recent.begin(), recent.end(), [](const Exam* a, const Exam* b) { return a->date() > b->date(); });
+    const Exam* nearest = upcoming.isEmpty() ? nullptr : upcoming.first();
+    QList<Exam*> wide = upcoming.mid(0, recent.isEmpty() ? 3 : 2);
+    if (!recent.isEmpty()) wide << recent.first();
+    for (qsizetype i = 0; i < wide.size(); ++i) out.wideTests << examRow(*wide[i], i);
+    for (qsizetype i = 0; i < std::min<qsizetype>(3, upcoming.size()); ++i) out.compactTests << examRow(*upcoming[i], i);
+
+    // The lines at the top.
+    out.dateLabel = longDateLabel(now.toLocalTime().date());
+    out.greeting = TodayTexts::greetingLine(nearest, now);
+    out.summary = TodayTexts::summaryLine(nearest, total, now);
+
+    // The figures row.
+    const QList<StudySession*> sessions = db.fetch<StudySession>();
+    const qint64 thisWeek = weeklyMinutes(sessions, now, -7, 0);
+    const qint64 lastWeek = weeklyMinutes(sessions, now, -14, -7);
+    const auto [streak, longest] = studyStreak(sessions, now);
+    QStringList topTwo;
+    for (const auto& [name, count] : byCountDescending(out.dueBySubject).mid(0, 2))
+        topTwo << QString::number(count) + QLatin1Char(' ') + name;
+    const qint64 diff = thisWeek - lastWeek;
+    const QString weekDetail = diff > 0   ? localizedText("%1 more than last week").arg(TodayTexts::minutesLabel(diff))
+                               : diff < 0 ? localizedText("%1 less than last week").arg(TodayTexts::minutesLabel(-diff))
+                                          : localizedText("Same as last week");
+    const auto tile = [](const QString& title, const QString& value, const QString& detail) {
+        return QVariantMap{{QStringLiteral("title"), title}, {QStringLiteral("value"), value}, {QStringLiteral("detail"), detail}};
+    };
+    out.tiles = {tile(localizedText("Cards due"), QString::number(out.dueTotal),
+                      topTwo.isEmpty() ? localizedText("All caught up") : topTwo.join(kDot)),
+                 tile(localizedText("This week"), TodayTexts::minutesLabel(thisWeek), weekDetail),
+                 tile(localizedText("Streak"), localizedText("%n days", streak),
+                      localizedText("Longest: %n days", longest))};
+    const Subject* focus = nearest && nearest->subject() ? nearest->subject() : subjects.value(0);
+    const double mastery = focus ? focus->mastery(now) : 0;
+    out.masteryValue = std::isfinite(mastery) ? std::clamp(mastery, 0.0, 1.0) : 0.0;
+    out.masteryTitle = focus ? localizedText("Mastery, %1").arg(focus->name()) : QString();
+    out.masteryText = QString::number(TodayTexts::wholePercent(out.masteryValue).value_or(0)) + QLatin1Char('%');
+
+    // Open captures, newest first.
+    QList<Capture*> open = db.fetch<Capture>([](const Capture& c) { return !c.processed(); });
+    std::stable_sort(open.begin(), open.end(), [](const Capture* a, const Capture* b) { return a->createdAt() > b->createdAt(); });
+    out.openCaptures = int(open.size());
+    for (const Capture* c : open.mid(0, kCaptureRows))
+        out.captures << QVariantMap{{QStringLiteral("captureID"), double(c->persistentID())},
+                                    {QStringLiteral("text"), c->text()},
+                                    {QStringLiteral("subject"), c->subject() ? c->subject()->name() : QString()}};
+    out.month = monthUsage(db, now);
     return out;
 }
 

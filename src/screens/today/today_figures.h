@@ -1,13 +1,19 @@
 #pragma once
-// The figures of the Today page that count over many rows: the cards due now
-// by subject, the minutes studied in a window of days, the study streak and
-// this month's AI spending. The big tables (flashcards, usage rows) are
-// counted in SQLite without making records while none of their records has
-// unsaved changes, else over the records with their changes.
+// The figures of the Today page: everything it shows of the store as plain
+// values (page()), made on any thread from a context of that thread, and the
+// parts that count over many rows: the cards due now by subject, the minutes
+// studied in a window of days, the study streak and this month's AI spending.
+// The big tables (flashcards, usage rows) are counted in SQLite without
+// making records while none of their records has unsaved changes, else over
+// the records with their changes.
+#include "planning/planner.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QVariantList>
 #include <utility>
 
 class ModelContext;
@@ -45,5 +51,31 @@ struct MonthUsage {
 MonthUsage monthUsage(const ModelContext& store, const QDateTime& now);
 // The start of the calendar month of `now`.
 QDateTime monthStart(const QDateTime& now);
+
+// What the page shows of the store at `now`, without a record in it: the
+// lists are the page's rows as QML reads them (see TodayPageModel).
+struct Page {
+    bool firstRun = false;
+    QString dateLabel, greeting, summary;
+    QList<Planner::Item> items;  // today's plan
+    qint64 dueTotal = 0;
+    QHash<QString, qint64> dueBySubject;
+    QSet<QString> subjectNames;  // of the subjects not archived
+    QVariantList planRows;
+    QString planSummary, compactPlanTitle, compactMoreLine;
+    QVariantList wideTests, compactTests;
+    QVariantList tiles;
+    QString masteryTitle, masteryText;
+    double masteryValue = 0;
+    QVariantList captures;  // the newest open ones
+    int openCaptures = 0;
+    MonthUsage month;
+};
+Page page(ModelContext& store, const QDateTime& now);
+
+// The due count a plan item shows: the whole queue for the review of all
+// subjects (or a subject the page doesn't know), else its subject's cards;
+// none for an item that is not flashcards.
+qint64 dueFor(const Page& page, const Planner::Item& item);
 
 } // namespace TodayFigures

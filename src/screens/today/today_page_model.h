@@ -4,16 +4,25 @@
 // this month's spend, the figures (cards due, this week's minutes, the
 // streak, mastery) and the open quick captures; the first-run checklist while
 // there is no subject. Every figure is derived once per change of the store
-// or the router, never while the page paints.
+// or the router, never while the page paints: for a store file on a reading
+// thread of its own (after the change is saved), for a store in memory at once.
+#include "today_figures.h"
+
+#include "model/cancellation.h"
 #include "planning/planner.h"
 #include "shell/screen_model.h"
 
+#include <QFutureWatcher>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <memory>
 
 class TodayPageModel : public ScreenModel {
     Q_OBJECT
     QML_ELEMENT
+    // Whether the first figures have come; until then the page shows its header alone.
+    Q_PROPERTY(bool ready READ ready NOTIFY figuresChanged FINAL)
     Q_PROPERTY(bool firstRun READ firstRun NOTIFY figuresChanged FINAL)
     Q_PROPERTY(QString dateLabel READ dateLabel NOTIFY figuresChanged FINAL)
     Q_PROPERTY(QString greeting READ greeting NOTIFY figuresChanged FINAL)
@@ -44,35 +53,43 @@ class TodayPageModel : public ScreenModel {
     Q_PROPERTY(int openCaptures READ openCaptures NOTIFY figuresChanged FINAL)
 
 public:
-    explicit TodayPageModel(QObject* parent = nullptr) : ScreenModel(parent) {}
+    explicit TodayPageModel(QObject* parent = nullptr);
+    ~TodayPageModel() override;
 
-    bool firstRun() const { return m_firstRun; }
-    QString dateLabel() const { return m_dateLabel; }
-    QString greeting() const { return m_greeting; }
-    QString summary() const { return m_summary; }
-    QVariantList planItems() const { return m_planRows; }
-    QString planSummary() const { return m_planSummary; }
-    QString compactPlanTitle() const { return m_compactPlanTitle; }
-    QString compactMoreLine() const { return m_compactMoreLine; }
-    QVariantList wideTests() const { return m_wideTests; }
-    QVariantList compactTests() const { return m_compactTests; }
+    bool ready() const { return m_ready; }
+    bool firstRun() const { return m_page.firstRun; }
+    QString dateLabel() const { return m_page.dateLabel; }
+    QString greeting() const { return m_page.greeting; }
+    QString summary() const { return m_page.summary; }
+    QVariantList planItems() const { return m_page.planRows; }
+    QString planSummary() const { return m_page.planSummary; }
+    QString compactPlanTitle() const { return m_page.compactPlanTitle; }
+    QString compactMoreLine() const { return m_page.compactMoreLine; }
+    QVariantList wideTests() const { return m_page.wideTests; }
+    QVariantList compactTests() const { return m_page.compactTests; }
     bool connected() const { return m_connected; }
     QString connectionText() const { return m_connectionText; }
     QVariantList usageWindows() const { return m_usageWindows; }
     QString spendText() const { return m_spendText; }
     QString cachedText() const { return m_cachedText; }
-    QVariantList tiles() const { return m_tiles; }
-    QString masteryTitle() const { return m_masteryTitle; }
-    QString masteryText() const { return m_masteryText; }
-    double masteryValue() const { return m_masteryValue; }
-    QVariantList captures() const { return m_captures; }
-    int openCaptures() const { return m_openCaptures; }
+    QVariantList tiles() const { return m_page.tiles; }
+    QString masteryTitle() const { return m_page.masteryTitle; }
+    QString masteryText() const { return m_page.masteryText; }
+    double masteryValue() const { return m_page.masteryValue; }
+    QVariantList captures() const { return m_page.captures; }
+    int openCaptures() const { return m_page.openCaptures; }
 
     // Today's planned items and the due count each shows.
-    const QList<Planner::Item>& items() const { return m_items; }
-    qint64 dueCards(const Planner::Item& item) const;
-    // How many times the figures were derived (benchmarks and tests).
+    const QList<Planner::Item>& items() const { return m_page.items; }
+    qint64 dueCards(const Planner::Item& item) const { return TodayFigures::dueFor(m_page, item); }
+    // How many times figures were shown (benchmarks and tests).
     int derivations() const { return m_derivations; }
+    // Whether figures are being read from the store file now.
+    bool reading() const { return m_watcher != nullptr; }
+    // The time the last figures took: to derive (on the reading thread for a
+    // store file), and to show on this thread (benchmarks), in milliseconds.
+    double lastDerivationMs() const { return m_derivationMs; }
+    double lastApplyMs() const { return m_applyMs; }
 
     // The page is compact below 820 points of content width.
     Q_INVOKABLE static bool isCompact(double width) { return width < 820; }
@@ -90,7 +107,8 @@ public:
     // Ticks a capture off and saves; false, with the failure shown, when the
     // save fails (the capture stays done, pending the next save).
     Q_INVOKABLE bool markCaptureDone(double captureID);
-    // Derives every figure again (the store and the router call it on a change).
+    // Derives every figure again: at once for a store in memory, else by a
+    // read of the file (one more after the running one).
     Q_INVOKABLE void refresh();
 
 signals:
@@ -101,26 +119,32 @@ protected:
     void start() override;
 
 private:
+    struct Result {
+        TodayFigures::Page page;
+        double ms = 0;
+        bool failed = false;
+    };
+    void read();
+    void show(TodayFigures::Page page, double derivationMs);
     void deriveAI();
     bool startItems(const QList<Planner::Item>& items);
 
     int m_derivations = 0;
-    bool m_firstRun = false;
-    QString m_dateLabel, m_greeting, m_summary;
-    QList<Planner::Item> m_items;
-    qint64 m_dueTotal = 0;
-    QHash<QString, qint64> m_dueBySubject;
-    QSet<QString> m_subjectNames;
-    QVariantList m_planRows;
-    QString m_planSummary, m_compactPlanTitle, m_compactMoreLine;
-    QVariantList m_wideTests, m_compactTests;
+    bool m_ready = false;
+    TodayFigures::Page m_page;
+    // Reading the file: a watched change not read yet, a read running, a
+    // change during it, and which change each figures reflect (a read's
+    // result never replaces figures of a later change).
+    bool m_stale = false;
+    bool m_readAgain = false;
+    quint64 m_changes = 0;
+    quint64 m_shownChange = 0;
+    quint64 m_readingChange = 0;
+    std::unique_ptr<QFutureWatcher<Result>> m_watcher;
+    CancellationSource m_cancel;
+    double m_derivationMs = 0, m_applyMs = 0;
     bool m_connected = false;
     QString m_connectionText;
     QVariantList m_usageWindows;
     QString m_spendText, m_cachedText;
-    QVariantList m_tiles;
-    QString m_masteryTitle, m_masteryText;
-    double m_masteryValue = 0;
-    QVariantList m_captures;
-    int m_openCaptures = 0;
 };

@@ -95,10 +95,16 @@ private slots:
         const QList<Answer*> odd{answer(0, 5, {QStringLiteral("typo")}), answer(0, 1, {QStringLiteral("reading")})};
         QCOMPARE(patternSentence(odd), QStringLiteral("No pattern in the lost points this time."));
         QCOMPARE(mistakeCounts(odd).size(), 1);
-        // Ties: the first met in the verdict, the order of the kinds on the card.
+        // Ties: the card leads with the kind the verdict names, by lost points
+        // for equal counts, else the first met.
         const QList<Answer*> tie{answer(0, 1, {QStringLiteral("structure")}), answer(0, 1, {QStringLiteral("factual")})};
         QCOMPARE(patternSentence(tie), QStringLiteral("Most lost points were structure mistakes."));
-        QCOMPARE(mistakeCounts(tie).first().type, MistakeType::factual);
+        QCOMPARE(mistakeCounts(tie).first().type, MistakeType::structure);
+        const QList<Answer*> byLoss{answer(1, 2, {QStringLiteral("incomplete")}), answer(1, 2, {QStringLiteral("incomplete")}),
+                                    answer(0, 3, {QStringLiteral("calculation")}), answer(1, 3, {QStringLiteral("calculation")})};
+        QCOMPARE(patternSentence(byLoss), QStringLiteral("Most lost points were calculation mistakes."));
+        QCOMPARE(mistakeCounts(byLoss).first().type, MistakeType::calculation);
+        QCOMPARE(mistakesHint(mistakeCounts(byLoss)), QStringLiteral("The next quizzes add more calculation questions."));
     }
 
     // The forecast follows the session's own order of its subjects.

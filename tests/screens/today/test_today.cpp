@@ -284,9 +284,11 @@ private slots:
         f->store->fetch<Flashcard>().first()->setReps(3);  // unsaved: reviewed and due
         QVERIFY(f->store->hasChanges());
         QCOMPARE(TodayFigures::dueCards(*f->store, SessionFixture::kNow, 100).bySubject, viaRecords(100));
+        QVERIFY(f->store->trySave());
 
         TodayPageModel page;
         page.startWith(f->context.get());
+        QTRY_VERIFY(page.ready());
         const Planner::Item review = item(BlockType::flashcards, QStringLiteral("Flashcard review"), 10, {},
                                           QStringLiteral("All subjects"));
         Planner::Item own = review;
@@ -296,9 +298,11 @@ private slots:
         QCOMPARE(page.dueCards(item(BlockType::recall, QStringLiteral("Learn: A"), 20)), qint64(0));
     }
 
-    // The page follows the store: a capture added, a subject deleted; each
-    // change derives the figures once. Done and a started plan whose save the
-    // file refuses say so, and the change is kept for the next save.
+    // The page follows the store file: its figures are read off the GUI
+    // thread once a change is saved, once for a batch of changes. "Done"
+    // shows at once, and a read begun before it never brings the capture
+    // back. Done and a started plan whose save the file refuses say so, and
+    // the change is kept for the next save.
     void pageFollowsTheStore() {
         f->store->currentSettings()->setWeekdayMinutes({60, 60, 60, 60, 60, 60, 60});
         Subject* s = f->subject(QStringLiteral("Biology"), {4, 4});
@@ -306,27 +310,47 @@ private slots:
         QVERIFY(f->store->trySave());
         TodayPageModel page;
         page.startWith(f->context.get());
+        QVERIFY(!page.ready() && page.reading());
+        QTRY_VERIFY(page.ready());
         QVERIFY(!page.firstRun());
         QCOMPARE(page.greeting(), QStringLiteral("Three days until your Biology exam."));
         QVERIFY(!page.items().isEmpty());
         QCOMPARE(page.openCaptures(), 0);
 
         const int before = page.derivations();
-        QSignalSpy changed(&page, &TodayPageModel::figuresChanged);
+        QSignalSpy notified(f->store.get(), &ModelContext::changed);
         auto* capture = f->store->insert(new Capture(QStringLiteral("Ask about enzymes"), s));
-        f->store->insert(new Capture(QStringLiteral("Older note")))->setCreatedAt(SessionFixture::kNow.addDays(-1));
+        auto* older = f->store->insert(new Capture(QStringLiteral("Older note")));
+        older->setCreatedAt(SessionFixture::kNow.addDays(-1));
+        QTRY_COMPARE(notified.count(), 1);
+        QVERIFY2(!page.reading(), "nothing read before the save");
+        QVERIFY(f->store->trySave());
+        QVERIFY(page.reading());
         QTRY_COMPARE(page.openCaptures(), 2);
         QCOMPARE(page.derivations(), before + 1);
         QCOMPARE(page.captures().first().toMap().value("subject").toString(), QStringLiteral("Biology"));
-        QVERIFY(f->store->trySave());
+
+        QList<int> shown;
+        connect(&page, &TodayPageModel::figuresChanged, this, [&] { shown << page.openCaptures(); });
+        page.refresh();
+        QVERIFY(page.reading());
+        const int during = page.derivations();
+        QVERIFY(page.markCaptureDone(double(capture->persistentID())));
+        QCOMPARE(page.openCaptures(), 1);
+        QTRY_COMPARE(page.derivations(), during + 1);  // the read begun before is left out
+        QTRY_VERIFY(!page.reading());
+        QCOMPARE(page.derivations(), during + 1);
+        QCOMPARE(shown, QList<int>({1, 1}));
+        QCOMPARE(page.captures().first().toMap().value("text").toString(), QStringLiteral("Older note"));
 
         f->refuseWrites("Capture");
-        QVERIFY(!page.markCaptureDone(double(capture->persistentID())));
+        QVERIFY(!page.markCaptureDone(double(older->persistentID())));
         QVERIFY(f->state->toast().startsWith(QStringLiteral("Couldn't save your changes: ")));
+        QCOMPARE(page.openCaptures(), 1);
         f->allowWrites("Capture");
         QVERIFY(f->context->saveNow());
-        QVERIFY(f->reopened()->byID<Capture>(capture->persistentID())->processed());
-        QTRY_COMPARE(page.openCaptures(), 1);
+        QVERIFY(f->reopened()->byID<Capture>(older->persistentID())->processed());
+        QTRY_COMPARE(page.openCaptures(), 0);
 
         f->refuseWrites("StudySession");
         f->state->setToast({});
@@ -336,7 +360,9 @@ private slots:
         QCOMPARE(f->reopened()->count<StudySession>(), qsizetype(0));
         QVERIFY(!page.startPlanItem(99));
 
+        f->allowWrites("StudySession");
         f->store->remove(s);
+        QVERIFY(f->store->trySave());
         QTRY_VERIFY(page.firstRun());
         QCOMPARE(page.greeting(), QStringLiteral("Good evening."));
     }

@@ -258,5 +258,9 @@ TestCase {
         waitForRendering(reportWindow.contentItem);
         wait(200);
         verify(Fixtures.savePng(reportWindow.contentItem, "session-report-" + data.tag) !== "");
+        const scroller = findChild(reportWindow.view, "reportScroller");
+        scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height);
+        waitForRendering(reportWindow.contentItem);
+        verify(Fixtures.savePng(reportWindow.contentItem, "session-report-end-" + data.tag) !== "");
     }
 }

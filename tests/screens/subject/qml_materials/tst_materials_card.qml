@@ -112,7 +112,7 @@ TestCase {
         verify(Fixtures.savePng(window.contentItem, "material-editor-" + data.tag) !== "");
         card.editor.close();
         tryCompare(card.editor, "opened", false);
-        card.pasteSheet.open();
+        card.ensurePasteSheet().open();
         tryCompare(card.pasteSheet, "opened", true);
         card.pasteSheet.model.link = "not a link";
         card.pasteSheet.model.add();

@@ -28,6 +28,9 @@ TestCase {
         window.width = width;
         window.height = height;
         tryVerify(() => window.view !== null);
+        tryVerify(() => window.view.model.ready, 5000, "the figures are read");
+        const cards = findChild(window.view, "todayCards");
+        tryVerify(() => cards.status === Loader.Ready, 5000, "the cards are made");
         window.requestActivate();
         tryVerify(() => window.active, 2000, "the window takes the keys");
         waitForRendering(window.contentItem);
