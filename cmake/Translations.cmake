@@ -11,11 +11,26 @@ function(tolvi_lupdate_command out ts)
       ${PROJECT_SOURCE_DIR}/src -ts ${ts} PARENT_SCOPE)
 endfunction()
 
-# `cmake --build build --target translations` refreshes translations/tolvi_<code>.ts.
+# `cmake --build build --target translations` refreshes translations/tolvi_<code>.ts:
+# new texts come in unfinished, texts gone from the sources go. English, the
+# texts' own language, has a file for the singular forms of the counted texts.
 set(TOLVI_TRANSLATION_CODES nl de fr es it pt_BR pl tr zh_Hans ja)
-set(_commands COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_SOURCE_DIR}/translations)
+set(TOLVI_TS_FILES ${PROJECT_SOURCE_DIR}/translations/tolvi_en.ts)
 foreach(code IN LISTS TOLVI_TRANSLATION_CODES)
-  tolvi_lupdate_command(_call ${PROJECT_SOURCE_DIR}/translations/tolvi_${code}.ts)
-  list(APPEND _commands COMMAND ${_call})
+  list(APPEND TOLVI_TS_FILES ${PROJECT_SOURCE_DIR}/translations/tolvi_${code}.ts)
+endforeach()
+set(_commands COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_SOURCE_DIR}/translations)
+foreach(ts IN LISTS TOLVI_TS_FILES)
+  tolvi_lupdate_command(_call ${ts})
+  list(APPEND _commands COMMAND ${_call} -no-obsolete)
 endforeach()
 add_custom_target(translations ${_commands} VERBATIM)
+
+# tolvi_add_translations(<target>): compiles the translation files (lrelease,
+# id-based) into the target's resources as ":/i18n/tolvi_<code>.qm".
+function(tolvi_add_translations target)
+  qt_add_lrelease(${target} TS_FILES ${TOLVI_TS_FILES} OPTIONS -idbased -silent
+                  QM_FILES_OUTPUT_VARIABLE qm_files)
+  qt_add_resources(${target} ${target}_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}
+                   FILES ${qm_files})
+endfunction()

@@ -11,6 +11,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3
   libpoppler-qt6-dev poppler-utils
   libtesseract-dev tesseract-ocr tesseract-ocr-eng tesseract-ocr-nld fonts-dejavu-core
+  fonts-noto-cjk
   libpocketsphinx-dev pocketsphinx-en-us espeak-ng sox
   libcld2-dev libzip-dev libical-dev libxml2-dev libicu-dev
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev

@@ -118,7 +118,7 @@ QVariantList SearchPaletteModel::describeRows() const {
 QString SearchPaletteModel::countText() const {
     if (m_searching) return {};
     const auto n = m_hits.size();
-    return (n == 1 ? localizedText("%1 result") : localizedText("%1 results")).arg(n);
+    return localizedText("%n results", n);
 }
 
 int SearchPaletteModel::entryCount() const {

@@ -22,9 +22,7 @@ QString SidebarModel::daysText(const Subject& subject) {
 QString SidebarModel::accessibleName(const Subject& subject) {
     const qint64 days = daysToNextTest(subject);
     if (days < 0) return shownName(subject.name());
-    const QString when = days == 0   ? localizedText("test today")
-                         : days == 1 ? localizedText("test in 1 day")
-                                     : localizedText("test in %1 days").arg(days);
+    const QString when = days == 0 ? localizedText("test today") : localizedText("test in %n days", days);
     return isolated(shownName(subject.name())) + QStringLiteral(", ") + when;
 }
 

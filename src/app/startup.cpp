@@ -18,7 +18,6 @@
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -101,24 +100,11 @@ void applyDemoMode(ModelContext& context, const LaunchSwitches& switches, QSetti
 }
 
 void installTranslation(const QSettings& userDefaults) {
-    static QTranslator* installed = nullptr;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-        installed = nullptr;
-    }
     const QString code = InterfaceLanguage::savedInterfaceLanguage(userDefaults);
+    // "Same as the system" follows the system's languages in their order.
     const QLocale locale = code.isEmpty() ? QLocale::system() : QLocale(code);
-    auto* translator = new QTranslator();
-    // English is the texts' own language; other languages load the file that
-    // ships for them, if any ("tolvi_pt_BR.qm", "tolvi_zh_Hans.qm", …).
-    if (locale.language() == QLocale::English
-        || !translator->load(locale, QStringLiteral("tolvi"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
-        delete translator;
-        return;
-    }
-    QCoreApplication::installTranslator(translator);
-    installed = translator;
+    // No table for the language: the texts stay English.
+    installApplicationTranslation(locale);
 }
 
 Started start(const QStringList& arguments, QSettings& userDefaults) {

@@ -70,7 +70,8 @@ void applyAppearanceDefault(ModelContext& context, QSettings& userDefaults);
 void applyDemoMode(ModelContext& context, const LaunchSwitches& switches, QSettings& userDefaults);
 
 // Loads the application's own translation for the saved interface language
-// (the system's language when none is saved), when one ships.
+// (the system's languages when none is saved), when one ships, and makes
+// that language's locale the default for dates and numbers.
 void installTranslation(const QSettings& userDefaults);
 
 struct Started {

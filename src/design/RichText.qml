@@ -73,7 +73,7 @@ Item {
                 size: 12
                 color: Theme.inkMuted
                 wrapMode: Text.Wrap
-                text: qsTr("The formulas in this text could not be drawn; it is shown as written.")
+                text: qsTrId("The formulas in this text could not be drawn; it is shown as written.")
             }
 
             TextEdit {

@@ -2,7 +2,8 @@ import QtQuick
 import Tolvi.Design
 
 // A button's label: an optional glyph and one line of Outfit medium text,
-// centred; the text is cut with an ellipsis when the button is too narrow.
+// centred; the text is cut with an ellipsis when the button is too narrow
+// (and then shows whole in a tooltip while the pointer rests on it).
 Item {
     id: label
 

@@ -14,10 +14,12 @@ T.ToolTip {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     y: -implicitHeight - 4
 
-    contentItem: TLText {
+    // A plain text in TLText's font: every TLText shows this tooltip when cut.
+    contentItem: Text {
         text: tip.text
-        size: 12
         color: Theme.ink
+        font.family: Theme.fontFamily
+        font.pointSize: Theme.scale.pointSize(Theme.scale.font(12))
     }
 
     background: Rectangle {

@@ -3,6 +3,7 @@
 #include "model/clock.h"
 #include "model/private_files.h"
 #include "model/errors.h"
+#include "model/localization.h"
 
 #include <QCoreApplication>
 #include <QCoroDBusPendingCall>
@@ -154,18 +155,9 @@ QDBusMessage managerCall(const QString& method, const QVariantList& arguments)
 
 ReminderContent dailyReminderContent(int dueCards, const std::optional<QString>& examTitle, int daysLeft)
 {
-    QString body;
-    if (dueCards < 1)
-        body = QStringLiteral("Your plan for today is ready.");
-    else if (dueCards == 1)
-        body = QStringLiteral("1 card is due.");
-    else
-        body = QString::number(dueCards) + QStringLiteral(" cards are due.");
-    if (examTitle) {
-        body += QLatin1Char(' ') + *examTitle + QStringLiteral(" is in ") + QString::number(daysLeft)
-            + QStringLiteral(" day") + (daysLeft == 1 ? QString() : QStringLiteral("s")) + QLatin1Char('.');
-    }
-    return {QStringLiteral("Time to study"), body};
+    QString body = dueCards < 1 ? localizedText("Your plan for today is ready.") : localizedText("%n cards are due.", dueCards);
+    if (examTitle) body += QLatin1Char(' ') + localizedText("%1 is in %n days.", daysLeft).arg(*examTitle);
+    return {localizedText("Time to study"), body};
 }
 
 QCoro::Task<void> showNotification(ReminderContent content)

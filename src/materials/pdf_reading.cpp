@@ -287,8 +287,8 @@ QString durationText(std::chrono::milliseconds budget)
 {
     const qint64 seconds = std::max<qint64>(1, (budget.count() + 999) / 1000);
     if (seconds % 60 == 0)
-        return seconds == 60 ? localizedText("1 minute") : localizedText("%1 minutes").arg(seconds / 60);
-    return seconds == 1 ? localizedText("1 second") : localizedText("%1 seconds").arg(seconds);
+        return localizedText("%n minutes", seconds / 60);
+    return localizedText("%n seconds", seconds);
 }
 
 // The student's note on the scanned pages that recognition left unread.
@@ -300,8 +300,7 @@ QString unreadNote(const DocumentJob& job)
     const RecognitionBudget& budget = job.options.recognition;
     const QString limit =
         job.limit == Limit::pages
-            ? (budget.maxPages == 1 ? localizedText("1 scanned page")
-                                    : localizedText("%1 scanned pages").arg(QLocale().toString(budget.maxPages)))
+            ? localizedText("%n scanned pages", budget.maxPages)
             : durationText(budget.time);
     const QString why = localizedText("Text recognition stopped at its limit of %1 per document").arg(limit);
     const QString pages = count == 1 ? localizedText("page %1 wasn't read").arg(pageRanges(job.unread))

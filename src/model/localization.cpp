@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QPointer>
 #include <QTranslator>
+#include <algorithm>
+#include <limits>
+#include <utility>
 #include <memory>
 #include <mutex>
 
@@ -16,8 +19,38 @@ Override& currentOverride() {
     static Override o;
     return o;
 }
-// Guards the override: texts are looked up on worker threads too.
+// Guards the override and the application's table: texts are looked up on
+// worker threads too.
 std::mutex overrideMutex;
+
+QString translationFile(QString code) {
+    return QStringLiteral(":/i18n/tolvi_%1.qm").arg(code.replace(QLatin1Char('-'), QLatin1Char('_')));
+}
+
+// The application's own table, installed by installApplicationTranslation.
+QTranslator*& applicationTable() {
+    static QTranslator* table = nullptr;
+    return table;
+}
+
+// The English table: the singular forms of the counted texts, the fallback
+// of a counted text that another language's table lacks.
+QTranslator* englishTable() {
+    static const std::unique_ptr<QTranslator> table = [] {
+        auto t = std::make_unique<QTranslator>();
+        if (!t->load(translationFile(QStringLiteral("en")))) t.reset();
+        return t;
+    }();
+    return table.get();
+}
+
+// Writes the count for "%n" (and "%Ln") in the default locale's digits.
+QString fillCount(QString text, qint64 n) {
+    const QString count = QLocale().toString(n);
+    text.replace(QLatin1String("%Ln"), count);
+    text.replace(QLatin1String("%n"), count);
+    return text;
+}
 
 } // namespace
 
@@ -52,6 +85,45 @@ QString localizedText(const QString& english) {
     return english;
 }
 
+QString localizedText(const char* english, qint64 n) {
+    // The form is chosen by the count; a negative count (days past) takes the
+    // plural form of its size, never the singular ("-1 days").
+    const int forms = int(std::min<qint64>(n < 0 ? std::max<qint64>(-n, 2) : n, std::numeric_limits<int>::max()));
+    QString t;
+    {
+        std::lock_guard lock(overrideMutex);
+        const auto& o = currentOverride();
+        const QTranslator* table = o.code.isEmpty() ? applicationTable() : o.translator.get();
+        if (table) t = table->translate(kTranslationContext, english, nullptr, forms);
+        if (t.isEmpty() && englishTable()) t = englishTable()->translate(kTranslationContext, english, nullptr, forms);
+    }
+    return fillCount(t.isEmpty() ? QString::fromUtf8(english) : t, n);
+}
+
+bool installApplicationTranslation(const QLocale& locale) {
+    QTranslator* old = nullptr;
+    {
+        std::lock_guard lock(overrideMutex);
+        old = std::exchange(applicationTable(), nullptr);
+    }
+    if (old) {
+        QCoreApplication::removeTranslator(old);
+        delete old;
+    }
+    // A language of the system's keeps the system's own regional formats.
+    QLocale::setDefault(locale.language() == QLocale::system().language() ? QLocale::system() : locale);
+    // The English table answers the counted texts that the language's table
+    // lacks (QML's lookups included): installed first, it is asked last.
+    static bool englishInstalled = false;
+    if (!englishInstalled && englishTable()) englishInstalled = QCoreApplication::installTranslator(englishTable());
+    auto table = std::make_unique<QTranslator>();
+    if (!table->load(locale, QStringLiteral("tolvi"), QStringLiteral("_"), QStringLiteral(":/i18n"))) return false;
+    QCoreApplication::installTranslator(table.get());
+    std::lock_guard lock(overrideMutex);
+    applicationTable() = table.release();
+    return true;
+}
+
 void applyInterfaceLanguage(const std::optional<QString>& code) {
     std::lock_guard lock(overrideMutex);
     auto& o = currentOverride();
@@ -62,12 +134,15 @@ void applyInterfaceLanguage(const std::optional<QString>& code) {
     if (mapped == QLatin1String("pt")) mapped = QStringLiteral("pt-BR");
     else if (mapped == QLatin1String("zh")) mapped = QStringLiteral("zh-Hans");
     if (mapped.isEmpty() || !interfaceLanguages().contains(mapped)) return;
+    auto translator = std::make_unique<QTranslator>();
+    const QString file = translationFile(mapped);
+    // English needs no table of its own: its file holds only the singular
+    // forms of the counted texts.
     if (mapped == QLatin1String("en")) {
         o.code = mapped;
+        if (translator->load(file)) o.translator = std::move(translator);
         return;
     }
-    auto translator = std::make_unique<QTranslator>();
-    const QString file = QStringLiteral(":/i18n/tolvi_%1.qm").arg(QString(mapped).replace('-', '_'));
     if (!QFile::exists(file) || !translator->load(file)) return;
     o.code = mapped;
     o.translator = std::move(translator);
@@ -87,8 +162,10 @@ public:
         std::lock_guard lock(overrideMutex);
         const auto& o = currentOverride();
         if (o.code.isEmpty()) return {};
-        const QString t = o.translator ? o.translator->translate(kTranslationContext, sourceText, disambiguation, n)
-                                       : QString();
+        QString t = o.translator ? o.translator->translate(kTranslationContext, sourceText, disambiguation, n)
+                                 : QString();
+        if (t.isEmpty() && n >= 0 && englishTable())
+            t = englishTable()->translate(kTranslationContext, sourceText, disambiguation, n);
         return t.isEmpty() ? QString::fromUtf8(sourceText) : t;
     }
 };

@@ -11,12 +11,26 @@
 // later is marked where it is written with QT_TRID_NOOP("…").
 #include <QString>
 #include <QStringList>
+#include <QLocale>
 #include <optional>
 
 // The text shown for `english` in the interface language in force. Safe on
 // any thread (reading jobs word their errors on the thread pool).
 QString localizedText(const QString& english);
 inline QString localizedText(const char* english) { return localizedText(QString::fromUtf8(english)); }
+// A counted text: `english` holds "%n" for the count n ("%n cards"). The form
+// the interface language uses for n is chosen (one for "1 card", another for
+// "2 cards"; Polish has three), and the count is written in the default
+// locale's digits. lupdate reads a call with the count as qtTrId(id, n), a
+// numerus message; English keeps its singular in tolvi_en.ts.
+QString localizedText(const char* english, qint64 n);
+
+// Loads the application's own translation for `locale` from the resources
+// (":/i18n/tolvi_<language>.qm"; for English the singular forms of the
+// counted texts), installs it, and makes the locale the default one, so that
+// dates and numbers are written the language's way. Replaces the table an
+// earlier call installed. Returns whether a table was found. Main thread.
+bool installApplicationTranslation(const QLocale& locale);
 
 // The language override: a code such as "de" or "pt-BR" loads that language's
 // translation from the resources (":/i18n/tolvi_<code>.qm"; "pt" means "pt-BR"

@@ -225,7 +225,7 @@ QString conceptHitContext(const QString& query, const Concept& c) {
 }
 
 QString sizeText(qsizetype characters) {
-    if (characters < 1000) return localizedText("%1 characters").arg(characters);
+    if (characters < 1000) return localizedText("%n characters", characters);
     return localizedText("%1k characters").arg(characters / 1000);
 }
 
@@ -566,7 +566,7 @@ Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query, co
         hit.group = hitGroupOrder().at(0);
         hit.title = shownName(s->name());
         hit.sub = joinedParts({cachedPart(kind, id, [s] {
-                                   return QStringList{localizedText("Subject"), localizedText("%1 topics").arg(s->topics().size())}
+                                   return QStringList{localizedText("Subject"), localizedText("%n topics", s->topics().size())}
                                        .join(kSeparator);
                                }),
                                masteryOf(kind, record, figures)});
@@ -582,7 +582,7 @@ Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query, co
         hit.sub = joinedParts({cachedPart(kind, id, [t] {
                                    return QStringList{localizedText("Topic"),
                                                       t->subject() ? isolated(shownName(t->subject()->name())) : QString(),
-                                                      localizedText("%1 concepts").arg(t->concepts().size())}
+                                                      localizedText("%n concepts", t->concepts().size())}
                                        .join(kSeparator);
                                }),
                                masteryOf(kind, record, figures)});
@@ -596,8 +596,7 @@ Hit SearchIndex::describe(HitKind kind, Record& record, const QString& query, co
         hit.group = hitGroupOrder().at(1);
         hit.title = shownName(c->name());
         const QString cardText = cachedPart(kind, id, [c] {
-            const auto cards = c->cards().size();
-            return (cards == 1 ? localizedText("%1 card") : localizedText("%1 cards")).arg(cards);
+            return localizedText("%n cards", c->cards().size());
         });
         hit.sub = QStringList{localizedText("Concept"), conceptHitContext(query, *c), cardText}.join(kSeparator);
         hit.glyph = QStringLiteral("concept");

@@ -31,9 +31,9 @@ void TestInterfaceLanguage::overrideNeedsASupportedLanguageWithATranslation_data
     QTest::newRow("korean is no interface language") << QVariant("ko") << QVariant();
     QTest::newRow("empty") << QVariant("") << QVariant();
     QTest::newRow("none") << QVariant() << QVariant();
-    // Listed, but no translation ships for it in this build.
-    QTest::newRow("german without translation") << QVariant("de") << QVariant();
-    QTest::newRow("pt maps to pt-BR (no translation)") << QVariant("pt") << QVariant();
+    QTest::newRow("german") << QVariant("de") << QVariant("de");
+    QTest::newRow("pt maps to pt-BR") << QVariant("pt") << QVariant("pt-BR");
+    QTest::newRow("zh maps to zh-Hans") << QVariant("zh") << QVariant("zh-Hans");
 }
 
 void TestInterfaceLanguage::overrideNeedsASupportedLanguageWithATranslation() {
@@ -85,6 +85,11 @@ void TestInterfaceLanguage::qmlTextsFollowTheSameRule() {
     QCOMPARE(shown(), QStringLiteral("Start"));
     applyInterfaceLanguage(std::nullopt);
     QCOMPARE(shown(), QStringLiteral("Beginnen"));
+    // A counted text takes the override's plural form in QML too.
+    applyInterfaceLanguage(QStringLiteral("pl"));
+    for (int n : {1, 3, 5})
+        QCOMPARE(engine.evaluate(QStringLiteral("qsTrId(\"%n cards\", %1)").arg(n)).toString(), localizedText("%n cards", n));
+    applyInterfaceLanguage(std::nullopt);
     QCoreApplication::removeTranslator(&dutch);
 }
 

@@ -148,7 +148,7 @@ private slots:
         QVERIFY(bioHits[0].accent);
         const auto matHits = index.hits(QStringLiteral("matri"));
         QCOMPARE(titles(matHits), (QStringList{"Matrices", "week1.pdf"}));
-        QCOMPARE(matHits[0].sub, QStringLiteral("Topic · \u2068Linear Algebra\u2069 · 1 concepts · 0% mastery"));
+        QCOMPARE(matHits[0].sub, QStringLiteral("Topic · \u2068Linear Algebra\u2069 · 1 concept · 0% mastery"));
     }
 
     void indexFollowsTheStoreAndCaps() {

@@ -145,7 +145,7 @@ private slots:
         QTRY_VERIFY(!p->searching());
         QCOMPARE(p->countText(), QStringLiteral("1 result"));
         QTRY_COMPARE(p->hitRows().first().toMap().value(QStringLiteral("sub")).toString(),
-                     QStringLiteral("Subject · 1 topics · %1 mastery").arg(search::percentText(algebra->mastery())));
+                     QStringLiteral("Subject · 1 topic · %1 mastery").arg(search::percentText(algebra->mastery())));
         QCOMPARE(search::percentText(algebra->mastery()), QStringLiteral("75%"));
     }
 

@@ -4,9 +4,11 @@
 #include "app/launch_handover.h"
 #include "app/startup.h"
 #include "model/app_settings.h"
+#include "model/localization.h"
 #include "model/model_context.h"
 #include "model/study_profile.h"
 #include "model/subject.h"
+#include "shell/interface_language.h"
 #include "../selftest/program_run.h"
 
 #include <QCryptographicHash>
@@ -41,6 +43,7 @@ private slots:
     void secondLaunchIsHandedToTheWindow();
     void developerSwitchesPrintTheirLines();
     void demoSearchOpensWithHits();
+    void savedLanguageShowsAtTheNextLaunch();
 };
 
 void TestStartup::switchesAreWholeOrFirstPrefix() {
@@ -332,6 +335,33 @@ void TestStartup::developerSwitchesPrintTheirLines() {
 
     const ProgramRun background = home.runWindow({"--demo", "--selftest-nothing", "--hittest=120,200"}, 1, 4000);
     QVERIFY2(background.out.isEmpty(), "a self-test switch keeps the measurements off");
+}
+
+// The interface language saved by the settings' picker is the language of the
+// next launch: the real program's start-up message shows it, until the
+// choice goes back to the system's language.
+void TestStartup::savedLanguageShowsAtTheNextLaunch() {
+    ProgramHome home;
+    QVERIFY(QDir().mkpath(home.storePath())); // a folder: start-up stops and says so
+    const char* id = "The study database can't be opened because %1 is a folder, not a file.";
+    const auto opening = [id](const QString& code) {
+        applyInterfaceLanguage(code);
+        const QString text = localizedText(id).section(QStringLiteral("%1"), 0, 0);
+        applyInterfaceLanguage(std::nullopt);
+        return text;
+    };
+    const auto launchIn = [&home](const QString& code) {
+        InterfaceLanguage::saveInterfaceLanguage(code, *home.settings());
+        const ProgramRun run = home.run({});
+        return run.finished && run.exitCode == 1 ? run.err : QStringLiteral("no start-up failure: ") + run.err;
+    };
+    const QString english = opening(QStringLiteral("en"));
+    for (const QString code : {"de", "ja", "pl"}) {
+        const QString shown = launchIn(code);
+        QVERIFY2(opening(code) != english, qPrintable(code));
+        QVERIFY2(shown.contains(opening(code)), qPrintable(shown));
+    }
+    QVERIFY2(launchIn(QString()).contains(english), "the system's language (C) is English");
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -46,6 +46,9 @@ public:
         env.insert("XDG_CONFIG_HOME", path("config"));
         env.insert("XDG_RUNTIME_DIR", path("runtime"));
         env.insert("PATH", binFolder() + QLatin1Char(':') + env.value("PATH"));
+        // The system's language is the plain C locale, whatever the machine's.
+        env.insert("LC_ALL", "C.UTF-8");
+        env.remove("LANGUAGE");
         // No display, and no keyring: the providers of a run are set up by the test.
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"})
             env.remove(name);

@@ -239,7 +239,7 @@ QString QuizBlockModel::countText() const {
             ++answered;
             if (a->isGraded()) ++graded;
         }
-    return localizedText("%1 of %2 questions graded").arg(graded).arg(answered);
+    return localizedText("%1 of %n questions graded", answered).arg(graded);
 }
 
 QVariantList QuizBlockModel::computeSummaryRows() const {

@@ -31,6 +31,7 @@ Column {
         Accessible.name: text
     }
     Column {
+        width: step.width
         topPadding: 8
         spacing: 10
         Repeater {
@@ -49,11 +50,14 @@ Column {
                     height: featureText.height
                     TLIcon { anchors.centerIn: parent; glyph: feature.modelData.glyph; size: 13; color: Theme.inkMuted }
                 }
+                // A long line (in some languages) wraps within the page.
                 TLText {
                     id: featureText
+                    width: feature.parent ? Math.min(implicitWidth, feature.parent.width - 30) : implicitWidth
                     text: feature.modelData.text
                     size: 14.5
                     scaledForm: true
+                    wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }

@@ -373,7 +373,7 @@ QStringList OnboardingModel::itemNames() const {
     return out;
 }
 
-QString OnboardingModel::fileCountText() const { return localizedText("%1 files").arg(m_files.size()); }
+QString OnboardingModel::fileCountText() const { return localizedText("%n files", m_files.size()); }
 
 // ---- the setup run ----
 

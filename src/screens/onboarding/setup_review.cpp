@@ -13,13 +13,6 @@
 
 namespace SetupReview {
 
-namespace {
-// The singular text for 1, else the plural, filled with the number.
-QString counted(qsizetype n, const char* one, const char* many) {
-    return localizedText(n == 1 ? one : many).arg(n);
-}
-} // namespace
-
 QString summary(const Subject& subject, const std::optional<QString>& folder, qsizetype fileCount) {
     const QString tail = subject.topics().isEmpty()
         ? localizedText("No map yet: connect an AI and press Rebuild map on the subject's page.")
@@ -65,15 +58,15 @@ QStringList materialLines(const Subject& subject) {
     }
     QStringList lines;
     if (const qsizetype n = count(MaterialKind::slides))
-        lines << counted(n, QT_TRID_NOOP("%1 slide deck"), QT_TRID_NOOP("%1 slide decks"));
+        lines << localizedText("%n slide decks", n);
     if (const qsizetype n = count(MaterialKind::practiceExam)) {
-        QString line = counted(n, QT_TRID_NOOP("%1 practice exam"), QT_TRID_NOOP("%1 practice exams"));
+        QString line = localizedText("%n practice exams", n);
         if (linkedExams > 0) line += QStringLiteral(", ") + localizedText("%1 linked to answer keys").arg(linkedExams);
         lines << line;
     }
     if (const qsizetype n = count(MaterialKind::ownNotes)) lines << localizedText("%1 own notes").arg(n);
     const qsizetype recordings = count(MaterialKind::audio) + count(MaterialKind::video);
-    if (recordings > 0) lines << counted(recordings, QT_TRID_NOOP("%1 recording"), QT_TRID_NOOP("%1 recordings"));
+    if (recordings > 0) lines << localizedText("%n recordings", recordings);
     const qsizetype other = materials.size() - count(MaterialKind::slides) - count(MaterialKind::practiceExam)
         - count(MaterialKind::ownNotes) - recordings - count(MaterialKind::answerKey);
     if (other > 0) lines << localizedText("%1 other files").arg(other);
@@ -86,7 +79,8 @@ std::optional<QString> failureLine(const Subject& subject) {
         if (m->status() == QLatin1String("failed")) failed.append(m);
     if (failed.isEmpty()) return std::nullopt;
     const QString first = isolated(shownFileName(failed.first()->filename()));
-    return counted(failed.size(), QT_TRID_NOOP("%1 failed: %2"), QT_TRID_NOOP("%1 failed, first: %2"))
+    return (failed.size() == 1 ? localizedText("%1 failed: %2") : localizedText("%1 failed, first: %2"))
+        .arg(failed.size())
         .arg(first);
 }
 

@@ -50,14 +50,13 @@ std::optional<int> percentRight(double scoreSum, double maxSum) {
 }
 
 QString minutesLabel(qint64 minutes) {
-    if (minutes < 60) return localizedText(QStringLiteral("%1 min").arg(minutes));
+    if (minutes < 60) return localizedText("%1 min").arg(minutes);
     const qint64 hours = minutes / 60, rest = minutes % 60;
-    return localizedText(rest == 0 ? QStringLiteral("%1 h").arg(hours) : QStringLiteral("%1 h %2 min").arg(hours).arg(rest));
+    return rest == 0 ? localizedText("%1 h").arg(hours) : localizedText("%1 h %2 min").arg(hours).arg(rest);
 }
 
 QString headline(int minutes, int conceptCount, std::optional<int> percent) {
-    QStringList parts{(minutes == 1 ? localizedText("%1 minute") : localizedText("%1 minutes")).arg(minutes),
-                      (conceptCount == 1 ? localizedText("%1 concept") : localizedText("%1 concepts")).arg(conceptCount)};
+    QStringList parts{localizedText("%n minutes", minutes), localizedText("%n concepts", conceptCount)};
     if (percent) parts << localizedText("%1% right").arg(*percent);
     return parts.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
@@ -214,7 +213,7 @@ ComesBack comesBackEntry(const Concept& concept_, const QList<Planner::Day>& pla
         const auto n = std::count_if(cards.cbegin(), cards.cend(), [&day](const Flashcard* c) {
             return c->due() <= day.date || sameDay(c->due(), day.date);
         });
-        if (n > 0) entry.text += QStringLiteral(" + ") + (n == 1 ? localizedText("%1 card") : localizedText("%1 cards")).arg(n);
+        if (n > 0) entry.text += QStringLiteral(" + ") + localizedText("%n cards", n);
         return entry;
     }
     if (!cards.isEmpty()) {
@@ -244,7 +243,7 @@ WhenLabel whenLabel(const std::optional<QDateTime>& date, const QDateTime& now, 
     const int d = date ? daysFromToday(*date, now) : 99;
     if (d <= 1) return {localizedText("Tomorrow"), WhenTone::accent};
     if (d <= 7) return {locale.toString(date->toLocalTime().date(), QStringLiteral("ddd d")), WhenTone::primary};
-    return {localizedText("In %1 days").arg(d), WhenTone::muted};
+    return {localizedText("In %n days", d), WhenTone::muted};
 }
 
 QStringList usageLines(const StudySession& session, ModelContext& store, const AIRouter* router, const QLocale& locale) {

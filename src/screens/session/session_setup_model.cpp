@@ -124,7 +124,7 @@ QVariantList SessionSetupModel::subjects() const {
         out << QVariantMap{{QStringLiteral("id"), double(s->persistentID())},
                            {QStringLiteral("name"), s->name()},
                            {QStringLiteral("countText"),
-                            count == 1 ? localizedText("1 concept") : localizedText("%1 concepts").arg(count)},
+                            localizedText("%n concepts", count)},
                            {QStringLiteral("picked"), m_picked.contains(s->persistentID())}};
     }
     return out;
@@ -181,9 +181,9 @@ QString SessionSetupModel::summaryLine() const {
     for (const QString& raw : m_modes)
         if (const auto t = parseEnum<BlockType>(raw)) chosen << *t;
     const QList<BlockType> mix = SessionComposer::sessionMix(chosen, profile->favouriteBlocks());
-    QString line = QStringLiteral("Focus %1 min, break %2 min").arg(profile->focusMinutes()).arg(profile->breakMinutes());
+    QString line = localizedText("Focus %1 min, break %2 min").arg(profile->focusMinutes()).arg(profile->breakMinutes());
     if (std::any_of(mix.cbegin(), mix.cend(), [](BlockType t) { return !needsAI(t); }))
-        line += QStringLiteral(" \u00B7 flashcards cost no tokens");
+        line += QStringLiteral(" \u00B7 ") + localizedText("flashcards cost no tokens");
     return line;
 }
 

@@ -56,7 +56,7 @@ void DataSettingsModel::writeBackupFile(const QString& folder, const BackupFile&
 
 QString DataSettingsModel::backupToast(const BackupResult& result) {
     QString text = result.stopped ? localizedText("Backup stopped after %1 subjects.").arg(result.written)
-                                  : localizedText("Exported %1 subjects").arg(result.written);
+                                  : localizedText("Exported %n subjects", result.written);
     if (!result.failures.isEmpty()) {
         text += QStringLiteral(". ") + localizedText("Not written: %1").arg(result.failures.first());
         if (result.failures.size() > 1) text += QLatin1Char(' ') + localizedText("and %1 more").arg(result.failures.size() - 1);

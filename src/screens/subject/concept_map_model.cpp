@@ -10,6 +10,7 @@
 #include "screens/subject/subject_log.h"
 #include "study_ai/study_jobs.h"
 
+#include <QLocale>
 #include <QVariantMap>
 
 #include <cmath>
@@ -65,7 +66,7 @@ QVariant TopicChips::extraData(const Record& record, int role) const {
     const auto& c = static_cast<const Concept&>(record);
     const auto cards = c.cards().size();
     const bool first = c.topic() && c.topic()->sortedConcepts().value(0) == &c;
-    return first ? localizedText("%1 cards").arg(cards) : QString::number(cards);
+    return first ? localizedText("%n cards", cards) : QLocale().toString(qlonglong(cards));
 }
 
 // ---- the card ----

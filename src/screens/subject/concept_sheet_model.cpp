@@ -33,8 +33,8 @@ QString ConceptCards::dueText(qint64 reps, const QDateTime& due, const QDateTime
     if (days == 0) when = localizedText("today");
     else if (days == 1) when = localizedText("tomorrow");
     else if (days == -1) when = localizedText("yesterday");
-    else if (days > 1) when = localizedText("in %1 days").arg(days);
-    else when = localizedText("%1 days ago").arg(-days);
+    else if (days > 1) when = localizedText("in %n days", days);
+    else when = localizedText("%n days ago", -days);
     return localizedText("due %1").arg(when);
 }
 

@@ -46,8 +46,7 @@ QString examDateLabel(const Exam& exam, const QLocale& locale) {
 
 QString inDaysText(qint64 days) {
     if (days == 0) return localizedText("today");
-    if (days == 1) return localizedText("1 day");
-    return localizedText("%1 days").arg(days);
+    return localizedText("%n days", days);
 }
 
 QString weightPercent(double weight) {

@@ -35,9 +35,9 @@ QString detailLine(const QString& kindRaw, qsizetype characters, qint64 pageCoun
         const MaterialKind kind = readMaterialKind(kindRaw);
         const bool silentRecording = (kind == MaterialKind::audio || kind == MaterialKind::video) && characters == 0;
         if (!silentRecording)
-            parts << (characters < 1000 ? localizedText("%1 characters").arg(characters)
+            parts << (characters < 1000 ? localizedText("%n characters", characters)
                                         : localizedText("%1k characters").arg(characters / 1000));
-        if (pageCount >= 2) parts << localizedText("%1 pages").arg(pageCount);
+        if (pageCount >= 2) parts << localizedText("%n pages", pageCount);
     }
     if (weight != 1.0) parts << localizedText("weight %1").arg(locale.toString(weight, 'f', 1));
     return parts.join(QStringLiteral(" · "));

@@ -203,7 +203,7 @@ Material* MaterialsCardModel::material(qint64 materialID) const {
 }
 
 QString MaterialsCardModel::countText(qsizetype files) {
-    return files == 1 ? localizedText("%1 file").arg(files) : localizedText("%1 files").arg(files);
+    return localizedText("%n files", files);
 }
 
 QString MaterialsCardModel::countText() const { return countText(m_rows ? m_rows->count() : 0); }

@@ -56,7 +56,7 @@ QVariantMap examRow(const Exam& exam, qsizetype index) {
             {QStringLiteral("color"), subject ? subject->colorHex() : QString()},
             {QStringLiteral("detail"), TodayTexts::examDetailLine(exam)},
             {QStringLiteral("when"), TodayTexts::compactWhen(days)},
-            {QStringLiteral("compactDetail"), name + kDot + localizedText("in %1 days").arg(days)},
+            {QStringLiteral("compactDetail"), name + kDot + localizedText("in %n days", days)},
             {QStringLiteral("first"), index == 0},
             {QStringLiteral("badges"), examBadges(exam)}};
 }
@@ -312,8 +312,8 @@ Page page(ModelContext& db, const QDateTime& now) {
     out.tiles = {tile(localizedText("Cards due"), QString::number(out.dueTotal),
                       topTwo.isEmpty() ? localizedText("All caught up") : topTwo.join(kDot)),
                  tile(localizedText("This week"), TodayTexts::minutesLabel(thisWeek), weekDetail),
-                 tile(localizedText("Streak"), (streak == 1 ? localizedText("%1 day") : localizedText("%1 days")).arg(streak),
-                      localizedText("Longest: %1 days").arg(longest))};
+                 tile(localizedText("Streak"), localizedText("%n days", streak),
+                      localizedText("Longest: %n days", longest))};
     const Subject* focus = nearest && nearest->subject() ? nearest->subject() : subjects.value(0);
     const double mastery = focus ? focus->mastery(now) : 0;
     out.masteryValue = std::isfinite(mastery) ? std::clamp(mastery, 0.0, 1.0) : 0.0;

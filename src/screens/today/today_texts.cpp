@@ -59,9 +59,9 @@ QString summaryLine(const Exam* nearest, qint64 totalMinutes, const QDateTime& n
     if (totalMinutes <= 0)
         line = localizedText("Nothing planned for today.");
     else if (now.toLocalTime().time().hour() >= 16)
-        line = localizedText("Tonight is %1 minutes.").arg(totalMinutes);
+        line = localizedText("Tonight is %n minutes.", totalMinutes);
     else
-        line = localizedText("Today is %1 minutes.").arg(totalMinutes);
+        line = localizedText("Today is %n minutes.", totalMinutes);
     if (nearest && nearest->subject()) {
         const Topic* weakest = nullptr;
         double lowest = 0;
@@ -117,13 +117,13 @@ QString examDetailLine(const Exam& exam, const QLocale& locale) {
         parts << localizedText("graded %1").arg(locale.toString(day, QStringLiteral("MMM d")));
     } else {
         const qint64 d = exam.daysUntil();
-        parts << (d == 0 ? localizedText("today") : d == 1 ? localizedText("tomorrow") : localizedText("in %1 days").arg(d));
+        parts << (d == 0 ? localizedText("today") : d == 1 ? localizedText("tomorrow") : localizedText("in %n days", d));
     }
     return parts.join(kDot);
 }
 
 QString compactWhen(qint64 days) {
-    return days == 0 ? localizedText("today") : localizedText("in %1 days").arg(days);
+    return days == 0 ? localizedText("today") : localizedText("in %n days", days);
 }
 
 QString formatGrade(double grade, const QLocale& locale) { return locale.toString(grade, 'f', 1); }

@@ -7,6 +7,9 @@ TestCase {
     id: testCase
     name: "Text"
     when: windowShown
+    visible: true
+    width: 400
+    height: 200
 
     Component {
         id: textComponent
@@ -48,5 +51,27 @@ TestCase {
         fuzzyCompare(Theme.scale.font(13), data.common, 0.0001)
         fuzzyCompare(Theme.scale.fontScaled(13), data.scaled, 0.0001)
         fuzzyCompare(larger.fontInfo.pixelSize, Math.round(data.scaled), 0)
+    }
+
+    // A text cut short shows whole in a tooltip under the pointer; a text
+    // that fits has none.
+    function test_cutTextShowsWholeOnHover_data() {
+        return [
+            { tag: "fits", width: 400, tip: false },
+            { tag: "elided", width: 60, tip: true }
+        ]
+    }
+    function test_cutTextShowsWholeOnHover(data) {
+        const label = createTemporaryObject(textComponent, testCase, {
+            text: "Gewichtung der Abschlussnote", width: data.width, elide: Text.ElideRight })
+        compare(label.truncated, data.tip)
+        mouseMove(label, 10, 5)
+        const loader = findChild(label, "fullText")
+        compare(loader.active, data.tip)
+        if (!data.tip)
+            return
+        const tip = loader.item.tip
+        compare(tip.text, "Gewichtung der Abschlussnote")
+        tryVerify(() => tip.visible, 2000)
     }
 }
