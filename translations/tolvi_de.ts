@@ -3772,7 +3772,147 @@
     </message>
     <message id="Loading today's figures">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen für heute werden geladen</translation>
+    </message>
+    <message id="Good luck">
+        <source></source>
+        <translation>Viel Erfolg</translation>
+    </message>
+    <message id="1 day">
+        <source></source>
+        <translation>1 Tag</translation>
+    </message>
+    <message id="3 days">
+        <source></source>
+        <translation>3 Tage</translation>
+    </message>
+    <message id="5 days">
+        <source></source>
+        <translation>5 Tage</translation>
+    </message>
+    <message id="7 days">
+        <source></source>
+        <translation>7 Tage</translation>
+    </message>
+    <message id="How many days to show at once">
+        <source></source>
+        <translation>Wie viele Tage auf einmal angezeigt werden</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>Wird synchronisiert…</translation>
+    </message>
+    <message id="Sync to Calendar">
+        <source></source>
+        <translation>Mit Kalender synchronisieren</translation>
+    </message>
+    <message id="Replan">
+        <source></source>
+        <translation>Neu planen</translation>
+    </message>
+    <message id="Last 12 weeks">
+        <source></source>
+        <translation>Letzte 12 Wochen</translation>
+    </message>
+    <message id="Forecast vs. real grade">
+        <source></source>
+        <translation>Prognose vs. echte Note</translation>
+    </message>
+    <message id="No real grades yet">
+        <source></source>
+        <translation>Noch keine echten Noten</translation>
+    </message>
+    <message id="Enter your grade on a test after the exam to see how close the forecast was.">
+        <source></source>
+        <translation>Trag nach der Prüfung deine Note ein, um zu sehen, wie nah die Prognose dran war.</translation>
+    </message>
+    <message id="No mistakes logged yet">
+        <source></source>
+        <translation>Noch keine Fehler erfasst</translation>
+    </message>
+    <message id="AI usage by task (60 days)">
+        <source></source>
+        <translation>KI-Nutzung nach Aufgabe (60 Tage)</translation>
+    </message>
+    <message id="No AI calls yet">
+        <source></source>
+        <translation>Noch keine KI-Aufrufe</translation>
+    </message>
+    <message id="Minutes per weekday">
+        <source></source>
+        <translation>Minuten pro Wochentag</translation>
+    </message>
+    <message id="Exam week">
+        <source></source>
+        <translation>Prüfungswoche</translation>
+    </message>
+    <message id="Nothing left to plan">
+        <source></source>
+        <translation>Nichts mehr zu planen</translation>
+    </message>
+    <message id="Day off">
+        <source></source>
+        <translation>Freier Tag</translation>
+    </message>
+    <message id="Plan updated">
+        <source></source>
+        <translation>Plan aktualisiert</translation>
+    </message>
+    <message id="Calendar access was not allowed.">
+        <source></source>
+        <translation>Der Zugriff auf den Kalender wurde nicht erlaubt.</translation>
+    </message>
+    <message id="%1 planned for %2 subject">
+        <source></source>
+        <translation>%1 geplant für %2 Fach</translation>
+    </message>
+    <message id="%1 planned across %2 subjects">
+        <source></source>
+        <translation>%1 geplant, verteilt auf %2 Fächer</translation>
+    </message>
+    <message id="until the %1 on %2">
+        <source></source>
+        <translation>bis zur Prüfung „%1“ am %2</translation>
+    </message>
+    <message id="%1 min on weekdays">
+        <source></source>
+        <translation>%1 Min. unter der Woche</translation>
+    </message>
+    <message id="your minutes per weekday">
+        <source></source>
+        <translation>deinen Minuten pro Wochentag</translation>
+    </message>
+    <message id="%1 min on weekends">
+        <source></source>
+        <translation>%1 Min. am Wochenende</translation>
+    </message>
+    <message id="your weekend minutes">
+        <source></source>
+        <translation>deinen Wochenendminuten</translation>
+    </message>
+    <message id="Built from %1 and %2. Change this in Settings › Study profiles.">
+        <source></source>
+        <translation>Erstellt aus %1 und %2. Ändern kannst du das unter Einstellungen › Lernprofile.</translation>
+    </message>
+    <message id="Exam day">
+        <source></source>
+        <translation>Prüfungstag</translation>
+    </message>
+    <message id="Day before">
+        <source></source>
+        <translation>Tag davor</translation>
+    </message>
+    <message id="%1: %2 min">
+        <source></source>
+        <translation>%1: %2 Min.</translation>
+    </message>
+    <message id="%1 · %2">
+        <source></source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message id="real %1">
+        <source></source>
+        <translation>echt %1</translation>
     </message>
 </context>
 </TS>

@@ -3774,5 +3774,145 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Good luck">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1 day">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="3 days">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="5 days">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="7 days">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="How many days to show at once">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sync to Calendar">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Replan">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Last 12 weeks">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Forecast vs. real grade">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No real grades yet">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Enter your grade on a test after the exam to see how close the forecast was.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No mistakes logged yet">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="AI usage by task (60 days)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="No AI calls yet">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Minutes per weekday">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Exam week">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nothing left to plan">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Day off">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Plan updated">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Calendar access was not allowed.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%1 planned for %2 subject">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%1 planned across %2 subjects">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="until the %1 on %2">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%1 min on weekdays">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="your minutes per weekday">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%1 min on weekends">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="your weekend minutes">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Built from %1 and %2. Change this in Settings › Study profiles.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Exam day">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Day before">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%1: %2 min">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%1 · %2">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="real %1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -3772,7 +3772,147 @@
     </message>
     <message id="Loading today's figures">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando los datos de hoy</translation>
+    </message>
+    <message id="Good luck">
+        <source></source>
+        <translation>Mucha suerte</translation>
+    </message>
+    <message id="1 day">
+        <source></source>
+        <translation>1 día</translation>
+    </message>
+    <message id="3 days">
+        <source></source>
+        <translation>3 días</translation>
+    </message>
+    <message id="5 days">
+        <source></source>
+        <translation>5 días</translation>
+    </message>
+    <message id="7 days">
+        <source></source>
+        <translation>7 días</translation>
+    </message>
+    <message id="How many days to show at once">
+        <source></source>
+        <translation>Cuántos días mostrar a la vez</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>Sincronizando…</translation>
+    </message>
+    <message id="Sync to Calendar">
+        <source></source>
+        <translation>Sincronizar con Calendario</translation>
+    </message>
+    <message id="Replan">
+        <source></source>
+        <translation>Replanificar</translation>
+    </message>
+    <message id="Last 12 weeks">
+        <source></source>
+        <translation>Últimas 12 semanas</translation>
+    </message>
+    <message id="Forecast vs. real grade">
+        <source></source>
+        <translation>Previsión vs. nota real</translation>
+    </message>
+    <message id="No real grades yet">
+        <source></source>
+        <translation>Aún no hay notas reales</translation>
+    </message>
+    <message id="Enter your grade on a test after the exam to see how close the forecast was.">
+        <source></source>
+        <translation>Después del examen, apunta tu nota para ver cuánto se acercó la previsión.</translation>
+    </message>
+    <message id="No mistakes logged yet">
+        <source></source>
+        <translation>Aún no hay errores registrados</translation>
+    </message>
+    <message id="AI usage by task (60 days)">
+        <source></source>
+        <translation>Uso de la IA por tarea (60 días)</translation>
+    </message>
+    <message id="No AI calls yet">
+        <source></source>
+        <translation>Aún no hay llamadas a la IA</translation>
+    </message>
+    <message id="Minutes per weekday">
+        <source></source>
+        <translation>Minutos por día de la semana</translation>
+    </message>
+    <message id="Exam week">
+        <source></source>
+        <translation>Semana de examen</translation>
+    </message>
+    <message id="Nothing left to plan">
+        <source></source>
+        <translation>No queda nada por planificar</translation>
+    </message>
+    <message id="Day off">
+        <source></source>
+        <translation>Día libre</translation>
+    </message>
+    <message id="Plan updated">
+        <source></source>
+        <translation>Plan actualizado</translation>
+    </message>
+    <message id="Calendar access was not allowed.">
+        <source></source>
+        <translation>No se ha permitido el acceso al Calendario.</translation>
+    </message>
+    <message id="%1 planned for %2 subject">
+        <source></source>
+        <translation>%1 planificados para %2 asignatura</translation>
+    </message>
+    <message id="%1 planned across %2 subjects">
+        <source></source>
+        <translation>%1 planificados en %2 asignaturas</translation>
+    </message>
+    <message id="until the %1 on %2">
+        <source></source>
+        <translation>hasta «%1» el %2</translation>
+    </message>
+    <message id="%1 min on weekdays">
+        <source></source>
+        <translation>%1 min entre semana</translation>
+    </message>
+    <message id="your minutes per weekday">
+        <source></source>
+        <translation>tus minutos por día de la semana</translation>
+    </message>
+    <message id="%1 min on weekends">
+        <source></source>
+        <translation>%1 min el fin de semana</translation>
+    </message>
+    <message id="your weekend minutes">
+        <source></source>
+        <translation>tus minutos del fin de semana</translation>
+    </message>
+    <message id="Built from %1 and %2. Change this in Settings › Study profiles.">
+        <source></source>
+        <translation>Basado en %1 y %2. Cámbialo en Ajustes › Perfiles de estudio.</translation>
+    </message>
+    <message id="Exam day">
+        <source></source>
+        <translation>Día del examen</translation>
+    </message>
+    <message id="Day before">
+        <source></source>
+        <translation>Víspera</translation>
+    </message>
+    <message id="%1: %2 min">
+        <source></source>
+        <translation>%1: %2 min</translation>
+    </message>
+    <message id="%1 · %2">
+        <source></source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message id="real %1">
+        <source></source>
+        <translation>real %1</translation>
     </message>
 </context>
 </TS>

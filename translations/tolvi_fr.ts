@@ -3772,7 +3772,147 @@
     </message>
     <message id="Loading today's figures">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des chiffres du jour</translation>
+    </message>
+    <message id="Good luck">
+        <source></source>
+        <translation>Bonne chance</translation>
+    </message>
+    <message id="1 day">
+        <source></source>
+        <translation>1 jour</translation>
+    </message>
+    <message id="3 days">
+        <source></source>
+        <translation>3 jours</translation>
+    </message>
+    <message id="5 days">
+        <source></source>
+        <translation>5 jours</translation>
+    </message>
+    <message id="7 days">
+        <source></source>
+        <translation>7 jours</translation>
+    </message>
+    <message id="How many days to show at once">
+        <source></source>
+        <translation>Nombre de jours affichés à la fois</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>Synchronisation…</translation>
+    </message>
+    <message id="Sync to Calendar">
+        <source></source>
+        <translation>Synchroniser avec l&apos;Agenda</translation>
+    </message>
+    <message id="Replan">
+        <source></source>
+        <translation>Replanifier</translation>
+    </message>
+    <message id="Last 12 weeks">
+        <source></source>
+        <translation>12 dernières semaines</translation>
+    </message>
+    <message id="Forecast vs. real grade">
+        <source></source>
+        <translation>Prévision vs vraie note</translation>
+    </message>
+    <message id="No real grades yet">
+        <source></source>
+        <translation>Pas encore de vraies notes</translation>
+    </message>
+    <message id="Enter your grade on a test after the exam to see how close the forecast was.">
+        <source></source>
+        <translation>Après l&apos;examen, saisis ta note pour voir si la prévision était proche.</translation>
+    </message>
+    <message id="No mistakes logged yet">
+        <source></source>
+        <translation>Pas encore d&apos;erreurs enregistrées</translation>
+    </message>
+    <message id="AI usage by task (60 days)">
+        <source></source>
+        <translation>Utilisation de l&apos;IA par tâche (60 jours)</translation>
+    </message>
+    <message id="No AI calls yet">
+        <source></source>
+        <translation>Aucun appel à l&apos;IA</translation>
+    </message>
+    <message id="Minutes per weekday">
+        <source></source>
+        <translation>Minutes par jour de la semaine</translation>
+    </message>
+    <message id="Exam week">
+        <source></source>
+        <translation>Semaine d&apos;examen</translation>
+    </message>
+    <message id="Nothing left to plan">
+        <source></source>
+        <translation>Plus rien à planifier</translation>
+    </message>
+    <message id="Day off">
+        <source></source>
+        <translation>Jour de repos</translation>
+    </message>
+    <message id="Plan updated">
+        <source></source>
+        <translation>Planning mis à jour</translation>
+    </message>
+    <message id="Calendar access was not allowed.">
+        <source></source>
+        <translation>L&apos;accès à l&apos;Agenda n&apos;a pas été autorisé.</translation>
+    </message>
+    <message id="%1 planned for %2 subject">
+        <source></source>
+        <translation>%1 au programme pour %2 matière</translation>
+    </message>
+    <message id="%1 planned across %2 subjects">
+        <source></source>
+        <translation>%1 au programme sur %2 matières</translation>
+    </message>
+    <message id="until the %1 on %2">
+        <source></source>
+        <translation>jusqu&apos;à « %1 » ce %2</translation>
+    </message>
+    <message id="%1 min on weekdays">
+        <source></source>
+        <translation>%1 min en semaine</translation>
+    </message>
+    <message id="your minutes per weekday">
+        <source></source>
+        <translation>tes minutes par jour de la semaine</translation>
+    </message>
+    <message id="%1 min on weekends">
+        <source></source>
+        <translation>%1 min le week-end</translation>
+    </message>
+    <message id="your weekend minutes">
+        <source></source>
+        <translation>tes minutes du week-end</translation>
+    </message>
+    <message id="Built from %1 and %2. Change this in Settings › Study profiles.">
+        <source></source>
+        <translation>Établi à partir de %1 et %2. Modifie-le dans Paramètres › Profils d&apos;étude.</translation>
+    </message>
+    <message id="Exam day">
+        <source></source>
+        <translation>Jour d&apos;examen</translation>
+    </message>
+    <message id="Day before">
+        <source></source>
+        <translation>Veille</translation>
+    </message>
+    <message id="%1: %2 min">
+        <source></source>
+        <translation>%1 : %2 min</translation>
+    </message>
+    <message id="%1 · %2">
+        <source></source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message id="real %1">
+        <source></source>
+        <translation>note réelle %1</translation>
     </message>
 </context>
 </TS>

@@ -3772,7 +3772,147 @@
     </message>
     <message id="Loading today's figures">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento dei dati di oggi</translation>
+    </message>
+    <message id="Good luck">
+        <source></source>
+        <translation>In bocca al lupo</translation>
+    </message>
+    <message id="1 day">
+        <source></source>
+        <translation>1 giorno</translation>
+    </message>
+    <message id="3 days">
+        <source></source>
+        <translation>3 giorni</translation>
+    </message>
+    <message id="5 days">
+        <source></source>
+        <translation>5 giorni</translation>
+    </message>
+    <message id="7 days">
+        <source></source>
+        <translation>7 giorni</translation>
+    </message>
+    <message id="How many days to show at once">
+        <source></source>
+        <translation>Quanti giorni mostrare insieme</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>Sincronizzazione…</translation>
+    </message>
+    <message id="Sync to Calendar">
+        <source></source>
+        <translation>Sincronizza con Calendario</translation>
+    </message>
+    <message id="Replan">
+        <source></source>
+        <translation>Ripianifica</translation>
+    </message>
+    <message id="Last 12 weeks">
+        <source></source>
+        <translation>Ultime 12 settimane</translation>
+    </message>
+    <message id="Forecast vs. real grade">
+        <source></source>
+        <translation>Previsione vs voto reale</translation>
+    </message>
+    <message id="No real grades yet">
+        <source></source>
+        <translation>Ancora nessun voto reale</translation>
+    </message>
+    <message id="Enter your grade on a test after the exam to see how close the forecast was.">
+        <source></source>
+        <translation>Dopo l&apos;esame, inserisci il tuo voto per vedere quanto era vicina la previsione.</translation>
+    </message>
+    <message id="No mistakes logged yet">
+        <source></source>
+        <translation>Ancora nessun errore registrato</translation>
+    </message>
+    <message id="AI usage by task (60 days)">
+        <source></source>
+        <translation>Utilizzo dell&apos;IA per attività (60 giorni)</translation>
+    </message>
+    <message id="No AI calls yet">
+        <source></source>
+        <translation>Ancora nessuna chiamata all&apos;IA</translation>
+    </message>
+    <message id="Minutes per weekday">
+        <source></source>
+        <translation>Minuti per giorno della settimana</translation>
+    </message>
+    <message id="Exam week">
+        <source></source>
+        <translation>Settimana d&apos;esame</translation>
+    </message>
+    <message id="Nothing left to plan">
+        <source></source>
+        <translation>Niente altro da pianificare</translation>
+    </message>
+    <message id="Day off">
+        <source></source>
+        <translation>Giorno libero</translation>
+    </message>
+    <message id="Plan updated">
+        <source></source>
+        <translation>Piano aggiornato</translation>
+    </message>
+    <message id="Calendar access was not allowed.">
+        <source></source>
+        <translation>L&apos;accesso al Calendario non è stato consentito.</translation>
+    </message>
+    <message id="%1 planned for %2 subject">
+        <source></source>
+        <translation>%1 in programma per %2 materia</translation>
+    </message>
+    <message id="%1 planned across %2 subjects">
+        <source></source>
+        <translation>%1 in programma su %2 materie</translation>
+    </message>
+    <message id="until the %1 on %2">
+        <source></source>
+        <translation>fino a «%1» di %2</translation>
+    </message>
+    <message id="%1 min on weekdays">
+        <source></source>
+        <translation>%1 min nei giorni feriali</translation>
+    </message>
+    <message id="your minutes per weekday">
+        <source></source>
+        <translation>i tuoi minuti per giorno della settimana</translation>
+    </message>
+    <message id="%1 min on weekends">
+        <source></source>
+        <translation>%1 min nel weekend</translation>
+    </message>
+    <message id="your weekend minutes">
+        <source></source>
+        <translation>i tuoi minuti del weekend</translation>
+    </message>
+    <message id="Built from %1 and %2. Change this in Settings › Study profiles.">
+        <source></source>
+        <translation>Basato su %1 e %2. Puoi cambiarlo in Impostazioni › Profili di studio.</translation>
+    </message>
+    <message id="Exam day">
+        <source></source>
+        <translation>Giorno dell&apos;esame</translation>
+    </message>
+    <message id="Day before">
+        <source></source>
+        <translation>Il giorno prima</translation>
+    </message>
+    <message id="%1: %2 min">
+        <source></source>
+        <translation>%1: %2 min</translation>
+    </message>
+    <message id="%1 · %2">
+        <source></source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message id="real %1">
+        <source></source>
+        <translation>reale %1</translation>
     </message>
 </context>
 </TS>

@@ -3747,7 +3747,147 @@
     </message>
     <message id="Loading today's figures">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>今日のデータを読み込み中</translation>
+    </message>
+    <message id="Good luck">
+        <source></source>
+        <translation>がんばってください</translation>
+    </message>
+    <message id="1 day">
+        <source></source>
+        <translation>1日</translation>
+    </message>
+    <message id="3 days">
+        <source></source>
+        <translation>3日</translation>
+    </message>
+    <message id="5 days">
+        <source></source>
+        <translation>5日</translation>
+    </message>
+    <message id="7 days">
+        <source></source>
+        <translation>7日</translation>
+    </message>
+    <message id="How many days to show at once">
+        <source></source>
+        <translation>一度に表示する日数</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>同期中…</translation>
+    </message>
+    <message id="Sync to Calendar">
+        <source></source>
+        <translation>カレンダーに同期</translation>
+    </message>
+    <message id="Replan">
+        <source></source>
+        <translation>再計画</translation>
+    </message>
+    <message id="Last 12 weeks">
+        <source></source>
+        <translation>過去 12 週間</translation>
+    </message>
+    <message id="Forecast vs. real grade">
+        <source></source>
+        <translation>予測と実際の成績</translation>
+    </message>
+    <message id="No real grades yet">
+        <source></source>
+        <translation>まだ実際の成績はありません</translation>
+    </message>
+    <message id="Enter your grade on a test after the exam to see how close the forecast was.">
+        <source></source>
+        <translation>試験が終わったら成績を入力すると、予測がどれだけ近かったかを確認できます。</translation>
+    </message>
+    <message id="No mistakes logged yet">
+        <source></source>
+        <translation>まだミスの記録はありません</translation>
+    </message>
+    <message id="AI usage by task (60 days)">
+        <source></source>
+        <translation>タスク別の AI 利用状況（60 日間）</translation>
+    </message>
+    <message id="No AI calls yet">
+        <source></source>
+        <translation>まだ AI の呼び出しはありません</translation>
+    </message>
+    <message id="Minutes per weekday">
+        <source></source>
+        <translation>曜日ごとの学習時間（分）</translation>
+    </message>
+    <message id="Exam week">
+        <source></source>
+        <translation>試験週間</translation>
+    </message>
+    <message id="Nothing left to plan">
+        <source></source>
+        <translation>計画することはもうありません</translation>
+    </message>
+    <message id="Day off">
+        <source></source>
+        <translation>休み</translation>
+    </message>
+    <message id="Plan updated">
+        <source></source>
+        <translation>計画を更新しました</translation>
+    </message>
+    <message id="Calendar access was not allowed.">
+        <source></source>
+        <translation>カレンダーへのアクセスが許可されませんでした。</translation>
+    </message>
+    <message id="%1 planned for %2 subject">
+        <source></source>
+        <translation>%2 科目に %1 を予定</translation>
+    </message>
+    <message id="%1 planned across %2 subjects">
+        <source></source>
+        <translation>%2 科目に %1 を予定</translation>
+    </message>
+    <message id="until the %1 on %2">
+        <source></source>
+        <translation>（%2の%1まで）</translation>
+    </message>
+    <message id="%1 min on weekdays">
+        <source></source>
+        <translation>平日 %1 分</translation>
+    </message>
+    <message id="your minutes per weekday">
+        <source></source>
+        <translation>曜日ごとの学習時間</translation>
+    </message>
+    <message id="%1 min on weekends">
+        <source></source>
+        <translation>週末 %1 分</translation>
+    </message>
+    <message id="your weekend minutes">
+        <source></source>
+        <translation>週末の学習時間</translation>
+    </message>
+    <message id="Built from %1 and %2. Change this in Settings › Study profiles.">
+        <source></source>
+        <translation>%1と%2をもとに作成しました。「設定 › 学習プロファイル」で変更できます。</translation>
+    </message>
+    <message id="Exam day">
+        <source></source>
+        <translation>試験日</translation>
+    </message>
+    <message id="Day before">
+        <source></source>
+        <translation>前日</translation>
+    </message>
+    <message id="%1: %2 min">
+        <source></source>
+        <translation>%1：%2 分</translation>
+    </message>
+    <message id="%1 · %2">
+        <source></source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message id="real %1">
+        <source></source>
+        <translation>実際 %1</translation>
     </message>
 </context>
 </TS>

@@ -3772,7 +3772,147 @@
     </message>
     <message id="Loading today's figures">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens van vandaag worden geladen</translation>
+    </message>
+    <message id="Good luck">
+        <source></source>
+        <translation>Succes</translation>
+    </message>
+    <message id="1 day">
+        <source></source>
+        <translation>1 dag</translation>
+    </message>
+    <message id="3 days">
+        <source></source>
+        <translation>3 dagen</translation>
+    </message>
+    <message id="5 days">
+        <source></source>
+        <translation>5 dagen</translation>
+    </message>
+    <message id="7 days">
+        <source></source>
+        <translation>7 dagen</translation>
+    </message>
+    <message id="How many days to show at once">
+        <source></source>
+        <translation>Hoeveel dagen je tegelijk ziet</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>Synchroniseren…</translation>
+    </message>
+    <message id="Sync to Calendar">
+        <source></source>
+        <translation>Synchroniseren met agenda</translation>
+    </message>
+    <message id="Replan">
+        <source></source>
+        <translation>Opnieuw plannen</translation>
+    </message>
+    <message id="Last 12 weeks">
+        <source></source>
+        <translation>Afgelopen 12 weken</translation>
+    </message>
+    <message id="Forecast vs. real grade">
+        <source></source>
+        <translation>Prognose vs. echt cijfer</translation>
+    </message>
+    <message id="No real grades yet">
+        <source></source>
+        <translation>Nog geen echte cijfers</translation>
+    </message>
+    <message id="Enter your grade on a test after the exam to see how close the forecast was.">
+        <source></source>
+        <translation>Vul na het tentamen je cijfer in om te zien hoe dicht de prognose erbij zat.</translation>
+    </message>
+    <message id="No mistakes logged yet">
+        <source></source>
+        <translation>Nog geen fouten vastgelegd</translation>
+    </message>
+    <message id="AI usage by task (60 days)">
+        <source></source>
+        <translation>AI-gebruik per taak (60 dagen)</translation>
+    </message>
+    <message id="No AI calls yet">
+        <source></source>
+        <translation>Nog geen AI-aanroepen</translation>
+    </message>
+    <message id="Minutes per weekday">
+        <source></source>
+        <translation>Minuten per dag van de week</translation>
+    </message>
+    <message id="Exam week">
+        <source></source>
+        <translation>Tentamenweek</translation>
+    </message>
+    <message id="Nothing left to plan">
+        <source></source>
+        <translation>Niets meer te plannen</translation>
+    </message>
+    <message id="Day off">
+        <source></source>
+        <translation>Vrije dag</translation>
+    </message>
+    <message id="Plan updated">
+        <source></source>
+        <translation>Planning bijgewerkt</translation>
+    </message>
+    <message id="Calendar access was not allowed.">
+        <source></source>
+        <translation>Toegang tot de agenda is niet toegestaan.</translation>
+    </message>
+    <message id="%1 planned for %2 subject">
+        <source></source>
+        <translation>%1 gepland voor %2 vak</translation>
+    </message>
+    <message id="%1 planned across %2 subjects">
+        <source></source>
+        <translation>%1 gepland, verdeeld over %2 vakken</translation>
+    </message>
+    <message id="until the %1 on %2">
+        <source></source>
+        <translation>tot %1 op %2</translation>
+    </message>
+    <message id="%1 min on weekdays">
+        <source></source>
+        <translation>%1 min door de week</translation>
+    </message>
+    <message id="your minutes per weekday">
+        <source></source>
+        <translation>je minuten per dag van de week</translation>
+    </message>
+    <message id="%1 min on weekends">
+        <source></source>
+        <translation>%1 min in het weekend</translation>
+    </message>
+    <message id="your weekend minutes">
+        <source></source>
+        <translation>je minuten in het weekend</translation>
+    </message>
+    <message id="Built from %1 and %2. Change this in Settings › Study profiles.">
+        <source></source>
+        <translation>Gebaseerd op %1 en %2. Pas dit aan in Instellingen › Studieprofielen.</translation>
+    </message>
+    <message id="Exam day">
+        <source></source>
+        <translation>Tentamendag</translation>
+    </message>
+    <message id="Day before">
+        <source></source>
+        <translation>Dag ervoor</translation>
+    </message>
+    <message id="%1: %2 min">
+        <source></source>
+        <translation>%1: %2 min</translation>
+    </message>
+    <message id="%1 · %2">
+        <source></source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message id="real %1">
+        <source></source>
+        <translation>echt %1</translation>
     </message>
 </context>
 </TS>

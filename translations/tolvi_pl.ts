@@ -3797,7 +3797,147 @@
     </message>
     <message id="Loading today's figures">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie dzisiejszych danych</translation>
+    </message>
+    <message id="Good luck">
+        <source></source>
+        <translation>Powodzenia</translation>
+    </message>
+    <message id="1 day">
+        <source></source>
+        <translation>1 dzień</translation>
+    </message>
+    <message id="3 days">
+        <source></source>
+        <translation>3 dni</translation>
+    </message>
+    <message id="5 days">
+        <source></source>
+        <translation>5 dni</translation>
+    </message>
+    <message id="7 days">
+        <source></source>
+        <translation>7 dni</translation>
+    </message>
+    <message id="How many days to show at once">
+        <source></source>
+        <translation>Ile dni pokazywać naraz</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>Synchronizowanie…</translation>
+    </message>
+    <message id="Sync to Calendar">
+        <source></source>
+        <translation>Synchronizuj z Kalendarzem</translation>
+    </message>
+    <message id="Replan">
+        <source></source>
+        <translation>Zaplanuj ponownie</translation>
+    </message>
+    <message id="Last 12 weeks">
+        <source></source>
+        <translation>Ostatnie 12 tygodni</translation>
+    </message>
+    <message id="Forecast vs. real grade">
+        <source></source>
+        <translation>Prognoza kontra prawdziwa ocena</translation>
+    </message>
+    <message id="No real grades yet">
+        <source></source>
+        <translation>Nie ma jeszcze prawdziwych ocen</translation>
+    </message>
+    <message id="Enter your grade on a test after the exam to see how close the forecast was.">
+        <source></source>
+        <translation>Po egzaminie wpisz swoją ocenę, żeby zobaczyć, jak trafna była prognoza.</translation>
+    </message>
+    <message id="No mistakes logged yet">
+        <source></source>
+        <translation>Nie ma jeszcze zapisanych błędów</translation>
+    </message>
+    <message id="AI usage by task (60 days)">
+        <source></source>
+        <translation>Użycie AI według zadania (60 dni)</translation>
+    </message>
+    <message id="No AI calls yet">
+        <source></source>
+        <translation>Brak wywołań AI</translation>
+    </message>
+    <message id="Minutes per weekday">
+        <source></source>
+        <translation>Minuty na każdy dzień tygodnia</translation>
+    </message>
+    <message id="Exam week">
+        <source></source>
+        <translation>Tydzień egzaminu</translation>
+    </message>
+    <message id="Nothing left to plan">
+        <source></source>
+        <translation>Nie ma już nic do zaplanowania</translation>
+    </message>
+    <message id="Day off">
+        <source></source>
+        <translation>Dzień wolny</translation>
+    </message>
+    <message id="Plan updated">
+        <source></source>
+        <translation>Zaktualizowano plan</translation>
+    </message>
+    <message id="Calendar access was not allowed.">
+        <source></source>
+        <translation>Nie zezwolono na dostęp do Kalendarza.</translation>
+    </message>
+    <message id="%1 planned for %2 subject">
+        <source></source>
+        <translation>Zaplanowano %1 w %2 przedmiocie</translation>
+    </message>
+    <message id="%1 planned across %2 subjects">
+        <source></source>
+        <translation>Zaplanowano %1 w %2 przedmiotach</translation>
+    </message>
+    <message id="until the %1 on %2">
+        <source></source>
+        <translation>do %1 (%2)</translation>
+    </message>
+    <message id="%1 min on weekdays">
+        <source></source>
+        <translation>%1 min w dni powszednie</translation>
+    </message>
+    <message id="your minutes per weekday">
+        <source></source>
+        <translation>twoich minut na każdy dzień tygodnia</translation>
+    </message>
+    <message id="%1 min on weekends">
+        <source></source>
+        <translation>%1 min w weekendy</translation>
+    </message>
+    <message id="your weekend minutes">
+        <source></source>
+        <translation>twoich minut w weekendy</translation>
+    </message>
+    <message id="Built from %1 and %2. Change this in Settings › Study profiles.">
+        <source></source>
+        <translation>Na podstawie %1 i %2. Zmienisz to w: Ustawienia › Profile nauki.</translation>
+    </message>
+    <message id="Exam day">
+        <source></source>
+        <translation>Dzień egzaminu</translation>
+    </message>
+    <message id="Day before">
+        <source></source>
+        <translation>Dzień przed</translation>
+    </message>
+    <message id="%1: %2 min">
+        <source></source>
+        <translation>%1: %2 min</translation>
+    </message>
+    <message id="%1 · %2">
+        <source></source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message id="real %1">
+        <source></source>
+        <translation>ocena %1</translation>
     </message>
 </context>
 </TS>

@@ -3772,7 +3772,147 @@
     </message>
     <message id="Loading today's figures">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando os números de hoje</translation>
+    </message>
+    <message id="Good luck">
+        <source></source>
+        <translation>Boa sorte</translation>
+    </message>
+    <message id="1 day">
+        <source></source>
+        <translation>1 dia</translation>
+    </message>
+    <message id="3 days">
+        <source></source>
+        <translation>3 dias</translation>
+    </message>
+    <message id="5 days">
+        <source></source>
+        <translation>5 dias</translation>
+    </message>
+    <message id="7 days">
+        <source></source>
+        <translation>7 dias</translation>
+    </message>
+    <message id="How many days to show at once">
+        <source></source>
+        <translation>Quantos dias mostrar de uma vez</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>Sincronizando…</translation>
+    </message>
+    <message id="Sync to Calendar">
+        <source></source>
+        <translation>Sincronizar com o Calendário</translation>
+    </message>
+    <message id="Replan">
+        <source></source>
+        <translation>Replanejar</translation>
+    </message>
+    <message id="Last 12 weeks">
+        <source></source>
+        <translation>Últimas 12 semanas</translation>
+    </message>
+    <message id="Forecast vs. real grade">
+        <source></source>
+        <translation>Previsão vs. nota real</translation>
+    </message>
+    <message id="No real grades yet">
+        <source></source>
+        <translation>Nenhuma nota real ainda</translation>
+    </message>
+    <message id="Enter your grade on a test after the exam to see how close the forecast was.">
+        <source></source>
+        <translation>Depois da prova, registre sua nota para ver o quanto a previsão chegou perto.</translation>
+    </message>
+    <message id="No mistakes logged yet">
+        <source></source>
+        <translation>Nenhum erro registrado ainda</translation>
+    </message>
+    <message id="AI usage by task (60 days)">
+        <source></source>
+        <translation>Uso da IA por tarefa (60 dias)</translation>
+    </message>
+    <message id="No AI calls yet">
+        <source></source>
+        <translation>Nenhuma chamada à IA ainda</translation>
+    </message>
+    <message id="Minutes per weekday">
+        <source></source>
+        <translation>Minutos por dia da semana</translation>
+    </message>
+    <message id="Exam week">
+        <source></source>
+        <translation>Semana de prova</translation>
+    </message>
+    <message id="Nothing left to plan">
+        <source></source>
+        <translation>Nada mais para planejar</translation>
+    </message>
+    <message id="Day off">
+        <source></source>
+        <translation>Dia de folga</translation>
+    </message>
+    <message id="Plan updated">
+        <source></source>
+        <translation>Plano atualizado</translation>
+    </message>
+    <message id="Calendar access was not allowed.">
+        <source></source>
+        <translation>O acesso ao Calendário não foi permitido.</translation>
+    </message>
+    <message id="%1 planned for %2 subject">
+        <source></source>
+        <translation>%1 planejados para %2 matéria</translation>
+    </message>
+    <message id="%1 planned across %2 subjects">
+        <source></source>
+        <translation>%1 planejados em %2 matérias</translation>
+    </message>
+    <message id="until the %1 on %2">
+        <source></source>
+        <translation>até “%1” (%2)</translation>
+    </message>
+    <message id="%1 min on weekdays">
+        <source></source>
+        <translation>%1 min nos dias úteis</translation>
+    </message>
+    <message id="your minutes per weekday">
+        <source></source>
+        <translation>seus minutos por dia da semana</translation>
+    </message>
+    <message id="%1 min on weekends">
+        <source></source>
+        <translation>%1 min nos fins de semana</translation>
+    </message>
+    <message id="your weekend minutes">
+        <source></source>
+        <translation>seus minutos do fim de semana</translation>
+    </message>
+    <message id="Built from %1 and %2. Change this in Settings › Study profiles.">
+        <source></source>
+        <translation>Feito com base em %1 e %2. Mude isso em Configurações › Perfis de estudo.</translation>
+    </message>
+    <message id="Exam day">
+        <source></source>
+        <translation>Dia da prova</translation>
+    </message>
+    <message id="Day before">
+        <source></source>
+        <translation>Véspera</translation>
+    </message>
+    <message id="%1: %2 min">
+        <source></source>
+        <translation>%1: %2 min</translation>
+    </message>
+    <message id="%1 · %2">
+        <source></source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message id="real %1">
+        <source></source>
+        <translation>real %1</translation>
     </message>
 </context>
 </TS>

@@ -3747,7 +3747,147 @@
     </message>
     <message id="Loading today's figures">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bugünün verileri yükleniyor</translation>
+    </message>
+    <message id="Good luck">
+        <source></source>
+        <translation>Başarılar</translation>
+    </message>
+    <message id="1 day">
+        <source></source>
+        <translation>1 gün</translation>
+    </message>
+    <message id="3 days">
+        <source></source>
+        <translation>3 gün</translation>
+    </message>
+    <message id="5 days">
+        <source></source>
+        <translation>5 gün</translation>
+    </message>
+    <message id="7 days">
+        <source></source>
+        <translation>7 gün</translation>
+    </message>
+    <message id="How many days to show at once">
+        <source></source>
+        <translation>Aynı anda kaç gün gösterilsin</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>Eşitleniyor…</translation>
+    </message>
+    <message id="Sync to Calendar">
+        <source></source>
+        <translation>Takvim ile eşitle</translation>
+    </message>
+    <message id="Replan">
+        <source></source>
+        <translation>Yeniden planla</translation>
+    </message>
+    <message id="Last 12 weeks">
+        <source></source>
+        <translation>Son 12 hafta</translation>
+    </message>
+    <message id="Forecast vs. real grade">
+        <source></source>
+        <translation>Tahmin ve gerçek not</translation>
+    </message>
+    <message id="No real grades yet">
+        <source></source>
+        <translation>Henüz gerçek not yok</translation>
+    </message>
+    <message id="Enter your grade on a test after the exam to see how close the forecast was.">
+        <source></source>
+        <translation>Sınavdan sonra notunu gir, tahminin ne kadar yakın olduğunu gör.</translation>
+    </message>
+    <message id="No mistakes logged yet">
+        <source></source>
+        <translation>Henüz kaydedilen hata yok</translation>
+    </message>
+    <message id="AI usage by task (60 days)">
+        <source></source>
+        <translation>Göreve göre yapay zekâ kullanımı (60 gün)</translation>
+    </message>
+    <message id="No AI calls yet">
+        <source></source>
+        <translation>Henüz yapay zekâ çağrısı yok</translation>
+    </message>
+    <message id="Minutes per weekday">
+        <source></source>
+        <translation>Haftanın günlerine göre dakika</translation>
+    </message>
+    <message id="Exam week">
+        <source></source>
+        <translation>Sınav haftası</translation>
+    </message>
+    <message id="Nothing left to plan">
+        <source></source>
+        <translation>Planlanacak bir şey kalmadı</translation>
+    </message>
+    <message id="Day off">
+        <source></source>
+        <translation>İzin günü</translation>
+    </message>
+    <message id="Plan updated">
+        <source></source>
+        <translation>Plan güncellendi</translation>
+    </message>
+    <message id="Calendar access was not allowed.">
+        <source></source>
+        <translation>Takvim erişimine izin verilmedi.</translation>
+    </message>
+    <message id="%1 planned for %2 subject">
+        <source></source>
+        <translation>%2 derse %1 planlandı</translation>
+    </message>
+    <message id="%1 planned across %2 subjects">
+        <source></source>
+        <translation>%2 derse %1 planlandı</translation>
+    </message>
+    <message id="until the %1 on %2">
+        <source></source>
+        <translation>(%2 günkü sınava kadar: %1)</translation>
+    </message>
+    <message id="%1 min on weekdays">
+        <source></source>
+        <translation>hafta içi %1 dk</translation>
+    </message>
+    <message id="your minutes per weekday">
+        <source></source>
+        <translation>haftanın her günü için dakikaların</translation>
+    </message>
+    <message id="%1 min on weekends">
+        <source></source>
+        <translation>hafta sonu %1 dk</translation>
+    </message>
+    <message id="your weekend minutes">
+        <source></source>
+        <translation>hafta sonu dakikaların</translation>
+    </message>
+    <message id="Built from %1 and %2. Change this in Settings › Study profiles.">
+        <source></source>
+        <translation>Şuna göre oluşturuldu: %1 ve %2. Bunu Ayarlar › Çalışma profilleri bölümünden değiştirebilirsin.</translation>
+    </message>
+    <message id="Exam day">
+        <source></source>
+        <translation>Sınav günü</translation>
+    </message>
+    <message id="Day before">
+        <source></source>
+        <translation>Bir gün önce</translation>
+    </message>
+    <message id="%1: %2 min">
+        <source></source>
+        <translation>%1: %2 dk</translation>
+    </message>
+    <message id="%1 · %2">
+        <source></source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message id="real %1">
+        <source></source>
+        <translation>gerçek %1</translation>
     </message>
 </context>
 </TS>

@@ -3747,7 +3747,147 @@
     </message>
     <message id="Loading today's figures">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载今日数据</translation>
+    </message>
+    <message id="Good luck">
+        <source></source>
+        <translation>考试顺利</translation>
+    </message>
+    <message id="1 day">
+        <source></source>
+        <translation>1 天</translation>
+    </message>
+    <message id="3 days">
+        <source></source>
+        <translation>3 天</translation>
+    </message>
+    <message id="5 days">
+        <source></source>
+        <translation>5 天</translation>
+    </message>
+    <message id="7 days">
+        <source></source>
+        <translation>7 天</translation>
+    </message>
+    <message id="How many days to show at once">
+        <source></source>
+        <translation>一次显示几天</translation>
+    </message>
+    <message id="Syncing…">
+        <source></source>
+        <translation>正在同步…</translation>
+    </message>
+    <message id="Sync to Calendar">
+        <source></source>
+        <translation>同步到日历</translation>
+    </message>
+    <message id="Replan">
+        <source></source>
+        <translation>重新规划</translation>
+    </message>
+    <message id="Last 12 weeks">
+        <source></source>
+        <translation>最近 12 周</translation>
+    </message>
+    <message id="Forecast vs. real grade">
+        <source></source>
+        <translation>预测与实际成绩</translation>
+    </message>
+    <message id="No real grades yet">
+        <source></source>
+        <translation>还没有实际成绩</translation>
+    </message>
+    <message id="Enter your grade on a test after the exam to see how close the forecast was.">
+        <source></source>
+        <translation>考试结束后填写你的成绩，看看预测有多准。</translation>
+    </message>
+    <message id="No mistakes logged yet">
+        <source></source>
+        <translation>还没有错题记录</translation>
+    </message>
+    <message id="AI usage by task (60 days)">
+        <source></source>
+        <translation>按任务统计的 AI 用量（60 天）</translation>
+    </message>
+    <message id="No AI calls yet">
+        <source></source>
+        <translation>还没有 AI 调用</translation>
+    </message>
+    <message id="Minutes per weekday">
+        <source></source>
+        <translation>每周各天的分钟数</translation>
+    </message>
+    <message id="Exam week">
+        <source></source>
+        <translation>考试周</translation>
+    </message>
+    <message id="Nothing left to plan">
+        <source></source>
+        <translation>没有要安排的内容了</translation>
+    </message>
+    <message id="Day off">
+        <source></source>
+        <translation>休息日</translation>
+    </message>
+    <message id="Plan updated">
+        <source></source>
+        <translation>计划已更新</translation>
+    </message>
+    <message id="Calendar access was not allowed.">
+        <source></source>
+        <translation>未获得日历访问权限。</translation>
+    </message>
+    <message id="%1 planned for %2 subject">
+        <source></source>
+        <translation>已为 %2 个科目安排 %1</translation>
+    </message>
+    <message id="%1 planned across %2 subjects">
+        <source></source>
+        <translation>已为 %2 个科目安排 %1</translation>
+    </message>
+    <message id="until the %1 on %2">
+        <source></source>
+        <translation>（截至%2的%1）</translation>
+    </message>
+    <message id="%1 min on weekdays">
+        <source></source>
+        <translation>工作日每天 %1 分钟</translation>
+    </message>
+    <message id="your minutes per weekday">
+        <source></source>
+        <translation>你设置的每周各天分钟数</translation>
+    </message>
+    <message id="%1 min on weekends">
+        <source></source>
+        <translation>周末每天 %1 分钟</translation>
+    </message>
+    <message id="your weekend minutes">
+        <source></source>
+        <translation>你的周末分钟数</translation>
+    </message>
+    <message id="Built from %1 and %2. Change this in Settings › Study profiles.">
+        <source></source>
+        <translation>根据%1和%2生成。可在“设置 › 学习方案”中更改。</translation>
+    </message>
+    <message id="Exam day">
+        <source></source>
+        <translation>考试日</translation>
+    </message>
+    <message id="Day before">
+        <source></source>
+        <translation>考前一天</translation>
+    </message>
+    <message id="%1: %2 min">
+        <source></source>
+        <translation>%1：%2 分钟</translation>
+    </message>
+    <message id="%1 · %2">
+        <source></source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message id="real %1">
+        <source></source>
+        <translation>实际 %1</translation>
     </message>
 </context>
 </TS>
