@@ -2,6 +2,7 @@
 // What the screen benches measure on the GUI thread: its longest stretch
 // away from the event loop, and a line of min / median / max figures.
 #include <QAbstractEventDispatcher>
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
@@ -19,14 +20,22 @@ inline void printSpread(const char* what, QList<double> values, const char* goal
     std::fflush(stdout);
 }
 
+// Makes the application take Qt's plain Unix event dispatcher: call it before
+// the application object is made. The GLib one says it is about to block
+// before each wait but never that it woke, so GuiStretch would see only the
+// first stretch after restart().
+inline void useUnixDispatcher() { qputenv("QT_NO_GLIB", "1"); }
+
 // The GUI thread's stretches away from the event loop, from when the
 // dispatcher wakes until it is about to block again. Make it once the
-// application object exists.
+// application object exists (see useUnixDispatcher()).
 class GuiStretch {
 public:
     GuiStretch() {
         m_clock.start();
         auto* dispatcher = QAbstractEventDispatcher::instance();
+        if (QByteArray(dispatcher->metaObject()->className()).contains("Glib"))
+            std::fprintf(stderr, "the GLib event dispatcher: only the first stretch after each restart is seen\n");
         QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] {
             if (m_awakeAt < 0) m_awakeAt = m_clock.nsecsElapsed();
         });

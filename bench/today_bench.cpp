@@ -10,9 +10,12 @@
 //   painted with its figures, 5 runs (goal: at most 50 ms);
 // - the Plan page's fourteen days (plan, exams, tags, cards due by day) and
 //   the Progress page's figures (84 days, mastery, forecasts, mistakes, AI
-//   usage of 60 days), each derived once more on the GUI thread, and the
-//   longest GUI-thread stretch from making each page to its first painted
-//   frame, 5 runs each (goal: under 50 ms, at most 50 ms);
+//   usage of 60 days), each page opened in a window on a store file: the
+//   page made (its QML alone), its figures derived on the reading thread
+//   (informational) and applied on the GUI thread with the page's bindings,
+//   and the longest GUI-thread stretch from making the page until its
+//   figures are painted and the frames after, 5 runs each (goal: under
+//   50 ms, at most 50 ms);
 // - cold start: a new process that opens the store, makes the window with
 //   Today and paints it, from the process's start to its first frame and to
 //   the frame with the figures (goal: under 1 s). The bench starts itself
@@ -87,49 +90,55 @@ void spin(int ms) {
     loop.exec();
 }
 
-// A page of `Model` on the library at `path`: its figures derived once more on
+// A page of `Model` opened in a window on the library at `path`: the time
+// to make its QML, its figures derived on the reading thread and applied on
 // the GUI thread, and the longest stretch away from the event loop from
-// making the page in a window to its first painted frame; 5 runs each.
+// making the page until its figures are painted and the frames after them
+// are made; 5 runs each.
 template <class Model>
-void benchPage(const QString& path, const QString& slot, bench::GuiStretch& gui, const char* figuresName,
-               const char* stretchName) {
-    QList<double> figures;
-    for (int run = 0; run < 6; ++run) {
-        auto store = ModelContext::open(path);
-        AppState state;
-        ScreenContext context(store.get(), &state, nullptr, {QStringLiteral("today-bench")});
-        Model model;
-        model.startWith(&context);  // the first derivation loads what the store reads on demand
-        QElapsedTimer clock;
-        clock.start();
-        model.refresh();
-        if (run > 0) figures << clock.nsecsElapsed() / 1e6;
-    }
-    bench::printSpread(figuresName, figures, "goal < 50 ms");
-
+void benchPage(const QString& path, const QString& slot, bench::GuiStretch& gui, const char* name) {
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQuickWindow window;
     window.resize(1280, 820);
     engine.setIncubationController(window.incubationController());
     window.show();
-    QList<double> stretches;
+    QList<double> made, derived, applied, stretches;
     for (int run = 0; run < 6; ++run) {
         auto store = ModelContext::open(path);
         AppState state;
         ScreenContext context(store.get(), &state, nullptr, {QStringLiteral("today-bench")});
         spin(100);
-        QEventLoop painted;
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &painted, &QEventLoop::quit);
         gui.restart();
+        QElapsedTimer clock;
+        clock.start();
         std::unique_ptr<QQuickItem> page(makePage(engine, window, &context, slot));
         if (!page) return;
+        const double makeMs = clock.nsecsElapsed() / 1e6;
+        const auto* model = qobject_cast<Model*>(page->property("model").value<QObject*>());
+        QElapsedTimer waited;
+        waited.start();
+        while (!model->ready() && waited.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!model->ready()) {
+            std::fprintf(stderr, "the figures of %s never came\n", qPrintable(slot));
+            return;
+        }
+        QEventLoop painted;
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &painted, &QEventLoop::quit);
         window.update();
         painted.exec();
-        spin(50);
-        if (run > 0) stretches << gui.longest();  // the first also loads the page's QML types
+        spin(300);
+        if (run == 0) continue;  // the first also loads the page's QML types and warms the file's pages
+        made << makeMs;
+        derived << model->lastDerivationMs();
+        applied << model->lastApplyMs();
+        stretches << gui.longest();
     }
-    bench::printSpread(stretchName, stretches, "goal <= 50 ms");
+    const auto line = [name](const char* what) { return QByteArray(name) + ", " + what; };
+    bench::printSpread(line("page made").constData(), made, "goal < 50 ms");
+    bench::printSpread(line("derived, reading thread").constData(), derived, "informational");
+    bench::printSpread(line("applied, GUI thread").constData(), applied, "goal < 50 ms");
+    bench::printSpread(line("longest GUI-thread stretch").constData(), stretches, "goal <= 50 ms");
 }
 
 // The child process of the cold start: open, show Today, print at its first
@@ -183,6 +192,7 @@ int main(int argc, char** argv) {
 
     QTemporaryDir home;
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) qputenv(name, home.path().toUtf8());
+    bench::useUnixDispatcher();
     QApplication app(argc, argv);
     registerBundledFonts();
     QTemporaryDir dir;
@@ -209,10 +219,8 @@ int main(int argc, char** argv) {
 
     // The Plan and Progress pages.
     bench::GuiStretch pageGui;
-    benchPage<PlanPageModel>(library.path, ScreenSlots::plan, pageGui, "the Plan page's 14 days",
-                             "longest GUI-thread stretch, Plan");
-    benchPage<ProgressPageModel>(library.path, ScreenSlots::progress, pageGui, "the Progress page's figures",
-                                 "longest GUI-thread stretch, Progress");
+    benchPage<PlanPageModel>(library.path, ScreenSlots::plan, pageGui, "Plan (14 days)");
+    benchPage<ProgressPageModel>(library.path, ScreenSlots::progress, pageGui, "Progress");
 
     // The window starting on Today.
     QQmlEngine engine;

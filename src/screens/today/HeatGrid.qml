@@ -4,17 +4,22 @@ import Tolvi.Design
 // The minutes of the last 84 days: twelve columns of seven days, oldest top
 // left, today at the bottom of the last column; any study shows at least a
 // quarter of the yellow, 90 minutes or more all of it. Each cell tells its
-// day and minutes.
+// day and minutes (one tooltip for the grid, over the cell under the pointer).
 Grid {
     id: grid
     // [{ opacity, tip }], oldest first.
     property var cells: []
+    // The cell under the pointer, and its tip.
+    property Item hovered: null
+    property string hoveredTip: ""
 
     rows: 7
     flow: Grid.TopToBottom
     rowSpacing: 3
     columnSpacing: 3
 
+    // Qt 6.4 has no bound component behaviour: the cells reach the grid by its id.
+    // qmllint disable unqualified
     Repeater {
         model: grid.cells
         Rectangle {
@@ -28,11 +33,24 @@ Grid {
                                          : Theme.hover
             Accessible.role: Accessible.StaticText
             Accessible.name: modelData.tip
-            HoverHandler { id: hover }
-            TLToolTip {
-                text: cell.modelData.tip
-                visible: hover.hovered
+            HoverHandler {
+                id: hover
+                onHoveredChanged: {
+                    if (hover.hovered) {
+                        grid.hovered = cell;
+                        grid.hoveredTip = cell.modelData.tip;
+                    } else if (grid.hovered === cell)
+                        grid.hovered = null;
+                }
             }
         }
+    }
+    // qmllint enable unqualified
+
+    TLToolTip {
+        objectName: "heatTip"
+        parent: grid.hovered ?? grid
+        text: grid.hoveredTip
+        visible: grid.hovered !== null
     }
 }

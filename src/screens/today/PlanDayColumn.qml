@@ -179,9 +179,15 @@ Rectangle {
                     }
                 }
                 HoverHandler { id: hover }
-                TLToolTip {
-                    text: block.modelData.help
-                    visible: hover.hovered
+                // Made while the pointer is over the block.
+                Loader {
+                    active: hover.hovered
+                    sourceComponent: Item {
+                        TLToolTip {
+                            text: block.modelData.help
+                            visible: true
+                        }
+                    }
                 }
             }
         }

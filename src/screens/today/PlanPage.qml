@@ -7,7 +7,9 @@ import Tolvi.Shell
 // ways, `visibleDays` of them sharing the width; the week's title and
 // subtitle with the subject legend above, the minutes line below, which opens
 // the weekday minutes. The bar holds the day count, "Sync to Calendar" and
-// "Replan". The rules and every text live in PlanPageModel.
+// "Replan". The rules and every text live in PlanPageModel, which derives
+// them off the GUI thread: until the first plan comes the page shows its bar
+// and, should it take a moment, a spinner.
 TLPage {
     id: plan
     readonly property PlanPageModel model: vm
@@ -63,8 +65,16 @@ TLPage {
         width: parent.width
         spacing: 22
 
+        FiguresWaiting {
+            objectName: "planWaiting"
+            width: parent.width
+            waiting: !vm.ready
+            name: qsTrId("Loading the plan")
+        }
+
         Item {
             id: header
+            visible: vm.ready
             readonly property bool oneLine: titleBlock.implicitWidth + 24 + legendLine.implicitWidth <= width
             width: parent.width
             height: oneLine ? Math.max(titleBlock.height, legendLine.height)
@@ -122,6 +132,7 @@ TLPage {
         Flickable {
             id: area
             objectName: "dayArea"
+            visible: vm.ready
             // The page's height less what stands above and below the columns.
             readonly property real fill: plan.height - 52 - plan.topPadding - plan.bottomPadding
                                          - header.height - minutesButton.height - 2 * content.spacing
@@ -168,8 +179,10 @@ TLPage {
                         property bool made: false
                         width: plan.columnWidth
                         height: item ? Math.max(area.height, item.implicitHeight) : area.height
-                        // Made once it first scrolls into view.
+                        // Made once it first scrolls into view, over the
+                        // frames after the plan comes.
                         active: made || inView
+                        asynchronous: true
                         onInViewChanged: if (inView) made = true
                         sourceComponent: PlanDayColumn {
                             day: slot.modelData
@@ -186,6 +199,7 @@ TLPage {
         TLPlainButton {
             id: minutesButton
             objectName: "minutesLine"
+            visible: vm.ready
             width: Math.min(implicitWidth, parent.width)
             implicitWidth: minutesText.implicitWidth
             implicitHeight: minutesText.implicitHeight

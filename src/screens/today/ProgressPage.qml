@@ -6,7 +6,9 @@ import Tolvi.Shell
 // The Progress page: the last twelve weeks of study, the mastery of each
 // subject, the tests' forecasts against their real grades, the mistakes by
 // type and the AI usage of the last 60 days by task. Read-only; the figures
-// live in ProgressPageModel.
+// live in ProgressPageModel, which derives them off the GUI thread: until the
+// first come the page shows its title and, should they take a moment, a
+// spinner.
 TLPage {
     id: progress
     readonly property ProgressPageModel model: vm
@@ -20,7 +22,15 @@ TLPage {
         context: progress.context
     }
 
+    FiguresWaiting {
+        objectName: "progressWaiting"
+        width: parent.width
+        waiting: !vm.ready
+        name: qsTrId("Loading your progress")
+    }
+
     Column {
+        visible: vm.ready
         width: parent.width
         spacing: 32
 

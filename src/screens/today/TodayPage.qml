@@ -52,23 +52,11 @@ TLPage {
             greeting: vm.greeting
         }
 
-        Item {
-            id: waiting
+        FiguresWaiting {
             objectName: "todayWaiting"
-            property bool late: false
-            visible: late && !cardsLoader.visible
             width: parent.width
-            height: 120
-            Timer {
-                interval: 400
-                running: !cardsLoader.visible
-                onTriggered: waiting.late = true
-            }
-            TLSpinner {
-                anchors.centerIn: parent
-                size: 20
-                Accessible.name: qsTrId("Loading today's figures")
-            }
+            waiting: !cardsLoader.visible
+            name: qsTrId("Loading today's figures")
         }
 
         // The cards come with the first figures, made over the next frames so

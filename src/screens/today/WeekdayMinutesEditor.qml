@@ -30,7 +30,8 @@ Column {
             Column {
                 id: field
                 required property int index
-                readonly property var modelData: editor.model.weekdays[index]
+                // None until the page's first figures come.
+                readonly property var modelData: editor.model.weekdays[index] ?? ({ name: "", minutes: 0 })
                 readonly property string shown: Number(modelData.minutes).toLocaleString(Qt.locale(), "f", 0)
                 spacing: 4
                 TLText {

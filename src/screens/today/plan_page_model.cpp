@@ -12,7 +12,6 @@
 #include "model/subject.h"
 
 #include <QCoroFuture>
-#include <QLocale>
 #include <QPointer>
 #include <QSettings>
 #include <QtConcurrent/QtConcurrentRun>
@@ -53,23 +52,20 @@ QCoro::Task<SyncOutcome> writeCalendar(QList<Planner::Day> days, int startHour) 
     co_return out;
 }
 
-QVariantList examRows(const QList<Exam*>& exams) {
-    QVariantList out;
-    for (const Exam* e : exams)
-        out << QVariantMap{{QStringLiteral("title"), PlanTexts::examTitleLine(*e)},
-                           {QStringLiteral("detail"), PlanTexts::examDetailLine(*e)}};
-    return out;
-}
-
 } // namespace
 
-void PlanPageModel::start() {
-    connect(store(), &ModelContext::changed, this, [this](const StoreChange& change) {
-        for (const QString& entity : watchedEntities())
-            if (change.touches(entity)) return refresh();
-    });
-    refresh();
-}
+PlanPageModel::PlanPageModel(QObject* parent)
+    : ScreenModel(parent),
+      m_follower(
+          watchedEntities(),
+          [](ModelContext& store, const QDateTime& now) { return std::any(PlanTexts::page(store, now, kDays)); },
+          [this](std::any figures) {
+              m_page = std::any_cast<PlanTexts::Page>(std::move(figures));
+              emit planChanged();
+          },
+          nullptr) {}
+
+void PlanPageModel::start() { m_follower.follow(store()); }
 
 int PlanPageModel::visibleDays() const { return QSettings().value(kVisibleDaysKey, 7).toInt(); }
 
@@ -83,77 +79,11 @@ double PlanPageModel::columnWidth(double available, int visibleDays, double inte
     return PlanTexts::columnWidth(available, visibleDays, interfaceScale);
 }
 
-void PlanPageModel::refresh() {
-    if (!store()) return;
-    ModelContext& db = *store();
-    const QDateTime now = Clock::now();
-    ++m_derivations;
-
-    const AppSettings* settings = db.currentSettings();
-    m_scale = settings->uiScale();
-    QList<Subject*> subjects = db.fetch<Subject>([](const Subject& s) { return !s.archived(); });
-    std::stable_sort(subjects.begin(), subjects.end(),
-                     [](const Subject* a, const Subject* b) { return a->createdAt() < b->createdAt(); });
-    QSet<QString> names;
-    m_legend.clear();
-    for (const Subject* s : subjects) {
-        names.insert(s->name());
-        m_legend << QVariantMap{{QStringLiteral("name"), PlanTexts::shortSubjectName(s->name())},
-                                {QStringLiteral("color"), s->colorHex()}};
-    }
-
-    m_days = Planner::plan(subjects, *settings, kDays, now);
-    const QList<Exam*> exams = PlanTexts::upcomingExams(subjects, now);
-    const Exam* examThisWeek = PlanTexts::examThisWeek(exams, now);
-    m_title = examThisWeek ? localizedText("Exam week") : localizedText("This week");
-    m_subtitle = PlanTexts::weekSubtitle(m_days.size() < 8 ? m_days : m_days.mid(0, 7), examThisWeek);
-    m_minutesLine = PlanTexts::minutesLine(settings->weekdayMinutes());
-
-    const PlanTexts::DueTable due = PlanTexts::dueCardsByDay(db, m_days);
-    const QDate today = now.toLocalTime().date();
-    const QLocale locale;
-    m_dayRows.clear();
-    for (const Planner::Day& day : m_days) {
-        const QDate date = day.date.toLocalTime().date();
-        const bool isToday = date == today;
-        const PlanTexts::Tag tag = PlanTexts::dayTag(day.date, exams, now);
-        const QList<Exam*> examsToday = PlanTexts::examsOn(day.date, exams);
-        QVariantList items;
-        for (const Planner::Item& item : day.items) {
-            const qint64 count = PlanTexts::dueFor(due, day, item.subjectName, names);
-            items << QVariantMap{{QStringLiteral("kindLabel"), localizedText(Enums::label(item.kind))},
-                                 {QStringLiteral("detail"), TodayTexts::blockDetailLabel(item, count)},
-                                 {QStringLiteral("minutesText"), localizedText(QString::number(item.minutes) + QStringLiteral(" min"))},
-                                 {QStringLiteral("color"), item.subjectColor},
-                                 {QStringLiteral("help"), isToday ? localizedText("Start") : item.label}};
-        }
-        const qint64 planned = day.plannedMinutes();
-        QString empty;
-        if (items.isEmpty() && examsToday.isEmpty())
-            empty = day.capacity != 0 ? localizedText("Nothing left to plan") : localizedText("Day off");
-        m_dayRows << QVariantMap{
-            {QStringLiteral("date"), locale.dayName(date.dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ') + QString::number(date.day())},
-            {QStringLiteral("tag"), PlanTexts::tagText(tag)},
-            {QStringLiteral("tagDanger"), tag == PlanTexts::Tag::dayBefore},
-            {QStringLiteral("today"), isToday},
-            {QStringLiteral("meter"), day.capacity < 1 ? 0.0 : double(planned) / double(day.capacity)},
-            {QStringLiteral("capacity"), PlanTexts::capacityText(day)},
-            {QStringLiteral("exams"), examRows(examsToday)},
-            {QStringLiteral("items"), items},
-            {QStringLiteral("empty"), empty}};
-    }
-
-    const QList<qint64> minutes = settings->weekdayMinutes();
-    m_weekdays.clear();
-    for (int i = 0; i < 7; ++i)
-        m_weekdays << QVariantMap{{QStringLiteral("name"), locale.dayName(i + 1, QLocale::ShortFormat)},
-                                  {QStringLiteral("minutes"), minutes.value(i, 0)}};
-    emit planChanged();
-}
+void PlanPageModel::refresh() { m_follower.refresh(); }
 
 bool PlanPageModel::startBlock(int day, int item) {
-    if (!store() || day < 0 || day >= m_days.size()) return false;
-    const Planner::Day& d = m_days[day];
+    if (!store() || day < 0 || day >= m_page.days.size()) return false;
+    const Planner::Day& d = m_page.days[day];
     if (item < 0 || item >= d.items.size()) return false;
     if (d.date.toLocalTime().date() != Clock::now().toLocalTime().date()) return false;
     PlannedSession::start(*context(), {d.items[item]});
@@ -167,7 +97,11 @@ bool PlanPageModel::setMinutes(int index, int value) {
     if (!minutes) return false;
     if (*minutes != settings->weekdayMinutes()) {
         settings->setWeekdayMinutes(*minutes);
-        refresh();  // the plan follows before the store tells of the change
+        // The fields follow at once; the plan once the change is read.
+        m_page.minutesLine = PlanTexts::minutesLine(*minutes);
+        m_page.weekdays = PlanTexts::weekdayFields(*minutes);
+        emit planChanged();
+        if (store()->path().isEmpty()) refresh();
     }
     // The minutes reach the file at once; a failed save is shown and the
     // change stays for the next save.
@@ -184,7 +118,7 @@ void PlanPageModel::replan() {
 bool PlanPageModel::syncToCalendar() {
     if (!store() || m_syncing) return false;
     setSyncing(true);
-    runSync(m_days, int(store()->currentSettings()->reminderHour()));
+    runSync(m_page.days, int(store()->currentSettings()->reminderHour()));
     return true;
 }
 

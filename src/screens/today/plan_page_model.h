@@ -4,7 +4,11 @@
 // cards due by then; the week's title and subtitle, the legend, the minutes
 // line and the weekday minutes it opens; how many columns share the width;
 // "Replan", and "Sync to Calendar", which writes the calendar file off the
-// window's thread. The plan follows every change of the records at once.
+// window's thread. The plan follows every change of the records, derived off
+// the window's thread for a store file (see StoreFollower).
+#include "plan_texts.h"
+#include "store_follower.h"
+
 #include "planning/planner.h"
 #include "shell/screen_model.h"
 
@@ -15,6 +19,8 @@
 class PlanPageModel : public ScreenModel {
     Q_OBJECT
     QML_ELEMENT
+    // Whether the first plan has come; until then the page shows its bar alone.
+    Q_PROPERTY(bool ready READ ready NOTIFY planChanged FINAL)
     Q_PROPERTY(QString title READ title NOTIFY planChanged FINAL)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY planChanged FINAL)
     // The legend: [{ name, color }] in subject order.
@@ -34,23 +40,30 @@ class PlanPageModel : public ScreenModel {
 public:
     static constexpr int kDays = 14;
 
-    explicit PlanPageModel(QObject* parent = nullptr) : ScreenModel(parent) {}
+    explicit PlanPageModel(QObject* parent = nullptr);
 
-    QString title() const { return m_title; }
-    QString subtitle() const { return m_subtitle; }
-    QVariantList legend() const { return m_legend; }
-    QVariantList days() const { return m_dayRows; }
-    QString minutesLine() const { return m_minutesLine; }
-    QVariantList weekdays() const { return m_weekdays; }
+    bool ready() const { return m_follower.ready(); }
+    QString title() const { return m_page.title; }
+    QString subtitle() const { return m_page.subtitle; }
+    QVariantList legend() const { return m_page.legend; }
+    QVariantList days() const { return m_page.dayRows; }
+    QString minutesLine() const { return m_page.minutesLine; }
+    QVariantList weekdays() const { return m_page.weekdays; }
     int visibleDays() const;
     void setVisibleDays(int days);
     bool syncing() const { return m_syncing; }
     int replans() const { return m_replans; }
-    double interfaceScale() const { return m_scale; }
+    double interfaceScale() const { return m_page.interfaceScale; }
 
-    const QList<Planner::Day>& plan() const { return m_days; }
-    // How many times the plan was derived (benchmarks and tests).
-    int derivations() const { return m_derivations; }
+    const QList<Planner::Day>& plan() const { return m_page.days; }
+    // How many times a plan was shown (benchmarks and tests).
+    int derivations() const { return m_follower.derivations(); }
+    // Whether the plan is being read from the store file now.
+    bool reading() const { return m_follower.reading(); }
+    // The time the last plan took to derive (on the reading thread for a
+    // store file) and to show on this thread, in milliseconds (benchmarks).
+    double lastDerivationMs() const { return m_follower.lastDerivationMs(); }
+    double lastApplyMs() const { return m_follower.lastApplyMs(); }
 
     // The width of one day column in `available` points, `visibleDays` of
     // them sharing it at the interface scale.
@@ -59,12 +72,15 @@ public:
     // today's column; false when nothing started.
     Q_INVOKABLE bool startBlock(int day, int item);
     // Writes one weekday's minutes (held to 0…600) and saves them; false when
-    // the index has no field or the save failed (shown).
+    // the index has no field or the save failed (shown). The fields and the
+    // minutes line show them at once, the plan once derived again.
     Q_INVOKABLE bool setMinutes(int index, int value);
     Q_INVOKABLE void replan();
     // Writes the plan as drawn into the calendar file, off the window's
     // thread; refused while a sync runs.
     Q_INVOKABLE bool syncToCalendar();
+    // Derives the plan again: at once for a store in memory, else by a read
+    // of the file (one more after the running one).
     Q_INVOKABLE void refresh();
 
 signals:
@@ -82,11 +98,8 @@ private:
     QCoro::Task<> runSync(QList<Planner::Day> days, int startHour);
     void setSyncing(bool syncing);
 
-    int m_derivations = 0;
-    QList<Planner::Day> m_days;
-    QString m_title, m_subtitle, m_minutesLine;
-    QVariantList m_legend, m_dayRows, m_weekdays;
-    double m_scale = 1.15;
+    PlanTexts::Page m_page;
+    StoreFollower m_follower;
     bool m_syncing = false;
     int m_replans = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "today_texts.h"
 
+#include "model/app_settings.h"
 #include "model/localization.h"
 #include "model/model_context.h"
 #include "model/study_map.h"
@@ -203,6 +204,80 @@ std::optional<QList<qint64>> withMinutes(QList<qint64> minutes, int index, qint6
     if (index < 0 || index >= 7) return std::nullopt;
     minutes[index] = std::clamp<qint64>(value, 0, 600);
     return minutes;
+}
+
+QVariantList weekdayFields(const QList<qint64>& weekdayMinutes) {
+    const QLocale locale;
+    QVariantList out;
+    for (int i = 0; i < 7; ++i)
+        out << QVariantMap{{QStringLiteral("name"), locale.dayName(i + 1, QLocale::ShortFormat)},
+                           {QStringLiteral("minutes"), weekdayMinutes.value(i, 0)}};
+    return out;
+}
+
+namespace {
+QVariantList examRows(const QList<Exam*>& exams) {
+    QVariantList out;
+    for (const Exam* e : exams)
+        out << QVariantMap{{QStringLiteral("title"), examTitleLine(*e)}, {QStringLiteral("detail"), examDetailLine(*e)}};
+    return out;
+}
+} // namespace
+
+Page page(ModelContext& db, const QDateTime& now, int dayCount) {
+    Page out;
+    const AppSettings* settings = db.currentSettings();
+    out.interfaceScale = settings->uiScale();
+    QList<Subject*> subjects = db.fetch<Subject>([](const Subject& s) { return !s.archived(); });
+    std::stable_sort(subjects.begin(), subjects.end(),
+                     [](const Subject* a, const Subject* b) { return a->createdAt() < b->createdAt(); });
+    QSet<QString> names;
+    for (const Subject* s : subjects) {
+        names.insert(s->name());
+        out.legend << QVariantMap{{QStringLiteral("name"), shortSubjectName(s->name())},
+                                  {QStringLiteral("color"), s->colorHex()}};
+    }
+
+    out.days = Planner::plan(subjects, *settings, dayCount, now);
+    const QList<Exam*> exams = upcomingExams(subjects, now);
+    const Exam* thisWeek = examThisWeek(exams, now);
+    out.title = thisWeek ? localizedText("Exam week") : localizedText("This week");
+    out.subtitle = weekSubtitle(out.days.size() < 8 ? out.days : out.days.mid(0, 7), thisWeek);
+    out.minutesLine = minutesLine(settings->weekdayMinutes());
+    out.weekdays = weekdayFields(settings->weekdayMinutes());
+
+    const DueTable due = dueCardsByDay(db, out.days);
+    const QDate today = localDay(now);
+    const QLocale locale;
+    for (const Planner::Day& day : out.days) {
+        const QDate date = localDay(day.date);
+        const bool isToday = date == today;
+        const Tag tag = dayTag(day.date, exams, now);
+        const QList<Exam*> examsToday = examsOn(day.date, exams);
+        QVariantList items;
+        for (const Planner::Item& item : day.items) {
+            const qint64 count = dueFor(due, day, item.subjectName, names);
+            items << QVariantMap{{QStringLiteral("kindLabel"), localizedText(Enums::label(item.kind))},
+                                 {QStringLiteral("detail"), TodayTexts::blockDetailLabel(item, count)},
+                                 {QStringLiteral("minutesText"), localizedText(QString::number(item.minutes) + QStringLiteral(" min"))},
+                                 {QStringLiteral("color"), item.subjectColor},
+                                 {QStringLiteral("help"), isToday ? localizedText("Start") : item.label}};
+        }
+        QString empty;
+        if (items.isEmpty() && examsToday.isEmpty())
+            empty = day.capacity != 0 ? localizedText("Nothing left to plan") : localizedText("Day off");
+        out.dayRows << QVariantMap{
+            {QStringLiteral("date"), locale.dayName(date.dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ') + QString::number(date.day())},
+            {QStringLiteral("tag"), tagText(tag)},
+            {QStringLiteral("tagDanger"), tag == Tag::dayBefore},
+            {QStringLiteral("today"), isToday},
+            {QStringLiteral("meter"), day.capacity < 1 ? 0.0 : double(day.plannedMinutes()) / double(day.capacity)},
+            {QStringLiteral("capacity"), capacityText(day)},
+            {QStringLiteral("exams"), examRows(examsToday)},
+            {QStringLiteral("items"), items},
+            {QStringLiteral("empty"), empty}};
+    }
+    return out;
 }
 
 } // namespace PlanTexts

@@ -3,13 +3,16 @@
 // settings and the exams alone: the week's subtitle, the minutes line, the
 // legend's short names, a column's width, tag and texts, the cards due by the
 // end of each day, and the weekday minutes as the editor writes them. Pure
-// functions of their inputs and the time given, so a test fixes them.
+// functions of their inputs and the time given, so a test fixes them; and
+// everything the page shows of a store as plain values (page()), made on any
+// thread from a context of that thread.
 #include "planning/planner.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 #include <optional>
 
 class ModelContext;
@@ -64,5 +67,19 @@ qint64 dueFor(const DueTable& table, const Planner::Day& day, const QString& sub
 // The weekday minutes after one field's edit: padded to seven entries with
 // zeros, the value at `index` held to 0…600; none for an index no field has.
 std::optional<QList<qint64>> withMinutes(QList<qint64> minutes, int index, qint64 value);
+
+// The weekday minutes editor's fields: [{ name, minutes }], Monday first.
+QVariantList weekdayFields(const QList<qint64>& weekdayMinutes);
+
+// What the Plan page shows of the store at `now`, the days ahead planned
+// across every subject that is not archived: the lists are the page's rows as
+// QML reads them (see PlanPageModel).
+struct Page {
+    QList<Planner::Day> days;
+    QString title, subtitle, minutesLine;
+    QVariantList legend, dayRows, weekdays;
+    double interfaceScale = 1.15;
+};
+Page page(ModelContext& store, const QDateTime& now, int days);
 
 } // namespace PlanTexts

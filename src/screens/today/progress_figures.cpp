@@ -1,5 +1,7 @@
 #include "progress_figures.h"
 
+#include "plan_texts.h"
+
 #include "model/ai_records.h"
 #include "model/localization.h"
 #include "model/model_context.h"
@@ -216,6 +218,45 @@ QList<UsageRow> usageRows(const QList<TaskUsage>& tasks) {
         row.mostlyOn = most == t.models.cend() ? QStringLiteral("cache") : most->first;
         out << row;
     }
+    return out;
+}
+
+Page page(const ModelContext& db, const QDateTime& now) {
+    Page out;
+    const QHash<QDate, qint64> minutes = minutesPerDay(sessionSpans(db));
+    for (const QDate& day : studyDays(now)) {
+        const qint64 m = minutes.value(day);
+        out.cells << QVariantMap{{QStringLiteral("opacity"), cellOpacity(m)},
+                               {QStringLiteral("tip"), cellTip(day, m)}};
+    }
+
+    QList<Subject*> subjects = db.fetch<Subject>([](const Subject& s) { return !s.archived(); });
+    std::stable_sort(subjects.begin(), subjects.end(),
+                     [](const Subject* a, const Subject* b) { return a->createdAt() < b->createdAt(); });
+    for (const Subject* s : subjects) {
+        const double raw = s->mastery(now);
+        const double mastery = std::isfinite(raw) ? std::clamp(raw, 0.0, 1.0) : 0.0;
+        out.subjects << QVariantMap{{QStringLiteral("name"), s->name()},
+                                  {QStringLiteral("mastery"), mastery},
+                                  {QStringLiteral("percent"), QString::number(qint64(mastery * 100)) + QLatin1Char('%')}};
+    }
+
+    for (const GradedTest& t : gradedTests(PlanTexts::allExams(subjects)))
+        out.graded << QVariantMap{{QStringLiteral("name"), t.name},
+                                {QStringLiteral("forecast"), t.forecast},
+                                {QStringLiteral("real"), t.real},
+                                {QStringLiteral("difference"), t.difference},
+                                {QStringLiteral("close"), t.close}};
+
+    for (const MistakeRow& r : mistakeRows(answerMistakes(db)))
+        out.mistakes << QVariantMap{{QStringLiteral("label"), r.label},
+                                  {QStringLiteral("share"), r.share},
+                                  {QStringLiteral("count"), r.count}};
+
+    for (const UsageRow& r : usageRows(recentTaskUsage(db, now)))
+        out.usage << QVariantMap{{QStringLiteral("task"), r.task},         {QStringLiteral("calls"), r.calls},
+                               {QStringLiteral("avgTokens"), r.avgTokens}, {QStringLiteral("avgTime"), r.avgTime},
+                               {QStringLiteral("cost"), r.cost},         {QStringLiteral("mostlyOn"), r.mostlyOn}};
     return out;
 }
 

@@ -4,12 +4,14 @@
 // mistakes by type and the AI calls of the last 60 days summed up by task.
 // The long lists (sessions, answers, usage rows) are read as columns, without
 // making records, and what is computed from them is pure, so a test fixes
-// the clock and reads it.
+// the clock and reads it. page() gives everything the page shows as plain
+// values, made on any thread from a context of that thread.
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 #include <optional>
 #include <utility>
 
@@ -107,5 +109,12 @@ struct UsageRow {
 };
 // The tasks' rows, most called first (ties in the order given).
 QList<UsageRow> usageRows(const QList<TaskUsage>& tasks);
+
+// What the Progress page shows of the store at `now`: the lists are the
+// page's rows as QML reads them (see ProgressPageModel).
+struct Page {
+    QVariantList cells, subjects, graded, mistakes, usage;
+};
+Page page(const ModelContext& store, const QDateTime& now);
 
 } // namespace ProgressFigures

@@ -2,7 +2,11 @@
 // The Progress page: the minutes of the last 84 days as a grid, the mastery
 // of every active subject, the tests whose real grade is known against their
 // forecast, the mistakes by type and the AI usage of the last 60 days by
-// task. Read-only; derived again whenever the records it shows change.
+// task. Read-only; derived again whenever the records it shows change, off
+// the window's thread for a store file (see StoreFollower).
+#include "progress_figures.h"
+#include "store_follower.h"
+
 #include "shell/screen_model.h"
 
 #include <QVariantList>
@@ -11,6 +15,8 @@
 class ProgressPageModel : public ScreenModel {
     Q_OBJECT
     QML_ELEMENT
+    // Whether the first figures have come; until then the page shows its title alone.
+    Q_PROPERTY(bool ready READ ready NOTIFY figuresChanged FINAL)
     // 84 cells, oldest first, column by column: [{ opacity, tip }].
     Q_PROPERTY(QVariantList cells READ cells NOTIFY figuresChanged FINAL)
     // [{ name, mastery (0 to 1), percent }]
@@ -23,15 +29,24 @@ class ProgressPageModel : public ScreenModel {
     Q_PROPERTY(QVariantList usage READ usage NOTIFY figuresChanged FINAL)
 
 public:
-    explicit ProgressPageModel(QObject* parent = nullptr) : ScreenModel(parent) {}
+    explicit ProgressPageModel(QObject* parent = nullptr);
 
-    QVariantList cells() const { return m_cells; }
-    QVariantList subjects() const { return m_subjects; }
-    QVariantList graded() const { return m_graded; }
-    QVariantList mistakes() const { return m_mistakes; }
-    QVariantList usage() const { return m_usage; }
-    int derivations() const { return m_derivations; }
+    bool ready() const { return m_follower.ready(); }
+    QVariantList cells() const { return m_page.cells; }
+    QVariantList subjects() const { return m_page.subjects; }
+    QVariantList graded() const { return m_page.graded; }
+    QVariantList mistakes() const { return m_page.mistakes; }
+    QVariantList usage() const { return m_page.usage; }
+    // How many times figures were shown, whether they are being read from
+    // the store file now, and what the last ones took to derive and to show,
+    // in milliseconds (benchmarks and tests).
+    int derivations() const { return m_follower.derivations(); }
+    bool reading() const { return m_follower.reading(); }
+    double lastDerivationMs() const { return m_follower.lastDerivationMs(); }
+    double lastApplyMs() const { return m_follower.lastApplyMs(); }
 
+    // Derives the figures again: at once for a store in memory, else by a
+    // read of the file (one more after the running one).
     Q_INVOKABLE void refresh();
 
 signals:
@@ -41,6 +56,6 @@ protected:
     void start() override;
 
 private:
-    int m_derivations = 0;
-    QVariantList m_cells, m_subjects, m_graded, m_mistakes, m_usage;
+    ProgressFigures::Page m_page;
+    StoreFollower m_follower;
 };

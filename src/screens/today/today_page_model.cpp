@@ -11,13 +11,10 @@
 #include "model/generated.h"
 #include "model/localization.h"
 #include "model/model_context.h"
-#include "model/store_snapshot.h"
 #include "model/study_map.h"
 #include "model/study_session.h"
 #include "model/subject.h"
 
-#include <QElapsedTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -37,109 +34,30 @@ const QStringList& watchedEntities() {
 
 } // namespace
 
-TodayPageModel::TodayPageModel(QObject* parent) : ScreenModel(parent) {}
+TodayPageModel::TodayPageModel(QObject* parent)
+    : ScreenModel(parent),
+      m_follower(
+          watchedEntities(),
+          [](ModelContext& store, const QDateTime& now) { return std::any(TodayFigures::page(store, now)); },
+          [this](std::any figures) { show(std::any_cast<TodayFigures::Page>(std::move(figures))); }, nullptr) {}
 
-TodayPageModel::~TodayPageModel() {
-    m_cancel.cancel();
-    if (m_watcher) m_watcher->disconnect(this);
-}
+TodayPageModel::~TodayPageModel() = default;
 
 void TodayPageModel::start() {
-    connect(store(), &ModelContext::changed, this, [this](const StoreChange& change) {
-        const bool watched = std::any_of(watchedEntities().cbegin(), watchedEntities().cend(),
-                                         [&](const QString& entity) { return change.touches(entity); });
-        if (!watched) return;
-        if (store()->path().isEmpty()) return refresh();
-        // The file is read once the change is in it; a change saved already is read now.
-        ++m_changes;
-        m_stale = true;
-        if (!store()->hasChanges()) read();
-    });
-    connect(store(), &ModelContext::saved, this, [this] {
-        if (m_stale) read();
-    });
-    // A save that left a record pending still wrote the others.
-    connect(store(), &ModelContext::saveFailed, this, [this] {
-        if (m_stale) read();
-    });
     if (AIRouter* router = context()->router()) {
         for (auto signal : {&AIRouter::providersChanged, &AIRouter::statusesChanged, &AIRouter::planUsageChanged,
                             &AIRouter::lastProviderIDChanged})
             connect(router, signal, this, &TodayPageModel::deriveAI);
     }
-    refresh();
+    m_follower.follow(store());
 }
 
-void TodayPageModel::refresh() {
-    if (!store()) return;
-    if (!store()->path().isEmpty()) {
-        ++m_changes;
-        m_stale = true;
-        return read();
-    }
-    // A store in memory has no file to read beside it; its libraries are small.
-    QElapsedTimer clock;
-    clock.start();
-    TodayFigures::Page page = TodayFigures::page(*store(), Clock::now());
-    show(std::move(page), clock.nsecsElapsed() / 1e6);
-}
+void TodayPageModel::refresh() { m_follower.refresh(); }
 
-void TodayPageModel::read() {
-    if (m_watcher) {
-        m_readAgain = true;
-        return;
-    }
-    m_stale = false;
-    m_readAgain = false;
-    m_readingChange = m_changes;
-    m_watcher = std::make_unique<QFutureWatcher<Result>>();
-    connect(m_watcher.get(), &QFutureWatcherBase::finished, this, [this] {
-        Result result = m_watcher->result();
-        // Released later: this runs inside the watcher's own signal.
-        m_watcher.release()->deleteLater();
-        if (result.failed) {
-            // The reader could not open the file: derive here rather than show nothing.
-            QElapsedTimer clock;
-            clock.start();
-            result.page = TodayFigures::page(*store(), Clock::now());
-            result.ms = clock.nsecsElapsed() / 1e6;
-        }
-        if (m_readingChange >= m_shownChange) {
-            m_shownChange = m_readingChange;
-            show(std::move(result.page), result.ms);
-        } else {
-            qCDebug(lcScreensToday) << "figures read before a later change left out";
-        }
-        if (m_readAgain || m_stale) read();
-    });
-    const CancelToken cancel = m_cancel.token();
-    m_watcher->setFuture(QtConcurrent::run(&storeReadingPool(), [path = store()->path(), now = Clock::now(), cancel] {
-        Result out;
-        if (cancel.isCancelled()) return out;
-        QElapsedTimer clock;
-        clock.start();
-        try {
-            const auto reader = ModelContext::openReadOnly(path);
-            out.page = TodayFigures::page(*reader, now);
-        } catch (const StoreError& e) {
-            qCWarning(lcScreensToday) << "reading today's figures beside the store failed:" << e.message();
-            out.failed = true;
-        }
-        out.ms = clock.nsecsElapsed() / 1e6;
-        return out;
-    }));
-}
-
-void TodayPageModel::show(TodayFigures::Page page, double derivationMs) {
-    QElapsedTimer clock;
-    clock.start();
-    ++m_derivations;
-    m_derivationMs = derivationMs;
+void TodayPageModel::show(TodayFigures::Page page) {
     m_page = std::move(page);
-    m_ready = true;
     emit figuresChanged();
     deriveAI();
-    m_applyMs = clock.nsecsElapsed() / 1e6;
 }
 
 void TodayPageModel::deriveAI() {
@@ -204,8 +122,7 @@ bool TodayPageModel::markCaptureDone(double captureID) {
     if (!store()->path().isEmpty()) {
         // Gone from the card at once; the next read brings the capture that
         // takes its place, and a read begun before never brings it back.
-        m_shownChange = ++m_changes;
-        m_stale = true;
+        m_follower.changeShown();
         const auto done = [captureID](const QVariant& row) { return row.toMap().value(QStringLiteral("captureID")) == captureID; };
         if (m_page.captures.removeIf(done) > 0) --m_page.openCaptures;
         emit figuresChanged();

@@ -6,13 +6,12 @@
 // there is no subject. Every figure is derived once per change of the store
 // or the router, never while the page paints: for a store file on a reading
 // thread of its own (after the change is saved), for a store in memory at once.
+#include "store_follower.h"
 #include "today_figures.h"
 
-#include "model/cancellation.h"
 #include "planning/planner.h"
 #include "shell/screen_model.h"
 
-#include <QFutureWatcher>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -56,7 +55,7 @@ public:
     explicit TodayPageModel(QObject* parent = nullptr);
     ~TodayPageModel() override;
 
-    bool ready() const { return m_ready; }
+    bool ready() const { return m_follower.ready(); }
     bool firstRun() const { return m_page.firstRun; }
     QString dateLabel() const { return m_page.dateLabel; }
     QString greeting() const { return m_page.greeting; }
@@ -83,13 +82,13 @@ public:
     const QList<Planner::Item>& items() const { return m_page.items; }
     qint64 dueCards(const Planner::Item& item) const { return TodayFigures::dueFor(m_page, item); }
     // How many times figures were shown (benchmarks and tests).
-    int derivations() const { return m_derivations; }
+    int derivations() const { return m_follower.derivations(); }
     // Whether figures are being read from the store file now.
-    bool reading() const { return m_watcher != nullptr; }
+    bool reading() const { return m_follower.reading(); }
     // The time the last figures took: to derive (on the reading thread for a
     // store file), and to show on this thread (benchmarks), in milliseconds.
-    double lastDerivationMs() const { return m_derivationMs; }
-    double lastApplyMs() const { return m_applyMs; }
+    double lastDerivationMs() const { return m_follower.lastDerivationMs(); }
+    double lastApplyMs() const { return m_follower.lastApplyMs(); }
 
     // The page is compact below 820 points of content width.
     Q_INVOKABLE static bool isCompact(double width) { return width < 820; }
@@ -119,30 +118,12 @@ protected:
     void start() override;
 
 private:
-    struct Result {
-        TodayFigures::Page page;
-        double ms = 0;
-        bool failed = false;
-    };
-    void read();
-    void show(TodayFigures::Page page, double derivationMs);
+    void show(TodayFigures::Page page);
     void deriveAI();
     bool startItems(const QList<Planner::Item>& items);
 
-    int m_derivations = 0;
-    bool m_ready = false;
     TodayFigures::Page m_page;
-    // Reading the file: a watched change not read yet, a read running, a
-    // change during it, and which change each figures reflect (a read's
-    // result never replaces figures of a later change).
-    bool m_stale = false;
-    bool m_readAgain = false;
-    quint64 m_changes = 0;
-    quint64 m_shownChange = 0;
-    quint64 m_readingChange = 0;
-    std::unique_ptr<QFutureWatcher<Result>> m_watcher;
-    CancellationSource m_cancel;
-    double m_derivationMs = 0, m_applyMs = 0;
+    StoreFollower m_follower;
     bool m_connected = false;
     QString m_connectionText;
     QVariantList m_usageWindows;

@@ -222,8 +222,9 @@ private slots:
         check(dueCardsByDay(*f->store, days));  // from the file
     }
 
-    // One field's edit: padded to seven, held to 0…600, saved to the file,
-    // and the plan's capacities follow at once.
+    // One field's edit: padded to seven, held to 0…600, saved to the file;
+    // the fields show it at once and the plan follows once the file is read
+    // again. A save the file refuses says so and keeps the field.
     void weekdayMinutes() {
         QCOMPARE(*withMinutes({60, 60}, 1, 700), (QList<qint64>{60, 600, 0, 0, 0, 0, 0}));
         QCOMPARE(*withMinutes({60, 60, 60, 60, 45, 0, 90}, 1, -5), (QList<qint64>{60, 0, 60, 60, 45, 0, 90}));
@@ -237,15 +238,24 @@ private slots:
         QVERIFY(f->store->trySave());
         PlanPageModel model;
         model.startWith(f->context.get());
-        QSignalSpy changed(&model, &PlanPageModel::planChanged);
+        QVERIFY(!model.ready() && model.reading());
+        QTRY_VERIFY(model.ready());
+        QCOMPARE(model.plan().first().capacity, qint64(60));
         QVERIFY(model.setMinutes(0, 700));  // Monday, today
-        QCOMPARE(model.plan().first().capacity, qint64(600));
-        QVERIFY(changed.count() >= 1);
+        QCOMPARE(model.weekdays().first().toMap().value("minutes").toLongLong(), qint64(600));
+        QTRY_COMPARE(model.plan().first().capacity, qint64(600));
         QVERIFY(model.setMinutes(5, 40));
         QVERIFY(model.setMinutes(6, 40));
         QVERIFY(model.minutesLine().startsWith(QStringLiteral("Built from your minutes per weekday and 40 min on weekends")));
         QVERIFY(!model.setMinutes(7, 10));
         QCOMPARE(f->reopened()->currentSettings()->weekdayMinutes(), (QList<qint64>{600, 60, 0, 0, 0, 40, 40}));
+        QTRY_VERIFY(!model.reading());
+
+        f->refuseWrites("AppSettings");
+        QVERIFY(!model.setMinutes(1, 30));
+        QVERIFY(f->state->toast().startsWith(QStringLiteral("Couldn't save your changes: ")));
+        QCOMPARE(model.weekdays()[1].toMap().value("minutes").toLongLong(), qint64(30));
+        QCOMPARE(f->reopened()->currentSettings()->weekdayMinutes()[1], qint64(60));
     }
 
     // The page: title and days, today's block starts a session and
@@ -257,6 +267,7 @@ private slots:
         QVERIFY(f->store->trySave());
         PlanPageModel model;
         model.startWith(f->context.get());
+        QTRY_VERIFY(model.ready());
         QCOMPARE(model.title(), QStringLiteral("Exam week"));
         QCOMPARE(model.days().size(), 14);
         const QVariantMap first = model.days().first().toMap();
@@ -290,6 +301,7 @@ private slots:
         QVERIFY(f->store->trySave());
         PlanPageModel model;
         model.startWith(f->context.get());
+        QTRY_VERIFY(model.ready());
         qsizetype items = 0;
         for (const Planner::Day& d : model.plan()) items += d.items.size();
         QVERIFY(items > 0);
@@ -355,16 +367,25 @@ private slots:
         QCOMPARE(cellOpacity(200), 1.0);
         QCOMPARE(cellTip(d, 45), QLocale().toString(d, QLocale::ShortFormat) + ": 45 min");
 
-        // From the store: the page's cells, today last.
+        // From the store file: the page's cells, today last, following each
+        // saved session.
         Clock::setFixed(QDateTime(d, QTime(20, 0)));
-        auto* s = f->store->insert(new StudySession());
-        s->setStartedAt(QDateTime(d, QTime(18, 0)));
-        s->setEndedAt(QDateTime(d, QTime(18, 30)));
+        const auto studied = [&](const QTime& from, const QTime& to) {
+            auto* s = f->store->insert(new StudySession());
+            s->setStartedAt(QDateTime(d, from));
+            s->setEndedAt(QDateTime(d, to));
+        };
+        studied(QTime(18, 0), QTime(18, 30));
+        QVERIFY(f->store->trySave());
         ProgressPageModel model;
         model.startWith(f->context.get());
+        QTRY_VERIFY(model.ready());
         QCOMPARE(model.cells().size(), 84);
         QCOMPARE(model.cells().last().toMap().value("opacity").toDouble(), 0.5);
         QCOMPARE(model.cells().first().toMap().value("opacity").toDouble(), 0.0);
+        studied(QTime(19, 0), QTime(19, 30));
+        QVERIFY(f->store->trySave());
+        QTRY_COMPARE(model.cells().last().toMap().value("opacity").toDouble(), cellOpacity(60));
     }
 
     void forecasts_data() {

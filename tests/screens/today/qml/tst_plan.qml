@@ -30,6 +30,7 @@ TestCase {
         window.width = width;
         window.height = height;
         tryVerify(() => window.view !== null);
+        tryVerify(() => window.view.model.ready, 10000, "the figures come");
         window.requestActivate();
         tryVerify(() => window.active, 2000, "the window takes the keys");
         waitForRendering(window.contentItem);
@@ -52,8 +53,9 @@ TestCase {
     function test_todaysBlockStartsASession() {
         const window = open(ScreenSlots.plan, "light", 1280, 820, false);
         const page = window.view;
+        tryVerify(() => findChild(page, "dayBlock") !== null, 5000, "today's column is made");
         const block = findChild(page, "dayBlock");
-        verify(block && block.visible, "today has a block");
+        verify(block.visible, "today has a block");
         mouseClick(block);
         tryVerify(() => page.context.state.sessionActive, 5000, "the runner takes over");
     }
@@ -83,6 +85,25 @@ TestCase {
         Fixtures.savePng(window.contentItem, "plan-minutes-editor-light-1280");
         keyClick(Qt.Key_Escape);
         tryVerify(() => !editor.visible);
+    }
+
+    // One tooltip serves the grid: it tells the day under the pointer.
+    function test_heatCellTip() {
+        const window = open(ScreenSlots.progress, "light", 1280, 820, true);
+        const tip = findChild(window.view, "heatTip");
+        const grid = findChild(window.view, "heatGrid");
+        const cells = [];
+        for (let i = 0; i < grid.children.length; ++i)
+            if (grid.children[i].objectName === "heatCell")
+                cells.push(grid.children[i]);
+        compare(cells.length, 84);
+        for (const cell of [cells[83], cells[0]]) {
+            mouseMove(cell, 6, 6);
+            tryVerify(() => tip.opened, 3000, "the tip shows");
+            compare(tip.text, cell.Accessible.name);
+        }
+        mouseMove(window.contentItem, window.width - 2, window.height - 2);
+        tryVerify(() => !tip.visible);
     }
 
     function test_pictures_data() {

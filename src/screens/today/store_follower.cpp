@@ -1,0 +1,116 @@
+#include "store_follower.h"
+
+#include "today_log.h"
+
+#include "model/clock.h"
+#include "model/model_context.h"
+#include "model/store_snapshot.h"
+
+#include <QElapsedTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+StoreFollower::StoreFollower(QStringList watched, Derive derive, Show show, QObject* parent)
+    : QObject(parent), m_watched(std::move(watched)), m_derive(std::move(derive)), m_show(std::move(show)) {}
+
+StoreFollower::~StoreFollower() {
+    m_cancel.cancel();
+    if (m_watcher) m_watcher->disconnect(this);
+}
+
+void StoreFollower::follow(ModelContext* store) {
+    m_store = store;
+    if (!store) return;
+    connect(store, &ModelContext::changed, this, [this](const StoreChange& change) {
+        if (std::none_of(m_watched.cbegin(), m_watched.cend(), [&](const QString& e) { return change.touches(e); }))
+            return;
+        if (m_store->path().isEmpty()) return refresh();
+        // The file is read once the change is in it; a change saved already is read now.
+        ++m_changes;
+        m_stale = true;
+        if (!m_store->hasChanges()) read();
+    });
+    connect(store, &ModelContext::saved, this, [this] {
+        if (m_stale) read();
+    });
+    // A save that left a record pending still wrote the others.
+    connect(store, &ModelContext::saveFailed, this, [this] {
+        if (m_stale) read();
+    });
+    refresh();
+}
+
+void StoreFollower::refresh() {
+    if (!m_store) return;
+    if (!m_store->path().isEmpty()) {
+        ++m_changes;
+        m_stale = true;
+        return read();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    std::any figures = m_derive(*m_store, Clock::now());
+    show(std::move(figures), clock.nsecsElapsed() / 1e6);
+}
+
+void StoreFollower::changeShown() {
+    m_shownChange = ++m_changes;
+    m_stale = true;
+}
+
+void StoreFollower::read() {
+    if (m_watcher) {
+        m_readAgain = true;
+        return;
+    }
+    m_stale = false;
+    m_readAgain = false;
+    m_readingChange = m_changes;
+    m_watcher = std::make_unique<QFutureWatcher<Result>>();
+    connect(m_watcher.get(), &QFutureWatcherBase::finished, this, [this] {
+        Result result = m_watcher->result();
+        // Released later: this runs inside the watcher's own signal.
+        m_watcher.release()->deleteLater();
+        if (result.failed) {
+            // The reader could not open the file: derive here rather than show nothing.
+            QElapsedTimer clock;
+            clock.start();
+            result.figures = m_derive(*m_store, Clock::now());
+            result.ms = clock.nsecsElapsed() / 1e6;
+        }
+        if (m_readingChange >= m_shownChange) {
+            m_shownChange = m_readingChange;
+            show(std::move(result.figures), result.ms);
+        } else {
+            qCDebug(lcScreensToday) << "figures read before a later change left out";
+        }
+        if (m_readAgain || m_stale) read();
+    });
+    const CancelToken cancel = m_cancel.token();
+    m_watcher->setFuture(QtConcurrent::run(
+        &storeReadingPool(), [derive = m_derive, path = m_store->path(), now = Clock::now(), cancel] {
+            Result out;
+            if (cancel.isCancelled()) return out;
+            QElapsedTimer clock;
+            clock.start();
+            try {
+                const auto reader = ModelContext::openReadOnly(path);
+                out.figures = derive(*reader, now);
+            } catch (const StoreError& e) {
+                qCWarning(lcScreensToday) << "reading figures beside the store failed:" << e.message();
+                out.failed = true;
+            }
+            out.ms = clock.nsecsElapsed() / 1e6;
+            return out;
+        }));
+}
+
+void StoreFollower::show(std::any figures, double derivationMs) {
+    QElapsedTimer clock;
+    clock.start();
+    ++m_shown;
+    m_derivationMs = derivationMs;
+    m_show(std::move(figures));
+    m_applyMs = clock.nsecsElapsed() / 1e6;
+}

@@ -1,0 +1,82 @@
+#pragma once
+// Figures of a page that follow its store: derived once per change of the
+// records they show, never while the page paints. For a store file they are
+// read on the store reading thread through a read-only context of its own,
+// once the change is saved: one read at a time, a change during a read reads
+// once more after it, and a read's figures never replace those of a later
+// change. A store in memory has no file to read beside it (its libraries are
+// small): its figures are derived at once.
+//
+// The figures are plain values (no record in them) handed over as std::any;
+// a page model casts them back to its own type in `show`.
+#include "model/cancellation.h"
+
+#include <QDateTime>
+#include <QFutureWatcher>
+#include <QObject>
+#include <QStringList>
+
+#include <any>
+#include <functional>
+#include <memory>
+
+class ModelContext;
+
+class StoreFollower : public QObject {
+public:
+    // Derives the figures of `store` at `now`. Runs on the reading thread with
+    // a reader of its own, or on this thread with the store itself: it must
+    // touch nothing but its arguments.
+    using Derive = std::function<std::any(ModelContext& store, const QDateTime& now)>;
+    using Show = std::function<void(std::any figures)>;
+
+    // Follows changes of the records named in `watched`.
+    StoreFollower(QStringList watched, Derive derive, Show show, QObject* parent);
+    ~StoreFollower() override;
+
+    // Starts following `store` and derives the first figures.
+    void follow(ModelContext* store);
+    // Derives the figures again: at once for a store in memory, else by a read
+    // of the file (one more after the running one).
+    void refresh();
+    // The figures shown already reflect a change made on this thread and
+    // saved: a read begun before it never shows, and the change's own
+    // notice reads again.
+    void changeShown();
+
+    // Whether the first figures have been shown.
+    bool ready() const { return m_shown > 0; }
+    // Whether figures are being read from the store file now.
+    bool reading() const { return m_watcher != nullptr; }
+    // How many times figures were shown (benchmarks and tests).
+    int derivations() const { return m_shown; }
+    // What the last figures took, in milliseconds: to derive (on the reading
+    // thread for a store file), and to show on this thread.
+    double lastDerivationMs() const { return m_derivationMs; }
+    double lastApplyMs() const { return m_applyMs; }
+
+private:
+    struct Result {
+        std::any figures;
+        double ms = 0;
+        bool failed = false;
+    };
+    void read();
+    void show(std::any figures, double derivationMs);
+
+    const QStringList m_watched;
+    const Derive m_derive;
+    const Show m_show;
+    ModelContext* m_store = nullptr;
+    int m_shown = 0;
+    double m_derivationMs = 0, m_applyMs = 0;
+    // A watched change not read yet, a change during the running read, and
+    // which change each figures reflect.
+    bool m_stale = false;
+    bool m_readAgain = false;
+    quint64 m_changes = 0;
+    quint64 m_shownChange = 0;
+    quint64 m_readingChange = 0;
+    std::unique_ptr<QFutureWatcher<Result>> m_watcher;
+    CancellationSource m_cancel;
+};
