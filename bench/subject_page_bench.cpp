@@ -87,6 +87,7 @@ bool complete(QQuickItem* page) {
 int main(int argc, char** argv) {
     QTemporaryDir home;
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) qputenv(name, home.path().toUtf8());
+    bench::useUnixDispatcher();
     QApplication app(argc, argv);
     registerBundledFonts();
     QTemporaryDir dir;

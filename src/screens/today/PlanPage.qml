@@ -69,7 +69,7 @@ TLPage {
             objectName: "planWaiting"
             width: parent.width
             waiting: !vm.ready
-            name: qsTrId("Loading the plan")
+            name: qsTrId("Planning your days")
         }
 
         Item {

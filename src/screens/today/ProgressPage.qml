@@ -26,7 +26,7 @@ TLPage {
         objectName: "progressWaiting"
         width: parent.width
         waiting: !vm.ready
-        name: qsTrId("Loading your progress")
+        name: qsTrId("Progress")
     }
 
     Column {
