@@ -69,8 +69,17 @@ TLPlainButton {
             zone.dropped(dropEvent.urls);
         }
     }
-    TLToolTip {
-        visible: zone.hovered && !zone.dropHover
-        text: qsTrId("Folders inside folders are fine: everything is sorted by type and in course order. Read on this computer; nothing is sent until the map is built.")
+    // Made while the pointer is over the zone; it reaches the zone by its id
+    // (Qt 6.4 has no bound component behaviour for a loaded component).
+    // qmllint disable unqualified
+    Loader {
+        active: zone.hovered
+        sourceComponent: Item {
+            TLToolTip {
+                visible: zone.hovered && !zone.dropHover
+                text: qsTrId("Folders inside folders are fine: everything is sorted by type and in course order. Read on this computer; nothing is sent until the map is built.")
+            }
+        }
     }
+    // qmllint enable unqualified
 }

@@ -12,9 +12,10 @@ TLCard {
     required property ScreenContext context
     required property double subjectID
     readonly property MaterialsCardModel model: vm
-    // The sheets are made when first needed: a subject page opens without them.
+    // The sheets and the row menu are made when first needed: a subject page opens without them.
     property MaterialEditorSheet editor: null
     property PasteSheet pasteSheet: null
+    property MaterialMenu rowMenu: null
     // The rows made so far; every row is made once the card is complete.
     property int madeRows: 0
     readonly property bool complete: rowsLoader.status === Loader.Ready && vm.rows !== null
@@ -131,36 +132,26 @@ TLCard {
                 MaterialRow {
                     id: materialRow
                     card: vm
-                    onMenuRequested: rowMenu.showFor(materialRow)
+                    onMenuRequested: menus.showFor(materialRow)
                 }
             }
         }
     }
     // qmllint enable unqualified
 
-    // The menu of one row (type, weight, transcription, map, links, show, remove), under the row.
-    TLMenuPopup {
-        id: rowMenu
-        objectName: "materialMenu"
-        property MaterialRow row: null
-        function showFor(target: MaterialRow) {
-            rowMenu.row = target;
-            const below = target.mapToItem(rowMenu.parent, 0, target.height);
-            rowMenu.x = Math.max(0, below.x + target.width - rowMenu.implicitWidth);
-            rowMenu.y = below.y;
-            rowMenu.open();
-        }
-        onClosed: rowMenu.row = null
-        ActionMenu {
-            items: rowMenu.row ? rowMenu.row.menuItems() : []
-            onClose: rowMenu.close()
-        }
-    }
-
     function ensureEditor(): MaterialEditorSheet {
         if (!card.editor)
             card.editor = editorComponent.createObject(card, { model: vm }) as MaterialEditorSheet;
         return card.editor;
+    }
+    // Shows the row menu under a row (the rows' own `card` is the model).
+    QtObject {
+        id: menus
+        function showFor(row: MaterialRow) {
+            if (!card.rowMenu)
+                card.rowMenu = menuComponent.createObject(card) as MaterialMenu;
+            card.rowMenu.showFor(row);
+        }
     }
     function ensurePasteSheet(): PasteSheet {
         if (!card.pasteSheet)
@@ -177,6 +168,10 @@ TLCard {
     Component {
         id: editorComponent
         MaterialEditorSheet {}
+    }
+    Component {
+        id: menuComponent
+        MaterialMenu {}
     }
     Component {
         id: pasteComponent

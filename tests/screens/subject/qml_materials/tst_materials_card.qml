@@ -129,6 +129,13 @@ TestCase {
         const card = findChild(window.view, "materialsCard");
         const row = rowNamed(card, "Reading.docx");
         verify(row);
+        verify(card.rowMenu === null, "the menu is made when first needed");
+        findChild(row, "materialBody").forceActiveFocus();
+        keyClick(Qt.Key_Menu);
+        tryVerify(() => card.rowMenu !== null && card.rowMenu.opened, 2000, "the Menu key opens the row's menu");
+        compare(card.rowMenu.row, row);
+        keyClick(Qt.Key_Escape);
+        tryVerify(() => !card.rowMenu.visible);
         row.menuPage = "main";
         const titles = row.menuItems().map(item => item.title);
         compare(titles, ["Type: Lecture notes", "Weight: 1.0", "Fix transcription…", "Build map from this file",
