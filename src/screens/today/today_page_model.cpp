@@ -15,7 +15,6 @@
 #include "model/study_session.h"
 #include "model/subject.h"
 
-
 #include <algorithm>
 #include <cmath>
 
