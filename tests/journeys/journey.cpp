@@ -247,6 +247,8 @@ void Journey::setNow(const QDateTime& now)
 
 void Journey::moveDays(int days) { setNow(m_now.addDays(days)); }
 
+void Journey::moveMinutes(int minutes) { setNow(m_now.addSecs(60 * minutes)); }
+
 QString Journey::dayFromNow(int days) const { return m_now.date().addDays(days).toString(Qt::ISODate); }
 
 void Journey::key(int key, int modifiers)
@@ -279,7 +281,7 @@ int Journey::writeCourseFolder(const QString& name)
     int files = 4;
     const QString speaker = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
     if (!speaker.isEmpty()
-        && QProcess::execute(speaker, {QStringLiteral("-w"), folder + QStringLiteral("/lecture recording.wav"),
+        && QProcess::execute(speaker, {QStringLiteral("-w"), folder + QStringLiteral("/week 2 recording.wav"),
                                        QStringLiteral("Osmosis moves water across a membrane.")}) == 0)
         ++files;
     return files;

@@ -47,6 +47,7 @@ public:
     // The clock stands at `now` (local time) until moved.
     Q_INVOKABLE void setNow(const QDateTime& now);
     Q_INVOKABLE void moveDays(int days);
+    Q_INVOKABLE void moveMinutes(int minutes);
     // A date `days` after the clock's, as the program writes it ("yyyy-MM-dd").
     Q_INVOKABLE QString dayFromNow(int days) const;
 

@@ -124,4 +124,86 @@ TestCase {
         shot("1-subject-page");
         compare(query("SELECT onboarded FROM AppSettings"), 1);
     }
+
+    // ---- the first session ----
+
+    function reportTiles(runner) {
+        const report = waitNamed("sessionReport", runner, 10000);
+        tryVerify(() => report.model && report.model.tiles.length === 4);
+        const tiles = {};
+        for (const tile of report.model.tiles) tiles[tile.title] = tile;
+        return tiles;
+    }
+
+    // Today's plan starts with the three new cards; they are rated by keys,
+    // the rest of the round is skipped; the report counts what the file holds.
+    function test_step2_firstSession() {
+        Journey.key(Qt.Key_1, Qt.ControlModifier);
+        const today = waitNamed("todayPage");
+        tryVerify(() => today.model.ready);
+        const plan = today.model.planItems;
+        verify(plan.length > 0, "a session is planned");
+        compare(plan[0].blockType, "flashcards");
+        compare(plan[0].detail, "3 due");
+        shot("2-today");
+
+        Journey.moveMinutes(5);
+        click("startPlanButton", today);
+        const runner = waitNamed("sessionRunner", content, 10000);
+        for (let card = 0; card < 3; ++card) {
+            waitNamed("showAnswer", runner);
+            Journey.key(Qt.Key_Space);
+            waitNamed("rate3", runner);
+            if (card === 0) shot("2-flashcard");
+            Journey.key(Qt.Key_3);
+        }
+        click("cardsContinue", runner);
+        Journey.moveMinutes(12);
+        click("endSession", runner);
+        let tiles = reportTiles(runner);
+        shot("2-report-cards");
+        compare(tiles["Flashcards"].value, "3");
+        compare(query("SELECT count(*) FROM Flashcard WHERE reps = 1"), 3, "three cards reviewed");
+        compare(tiles["Time"].value, "12 min");
+        compare(query("SELECT count(*) FROM StudySession WHERE endedAt IS NOT NULL"), 1);
+        click("backToToday", runner);
+        tryVerify(() => !named("sessionRunner"));
+
+        // A quiz on the subject: a multiple-choice question, then an open
+        // one the AI grades.
+        click("subjectRow");
+        const page = waitNamed("subjectPage");
+        click("studyThis", page);
+        const setup = waitNamed("chip_quiz");
+        for (const chip of ["chip_flashcards", "chip_recall", "chip_learn"])
+            if (named(chip) && named(chip).marked) mouseClick(named(chip));
+        if (!setup.marked) mouseClick(setup);
+        shot("2-session-setup");
+        click("startSession");
+        const quiz = waitNamed("sessionRunner", content, 10000);
+        let card = waitNamed("quizCard", quiz, 15000);
+        tryVerify(() => card.model.exists && card.model.inputKind !== "", 15000, "the questions are written");
+        click("optionRow" + card.model.optionLabels.indexOf("more solute"), card);
+        compare(card.model.selected, ["more solute"]);
+        shot("2-choice");
+        click("submitButton", card);
+        tryVerify(() => card.model.graded);
+        click("nextButton", card);
+        tryVerify(() => (card = named("quizCard", quiz)) && card.model && card.model.inputKind !== "choice", 10000,
+                  "the open question");
+        mouseClick(waitNamed("answerEditor", card));
+        Journey.type("Water moves across a membrane.");
+        click("submitButton", card);
+        // Open answers are graded a few at a time: ending the session sends it.
+        shot("2-open-answer");
+        Journey.moveMinutes(8);
+        click("endSession", quiz);
+        tiles = reportTiles(quiz);
+        compare(tiles["Time"].value, "8 min");
+        tryVerify(() => query("SELECT count(*) FROM Answer WHERE gradedBy != ''") === 2, 15000, "both answers graded");
+        // 1 of 1 for the choice, 1.5 of 2 from the AI for the open answer.
+        compare(query("SELECT sum(score) || '/' || sum(maxScore) FROM Answer"), "2.5/3.0");
+        shot("2-report-quiz");
+        click("backToToday", quiz);
+    }
 }
