@@ -206,4 +206,55 @@ TestCase {
         shot("2-report-quiz");
         click("backToToday", quiz);
     }
+
+    // ---- the days after ----
+
+    function figures() {
+        Journey.key(Qt.Key_1, Qt.ControlModifier);
+        const today = waitNamed("todayPage");
+        tryVerify(() => today.model.ready && today.model.tiles.length === 3);
+        const tiles = {};
+        for (const tile of today.model.tiles) tiles[tile.title] = tile;
+        return tiles;
+    }
+    // The heat grid's tip for the first day of the journey.
+    function firstDayTip() {
+        Journey.key(Qt.Key_3, Qt.ControlModifier);
+        const progress = waitNamed("progressPage");
+        const cells = progress.model.cells;
+        verify(cells.length > 0);
+        return cells.filter(cell => cell.opacity > 0).map(cell => cell.tip);
+    }
+
+    // The program is opened again the next day, then a week later.
+    function test_step3_daysAfter() {
+        const before = firstDayTip();
+        compare(before.length, 1, "one day studied");
+        verify(before[0].endsWith(": 20 min"), before[0]);
+
+        Journey.quit();
+        Journey.moveDays(1);
+        verify(Journey.launch([]));
+        let tiles = figures();
+        compare(tiles["Streak"].value, "1 day");
+        compare(tiles["This week"].value, "20 min");
+        shot("3-next-day");
+        Journey.key(Qt.Key_2, Qt.ControlModifier);
+        const plan = waitNamed("planPage");
+        tryVerify(() => plan.model.days.length > 0);
+        shot("3-plan");
+
+        Journey.quit();
+        Journey.moveDays(7);
+        verify(Journey.launch([]));
+        tiles = figures();
+        compare(tiles["Streak"].value, "0 days", "the streak broke");
+        compare(tiles["Streak"].detail, "Longest: 1 day");
+        compare(tiles["This week"].value, "0 min");
+        compare(tiles["Cards due"].value, String(query(
+            "SELECT count(*) FROM Flashcard WHERE due <= '" + Journey.dayFromNow(1) + "'")));
+        shot("3-week-later");
+        compare(firstDayTip(), before, "the heat grid keeps the first day");
+        shot("3-progress");
+    }
 }
