@@ -257,4 +257,43 @@ TestCase {
         compare(firstDayTip(), before, "the heat grid keeps the first day");
         shot("3-progress");
     }
+
+    // ---- search and quick capture ----
+
+    // Ctrl+K finds the concept and opens it on its subject's page; Ctrl+Shift+N
+    // notes a thought, which Today lists until "Done".
+    function test_step4_searchAndCapture() {
+        Journey.key(Qt.Key_K, Qt.ControlModifier);
+        const field = waitNamed("searchField");
+        tryVerify(() => field.activeFocus, 5000, "the search field takes the keys");
+        Journey.type("osmo");
+        const palette = find(content, item => item.objectName === "searchField" ? false
+                                              : item.model && item.model.hits !== undefined, true);
+        tryVerify(() => palette.model.hits.length > 0, 5000, "a hit for the concept");
+        compare(palette.model.hits[0].title, "Osmosis");
+        shot("4-search");
+        Journey.key(Qt.Key_Return);
+        const concept = waitNamed("conceptName");
+        tryCompare(concept, "text", "Osmosis");
+        shot("4-concept");
+        Journey.key(Qt.Key_Escape);
+        tryVerify(() => !named("conceptName"), 5000, "Escape closes the concept");
+
+        Journey.key(Qt.Key_N, Qt.ControlModifier | Qt.ShiftModifier);
+        const note = waitNamed("captureNote");
+        tryVerify(() => note.activeFocus, 5000, "the note takes the keys");
+        Journey.type("Ask about aquaporins");
+        shot("4-capture");
+        Journey.key(Qt.Key_Return, Qt.ControlModifier);
+        tryVerify(() => !named("captureNote"), 5000, "the sheet closes on the save");
+        compare(query("SELECT count(*) FROM Capture WHERE text = 'Ask about aquaporins'"), 1);
+
+        Journey.key(Qt.Key_1, Qt.ControlModifier);
+        const today = waitNamed("todayPage");
+        tryCompare(today.model, "openCaptures", 1);
+        shot("4-today-capture");
+        click("captureDone", today);
+        tryCompare(today.model, "openCaptures", 0);
+        compare(query("SELECT count(*) FROM Capture WHERE processed = 1"), 1);
+    }
 }
