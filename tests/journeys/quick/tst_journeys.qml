@@ -296,4 +296,52 @@ TestCase {
         tryCompare(today.model, "openCaptures", 0);
         compare(query("SELECT count(*) FROM Capture WHERE processed = 1"), 1);
     }
+
+    // ---- sharing with a classmate ----
+
+    // The subject file for classmates carries the subject, its map and tests;
+    // imported in another home, none of the progress comes along.
+    function test_step5_shareWithAClassmate() {
+        click("subjectRow");
+        const page = waitNamed("subjectPage");
+        tryVerify(() => page.model.exists);
+        verify(named("exportShare", page), "the page offers the export");
+        // What the save dialog's answer leads to.
+        const file = Journey.homePath("Cell Biology.json");
+        verify(page.model.exportTo("file://" + file, false));
+        compare(query("SELECT count(*) FROM Answer"), 2);
+        Journey.quit();
+
+        Journey.useHome(2);
+        verify(Journey.launch([]));
+        const slot = waitNamed("slot:" + ScreenSlots.onboarding);
+        tryVerify(() => slot.item !== null);
+        const flow = slot.item.model;
+        while (flow.step < 5) {
+            const step = flow.step;
+            click("primaryButton");
+            tryVerify(() => flow.step > step, 15000, "on from step " + step);
+        }
+        // The classmate skips the first subject and imports the shared one.
+        click("skipButton");
+        const today = waitNamed("todayPage", content, 10000);
+        Journey.key(Qt.Key_N, Qt.ControlModifier);
+        const sheet = waitNamed("slot:" + ScreenSlots.newSubject);
+        tryVerify(() => sheet.item !== null);
+        waitNamed("importShared");
+        shot("5-import");
+        verify(sheet.item.model.startImport("file://" + file));
+        const imported = waitNamed("subjectPage", content, 10000);
+        tryCompare(imported.model, "name", "Cell Biology");
+        waitNamed("conceptMapCard", imported);
+        shot("5-imported");
+        compare(query("SELECT count(*) FROM Subject"), 1);
+        compare(query("SELECT count(*) FROM Topic"), 2);
+        compare(query("SELECT count(*) FROM Concept"), 3);
+        compare(query("SELECT count(*) FROM Exam"), 1);
+        compare(query("SELECT count(*) FROM Flashcard"), 3);
+        compare(query("SELECT count(*) FROM Flashcard WHERE reps > 0"), 0, "no reviews came along");
+        compare(query("SELECT count(*) FROM Answer"), 0, "no answers came along");
+        compare(query("SELECT count(*) FROM StudySession"), 0, "no sessions came along");
+    }
 }
