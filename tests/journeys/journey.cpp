@@ -143,6 +143,12 @@ Journey::Journey(QObject* parent)
         if (properties.contains("questions")) return chatReply(request, questionsAnswer(userMessage(request)));
         if (properties.contains("awards")) return chatReply(request, gradeAnswer(false));
         if (properties.contains("results")) return chatReply(request, gradeAnswer(true));
+        if (properties.contains("covered"))
+            return chatReply(request, QJsonObject{{"covered", QJsonArray{"Water moves across a membrane"}},
+                                                  {"missed", QJsonArray{QJsonObject{{"point", "Towards more solute"},
+                                                                                    {"explanation", "Say where the water goes."}}}},
+                                                  {"wrong", QJsonArray{}},
+                                                  {"score", 0.6}});
         if (properties.contains("topics") || properties.contains("exams") || properties.contains("kind"))
             return chatReply(request, courseAnswer(m_now));
         qWarning("journey: no scripted answer for a request with %s",
@@ -249,7 +255,6 @@ void Journey::moveDays(int days) { setNow(m_now.addDays(days)); }
 
 void Journey::moveMinutes(int minutes) { setNow(m_now.addSecs(60 * minutes)); }
 
-QString Journey::dayFromNow(int days) const { return m_now.date().addDays(days).toString(Qt::ISODate); }
 
 void Journey::key(int key, int modifiers)
 {

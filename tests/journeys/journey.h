@@ -48,8 +48,6 @@ public:
     Q_INVOKABLE void setNow(const QDateTime& now);
     Q_INVOKABLE void moveDays(int days);
     Q_INVOKABLE void moveMinutes(int minutes);
-    // A date `days` after the clock's, as the program writes it ("yyyy-MM-dd").
-    Q_INVOKABLE QString dayFromNow(int days) const;
 
     // A key press and release into the program's window, and typed text.
     Q_INVOKABLE void key(int key, int modifiers = 0);

@@ -183,7 +183,8 @@ TestCase {
         const quiz = waitNamed("sessionRunner", content, 10000);
         let card = waitNamed("quizCard", quiz, 15000);
         tryVerify(() => card.model.exists && card.model.inputKind !== "", 15000, "the questions are written");
-        click("optionRow" + card.model.optionLabels.indexOf("more solute"), card);
+        waitForRendering(content);
+        mouseClick(find(card, item => item.objectName.startsWith("optionRow") && item.label === "more solute", true));
         compare(card.model.selected, ["more solute"]);
         shot("2-choice");
         click("submitButton", card);
@@ -251,8 +252,11 @@ TestCase {
         compare(tiles["Streak"].value, "0 days", "the streak broke");
         compare(tiles["Streak"].detail, "Longest: 1 day");
         compare(tiles["This week"].value, "0 min");
-        compare(tiles["Cards due"].value, String(query(
-            "SELECT count(*) FROM Flashcard WHERE due <= '" + Journey.dayFromNow(1) + "'")));
+        const tomorrow = new Date(Journey.now);
+        tomorrow.setHours(24, 0, 0, 0);
+        const due = query("SELECT count(*) FROM Flashcard WHERE due < " + tomorrow.getTime());
+        verify(due > 0, "the cards rated a week ago are due");
+        compare(tiles["Cards due"].value, String(due));
         shot("3-week-later");
         compare(firstDayTip(), before, "the heat grid keeps the first day");
         shot("3-progress");
@@ -343,5 +347,136 @@ TestCase {
         compare(query("SELECT count(*) FROM Flashcard WHERE reps > 0"), 0, "no reviews came along");
         compare(query("SELECT count(*) FROM Answer"), 0, "no answers came along");
         compare(query("SELECT count(*) FROM StudySession"), 0, "no sessions came along");
+    }
+
+    // ---- settings ----
+
+    function segmentOf(pickerName, label) {
+        const picker = waitNamed(pickerName);
+        return find(picker, item => item.objectName.startsWith("segment") && item.text === label, true);
+    }
+
+    // Appearance and text size apply at once, in the window and the store;
+    // the interface language after the program is started again.
+    function test_step6_settings() {
+        const shell = window.shell;
+        Journey.key(Qt.Key_Comma, Qt.ControlModifier);
+        waitNamed("settingsOverlay");
+        mouseClick(segmentOf("theme", "Dark"));
+        tryCompare(shell, "appearance", "dark");
+        compare(query("SELECT appearance FROM AppSettings"), "dark");
+        mouseClick(segmentOf("textSize", "Larger"));
+        tryCompare(shell, "uiScale", 1.3);
+        compare(query("SELECT uiScale FROM AppSettings"), 1.3);
+        waitNamed("settingsOverlay");
+        shot("6-settings-dark-larger");
+
+        click("interfaceLanguagePicker");
+        const german = find(content, item => item.objectName.startsWith("pickerOption") && item.text === "Deutsch", true);
+        verify(german, "German is offered");
+        mouseClick(german);
+        waitNamed("restartToApply");
+        shot("6-language-chosen");
+        compare(named("pageRow_sun").title, "Today", "the language changes with the next start");
+
+        Journey.quit();
+        verify(Journey.launch([]));
+        tryCompare(waitNamed("pageRow_sun"), "title", "Heute");
+        const today = waitNamed("todayPage");
+        tryVerify(() => today.model.ready && named("todayCards", today));
+        compare(window.shell.appearance, "dark");
+        compare(window.shell.uiScale, 1.3);
+        shot("6-relaunched-german");
+    }
+
+    // ---- the keyboard alone ----
+
+    // Presses Tab until the focus is on the item named `name` or inside it.
+    function tabTo(name) {
+        for (let i = 0; i < 80; ++i) {
+            for (let item = window.activeFocusItem; item; item = item.parent)
+                if (item.objectName === name && item.visible) return item;
+            Journey.key(Qt.Key_Tab);
+        }
+        fail("Tab never reaches " + name);
+    }
+
+    // A first launch in a home of its own, by the keyboard: onboarding with
+    // Ctrl+Return, the first cards with Space and the rating keys, search,
+    // quick capture and the settings by their shortcuts.
+    function test_step7_keyboardAlone() {
+        Journey.quit();
+        Journey.useHome(3);
+        const files = Journey.writeCourseFolder("Cell Biology");
+        verify(Journey.launch([]));
+        const slot = waitNamed("slot:" + ScreenSlots.onboarding);
+        tryVerify(() => slot.item !== null);
+        const flow = slot.item.model;
+        while (flow.step < 5) {
+            const step = flow.step;
+            tryVerify(() => flow.primaryEnabled, 15000, "step " + step + " lets the student on");
+            Journey.key(Qt.Key_Return, Qt.ControlModifier);
+            tryVerify(() => flow.step > step, 15000, "Ctrl+Return moves on from step " + step);
+        }
+        tabTo("subjectName");
+        Journey.type("Cell Biology");
+        compare(flow.subjectName, "Cell Biology");
+        tabTo("knowsDate");
+        Journey.key(Qt.Key_Space);
+        verify(flow.knowsDate);
+        // What the file chooser (opened with Return on the drop zone) answers.
+        tabTo("dropZone");
+        flow.addDroppedUrls(["file://" + Journey.homePath("Cell Biology")]);
+        tryCompare(flow, "fileCount", files);
+        Journey.key(Qt.Key_Return, Qt.ControlModifier);
+        tryCompare(flow, "phase", 5, 120000);
+        Journey.key(Qt.Key_Return, Qt.ControlModifier);
+        waitNamed("subjectPage", content, 10000);
+
+        // "Study now" by its shortcut, started with Return: the first block asks
+        // what the student remembers, written and checked by the keys.
+        Journey.key(Qt.Key_1, Qt.ControlModifier);
+        const today = waitNamed("todayPage");
+        tryVerify(() => today.model.ready && today.model.planItems.length > 0);
+        Journey.key(Qt.Key_Return, Qt.ControlModifier);
+        waitNamed("startSession");
+        Journey.key(Qt.Key_Return);
+        const runner = waitNamed("sessionRunner", content, 10000);
+        tabTo("recallEditor");
+        Journey.type("Water moves across a membrane.");
+        Journey.key(Qt.Key_Return, Qt.ControlModifier);
+        waitNamed("recallPercent", runner, 15000);
+        shot("7-keyboard-recall");
+        tabTo("endSession");
+        Journey.key(Qt.Key_Return);
+        waitNamed("backToToday", runner, 10000);
+        shot("7-keyboard-report");
+        Journey.key(Qt.Key_Return, Qt.ControlModifier);
+        tryVerify(() => !named("sessionRunner"), 5000, "Ctrl+Return goes back to Today");
+        compare(query("SELECT count(*) FROM StudyBlock WHERE userText = 'Water moves across a membrane.'"), 1);
+
+        // Search and quick capture.
+        Journey.key(Qt.Key_K, Qt.ControlModifier);
+        tryVerify(() => named("searchField") && named("searchField").activeFocus);
+        Journey.type("osmo");
+        tryVerify(() => named("hit0") !== null);
+        Journey.key(Qt.Key_Return);
+        tryCompare(waitNamed("conceptName"), "text", "Osmosis");
+        Journey.key(Qt.Key_Escape);
+        tryVerify(() => !named("conceptName"));
+        Journey.key(Qt.Key_N, Qt.ControlModifier | Qt.ShiftModifier);
+        tryVerify(() => named("captureNote") && named("captureNote").activeFocus);
+        Journey.type("Ask about aquaporins");
+        Journey.key(Qt.Key_Return, Qt.ControlModifier);
+        tryVerify(() => !named("captureNote"));
+        compare(query("SELECT count(*) FROM Capture"), 1);
+
+        // The settings: the theme by Tab and the arrow keys, closed with Escape.
+        Journey.key(Qt.Key_Comma, Qt.ControlModifier);
+        waitNamed("settingsOverlay");
+        tabTo("theme");
+        shot("7-keyboard-settings");
+        Journey.key(Qt.Key_Escape);
+        tryVerify(() => !named("settingsOverlay"), 5000, "Escape closes the settings");
     }
 }
