@@ -9,6 +9,9 @@ Item {
     id: shortcuts
     required property AppCommands commands
     property bool active: true
+    // Commands whose keys the view covering the window uses for its own
+    // (Ctrl+Return moves the onboarding and the session on): they stand down.
+    property var standingDown: []
     Repeater {
         model: shortcuts.commands.commands
         delegate: Item {
@@ -17,7 +20,7 @@ Item {
             Shortcut {
                 sequences: binding.modelData.sequences
                 context: Qt.ApplicationShortcut
-                enabled: shortcuts.active
+                enabled: shortcuts.active && shortcuts.standingDown.indexOf(binding.modelData.id) < 0
                 onActivated: shortcuts.commands.trigger(binding.modelData.id)
             }
         }

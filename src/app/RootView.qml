@@ -163,7 +163,11 @@ Item {
 
     AppCommands { id: appCommands; appState: root.appState }
     ModalGuard { id: modalGuard; appState: root.appState }
-    CommandShortcuts { commands: appCommands; active: modalGuard.windowKeys }
+    CommandShortcuts {
+        commands: appCommands
+        active: modalGuard.windowKeys
+        standingDown: (root.shell.hasSettings && !root.shell.onboarded) || root.appState.sessionActive ? ["studyNow"] : []
+    }
 
     // "--sidebar-film": the sidebar slides closed after 3 seconds and open again 4 seconds later.
     Timer {

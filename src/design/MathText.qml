@@ -41,6 +41,9 @@ Item {
             text: Markdown.inlineHtml(root.text, root.size, Theme.uiScale, Theme.accentInk)
             textFormat: TextEdit.RichText
             readOnly: true
+            // Text that is neither selectable nor holds a link leaves the
+            // pointer to what it lies on (the answer option it labels).
+            enabled: root.interactive || text.indexOf("<a ") >= 0
             selectByMouse: root.interactive
             wrapMode: TextEdit.Wrap
             color: root.color

@@ -89,7 +89,10 @@ QCoro::Task<> BlockPreparer::prepare(StudyBlock* block, StudySession* session, M
         emit preparingChanged(block->persistentID(), true);
         drive(job, block, session, context); // runs on by itself until the job ends
     }
-    co_await Preparation::Awaiter{job};
+    // A named awaiter: GCC 12 destroys a braced temporary in a co_await
+    // expression twice, which let go of the job's last reference too early.
+    Preparation::Awaiter awaiter{job};
+    co_await awaiter;
 }
 
 QCoro::Task<> BlockPreparer::drive(std::shared_ptr<Preparation> job, StudyBlock* block, StudySession* session,

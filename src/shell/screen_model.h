@@ -9,6 +9,7 @@
 #include "shell/screen_context.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
@@ -42,6 +43,6 @@ protected:
 private:
     void startOnce();
 
-    ScreenContext* m_context = nullptr;
+    QPointer<ScreenContext> m_context;
     bool m_started = false;
 };

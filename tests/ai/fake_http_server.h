@@ -14,7 +14,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class FakeHttpServer {
@@ -115,6 +117,10 @@ public:
     // Replies are taken in order; when none is queued the default reply answers.
     void enqueue(const Reply& reply) { m_queue.append(reply); }
     void setDefaultReply(const Reply& reply) { m_default = reply; }
+    // Answers a request that finds the queue empty, before the default reply
+    // (which answers when the responder gives nothing).
+    using Responder = std::function<std::optional<Reply>(const Request&)>;
+    void setResponder(Responder responder) { m_responder = std::move(responder); }
 
     // Sends the rest of every streamed reply and closes its connection.
     void finishStreams()
@@ -178,7 +184,9 @@ private:
         buffer.remove(0, total);
         m_requests.append(request);
 
-        const Reply reply = m_queue.isEmpty() ? m_default : m_queue.takeFirst();
+        const Reply reply = !m_queue.isEmpty() ? m_queue.takeFirst()
+                            : m_responder       ? m_responder(request).value_or(m_default)
+                                                : m_default;
         if (reply.hang)
             return true;
         if (reply.streamed) {
@@ -209,6 +217,7 @@ private:
     std::unique_ptr<QTcpServer> m_server;
     QList<Reply> m_queue;
     Reply m_default;
+    Responder m_responder;
     QList<Request> m_requests;
     QList<std::pair<QPointer<QTcpSocket>, QByteArray>> m_streams;
 };

@@ -17,7 +17,18 @@ QuizBlockModel::QuizBlockModel(QObject* parent) : ScreenModel(parent) {
     connect(&m_timer, &QTimer::timeout, this, &QuizBlockModel::refreshTimer);
 }
 
-QuizBlockModel::~QuizBlockModel() = default;
+QuizBlockModel::~QuizBlockModel() {
+    // The student left the quiz (the session ended, the block was skipped)
+    // with answers still waiting for their batch: they are graded all the
+    // same. The job belongs to the window's context and outlives this model.
+    if (m_pending.isEmpty() || !store()) return;
+    QList<StudyAI::GradingPair> pairs;
+    for (qint64 id : std::as_const(m_pending))
+        if (Answer* a = store()->byID<Answer>(id); a && a->question() && !a->isGraded())
+            pairs << StudyAI::GradingPair(a->question(), a);
+    if (!pairs.isEmpty())
+        GradingJobs::gradeBatch(context(), pairs, subject(), BlockAnswers::profileOf(block(), *store()));
+}
 
 void QuizBlockModel::setBlockID(double id) {
     if (qint64(id) == m_blockID) return;

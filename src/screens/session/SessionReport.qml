@@ -87,7 +87,7 @@ Item {
                     text: vm.headline
                     size: 40
                     weight: Font.DemiBold
-                    font.letterSpacing: -0.025 * font.pixelSize
+                    font.letterSpacing: -0.025 * Math.round(Theme.scale.font(40))
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.Heading
                     Accessible.name: text

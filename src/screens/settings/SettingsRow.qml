@@ -15,7 +15,8 @@ Item {
     default property alias control: holder.data
 
     readonly property Item controlItem: holder.children.length > 0 ? holder.children[0] : null
-    readonly property real controlWidth: controlItem ? controlItem.implicitWidth : 0
+    // A control of a fixed width (a picker) takes that width, however narrow its content.
+    readonly property real controlWidth: controlItem ? Math.max(controlItem.implicitWidth, controlItem.width) : 0
     readonly property real controlHeight: controlItem ? controlItem.implicitHeight : 0
     // The label block's widths before any wrapping.
     readonly property real naturalWidth: Math.max(labelMetrics.advanceWidth, row.note !== "" ? noteMetrics.advanceWidth : 0)

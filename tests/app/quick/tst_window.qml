@@ -129,6 +129,28 @@ TestCase {
         tryCompare(column, "width", 276);
     }
 
+    // Ctrl+Return is "Study now" on the pages; over onboarding it moves the
+    // flow on, and nothing opens the session setup behind it.
+    function test_ctrlReturnBelongsToOnboarding() {
+        const shell = AppFixtures.emptyShell();
+        AppFixtures.setOnboarded(shell, false);
+        const root = makeRoot(shell);
+        tryVerify(() => findChild(root, "slot:" + ScreenSlots.onboarding) !== null);
+        const flow = findChild(root, "slot:" + ScreenSlots.onboarding).item.model;
+        while (flow.step > 0 && flow.backShown) flow.back();
+        const step = flow.step;
+        keyClick(Qt.Key_Return, Qt.ControlModifier);
+        compare(flow.step, step + 1);
+        verify(!shell.state.isOpen(ScreenSlots.setup), "no session setup behind the flow");
+        flow.back();
+
+        AppFixtures.setOnboarded(shell, true);
+        tryVerify(() => findChild(root, "slot:" + ScreenSlots.onboarding) === null);
+        keyClick(Qt.Key_Return, Qt.ControlModifier);
+        verify(shell.state.isOpen(ScreenSlots.setup), "Study now on the pages");
+        keyClick(Qt.Key_Escape);
+    }
+
     // While a sheet is open only its own keys act: the window's shortcuts
     // neither open the palette behind it nor stack a second sheet, and the
     // focus goes back where it was when the sheet closes.

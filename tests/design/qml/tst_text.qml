@@ -16,6 +16,18 @@ TestCase {
         TLText { text: "Study" }
     }
 
+    Component {
+        id: labelledButton
+        TLPlainButton {
+            property alias label: mathLabel
+            property int clicks: 0
+            width: 300
+            height: 40
+            onClicked: clicks++
+            MathText { id: mathLabel; width: parent.width }
+        }
+    }
+
     function cleanup() {
         Theme.uiScale = 1.15
     }
@@ -73,5 +85,22 @@ TestCase {
         const tip = loader.item.tip
         compare(tip.text, "Gewichtung der Abschlussnote")
         tryVerify(() => tip.visible, 2000)
+    }
+
+    // A click on the words of a label goes to the control it labels, unless
+    // the text is selectable.
+    function test_mathTextLeavesTheClickToItsControl_data() {
+        return [
+            { tag: "label", interactive: false, clicks: 1 },
+            { tag: "selectable", interactive: true, clicks: 0 }
+        ]
+    }
+    function test_mathTextLeavesTheClickToItsControl(data) {
+        const button = createTemporaryObject(labelledButton, testCase)
+        button.label.text = "more solute"
+        button.label.interactive = data.interactive
+        waitForRendering(button)
+        mouseClick(button, 20, 10)
+        compare(button.clicks, data.clicks)
     }
 }

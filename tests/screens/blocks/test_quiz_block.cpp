@@ -1,6 +1,6 @@
 // The quiz and practice exam without a window: background grading in
 // batches (sizes, one at a time, chaining, the flush when the summary opens,
-// the retry after a failure), the summary's numbers, the exam's countdown on
+// the retry after a failure, a quiz left early), the summary's numbers, the exam's countdown on
 // a clock of the test's own, and the hand-in.
 #include "block_test_context.h"
 
@@ -99,6 +99,17 @@ private slots:
         QTRY_VERIFY(!m->grading());
         QCOMPARE(t->grader.batchSizes, (QList<int>{3, 2}));
         QCOMPARE(gradedCount(*m), 5);
+    }
+
+    // A quiz left before its batch filled (the session ended, the block was
+    // skipped) still grades the answers it had taken.
+    void leftQuizGradesWaitingAnswers() {
+        auto m = quiz(blockWith(BlockType::quiz, QList<QuestionType>(5, QuestionType::open)));
+        const QList<Answer*> waiting{answerOpen(*m, 0), answerOpen(*m, 1)};
+        QVERIFY(!m->grading());
+        m.reset();
+        QTRY_COMPARE(t->grader.batchSizes, (QList<int>{2}));
+        for (const Answer* a : waiting) QVERIFY(a->isGraded());
     }
 
     // A failed batch leaves its answers ungraded and says nothing while the

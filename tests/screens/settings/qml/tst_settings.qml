@@ -118,6 +118,36 @@ TestCase {
         verify(!context.state.isOpen(ScreenSlots.settings));
     }
 
+    // At every text size each control of the general settings stays inside
+    // its row (a picker of a fixed width once stuck out of the card).
+    function test_controlsInsideTheirRows_data() {
+        return [{ tag: "smaller", scale: 1.0 }, { tag: "default", scale: 1.15 }, { tag: "larger", scale: 1.3 }];
+    }
+    function test_controlsInsideTheirRows(data) {
+        Theme.uiScale = data.scale;
+        const window = createTemporaryObject(harness, testCase, { slot: ScreenSlots.settings,
+                                                                 context: SettingsFixtures.pictureContext() });
+        window.view.frame.section = "general";
+        const content = findChild(window.view, "settingsContent");
+        tryCompare(content.item, "objectName", "generalSettings");
+        waitForRendering(window.contentItem);
+        const rows = [];
+        const collect = item => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i];
+                if (child.controlItem !== undefined && child.visible) rows.push(child);
+                collect(child);
+            }
+        };
+        collect(content.item);
+        verify(rows.length >= 5, "the general settings' rows");
+        for (const row of rows) {
+            if (!row.controlItem) continue;
+            const right = row.controlItem.mapToItem(row, row.controlItem.width, 0).x;
+            verify(right <= row.width + 0.5, row.label + ": the control ends at " + right + " in a row of " + row.width);
+        }
+    }
+
     function test_pictures_data() {
         const rows = [];
         const views = [
