@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace bench {
 
@@ -31,7 +32,11 @@ public:
             if (m_awakeAt < 0) m_awakeAt = m_clock.nsecsElapsed();
         });
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
-            if (m_awakeAt >= 0) m_longest = std::max(m_longest, (m_clock.nsecsElapsed() - m_awakeAt) / 1e6);
+            if (m_awakeAt >= 0) {
+                const double ms = (m_clock.nsecsElapsed() - m_awakeAt) / 1e6;
+                m_longest = std::max(m_longest, ms);
+                if (m_each) m_each(ms);
+            }
             m_awakeAt = -1;
         });
     }
@@ -47,11 +52,14 @@ public:
     }
     // The longest stretch since restart(), in milliseconds.
     double longest() const { return m_longest; }
+    // Calls `each` with every stretch as it ends, in milliseconds.
+    void onEachStretch(std::function<void(double)> each) { m_each = std::move(each); }
 
 private:
     QElapsedTimer m_clock;
     qint64 m_awakeAt = -1;
     double m_longest = 0;
+    std::function<void(double)> m_each;
 };
 
 } // namespace bench

@@ -123,7 +123,7 @@ void PlanPageModel::refresh() {
             const qint64 count = PlanTexts::dueFor(due, day, item.subjectName, names);
             items << QVariantMap{{QStringLiteral("kindLabel"), localizedText(Enums::label(item.kind))},
                                  {QStringLiteral("detail"), TodayTexts::blockDetailLabel(item, count)},
-                                 {QStringLiteral("minutesText"), localizedText(QString::number(item.minutes) + QStringLiteral(" min"))},
+                                 {QStringLiteral("minutesText"), localizedText("%1 min").arg(item.minutes)},
                                  {QStringLiteral("color"), item.subjectColor},
                                  {QStringLiteral("help"), isToday ? localizedText("Start") : item.label}};
         }
@@ -197,15 +197,14 @@ QCoro::Task<> PlanPageModel::runSync(QList<Planner::Day> days, int startHour) {
     QString message;
     if (out.failure.isEmpty()) {
         qCInfo(lcScreensToday) << "plan written to the calendar file:" << out.count << "events";
-        message = QStringLiteral("Added ") + QString::number(out.count)
-                  + QStringLiteral(" blocks to the \u201CTolvi Study\u201D calendar");
+        message = localizedText("Added %n blocks to the \u201CTolvi Study\u201D calendar", out.count);
     } else {
         qCWarning(lcScreensToday) << "writing the calendar file failed:" << out.failure;
-        message = QStringLiteral(QT_TRID_NOOP("Calendar access was not allowed."));
+        message = localizedText("Calendar access was not allowed.");
     }
     setSyncing(false);
     state()->showToast(message);
-    emit syncFinished(out.failure.isEmpty(), localizedText(message));
+    emit syncFinished(out.failure.isEmpty(), message);
 }
 
 void PlanPageModel::setSyncing(bool syncing) {

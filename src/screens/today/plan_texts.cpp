@@ -60,15 +60,11 @@ QString weekSubtitle(const QList<Planner::Day>& week, const Exam* examThisWeek) 
             total += item.minutes;
             names.insert(item.subjectName);
         }
-    QString text = (names.size() == 1 ? localizedText("%1 planned for %2 subject")
-                                      : localizedText("%1 planned across %2 subjects"))
-                       .arg(TodayTexts::minutesLabel(total))
-                       .arg(names.size());
-    if (examThisWeek)
-        text += QLatin1Char(' ') + localizedText("until the %1 on %2")
-                                       .arg(isolated(examThisWeek->title()),
-                                            QLocale().dayName(localDay(examThisWeek->date()).dayOfWeek()));
-    return text + QLatin1Char('.');
+    // The subjects' count stands inside the sentence; a test this week makes it another sentence.
+    const QString minutes = TodayTexts::minutesLabel(total);
+    if (!examThisWeek) return localizedText("%1 planned across %n subjects.", names.size()).arg(minutes);
+    return localizedText("%1 planned across %n subjects until the %2 on %3.", names.size())
+        .arg(minutes, isolated(examThisWeek->title()), QLocale().dayName(localDay(examThisWeek->date()).dayOfWeek()));
 }
 
 QString minutesLine(const QList<qint64>& weekdayMinutes) {
@@ -129,8 +125,7 @@ QString examDetailLine(const Exam& exam) {
 }
 
 QString capacityText(const Planner::Day& day) {
-    return localizedText(QString::number(day.plannedMinutes()) + QStringLiteral(" / ") + QString::number(day.capacity)
-                         + QStringLiteral(" min"));
+    return localizedText("%1 / %2 min").arg(day.plannedMinutes()).arg(day.capacity);
 }
 
 DueTable dueCardsByDay(const ModelContext& store, const QList<Planner::Day>& days) {
