@@ -3772,374 +3772,374 @@
     </message>
     <message id="Decrease">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Verringern</translation>
     </message>
     <message id="Increase">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhen</translation>
     </message>
     <message id="Session time %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Session-Zeit %1</translation>
     </message>
     <message id="Front of the card">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Vorderseite der Karte</translation>
     </message>
     <message id="Back of the card">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Rückseite der Karte</translation>
     </message>
     <message id="Type: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Typ: %1</translation>
     </message>
     <message id="Weight: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung: %1</translation>
     </message>
     <message id="Priority: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität: %1</translation>
     </message>
     <message id="Pay per token with a key from %1.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bezahlung pro Token mit einem Schlüssel von %1.</translation>
     </message>
     <message id="Pay per token (there's a free tier) with a key from %1.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bezahlung pro Token (es gibt ein kostenloses Kontingent) mit einem Schlüssel von %1.</translation>
     </message>
     <message id="Ready · %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit · %1</translation>
     </message>
     <message id="Local server isn't running at %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Server läuft nicht unter %1</translation>
     </message>
     <message id="Paste an API key from %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Füg einen API-Schlüssel von %1 ein</translation>
     </message>
     <message id="recall">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Abrufen</translation>
     </message>
     <message id="learn">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lernen</translation>
     </message>
     <message id="explain back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Selbst erklären</translation>
     </message>
     <message id="quiz">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz</translation>
     </message>
     <message id="worked problem">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielaufgabe</translation>
     </message>
     <message id="practice exam">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Probeklausur</translation>
     </message>
     <message id="tutor chat">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tutor-Chat</translation>
     </message>
     <message id="review mistakes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler wiederholen</translation>
     </message>
     <message id="direct">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>direkt</translation>
     </message>
     <message id="friendly">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>freundlich</translation>
     </message>
     <message id="socratic (asks back)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>sokratisch (fragt zurück)</translation>
     </message>
     <message id="coach (pushes you)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Coach (treibt dich an)</translation>
     </message>
     <message id="brief">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>knapp</translation>
     </message>
     <message id="standard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message id="deep">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>tiefgehend</translation>
     </message>
     <message id="recall first, then explain">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>erst abrufen, dann erklären</translation>
     </message>
     <message id="explanation first">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>erst Erklärung</translation>
     </message>
     <message id="examples first">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>erst Beispiele</translation>
     </message>
     <message id="straight to problems">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>direkt zu Aufgaben</translation>
     </message>
     <message id="%1 mastery">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lernstand %1</translation>
     </message>
     <message id="Practise: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Üben: %1</translation>
     </message>
     <message id="Learn: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Lernen: %1</translation>
     </message>
     <message id="Flashcard review">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Karteikarten wiederholen</translation>
     </message>
     <message id="Practice exam: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Probeklausur: %1</translation>
     </message>
     <message id="Done: %n cards reviewed." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fertig: %n Karte wiederholt.</numerusform>
+            <numerusform>Fertig: %n Karten wiederholt.</numerusform>
         </translation>
     </message>
     <message id="Setting up your subject">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Fach wird eingerichtet</translation>
     </message>
     <message id="Setting up %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird eingerichtet</translation>
     </message>
     <message id="I read %n files from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ich habe %n Datei aus dem Ordner „%1“ gelesen und eine Map erstellt. Korrigier, was nicht passt. Du kannst später alles ändern.</numerusform>
+            <numerusform>Ich habe %n Dateien aus dem Ordner „%1“ gelesen und eine Map erstellt. Korrigier, was nicht passt. Du kannst später alles ändern.</numerusform>
         </translation>
     </message>
     <message id="I read %n files from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ich habe %n Datei aus dem Ordner „%1“ gelesen. Noch keine Map: Verbinde eine KI und klick auf der Seite des Fachs auf Map neu erstellen.</numerusform>
+            <numerusform>Ich habe %n Dateien aus dem Ordner „%1“ gelesen. Noch keine Map: Verbinde eine KI und klick auf der Seite des Fachs auf Map neu erstellen.</numerusform>
         </translation>
     </message>
     <message id="I read %n files and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ich habe %n Datei gelesen und eine Map erstellt. Korrigier, was nicht passt. Du kannst später alles ändern.</numerusform>
+            <numerusform>Ich habe %n Dateien gelesen und eine Map erstellt. Korrigier, was nicht passt. Du kannst später alles ändern.</numerusform>
         </translation>
     </message>
     <message id="I read %n files. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ich habe %n Datei gelesen. Noch keine Map: Verbinde eine KI und klick auf der Seite des Fachs auf Map neu erstellen.</numerusform>
+            <numerusform>Ich habe %n Dateien gelesen. Noch keine Map: Verbinde eine KI und klick auf der Seite des Fachs auf Map neu erstellen.</numerusform>
         </translation>
     </message>
     <message id="%n flashcards" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Karteikarte</numerusform>
+            <numerusform>%n Karteikarten</numerusform>
         </translation>
     </message>
     <message id="%1, %n linked to answer keys" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, davon %n mit Lösungen verknüpft</numerusform>
+            <numerusform>%1, davon %n mit Lösungen verknüpft</numerusform>
         </translation>
     </message>
     <message id="%n own notes" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n eigene Notiz</numerusform>
+            <numerusform>%n eigene Notizen</numerusform>
         </translation>
     </message>
     <message id="%n other files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n andere Datei</numerusform>
+            <numerusform>%n andere Dateien</numerusform>
         </translation>
     </message>
     <message id="%n failed, first: %1" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fehlgeschlagen: %1</numerusform>
+            <numerusform>%n fehlgeschlagen, die erste: %1</numerusform>
         </translation>
     </message>
     <message id="Most lost points were concept mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Die meisten Punkte gingen durch Verständnisfehler verloren.</translation>
     </message>
     <message id="Most lost points were facts mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Die meisten Punkte gingen durch falsche Fakten verloren.</translation>
     </message>
     <message id="Most lost points were incomplete mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Die meisten Punkte gingen durch unvollständige Antworten verloren.</translation>
     </message>
     <message id="Most lost points were calculation mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Die meisten Punkte gingen durch Rechenfehler verloren.</translation>
     </message>
     <message id="Most lost points were reading mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Die meisten Punkte gingen durch falsch gelesene Fragen verloren.</translation>
     </message>
     <message id="Most lost points were terminology mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Die meisten Punkte gingen durch falsche Fachbegriffe verloren.</translation>
     </message>
     <message id="Most lost points were careless mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Die meisten Punkte gingen durch Flüchtigkeitsfehler verloren.</translation>
     </message>
     <message id="Most lost points were structure mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Die meisten Punkte gingen durch eine schwache Struktur verloren.</translation>
     </message>
     <message id="The next quizzes add more concept questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Die nächsten Quizze bringen mehr Verständnisfragen.</translation>
     </message>
     <message id="The next quizzes add more facts questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Die nächsten Quizze bringen mehr Faktenfragen.</translation>
     </message>
     <message id="The next quizzes add more incomplete questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Die nächsten Quizze bringen mehr Fragen, bei denen es auf Vollständigkeit ankommt.</translation>
     </message>
     <message id="The next quizzes add more calculation questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Die nächsten Quizze bringen mehr Rechenaufgaben.</translation>
     </message>
     <message id="The next quizzes add more reading questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Die nächsten Quizze bringen mehr Fragen, bei denen es auf genaues Lesen ankommt.</translation>
     </message>
     <message id="The next quizzes add more terminology questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Die nächsten Quizze bringen mehr Fragen zu Fachbegriffen.</translation>
     </message>
     <message id="The next quizzes add more careless questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Die nächsten Quizze bringen mehr Fragen, bei denen es auf Sorgfalt ankommt.</translation>
     </message>
     <message id="The next quizzes add more structure questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Die nächsten Quizze bringen mehr Fragen, bei denen es auf die Struktur ankommt.</translation>
     </message>
     <message id="%1m">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
     <message id="%1 chosen">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausgewählt</translation>
     </message>
     <message id="Backup stopped after %n subjects." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Backup nach %n Fach abgebrochen.</numerusform>
+            <numerusform>Backup nach %n Fächern abgebrochen.</numerusform>
         </translation>
     </message>
     <message id="Not written: %1 and %2 more">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht geschrieben: %1 und %2 weitere</translation>
     </message>
     <message id="Couldn't open the file manager on %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateimanager konnte für %1 nicht geöffnet werden</translation>
     </message>
     <message id="Routing: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Routing: %1</translation>
     </message>
     <message id="Map ready: %n topics, %1" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Map fertig: %n Thema, %1</numerusform>
+            <numerusform>Map fertig: %n Themen, %1</numerusform>
         </translation>
     </message>
     <message id="Added %n files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei hinzugefügt</numerusform>
+            <numerusform>%n Dateien hinzugefügt</numerusform>
         </translation>
     </message>
     <message id="Mapped %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gemappt</translation>
     </message>
     <message id="%1 from %n files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 aus %n Datei</numerusform>
+            <numerusform>%1 aus %n Dateien</numerusform>
         </translation>
     </message>
     <message id="Exported %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exportiert</translation>
     </message>
     <message id="Added %n blocks to the “Tolvi Study” calendar" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Lernblock zum Kalender „Tolvi Study“ hinzugefügt</numerusform>
+            <numerusform>%n Lernblöcke zum Kalender „Tolvi Study“ hinzugefügt</numerusform>
         </translation>
     </message>
     <message id="%1 planned across %n subjects." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 geplant für %n Fach.</numerusform>
+            <numerusform>%1 geplant, verteilt auf %n Fächer.</numerusform>
         </translation>
     </message>
     <message id="%1 planned across %n subjects until the %2 on %3." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 geplant für %n Fach bis zur Prüfung „%2“ am %3.</numerusform>
+            <numerusform>%1 geplant, verteilt auf %n Fächer, bis zur Prüfung „%2“ am %3.</numerusform>
         </translation>
     </message>
     <message id="%1 / %2 min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 Min.</translation>
     </message>
 </context>
 </TS>

@@ -3920,9 +3920,9 @@
     </message>
     <message id="Done: %n cards reviewed." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Done: %n card reviewed.</numerusform>
+            <numerusform>Done: %n cards reviewed.</numerusform>
         </translation>
     </message>
     <message id="Setting up your subject">
@@ -3935,65 +3935,65 @@
     </message>
     <message id="I read %n files from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>I read %n file from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later.</numerusform>
+            <numerusform>I read %n files from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later.</numerusform>
         </translation>
     </message>
     <message id="I read %n files from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>I read %n file from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject&apos;s page.</numerusform>
+            <numerusform>I read %n files from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject&apos;s page.</numerusform>
         </translation>
     </message>
     <message id="I read %n files and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>I read %n file and built a map. Fix anything that looks off. You can change all of it later.</numerusform>
+            <numerusform>I read %n files and built a map. Fix anything that looks off. You can change all of it later.</numerusform>
         </translation>
     </message>
     <message id="I read %n files. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>I read %n file. No map yet: connect an AI and press Rebuild map on the subject&apos;s page.</numerusform>
+            <numerusform>I read %n files. No map yet: connect an AI and press Rebuild map on the subject&apos;s page.</numerusform>
         </translation>
     </message>
     <message id="%n flashcards" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n flashcard</numerusform>
+            <numerusform>%n flashcards</numerusform>
         </translation>
     </message>
     <message id="%1, %n linked to answer keys" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n linked to an answer key</numerusform>
+            <numerusform>%1, %n linked to answer keys</numerusform>
         </translation>
     </message>
     <message id="%n own notes" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n own note</numerusform>
+            <numerusform>%n own notes</numerusform>
         </translation>
     </message>
     <message id="%n other files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n other file</numerusform>
+            <numerusform>%n other files</numerusform>
         </translation>
     </message>
     <message id="%n failed, first: %1" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n failed: %1</numerusform>
+            <numerusform>%n failed, first: %1</numerusform>
         </translation>
     </message>
     <message id="Most lost points were concept mistakes.">
@@ -4070,9 +4070,9 @@
     </message>
     <message id="Backup stopped after %n subjects." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Backup stopped after %n subject.</numerusform>
+            <numerusform>Backup stopped after %n subjects.</numerusform>
         </translation>
     </message>
     <message id="Not written: %1 and %2 more">
@@ -4089,16 +4089,16 @@
     </message>
     <message id="Map ready: %n topics, %1" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Map ready: %n topic, %1</numerusform>
+            <numerusform>Map ready: %n topics, %1</numerusform>
         </translation>
     </message>
     <message id="Added %n files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Added %n file</numerusform>
+            <numerusform>Added %n files</numerusform>
         </translation>
     </message>
     <message id="Mapped %1">
@@ -4107,9 +4107,9 @@
     </message>
     <message id="%1 from %n files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 from %n file</numerusform>
+            <numerusform>%1 from %n files</numerusform>
         </translation>
     </message>
     <message id="Exported %1">
@@ -4118,23 +4118,23 @@
     </message>
     <message id="Added %n blocks to the “Tolvi Study” calendar" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Added %n block to the “Tolvi Study” calendar</numerusform>
+            <numerusform>Added %n blocks to the “Tolvi Study” calendar</numerusform>
         </translation>
     </message>
     <message id="%1 planned across %n subjects." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 planned for %n subject.</numerusform>
+            <numerusform>%1 planned across %n subjects.</numerusform>
         </translation>
     </message>
     <message id="%1 planned across %n subjects until the %2 on %3." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 planned for %n subject until the %2 on %3.</numerusform>
+            <numerusform>%1 planned across %n subjects until the %2 on %3.</numerusform>
         </translation>
     </message>
     <message id="%1 / %2 min">

@@ -3772,374 +3772,374 @@
     </message>
     <message id="Decrease">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer</translation>
     </message>
     <message id="Increase">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter</translation>
     </message>
     <message id="Session time %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de la séance&#xa0;: %1</translation>
     </message>
     <message id="Front of the card">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Recto de la fiche</translation>
     </message>
     <message id="Back of the card">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Verso de la fiche</translation>
     </message>
     <message id="Type: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Type&#xa0;: %1</translation>
     </message>
     <message id="Weight: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Poids&#xa0;: %1</translation>
     </message>
     <message id="Priority: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité&#xa0;: %1</translation>
     </message>
     <message id="Pay per token with a key from %1.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paiement au token avec une clé obtenue sur %1.</translation>
     </message>
     <message id="Pay per token (there's a free tier) with a key from %1.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Paiement au token (avec une offre gratuite) avec une clé obtenue sur %1.</translation>
     </message>
     <message id="Ready · %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt · %1</translation>
     </message>
     <message id="Local server isn't running at %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur local ne tourne pas à l&apos;adresse %1</translation>
     </message>
     <message id="Paste an API key from %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Colle une clé API obtenue sur %1</translation>
     </message>
     <message id="recall">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>rappel</translation>
     </message>
     <message id="learn">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>apprendre</translation>
     </message>
     <message id="explain back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>réexpliquer</translation>
     </message>
     <message id="quiz">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>quiz</translation>
     </message>
     <message id="worked problem">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>exercice corrigé</translation>
     </message>
     <message id="practice exam">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>examen blanc</translation>
     </message>
     <message id="tutor chat">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>chat avec le tuteur</translation>
     </message>
     <message id="review mistakes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>revoir les erreurs</translation>
     </message>
     <message id="direct">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>direct</translation>
     </message>
     <message id="friendly">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>bienveillant</translation>
     </message>
     <message id="socratic (asks back)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>socratique (pose des questions)</translation>
     </message>
     <message id="coach (pushes you)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>coach (te pousse)</translation>
     </message>
     <message id="brief">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>bref</translation>
     </message>
     <message id="standard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>standard</translation>
     </message>
     <message id="deep">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>approfondi</translation>
     </message>
     <message id="recall first, then explain">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>d&apos;abord se rappeler, puis expliquer</translation>
     </message>
     <message id="explanation first">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>d&apos;abord l&apos;explication</translation>
     </message>
     <message id="examples first">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>d&apos;abord des exemples</translation>
     </message>
     <message id="straight to problems">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>directement les exercices</translation>
     </message>
     <message id="%1 mastery">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de maîtrise</translation>
     </message>
     <message id="Practise: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;entraîner&#xa0;: %1</translation>
     </message>
     <message id="Learn: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Apprendre&#xa0;: %1</translation>
     </message>
     <message id="Flashcard review">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Révision des fiches</translation>
     </message>
     <message id="Practice exam: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Examen blanc&#xa0;: %1</translation>
     </message>
     <message id="Done: %n cards reviewed." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Terminé&#xa0;: %n fiche révisée.</numerusform>
+            <numerusform>Terminé&#xa0;: %n fiches révisées.</numerusform>
         </translation>
     </message>
     <message id="Setting up your subject">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de ta matière</translation>
     </message>
     <message id="Setting up %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration&#xa0;: %1</translation>
     </message>
     <message id="I read %n files from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>J&apos;ai lu %n fichier du dossier «&#xa0;%1&#xa0;» et j&apos;ai construit une carte. Corrige ce qui te semble faux. Tu pourras tout modifier plus tard.</numerusform>
+            <numerusform>J&apos;ai lu %n fichiers du dossier «&#xa0;%1&#xa0;» et j&apos;ai construit une carte. Corrige ce qui te semble faux. Tu pourras tout modifier plus tard.</numerusform>
         </translation>
     </message>
     <message id="I read %n files from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>J&apos;ai lu %n fichier du dossier «&#xa0;%1&#xa0;». Pas encore de carte&#xa0;: connecte une IA et appuie sur Reconstruire la carte sur la page de la matière.</numerusform>
+            <numerusform>J&apos;ai lu %n fichiers du dossier «&#xa0;%1&#xa0;». Pas encore de carte&#xa0;: connecte une IA et appuie sur Reconstruire la carte sur la page de la matière.</numerusform>
         </translation>
     </message>
     <message id="I read %n files and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>J&apos;ai lu %n fichier et j&apos;ai construit une carte. Corrige ce qui te semble faux. Tu pourras tout modifier plus tard.</numerusform>
+            <numerusform>J&apos;ai lu %n fichiers et j&apos;ai construit une carte. Corrige ce qui te semble faux. Tu pourras tout modifier plus tard.</numerusform>
         </translation>
     </message>
     <message id="I read %n files. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>J&apos;ai lu %n fichier. Pas encore de carte&#xa0;: connecte une IA et appuie sur Reconstruire la carte sur la page de la matière.</numerusform>
+            <numerusform>J&apos;ai lu %n fichiers. Pas encore de carte&#xa0;: connecte une IA et appuie sur Reconstruire la carte sur la page de la matière.</numerusform>
         </translation>
     </message>
     <message id="%n flashcards" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fiche</numerusform>
+            <numerusform>%n fiches</numerusform>
         </translation>
     </message>
     <message id="%1, %n linked to answer keys" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, dont %n associé à un corrigé</numerusform>
+            <numerusform>%1, dont %n associés à des corrigés</numerusform>
         </translation>
     </message>
     <message id="%n own notes" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n note perso</numerusform>
+            <numerusform>%n notes perso</numerusform>
         </translation>
     </message>
     <message id="%n other files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre fichier</numerusform>
+            <numerusform>%n autres fichiers</numerusform>
         </translation>
     </message>
     <message id="%n failed, first: %1" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n en échec&#xa0;: %1</numerusform>
+            <numerusform>%n en échec, premier&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message id="Most lost points were concept mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La plupart des points perdus venaient d&apos;erreurs de compréhension.</translation>
     </message>
     <message id="Most lost points were facts mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La plupart des points perdus venaient d&apos;erreurs factuelles.</translation>
     </message>
     <message id="Most lost points were incomplete mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La plupart des points perdus venaient de réponses incomplètes.</translation>
     </message>
     <message id="Most lost points were calculation mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La plupart des points perdus venaient d&apos;erreurs de calcul.</translation>
     </message>
     <message id="Most lost points were reading mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La plupart des points perdus venaient de questions mal lues.</translation>
     </message>
     <message id="Most lost points were terminology mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La plupart des points perdus venaient d&apos;erreurs de terminologie.</translation>
     </message>
     <message id="Most lost points were careless mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La plupart des points perdus venaient d&apos;étourderies.</translation>
     </message>
     <message id="Most lost points were structure mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>La plupart des points perdus venaient d&apos;une structure faible.</translation>
     </message>
     <message id="The next quizzes add more concept questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les prochains quiz ajouteront plus de questions de compréhension.</translation>
     </message>
     <message id="The next quizzes add more facts questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les prochains quiz ajouteront plus de questions sur les faits.</translation>
     </message>
     <message id="The next quizzes add more incomplete questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les prochains quiz ajouteront plus de questions qui demandent une réponse complète.</translation>
     </message>
     <message id="The next quizzes add more calculation questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les prochains quiz ajouteront plus de questions de calcul.</translation>
     </message>
     <message id="The next quizzes add more reading questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les prochains quiz ajouteront plus de questions qui demandent une lecture attentive.</translation>
     </message>
     <message id="The next quizzes add more terminology questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les prochains quiz ajouteront plus de questions de terminologie.</translation>
     </message>
     <message id="The next quizzes add more careless questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les prochains quiz ajouteront plus de questions où la rigueur compte.</translation>
     </message>
     <message id="The next quizzes add more structure questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Les prochains quiz ajouteront plus de questions où la structure compte.</translation>
     </message>
     <message id="%1m">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message id="%1 chosen">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection (%1)</translation>
     </message>
     <message id="Backup stopped after %n subjects." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sauvegarde arrêtée après %n matière.</numerusform>
+            <numerusform>Sauvegarde arrêtée après %n matières.</numerusform>
         </translation>
     </message>
     <message id="Not written: %1 and %2 more">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Non écrit&#xa0;: %1 et %2 de plus</translation>
     </message>
     <message id="Couldn't open the file manager on %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le gestionnaire de fichiers sur %1</translation>
     </message>
     <message id="Routing: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Routage&#xa0;: %1</translation>
     </message>
     <message id="Map ready: %n topics, %1" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Carte prête&#xa0;: %n thème, %1</numerusform>
+            <numerusform>Carte prête&#xa0;: %n thèmes, %1</numerusform>
         </translation>
     </message>
     <message id="Added %n files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier ajouté</numerusform>
+            <numerusform>%n fichiers ajoutés</numerusform>
         </translation>
     </message>
     <message id="Mapped %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographié&#xa0;: %1</translation>
     </message>
     <message id="%1 from %n files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 à partir de %n fichier</numerusform>
+            <numerusform>%1 à partir de %n fichiers</numerusform>
         </translation>
     </message>
     <message id="Exported %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Exporté&#xa0;: %1</translation>
     </message>
     <message id="Added %n blocks to the “Tolvi Study” calendar" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloc de révision ajouté à l&apos;agenda «&#xa0;Tolvi Study&#xa0;»</numerusform>
+            <numerusform>%n blocs de révision ajoutés à l&apos;agenda «&#xa0;Tolvi Study&#xa0;»</numerusform>
         </translation>
     </message>
     <message id="%1 planned across %n subjects." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 au programme pour %n matière.</numerusform>
+            <numerusform>%1 au programme sur %n matières.</numerusform>
         </translation>
     </message>
     <message id="%1 planned across %n subjects until the %2 on %3." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 au programme pour %n matière jusqu&apos;à «&#xa0;%2&#xa0;» ce %3.</numerusform>
+            <numerusform>%1 au programme sur %n matières jusqu&apos;à «&#xa0;%2&#xa0;» ce %3.</numerusform>
         </translation>
     </message>
     <message id="%1 / %2 min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 min</translation>
     </message>
 </context>
 </TS>

@@ -3797,391 +3797,391 @@
     </message>
     <message id="Decrease">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsz</translation>
     </message>
     <message id="Increase">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ</translation>
     </message>
     <message id="Session time %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Czas sesji %1</translation>
     </message>
     <message id="Front of the card">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Przód fiszki</translation>
     </message>
     <message id="Back of the card">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tył fiszki</translation>
     </message>
     <message id="Type: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Typ: %1</translation>
     </message>
     <message id="Weight: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Waga: %1</translation>
     </message>
     <message id="Priority: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Priorytet: %1</translation>
     </message>
     <message id="Pay per token with a key from %1.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Płacisz za tokeny, z kluczem ze strony %1.</translation>
     </message>
     <message id="Pay per token (there's a free tier) with a key from %1.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Płacisz za tokeny (jest darmowy pakiet), z kluczem ze strony %1.</translation>
     </message>
     <message id="Ready · %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe · %1</translation>
     </message>
     <message id="Local server isn't running at %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer lokalny nie działa pod adresem %1</translation>
     </message>
     <message id="Paste an API key from %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej klucz API ze strony %1</translation>
     </message>
     <message id="recall">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>przypominanie</translation>
     </message>
     <message id="learn">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>nauka</translation>
     </message>
     <message id="explain back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>wyjaśnianie własnymi słowami</translation>
     </message>
     <message id="quiz">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>quiz</translation>
     </message>
     <message id="worked problem">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>rozwiązane zadanie</translation>
     </message>
     <message id="practice exam">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>próbny egzamin</translation>
     </message>
     <message id="tutor chat">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>czat z korepetytorem</translation>
     </message>
     <message id="review mistakes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>powtórka błędów</translation>
     </message>
     <message id="direct">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>konkretny</translation>
     </message>
     <message id="friendly">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>przyjazny</translation>
     </message>
     <message id="socratic (asks back)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>sokratejski (dopytuje)</translation>
     </message>
     <message id="coach (pushes you)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>coach (motywuje)</translation>
     </message>
     <message id="brief">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>niska</translation>
     </message>
     <message id="standard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>standardowa</translation>
     </message>
     <message id="deep">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>wysoka</translation>
     </message>
     <message id="recall first, then explain">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>najpierw przypominanie, potem wyjaśnienie</translation>
     </message>
     <message id="explanation first">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>najpierw wyjaśnienie</translation>
     </message>
     <message id="examples first">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>najpierw przykłady</translation>
     </message>
     <message id="straight to problems">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>od razu zadania</translation>
     </message>
     <message id="%1 mastery">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 opanowania</translation>
     </message>
     <message id="Practise: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ćwiczenia: %1</translation>
     </message>
     <message id="Learn: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nauka: %1</translation>
     </message>
     <message id="Flashcard review">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórka fiszek</translation>
     </message>
     <message id="Practice exam: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Próbny egzamin: %1</translation>
     </message>
     <message id="Done: %n cards reviewed." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gotowe! Powtórzono %n fiszkę.</numerusform>
+            <numerusform>Gotowe! Powtórzono %n fiszki.</numerusform>
+            <numerusform>Gotowe! Powtórzono %n fiszek.</numerusform>
         </translation>
     </message>
     <message id="Setting up your subject">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowuję twój przedmiot</translation>
     </message>
     <message id="Setting up %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowuję przedmiot %1</translation>
     </message>
     <message id="I read %n files from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przeczytano %n plik z folderu „%1” i zbudowano mapę. Popraw wszystko, co wygląda nie tak. Całość możesz później zmienić.</numerusform>
+            <numerusform>Przeczytano %n pliki z folderu „%1” i zbudowano mapę. Popraw wszystko, co wygląda nie tak. Całość możesz później zmienić.</numerusform>
+            <numerusform>Przeczytano %n plików z folderu „%1” i zbudowano mapę. Popraw wszystko, co wygląda nie tak. Całość możesz później zmienić.</numerusform>
         </translation>
     </message>
     <message id="I read %n files from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przeczytano %n plik z folderu „%1”. Nie ma jeszcze mapy: połącz AI i naciśnij Przebuduj mapę na stronie przedmiotu.</numerusform>
+            <numerusform>Przeczytano %n pliki z folderu „%1”. Nie ma jeszcze mapy: połącz AI i naciśnij Przebuduj mapę na stronie przedmiotu.</numerusform>
+            <numerusform>Przeczytano %n plików z folderu „%1”. Nie ma jeszcze mapy: połącz AI i naciśnij Przebuduj mapę na stronie przedmiotu.</numerusform>
         </translation>
     </message>
     <message id="I read %n files and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przeczytano %n plik i zbudowano mapę. Popraw wszystko, co wygląda nie tak. Całość możesz później zmienić.</numerusform>
+            <numerusform>Przeczytano %n pliki i zbudowano mapę. Popraw wszystko, co wygląda nie tak. Całość możesz później zmienić.</numerusform>
+            <numerusform>Przeczytano %n plików i zbudowano mapę. Popraw wszystko, co wygląda nie tak. Całość możesz później zmienić.</numerusform>
         </translation>
     </message>
     <message id="I read %n files. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przeczytano %n plik. Nie ma jeszcze mapy: połącz AI i naciśnij Przebuduj mapę na stronie przedmiotu.</numerusform>
+            <numerusform>Przeczytano %n pliki. Nie ma jeszcze mapy: połącz AI i naciśnij Przebuduj mapę na stronie przedmiotu.</numerusform>
+            <numerusform>Przeczytano %n plików. Nie ma jeszcze mapy: połącz AI i naciśnij Przebuduj mapę na stronie przedmiotu.</numerusform>
         </translation>
     </message>
     <message id="%n flashcards" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fiszka</numerusform>
+            <numerusform>%n fiszki</numerusform>
+            <numerusform>%n fiszek</numerusform>
         </translation>
     </message>
     <message id="%1, %n linked to answer keys" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n połączony z kluczem odpowiedzi</numerusform>
+            <numerusform>%1, %n połączone z kluczami odpowiedzi</numerusform>
+            <numerusform>%1, %n połączonych z kluczami odpowiedzi</numerusform>
         </translation>
     </message>
     <message id="%n own notes" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n własna notatka</numerusform>
+            <numerusform>%n własne notatki</numerusform>
+            <numerusform>%n własnych notatek</numerusform>
         </translation>
     </message>
     <message id="%n other files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n inny plik</numerusform>
+            <numerusform>%n inne pliki</numerusform>
+            <numerusform>%n innych plików</numerusform>
         </translation>
     </message>
     <message id="%n failed, first: %1" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nie udało się wczytać %n pliku: %1</numerusform>
+            <numerusform>Nie udało się wczytać %n plików, pierwszy: %1</numerusform>
+            <numerusform>Nie udało się wczytać %n plików, pierwszy: %1</numerusform>
         </translation>
     </message>
     <message id="Most lost points were concept mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Najwięcej punktów stracono przez błędy w rozumieniu pojęć.</translation>
     </message>
     <message id="Most lost points were facts mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Najwięcej punktów stracono przez błędy w faktach.</translation>
     </message>
     <message id="Most lost points were incomplete mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Najwięcej punktów stracono przez niepełne odpowiedzi.</translation>
     </message>
     <message id="Most lost points were calculation mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Najwięcej punktów stracono przez błędy rachunkowe.</translation>
     </message>
     <message id="Most lost points were reading mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Najwięcej punktów stracono przez nieuważne czytanie polecenia.</translation>
     </message>
     <message id="Most lost points were terminology mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Najwięcej punktów stracono przez błędy terminologiczne.</translation>
     </message>
     <message id="Most lost points were careless mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Najwięcej punktów stracono przez nieuwagę.</translation>
     </message>
     <message id="Most lost points were structure mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Najwięcej punktów stracono przez błędy w strukturze odpowiedzi.</translation>
     </message>
     <message id="The next quizzes add more concept questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejne quizy będą zawierać więcej pytań o pojęcia.</translation>
     </message>
     <message id="The next quizzes add more facts questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejne quizy będą zawierać więcej pytań o fakty.</translation>
     </message>
     <message id="The next quizzes add more incomplete questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejne quizy będą zawierać więcej pytań wymagających pełnej odpowiedzi.</translation>
     </message>
     <message id="The next quizzes add more calculation questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejne quizy będą zawierać więcej zadań rachunkowych.</translation>
     </message>
     <message id="The next quizzes add more reading questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejne quizy będą zawierać więcej pytań sprawdzających uważne czytanie polecenia.</translation>
     </message>
     <message id="The next quizzes add more terminology questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejne quizy będą zawierać więcej pytań z terminologii.</translation>
     </message>
     <message id="The next quizzes add more careless questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejne quizy będą zawierać więcej pytań ćwiczących uważność.</translation>
     </message>
     <message id="The next quizzes add more structure questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejne quizy będą zawierać więcej pytań ćwiczących strukturę odpowiedzi.</translation>
     </message>
     <message id="%1m">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message id="%1 chosen">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane: %1</translation>
     </message>
     <message id="Backup stopped after %n subjects." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kopia zapasowa zatrzymała się po %n przedmiocie.</numerusform>
+            <numerusform>Kopia zapasowa zatrzymała się po %n przedmiotach.</numerusform>
+            <numerusform>Kopia zapasowa zatrzymała się po %n przedmiotach.</numerusform>
         </translation>
     </message>
     <message id="Not written: %1 and %2 more">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano: %1 i jeszcze %2</translation>
     </message>
     <message id="Couldn't open the file manager on %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć folderu %1 w menedżerze plików</translation>
     </message>
     <message id="Routing: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór modeli: %1</translation>
     </message>
     <message id="Map ready: %n topics, %1" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mapa gotowa: %n temat, %1</numerusform>
+            <numerusform>Mapa gotowa: %n tematy, %1</numerusform>
+            <numerusform>Mapa gotowa: %n tematów, %1</numerusform>
         </translation>
     </message>
     <message id="Added %n files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dodano %n plik</numerusform>
+            <numerusform>Dodano %n pliki</numerusform>
+            <numerusform>Dodano %n plików</numerusform>
         </translation>
     </message>
     <message id="Mapped %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Zmapowano: %1</translation>
     </message>
     <message id="%1 from %n files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 z %n pliku</numerusform>
+            <numerusform>%1 z %n plików</numerusform>
+            <numerusform>%1 z %n plików</numerusform>
         </translation>
     </message>
     <message id="Exported %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Wyeksportowano: %1</translation>
     </message>
     <message id="Added %n blocks to the “Tolvi Study” calendar" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dodano %n blok do kalendarza „Tolvi Study”</numerusform>
+            <numerusform>Dodano %n bloki do kalendarza „Tolvi Study”</numerusform>
+            <numerusform>Dodano %n bloków do kalendarza „Tolvi Study”</numerusform>
         </translation>
     </message>
     <message id="%1 planned across %n subjects." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zaplanowano %1 w %n przedmiocie.</numerusform>
+            <numerusform>Zaplanowano %1 w %n przedmiotach.</numerusform>
+            <numerusform>Zaplanowano %1 w %n przedmiotach.</numerusform>
         </translation>
     </message>
     <message id="%1 planned across %n subjects until the %2 on %3." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zaplanowano %1 w %n przedmiocie do „%2” (%3).</numerusform>
+            <numerusform>Zaplanowano %1 w %n przedmiotach do „%2” (%3).</numerusform>
+            <numerusform>Zaplanowano %1 w %n przedmiotach do „%2” (%3).</numerusform>
         </translation>
     </message>
     <message id="%1 / %2 min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 min</translation>
     </message>
 </context>
 </TS>

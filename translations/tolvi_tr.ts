@@ -3747,357 +3747,357 @@
     </message>
     <message id="Decrease">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Azalt</translation>
     </message>
     <message id="Increase">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Artır</translation>
     </message>
     <message id="Session time %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum süresi %1</translation>
     </message>
     <message id="Front of the card">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kartın ön yüzü</translation>
     </message>
     <message id="Back of the card">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kartın arka yüzü</translation>
     </message>
     <message id="Type: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Tür: %1</translation>
     </message>
     <message id="Weight: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Ağırlık: %1</translation>
     </message>
     <message id="Priority: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Öncelik: %1</translation>
     </message>
     <message id="Pay per token with a key from %1.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Token başına öde; anahtarı %1 adresinden al.</translation>
     </message>
     <message id="Pay per token (there's a free tier) with a key from %1.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Token başına öde (ücretsiz katmanı var); anahtarı %1 adresinden al.</translation>
     </message>
     <message id="Ready · %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır · %1</translation>
     </message>
     <message id="Local server isn't running at %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel sunucu %1 adresinde çalışmıyor</translation>
     </message>
     <message id="Paste an API key from %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 adresinden aldığın API anahtarını yapıştır</translation>
     </message>
     <message id="recall">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>hatırlama</translation>
     </message>
     <message id="learn">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>öğrenme</translation>
     </message>
     <message id="explain back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>geri anlatma</translation>
     </message>
     <message id="quiz">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>quiz</translation>
     </message>
     <message id="worked problem">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>çözümlü örnek</translation>
     </message>
     <message id="practice exam">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>deneme sınavı</translation>
     </message>
     <message id="tutor chat">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>eğitmenle sohbet</translation>
     </message>
     <message id="review mistakes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>hata tekrarı</translation>
     </message>
     <message id="direct">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>doğrudan</translation>
     </message>
     <message id="friendly">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>samimi</translation>
     </message>
     <message id="socratic (asks back)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>sokratik (soruyla cevap verir)</translation>
     </message>
     <message id="coach (pushes you)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>koç (seni zorlar)</translation>
     </message>
     <message id="brief">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>kısa</translation>
     </message>
     <message id="standard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>standart</translation>
     </message>
     <message id="deep">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>derin</translation>
     </message>
     <message id="recall first, then explain">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>önce hatırlama, sonra açıklama</translation>
     </message>
     <message id="explanation first">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>önce açıklama</translation>
     </message>
     <message id="examples first">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>önce örnekler</translation>
     </message>
     <message id="straight to problems">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>doğrudan problemlere</translation>
     </message>
     <message id="%1 mastery">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hakimiyet</translation>
     </message>
     <message id="Practise: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Alıştırma: %1</translation>
     </message>
     <message id="Learn: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Öğren: %1</translation>
     </message>
     <message id="Flashcard review">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi kartı tekrarı</translation>
     </message>
     <message id="Practice exam: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Deneme sınavı: %1</translation>
     </message>
     <message id="Done: %n cards reviewed." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bitti: %n kart tekrar edildi.</numerusform>
         </translation>
     </message>
     <message id="Setting up your subject">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dersin hazırlanıyor</translation>
     </message>
     <message id="Setting up %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hazırlanıyor</translation>
     </message>
     <message id="I read %n files from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>“%1” klasöründen %n dosya okudum ve bir harita oluşturdum. Yanlış görünen bir şey varsa düzelt. Hepsini sonra değiştirebilirsin.</numerusform>
         </translation>
     </message>
     <message id="I read %n files from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>“%1” klasöründen %n dosya okudum. Henüz harita yok: bir yapay zekâ bağla ve dersin sayfasında Haritayı yenile&apos;ye bas.</numerusform>
         </translation>
     </message>
     <message id="I read %n files and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosya okudum ve bir harita oluşturdum. Yanlış görünen bir şey varsa düzelt. Hepsini sonra değiştirebilirsin.</numerusform>
         </translation>
     </message>
     <message id="I read %n files. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosya okudum. Henüz harita yok: bir yapay zekâ bağla ve dersin sayfasında Haritayı yenile&apos;ye bas.</numerusform>
         </translation>
     </message>
     <message id="%n flashcards" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bilgi kartı</numerusform>
         </translation>
     </message>
     <message id="%1, %n linked to answer keys" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n tanesi cevap anahtarına bağlı</numerusform>
         </translation>
     </message>
     <message id="%n own notes" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kişisel not</numerusform>
         </translation>
     </message>
     <message id="%n other files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n diğer dosya</numerusform>
         </translation>
     </message>
     <message id="%n failed, first: %1" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n başarısız, ilki: %1</numerusform>
         </translation>
     </message>
     <message id="Most lost points were concept mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kaybedilen puanların çoğu kavram hatalarından geldi.</translation>
     </message>
     <message id="Most lost points were facts mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kaybedilen puanların çoğu bilgi hatalarından geldi.</translation>
     </message>
     <message id="Most lost points were incomplete mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kaybedilen puanların çoğu eksik cevaplardan geldi.</translation>
     </message>
     <message id="Most lost points were calculation mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kaybedilen puanların çoğu hesap hatalarından geldi.</translation>
     </message>
     <message id="Most lost points were reading mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kaybedilen puanların çoğu okuma hatalarından geldi.</translation>
     </message>
     <message id="Most lost points were terminology mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kaybedilen puanların çoğu terim hatalarından geldi.</translation>
     </message>
     <message id="Most lost points were careless mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kaybedilen puanların çoğu dikkatsizlik hatalarından geldi.</translation>
     </message>
     <message id="Most lost points were structure mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Kaybedilen puanların çoğu yapı hatalarından geldi.</translation>
     </message>
     <message id="The next quizzes add more concept questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki quizlerde daha çok kavram sorusu olacak.</translation>
     </message>
     <message id="The next quizzes add more facts questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki quizlerde daha çok bilgi sorusu olacak.</translation>
     </message>
     <message id="The next quizzes add more incomplete questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki quizlerde eksiksiz cevap isteyen daha çok soru olacak.</translation>
     </message>
     <message id="The next quizzes add more calculation questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki quizlerde daha çok hesaplama sorusu olacak.</translation>
     </message>
     <message id="The next quizzes add more reading questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki quizlerde dikkatli okuma isteyen daha çok soru olacak.</translation>
     </message>
     <message id="The next quizzes add more terminology questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki quizlerde daha çok terim sorusu olacak.</translation>
     </message>
     <message id="The next quizzes add more careless questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki quizlerde dikkat isteyen daha çok soru olacak.</translation>
     </message>
     <message id="The next quizzes add more structure questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki quizlerde düzenli bir yapı isteyen daha çok soru olacak.</translation>
     </message>
     <message id="%1m">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dk</translation>
     </message>
     <message id="%1 chosen">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seçili</translation>
     </message>
     <message id="Backup stopped after %n subjects." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Yedekleme %n dersten sonra durdu.</numerusform>
         </translation>
     </message>
     <message id="Not written: %1 and %2 more">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılamadı: %1 ve %2 tane daha</translation>
     </message>
     <message id="Couldn't open the file manager on %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yöneticisi şurada açılamadı: %1</translation>
     </message>
     <message id="Routing: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Yönlendirme: %1</translation>
     </message>
     <message id="Map ready: %n topics, %1" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Harita hazır: %n konu, %1</numerusform>
         </translation>
     </message>
     <message id="Added %n files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosya eklendi</numerusform>
         </translation>
     </message>
     <message id="Mapped %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Haritalandı: %1</translation>
     </message>
     <message id="%1 from %n files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosyadan %1</numerusform>
         </translation>
     </message>
     <message id="Exported %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa aktarıldı: %1</translation>
     </message>
     <message id="Added %n blocks to the “Tolvi Study” calendar" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>“Tolvi Study” takvimine %n blok eklendi</numerusform>
         </translation>
     </message>
     <message id="%1 planned across %n subjects." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n derse %1 planlandı.</numerusform>
         </translation>
     </message>
     <message id="%1 planned across %n subjects until the %2 on %3." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%3 günkü sınava (%2) kadar %n derse %1 planlandı.</numerusform>
         </translation>
     </message>
     <message id="%1 / %2 min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 dk</translation>
     </message>
 </context>
 </TS>

@@ -3747,357 +3747,357 @@
     </message>
     <message id="Decrease">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>减少</translation>
     </message>
     <message id="Increase">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>增加</translation>
     </message>
     <message id="Session time %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>学习时长 %1</translation>
     </message>
     <message id="Front of the card">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>卡片正面</translation>
     </message>
     <message id="Back of the card">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>卡片背面</translation>
     </message>
     <message id="Type: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>类型：%1</translation>
     </message>
     <message id="Weight: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>权重：%1</translation>
     </message>
     <message id="Priority: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>优先级：%1</translation>
     </message>
     <message id="Pay per token with a key from %1.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>按 token 付费，密钥可在 %1 获取。</translation>
     </message>
     <message id="Pay per token (there's a free tier) with a key from %1.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>按 token 付费（有免费额度），密钥可在 %1 获取。</translation>
     </message>
     <message id="Ready · %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>就绪 · %1</translation>
     </message>
     <message id="Local server isn't running at %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>本地服务器未在 %1 运行</translation>
     </message>
     <message id="Paste an API key from %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴从 %1 获取的 API 密钥</translation>
     </message>
     <message id="recall">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>回忆</translation>
     </message>
     <message id="learn">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>学习</translation>
     </message>
     <message id="explain back">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>复述</translation>
     </message>
     <message id="quiz">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>测验</translation>
     </message>
     <message id="worked problem">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>例题</translation>
     </message>
     <message id="practice exam">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>模拟考试</translation>
     </message>
     <message id="tutor chat">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>导师对话</translation>
     </message>
     <message id="review mistakes">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>错题复习</translation>
     </message>
     <message id="direct">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>直接</translation>
     </message>
     <message id="friendly">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>亲切</translation>
     </message>
     <message id="socratic (asks back)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>苏格拉底式（反问引导）</translation>
     </message>
     <message id="coach (pushes you)">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>教练式（督促你）</translation>
     </message>
     <message id="brief">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>简要</translation>
     </message>
     <message id="standard">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>标准</translation>
     </message>
     <message id="deep">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>深入</translation>
     </message>
     <message id="recall first, then explain">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>先回忆，再讲解</translation>
     </message>
     <message id="explanation first">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>先讲解</translation>
     </message>
     <message id="examples first">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>先看例子</translation>
     </message>
     <message id="straight to problems">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>直接做题</translation>
     </message>
     <message id="%1 mastery">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>掌握度 %1</translation>
     </message>
     <message id="Practise: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>练习：%1</translation>
     </message>
     <message id="Learn: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>学习：%1</translation>
     </message>
     <message id="Flashcard review">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>闪卡复习</translation>
     </message>
     <message id="Practice exam: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>模拟考试：%1</translation>
     </message>
     <message id="Done: %n cards reviewed." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已复习：%n 张卡片。</numerusform>
         </translation>
     </message>
     <message id="Setting up your subject">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>正在设置你的科目</translation>
     </message>
     <message id="Setting up %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>正在设置 %1</translation>
     </message>
     <message id="I read %n files from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>我从文件夹“%1”中读取了 %n 个文件，并生成了概念图。有不对的地方请修正，之后也可以随时修改。</numerusform>
         </translation>
     </message>
     <message id="I read %n files from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>我从文件夹“%1”中读取了 %n 个文件。还没有概念图：连接 AI 后，在科目页面点“重建概念图”。</numerusform>
         </translation>
     </message>
     <message id="I read %n files and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>我读取了 %n 个文件，并生成了概念图。有不对的地方请修正，之后也可以随时修改。</numerusform>
         </translation>
     </message>
     <message id="I read %n files. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>我读取了 %n 个文件。还没有概念图：连接 AI 后，在科目页面点“重建概念图”。</numerusform>
         </translation>
     </message>
     <message id="%n flashcards" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 张闪卡</numerusform>
         </translation>
     </message>
     <message id="%1, %n linked to answer keys" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1，其中 %n 份已关联答案</numerusform>
         </translation>
     </message>
     <message id="%n own notes" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 份个人笔记</numerusform>
         </translation>
     </message>
     <message id="%n other files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个其他文件</numerusform>
         </translation>
     </message>
     <message id="%n failed, first: %1" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个失败，第一个：%1</numerusform>
         </translation>
     </message>
     <message id="Most lost points were concept mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>丢分大多来自概念理解错误。</translation>
     </message>
     <message id="Most lost points were facts mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>丢分大多来自事实性错误。</translation>
     </message>
     <message id="Most lost points were incomplete mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>丢分大多是因为回答不完整。</translation>
     </message>
     <message id="Most lost points were calculation mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>丢分大多来自计算错误。</translation>
     </message>
     <message id="Most lost points were reading mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>丢分大多来自审题错误。</translation>
     </message>
     <message id="Most lost points were terminology mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>丢分大多来自术语错误。</translation>
     </message>
     <message id="Most lost points were careless mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>丢分大多来自粗心失误。</translation>
     </message>
     <message id="Most lost points were structure mistakes.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>丢分大多是因为答题结构欠佳。</translation>
     </message>
     <message id="The next quizzes add more concept questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>接下来的测验会增加更多概念题。</translation>
     </message>
     <message id="The next quizzes add more facts questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>接下来的测验会增加更多考查事实知识的题目。</translation>
     </message>
     <message id="The next quizzes add more incomplete questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>接下来的测验会增加更多要求答全要点的题目。</translation>
     </message>
     <message id="The next quizzes add more calculation questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>接下来的测验会增加更多计算题。</translation>
     </message>
     <message id="The next quizzes add more reading questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>接下来的测验会增加更多考查审题的题目。</translation>
     </message>
     <message id="The next quizzes add more terminology questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>接下来的测验会增加更多术语题。</translation>
     </message>
     <message id="The next quizzes add more careless questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>接下来的测验会增加更多考查细心的题目。</translation>
     </message>
     <message id="The next quizzes add more structure questions.">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>接下来的测验会增加更多考查答题结构的题目。</translation>
     </message>
     <message id="%1m">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分钟</translation>
     </message>
     <message id="%1 chosen">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>已选 %1 个</translation>
     </message>
     <message id="Backup stopped after %n subjects." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>备份了 %n 个科目后中止。</numerusform>
         </translation>
     </message>
     <message id="Not written: %1 and %2 more">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>未写入：%1 以及另外 %2 个</translation>
     </message>
     <message id="Couldn't open the file manager on %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>无法在文件管理器中打开：%1</translation>
     </message>
     <message id="Routing: %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>路由：%1</translation>
     </message>
     <message id="Map ready: %n topics, %1" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>概念图已生成：%n 个主题，%1</numerusform>
         </translation>
     </message>
     <message id="Added %n files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已添加 %n 个文件</numerusform>
         </translation>
     </message>
     <message id="Mapped %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>已将 %1 纳入概念图</translation>
     </message>
     <message id="%1 from %n files" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>来自 %n 个文件的 %1</numerusform>
         </translation>
     </message>
     <message id="Exported %1">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>已导出 %1</translation>
     </message>
     <message id="Added %n blocks to the “Tolvi Study” calendar" numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已将 %n 个学习环节添加到“Tolvi Study”日历</numerusform>
         </translation>
     </message>
     <message id="%1 planned across %n subjects." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已为 %n 个科目安排 %1。</numerusform>
         </translation>
     </message>
     <message id="%1 planned across %n subjects until the %2 on %3." numerus="yes">
         <source></source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>截至%3的%2，已为 %n 个科目安排 %1。</numerusform>
         </translation>
     </message>
     <message id="%1 / %2 min">
         <source></source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 分钟</translation>
     </message>
 </context>
 </TS>
