@@ -28,10 +28,11 @@ public:
     GuiStretch() {
         m_clock.start();
         auto* dispatcher = QAbstractEventDispatcher::instance();
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] {
+        // Through a context of its own: the dispatcher outlives the measure.
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &m_context, [this] {
             if (m_awakeAt < 0) m_awakeAt = m_clock.nsecsElapsed();
         });
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &m_context, [this] {
             if (m_awakeAt >= 0) {
                 const double ms = (m_clock.nsecsElapsed() - m_awakeAt) / 1e6;
                 m_longest = std::max(m_longest, ms);
@@ -56,6 +57,7 @@ public:
     void onEachStretch(std::function<void(double)> each) { m_each = std::move(each); }
 
 private:
+    QObject m_context;
     QElapsedTimer m_clock;
     qint64 m_awakeAt = -1;
     double m_longest = 0;

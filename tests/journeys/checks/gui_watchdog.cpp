@@ -79,5 +79,6 @@ int main(int argc, char** argv) {
         std::printf("  %8.1f ms  %s%s\n", ms, qPrintable(p), ms > kGoalMs ? "   over the goal" : "");
     }
     std::printf("\n%d of %d places over %.0f ms\n", over, int(order.size()), kGoalMs);
+    std::fflush(stdout);
     return 0;
 }
