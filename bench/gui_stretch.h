@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace bench {
 
@@ -36,11 +37,16 @@ public:
         auto* dispatcher = QAbstractEventDispatcher::instance();
         if (QByteArray(dispatcher->metaObject()->className()).contains("Glib"))
             std::fprintf(stderr, "the GLib event dispatcher: only the first stretch after each restart is seen\n");
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] {
+        // Through a context of its own: the dispatcher outlives the measure.
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &m_context, [this] {
             if (m_awakeAt < 0) m_awakeAt = m_clock.nsecsElapsed();
         });
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
-            if (m_awakeAt >= 0) m_longest = std::max(m_longest, (m_clock.nsecsElapsed() - m_awakeAt) / 1e6);
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &m_context, [this] {
+            if (m_awakeAt >= 0) {
+                const double ms = (m_clock.nsecsElapsed() - m_awakeAt) / 1e6;
+                m_longest = std::max(m_longest, ms);
+                if (m_each) m_each(ms);
+            }
             m_awakeAt = -1;
         });
     }
@@ -56,11 +62,15 @@ public:
     }
     // The longest stretch since restart(), in milliseconds.
     double longest() const { return m_longest; }
+    // Calls `each` with every stretch as it ends, in milliseconds.
+    void onEachStretch(std::function<void(double)> each) { m_each = std::move(each); }
 
 private:
+    QObject m_context;
     QElapsedTimer m_clock;
     qint64 m_awakeAt = -1;
     double m_longest = 0;
+    std::function<void(double)> m_each;
 };
 
 } // namespace bench

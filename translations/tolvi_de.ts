@@ -159,10 +159,6 @@
         <source></source>
         <translation>keine Tokens</translation>
     </message>
-    <message id="Less">
-        <source></source>
-        <translation>Weniger</translation>
-    </message>
     <message id="More">
         <source></source>
         <translation>Mehr</translation>
@@ -679,10 +675,6 @@
         <source></source>
         <translation>Weitermachen</translation>
     </message>
-    <message id="Session time">
-        <source></source>
-        <translation>Session-Zeit</translation>
-    </message>
     <message id="Pause">
         <source></source>
         <translation>Pausieren</translation>
@@ -1154,10 +1146,6 @@
     <message id="Close settings">
         <source></source>
         <translation>Einstellungen schließen</translation>
-    </message>
-    <message id="Front">
-        <source></source>
-        <translation>Vorderseite</translation>
     </message>
     <message id="Delete card">
         <source></source>
@@ -1659,17 +1647,9 @@
         <source></source>
         <translation>Nutzt die Gemini CLI und dein Google-Konto. Installier sie mit `npm i -g @google/gemini-cli`, führ einmal `gemini` aus und melde dich an.</translation>
     </message>
-    <message id="Pay per token with a key from ">
-        <source></source>
-        <translation>Bezahlung pro Token mit einem Schlüssel von </translation>
-    </message>
     <message id="OpenAI, OpenRouter, Groq, Mistral, DeepSeek, or a local Ollama / LM Studio server.">
         <source></source>
         <translation>OpenAI, OpenRouter, Groq, Mistral, DeepSeek oder ein lokaler Ollama- / LM-Studio-Server.</translation>
-    </message>
-    <message id="Pay per token (there's a free tier) with a key from ">
-        <source></source>
-        <translation>Bezahlung pro Token (es gibt ein kostenloses Kontingent) mit einem Schlüssel von </translation>
     </message>
     <message id="Very fast yes/no and choice decisions. It can't write text, so Tolvi Study only uses it to check short answers and fill-in-the-blank instantly; everything else goes to your other providers. Key from ">
         <source></source>
@@ -1715,10 +1695,6 @@
         <source></source>
         <translation>Claude Code ist nicht installiert. Führ aus: npm i -g @anthropic-ai/claude-code</translation>
     </message>
-    <message id="Ready · ">
-        <source></source>
-        <translation>Bereit · </translation>
-    </message>
     <message id="Installed, not logged in. Run `claude` in a terminal and log in.">
         <source></source>
         <translation>Installiert, nicht angemeldet. Führ `claude` in einem Terminal aus und melde dich an.</translation>
@@ -1755,10 +1731,6 @@
         <source></source>
         <translation>Lokaler Server läuft</translation>
     </message>
-    <message id="Local server isn't running at ">
-        <source></source>
-        <translation>Lokaler Server läuft nicht unter </translation>
-    </message>
     <message id="Key saved in keyring">
         <source></source>
         <translation>Schlüssel im Schlüsselbund gespeichert</translation>
@@ -1782,10 +1754,6 @@
     <message id="Key saved · used for quick answer checks">
         <source></source>
         <translation>Schlüssel gespeichert · für schnelle Antwortprüfungen genutzt</translation>
-    </message>
-    <message id="Paste an API key from ">
-        <source></source>
-        <translation>Füg einen API-Schlüssel ein, erhältlich bei </translation>
     </message>
     <message id="Oru only answers yes/no and choice questions; it can't write text.">
         <source></source>
@@ -2346,10 +2314,6 @@
         <source></source>
         <translation>Ein anderes Programm nutzt die Lerndatenbank. Schließ es und versuch es erneut.</translation>
     </message>
-    <message id="mastery">
-        <source></source>
-        <translation>Lernstand</translation>
-    </message>
     <message id="mentions “%1”">
         <source></source>
         <translation>erwähnt „%1“</translation>
@@ -2441,14 +2405,6 @@
     <message id="No cards due here.">
         <source></source>
         <translation>Hier sind keine Karten fällig.</translation>
-    </message>
-    <message id="Done: ">
-        <source></source>
-        <translation>Fertig: </translation>
-    </message>
-    <message id=" cards reviewed.">
-        <source></source>
-        <translation> Karten wiederholt.</translation>
     </message>
     <message id="Flashcards are scheduled on this computer and cost no tokens.">
         <source></source>
@@ -2676,10 +2632,6 @@
             <numerusform>%n Dateien</numerusform>
         </translation>
     </message>
-    <message id="your subject">
-        <source></source>
-        <translation>dein Fach</translation>
-    </message>
     <message id="part">
         <source></source>
         <translation>Teil</translation>
@@ -2804,26 +2756,6 @@
         <source></source>
         <translation>Gefunden in %1</translation>
     </message>
-    <message id="No map yet: connect an AI and press Rebuild map on the subject's page.">
-        <source></source>
-        <translation>Noch keine Map: Verbinde eine KI und klick auf der Seite des Fachs auf Map neu erstellen.</translation>
-    </message>
-    <message id="and built a map. Fix anything that looks off. You can change all of it later.">
-        <source></source>
-        <translation>und eine Map erstellt. Korrigier, was nicht passt. Du kannst später alles ändern.</translation>
-    </message>
-    <message id="I read %1 files from the folder “%2” %3">
-        <source></source>
-        <translation>Ich habe %1 Dateien aus dem Ordner „%2“ gelesen %3</translation>
-    </message>
-    <message id="I read %1 files %2">
-        <source></source>
-        <translation>Ich habe %1 Dateien gelesen %2</translation>
-    </message>
-    <message id="%1 topics · %2 concepts · %3 flashcards">
-        <source></source>
-        <translation>%1 Themen · %2 Konzepte · %3 Karteikarten</translation>
-    </message>
     <message id="%n slide decks" numerus="yes">
         <source></source>
         <translation>
@@ -2838,32 +2770,12 @@
             <numerusform>%n Probeklausuren</numerusform>
         </translation>
     </message>
-    <message id="%1 linked to answer keys">
-        <source></source>
-        <translation>%1 mit Lösungen verknüpft</translation>
-    </message>
-    <message id="%1 own notes">
-        <source></source>
-        <translation>%1 eigene Notizen</translation>
-    </message>
     <message id="%n recordings" numerus="yes">
         <source></source>
         <translation>
             <numerusform>%n Aufnahme</numerusform>
             <numerusform>%n Aufnahmen</numerusform>
         </translation>
-    </message>
-    <message id="%1 other files">
-        <source></source>
-        <translation>%1 andere Dateien</translation>
-    </message>
-    <message id="%1 failed: %2">
-        <source></source>
-        <translation>%1 fehlgeschlagen: %2</translation>
-    </message>
-    <message id="%1 failed, first: %2">
-        <source></source>
-        <translation>%1 fehlgeschlagen, zuerst: %2</translation>
     </message>
     <message id="%1% of 5 h">
         <source></source>
@@ -2889,10 +2801,6 @@
         <source></source>
         <translation>Deine Prognose für %1 liegt jetzt bei %2.</translation>
     </message>
-    <message id="Most lost points were %1 mistakes.">
-        <source></source>
-        <translation>Die meisten Punkte gingen durch Fehler vom Typ „%1“ verloren.</translation>
-    </message>
     <message id="No questions this session, so nothing was graded.">
         <source></source>
         <translation>Keine Fragen in dieser Session, daher wurde nichts bewertet.</translation>
@@ -2908,10 +2816,6 @@
     <message id="No mistakes. Nice.">
         <source></source>
         <translation>Keine Fehler. Stark.</translation>
-    </message>
-    <message id="The next quizzes add more %1 questions.">
-        <source></source>
-        <translation>Die nächsten Quizze bringen mehr Fragen zu „%1“.</translation>
     </message>
     <message id="flashcards">
         <source></source>
@@ -3012,10 +2916,6 @@
         <source></source>
         <translation>Die Datei konnte nicht geschrieben werden</translation>
     </message>
-    <message id="Backup stopped after %1 subjects.">
-        <source></source>
-        <translation>Backup nach %1 Fächern abgebrochen.</translation>
-    </message>
     <message id="Exported %n subjects" numerus="yes">
         <source></source>
         <translation>
@@ -3026,10 +2926,6 @@
     <message id="Not written: %1">
         <source></source>
         <translation>Nicht geschrieben: %1</translation>
-    </message>
-    <message id="and %1 more">
-        <source></source>
-        <translation>und %1 weitere</translation>
     </message>
     <message id="Export here">
         <source></source>
@@ -3054,10 +2950,6 @@
     <message id="The data folder isn't there yet: ">
         <source></source>
         <translation>Der Datenordner existiert noch nicht: </translation>
-    </message>
-    <message id="Couldn't open the file manager on ">
-        <source></source>
-        <translation>Der Dateimanager konnte nicht geöffnet werden für </translation>
     </message>
     <message id="%1:00">
         <source></source>
@@ -3183,10 +3075,6 @@
         <source></source>
         <translation>ausgewogen</translation>
     </message>
-    <message id="Routing:">
-        <source></source>
-        <translation>Routing:</translation>
-    </message>
     <message id="private material stays local">
         <source></source>
         <translation>private Unterlagen bleiben lokal</translation>
@@ -3243,10 +3131,6 @@
         <source></source>
         <translation>Routing</translation>
     </message>
-    <message id="%1 topics · %2 concepts">
-        <source></source>
-        <translation>%1 Themen · %2 Konzepte</translation>
-    </message>
     <message id="Building the map…">
         <source></source>
         <translation>Map wird erstellt…</translation>
@@ -3254,10 +3138,6 @@
     <message id="Building the map: part %1 of %2">
         <source></source>
         <translation>Map wird erstellt: Teil %1 von %2</translation>
-    </message>
-    <message id="Map ready: %1 topics, %2 concepts">
-        <source></source>
-        <translation>Map fertig: %1 Themen, %2 Konzepte</translation>
     </message>
     <message id="New concept">
         <source></source>
@@ -3391,10 +3271,6 @@
         <source></source>
         <translation>Dateien werden auf diesem Computer gelesen…</translation>
     </message>
-    <message id="files">
-        <source></source>
-        <translation>Dateien</translation>
-    </message>
     <message id="The file's copy is no longer on this computer.">
         <source></source>
         <translation>Die Kopie der Datei ist nicht mehr auf diesem Computer.</translation>
@@ -3475,17 +3351,9 @@
         <source></source>
         <translation>Zielnote %1</translation>
     </message>
-    <message id="%1 concepts from %2 files">
-        <source></source>
-        <translation>%1 Konzepte aus %2 Dateien</translation>
-    </message>
     <message id="Couldn't export the subject: ">
         <source></source>
         <translation>Das Fach konnte nicht exportiert werden: </translation>
-    </message>
-    <message id="Exported ">
-        <source></source>
-        <translation>Exportiert: </translation>
     </message>
     <message id="Not a number: the grade stays as it was.">
         <source></source>
@@ -3862,18 +3730,6 @@
         <source></source>
         <translation>Der Zugriff auf den Kalender wurde nicht erlaubt.</translation>
     </message>
-    <message id="%1 planned for %2 subject">
-        <source></source>
-        <translation>%1 geplant für %2 Fach</translation>
-    </message>
-    <message id="%1 planned across %2 subjects">
-        <source></source>
-        <translation>%1 geplant, verteilt auf %2 Fächer</translation>
-    </message>
-    <message id="until the %1 on %2">
-        <source></source>
-        <translation>bis zur Prüfung „%1“ am %2</translation>
-    </message>
     <message id="%1 min on weekdays">
         <source></source>
         <translation>%1 Min. unter der Woche</translation>
@@ -3913,6 +3769,377 @@
     <message id="real %1">
         <source></source>
         <translation>echt %1</translation>
+    </message>
+    <message id="Decrease">
+        <source></source>
+        <translation>Verringern</translation>
+    </message>
+    <message id="Increase">
+        <source></source>
+        <translation>Erhöhen</translation>
+    </message>
+    <message id="Session time %1">
+        <source></source>
+        <translation>Session-Zeit %1</translation>
+    </message>
+    <message id="Front of the card">
+        <source></source>
+        <translation>Vorderseite der Karte</translation>
+    </message>
+    <message id="Back of the card">
+        <source></source>
+        <translation>Rückseite der Karte</translation>
+    </message>
+    <message id="Type: %1">
+        <source></source>
+        <translation>Typ: %1</translation>
+    </message>
+    <message id="Weight: %1">
+        <source></source>
+        <translation>Gewichtung: %1</translation>
+    </message>
+    <message id="Priority: %1">
+        <source></source>
+        <translation>Priorität: %1</translation>
+    </message>
+    <message id="Pay per token with a key from %1.">
+        <source></source>
+        <translation>Bezahlung pro Token mit einem Schlüssel von %1.</translation>
+    </message>
+    <message id="Pay per token (there's a free tier) with a key from %1.">
+        <source></source>
+        <translation>Bezahlung pro Token (es gibt ein kostenloses Kontingent) mit einem Schlüssel von %1.</translation>
+    </message>
+    <message id="Ready · %1">
+        <source></source>
+        <translation>Bereit · %1</translation>
+    </message>
+    <message id="Local server isn't running at %1">
+        <source></source>
+        <translation>Lokaler Server läuft nicht unter %1</translation>
+    </message>
+    <message id="Paste an API key from %1">
+        <source></source>
+        <translation>Füg einen API-Schlüssel von %1 ein</translation>
+    </message>
+    <message id="recall">
+        <source></source>
+        <translation>Abrufen</translation>
+    </message>
+    <message id="learn">
+        <source></source>
+        <translation>Lernen</translation>
+    </message>
+    <message id="explain back">
+        <source></source>
+        <translation>Selbst erklären</translation>
+    </message>
+    <message id="quiz">
+        <source></source>
+        <translation>Quiz</translation>
+    </message>
+    <message id="worked problem">
+        <source></source>
+        <translation>Beispielaufgabe</translation>
+    </message>
+    <message id="practice exam">
+        <source></source>
+        <translation>Probeklausur</translation>
+    </message>
+    <message id="tutor chat">
+        <source></source>
+        <translation>Tutor-Chat</translation>
+    </message>
+    <message id="review mistakes">
+        <source></source>
+        <translation>Fehler wiederholen</translation>
+    </message>
+    <message id="direct">
+        <source></source>
+        <translation>direkt</translation>
+    </message>
+    <message id="friendly">
+        <source></source>
+        <translation>freundlich</translation>
+    </message>
+    <message id="socratic (asks back)">
+        <source></source>
+        <translation>sokratisch (fragt zurück)</translation>
+    </message>
+    <message id="coach (pushes you)">
+        <source></source>
+        <translation>Coach (treibt dich an)</translation>
+    </message>
+    <message id="brief">
+        <source></source>
+        <translation>knapp</translation>
+    </message>
+    <message id="standard">
+        <source></source>
+        <translation>Standard</translation>
+    </message>
+    <message id="deep">
+        <source></source>
+        <translation>tiefgehend</translation>
+    </message>
+    <message id="recall first, then explain">
+        <source></source>
+        <translation>erst abrufen, dann erklären</translation>
+    </message>
+    <message id="explanation first">
+        <source></source>
+        <translation>erst Erklärung</translation>
+    </message>
+    <message id="examples first">
+        <source></source>
+        <translation>erst Beispiele</translation>
+    </message>
+    <message id="straight to problems">
+        <source></source>
+        <translation>direkt zu Aufgaben</translation>
+    </message>
+    <message id="%1 mastery">
+        <source></source>
+        <translation>Lernstand %1</translation>
+    </message>
+    <message id="Practise: %1">
+        <source></source>
+        <translation>Üben: %1</translation>
+    </message>
+    <message id="Learn: %1">
+        <source></source>
+        <translation>Lernen: %1</translation>
+    </message>
+    <message id="Flashcard review">
+        <source></source>
+        <translation>Karteikarten wiederholen</translation>
+    </message>
+    <message id="Practice exam: %1">
+        <source></source>
+        <translation>Probeklausur: %1</translation>
+    </message>
+    <message id="Done: %n cards reviewed." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Fertig: %n Karte wiederholt.</numerusform>
+            <numerusform>Fertig: %n Karten wiederholt.</numerusform>
+        </translation>
+    </message>
+    <message id="Setting up your subject">
+        <source></source>
+        <translation>Dein Fach wird eingerichtet</translation>
+    </message>
+    <message id="Setting up %1">
+        <source></source>
+        <translation>%1 wird eingerichtet</translation>
+    </message>
+    <message id="I read %n files from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Ich habe %n Datei aus dem Ordner „%1“ gelesen und eine Map erstellt. Korrigier, was nicht passt. Du kannst später alles ändern.</numerusform>
+            <numerusform>Ich habe %n Dateien aus dem Ordner „%1“ gelesen und eine Map erstellt. Korrigier, was nicht passt. Du kannst später alles ändern.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Ich habe %n Datei aus dem Ordner „%1“ gelesen. Noch keine Map: Verbinde eine KI und klick auf der Seite des Fachs auf Map neu erstellen.</numerusform>
+            <numerusform>Ich habe %n Dateien aus dem Ordner „%1“ gelesen. Noch keine Map: Verbinde eine KI und klick auf der Seite des Fachs auf Map neu erstellen.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Ich habe %n Datei gelesen und eine Map erstellt. Korrigier, was nicht passt. Du kannst später alles ändern.</numerusform>
+            <numerusform>Ich habe %n Dateien gelesen und eine Map erstellt. Korrigier, was nicht passt. Du kannst später alles ändern.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Ich habe %n Datei gelesen. Noch keine Map: Verbinde eine KI und klick auf der Seite des Fachs auf Map neu erstellen.</numerusform>
+            <numerusform>Ich habe %n Dateien gelesen. Noch keine Map: Verbinde eine KI und klick auf der Seite des Fachs auf Map neu erstellen.</numerusform>
+        </translation>
+    </message>
+    <message id="%n flashcards" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n Karteikarte</numerusform>
+            <numerusform>%n Karteikarten</numerusform>
+        </translation>
+    </message>
+    <message id="%1, %n linked to answer keys" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1, davon %n mit Lösungen verknüpft</numerusform>
+            <numerusform>%1, davon %n mit Lösungen verknüpft</numerusform>
+        </translation>
+    </message>
+    <message id="%n own notes" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n eigene Notiz</numerusform>
+            <numerusform>%n eigene Notizen</numerusform>
+        </translation>
+    </message>
+    <message id="%n other files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n andere Datei</numerusform>
+            <numerusform>%n andere Dateien</numerusform>
+        </translation>
+    </message>
+    <message id="%n failed, first: %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n fehlgeschlagen: %1</numerusform>
+            <numerusform>%n fehlgeschlagen, die erste: %1</numerusform>
+        </translation>
+    </message>
+    <message id="Most lost points were concept mistakes.">
+        <source></source>
+        <translation>Die meisten Punkte gingen durch Verständnisfehler verloren.</translation>
+    </message>
+    <message id="Most lost points were facts mistakes.">
+        <source></source>
+        <translation>Die meisten Punkte gingen durch falsche Fakten verloren.</translation>
+    </message>
+    <message id="Most lost points were incomplete mistakes.">
+        <source></source>
+        <translation>Die meisten Punkte gingen durch unvollständige Antworten verloren.</translation>
+    </message>
+    <message id="Most lost points were calculation mistakes.">
+        <source></source>
+        <translation>Die meisten Punkte gingen durch Rechenfehler verloren.</translation>
+    </message>
+    <message id="Most lost points were reading mistakes.">
+        <source></source>
+        <translation>Die meisten Punkte gingen durch falsch gelesene Fragen verloren.</translation>
+    </message>
+    <message id="Most lost points were terminology mistakes.">
+        <source></source>
+        <translation>Die meisten Punkte gingen durch falsche Fachbegriffe verloren.</translation>
+    </message>
+    <message id="Most lost points were careless mistakes.">
+        <source></source>
+        <translation>Die meisten Punkte gingen durch Flüchtigkeitsfehler verloren.</translation>
+    </message>
+    <message id="Most lost points were structure mistakes.">
+        <source></source>
+        <translation>Die meisten Punkte gingen durch eine schwache Struktur verloren.</translation>
+    </message>
+    <message id="The next quizzes add more concept questions.">
+        <source></source>
+        <translation>Die nächsten Quizze bringen mehr Verständnisfragen.</translation>
+    </message>
+    <message id="The next quizzes add more facts questions.">
+        <source></source>
+        <translation>Die nächsten Quizze bringen mehr Faktenfragen.</translation>
+    </message>
+    <message id="The next quizzes add more incomplete questions.">
+        <source></source>
+        <translation>Die nächsten Quizze bringen mehr Fragen, bei denen es auf Vollständigkeit ankommt.</translation>
+    </message>
+    <message id="The next quizzes add more calculation questions.">
+        <source></source>
+        <translation>Die nächsten Quizze bringen mehr Rechenaufgaben.</translation>
+    </message>
+    <message id="The next quizzes add more reading questions.">
+        <source></source>
+        <translation>Die nächsten Quizze bringen mehr Fragen, bei denen es auf genaues Lesen ankommt.</translation>
+    </message>
+    <message id="The next quizzes add more terminology questions.">
+        <source></source>
+        <translation>Die nächsten Quizze bringen mehr Fragen zu Fachbegriffen.</translation>
+    </message>
+    <message id="The next quizzes add more careless questions.">
+        <source></source>
+        <translation>Die nächsten Quizze bringen mehr Fragen, bei denen es auf Sorgfalt ankommt.</translation>
+    </message>
+    <message id="The next quizzes add more structure questions.">
+        <source></source>
+        <translation>Die nächsten Quizze bringen mehr Fragen, bei denen es auf die Struktur ankommt.</translation>
+    </message>
+    <message id="%1m">
+        <source></source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message id="%1 chosen">
+        <source></source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message id="Backup stopped after %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Backup nach %n Fach abgebrochen.</numerusform>
+            <numerusform>Backup nach %n Fächern abgebrochen.</numerusform>
+        </translation>
+    </message>
+    <message id="Not written: %1 and %2 more">
+        <source></source>
+        <translation>Nicht geschrieben: %1 und %2 weitere</translation>
+    </message>
+    <message id="Couldn't open the file manager on %1">
+        <source></source>
+        <translation>Der Dateimanager konnte für %1 nicht geöffnet werden</translation>
+    </message>
+    <message id="Routing: %1">
+        <source></source>
+        <translation>Routing: %1</translation>
+    </message>
+    <message id="Map ready: %n topics, %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Map fertig: %n Thema, %1</numerusform>
+            <numerusform>Map fertig: %n Themen, %1</numerusform>
+        </translation>
+    </message>
+    <message id="Added %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n Datei hinzugefügt</numerusform>
+            <numerusform>%n Dateien hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message id="Mapped %1">
+        <source></source>
+        <translation>%1 gemappt</translation>
+    </message>
+    <message id="%1 from %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 aus %n Datei</numerusform>
+            <numerusform>%1 aus %n Dateien</numerusform>
+        </translation>
+    </message>
+    <message id="Exported %1">
+        <source></source>
+        <translation>%1 exportiert</translation>
+    </message>
+    <message id="Added %n blocks to the “Tolvi Study” calendar" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n Lernblock zum Kalender „Tolvi Study“ hinzugefügt</numerusform>
+            <numerusform>%n Lernblöcke zum Kalender „Tolvi Study“ hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 geplant für %n Fach.</numerusform>
+            <numerusform>%1 geplant, verteilt auf %n Fächer.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects until the %2 on %3." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 geplant für %n Fach bis zur Prüfung „%2“ am %3.</numerusform>
+            <numerusform>%1 geplant, verteilt auf %n Fächer, bis zur Prüfung „%2“ am %3.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 / %2 min">
+        <source></source>
+        <translation>%1 / %2 Min.</translation>
     </message>
 </context>
 </TS>

@@ -159,10 +159,6 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="Less">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="More">
         <source></source>
         <translation type="unfinished"></translation>
@@ -679,10 +675,6 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="Session time">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="Pause">
         <source></source>
         <translation type="unfinished"></translation>
@@ -1152,10 +1144,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Close settings">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Front">
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -1659,15 +1647,7 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="Pay per token with a key from ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="OpenAI, OpenRouter, Groq, Mistral, DeepSeek, or a local Ollama / LM Studio server.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Pay per token (there's a free tier) with a key from ">
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -1715,10 +1695,6 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="Ready · ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="Installed, not logged in. Run `claude` in a terminal and log in.">
         <source></source>
         <translation type="unfinished"></translation>
@@ -1755,10 +1731,6 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="Local server isn't running at ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="Key saved in keyring">
         <source></source>
         <translation type="unfinished"></translation>
@@ -1780,10 +1752,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Key saved · used for quick answer checks">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Paste an API key from ">
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -2346,10 +2314,6 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="mastery">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="mentions “%1”">
         <source></source>
         <translation type="unfinished"></translation>
@@ -2439,14 +2403,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="No cards due here.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Done: ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id=" cards reviewed.">
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -2676,10 +2632,6 @@
             <numerusform>%n files</numerusform>
         </translation>
     </message>
-    <message id="your subject">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="part">
         <source></source>
         <translation type="unfinished"></translation>
@@ -2804,26 +2756,6 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="No map yet: connect an AI and press Rebuild map on the subject's page.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="and built a map. Fix anything that looks off. You can change all of it later.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="I read %1 files from the folder “%2” %3">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="I read %1 files %2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="%1 topics · %2 concepts · %3 flashcards">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="%n slide decks" numerus="yes">
         <source></source>
         <translation>
@@ -2838,32 +2770,12 @@
             <numerusform>%n practice exams</numerusform>
         </translation>
     </message>
-    <message id="%1 linked to answer keys">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="%1 own notes">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="%n recordings" numerus="yes">
         <source></source>
         <translation>
             <numerusform>%n recording</numerusform>
             <numerusform>%n recordings</numerusform>
         </translation>
-    </message>
-    <message id="%1 other files">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="%1 failed: %2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="%1 failed, first: %2">
-        <source></source>
-        <translation type="unfinished"></translation>
     </message>
     <message id="%1% of 5 h">
         <source></source>
@@ -2889,10 +2801,6 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="Most lost points were %1 mistakes.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="No questions this session, so nothing was graded.">
         <source></source>
         <translation type="unfinished"></translation>
@@ -2906,10 +2814,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="No mistakes. Nice.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="The next quizzes add more %1 questions.">
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -3012,10 +2916,6 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="Backup stopped after %1 subjects.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="Exported %n subjects" numerus="yes">
         <source></source>
         <translation>
@@ -3024,10 +2924,6 @@
         </translation>
     </message>
     <message id="Not written: %1">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="and %1 more">
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -3052,10 +2948,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="The data folder isn't there yet: ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Couldn't open the file manager on ">
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -3183,10 +3075,6 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="Routing:">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="private material stays local">
         <source></source>
         <translation type="unfinished"></translation>
@@ -3243,19 +3131,11 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="%1 topics · %2 concepts">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="Building the map…">
         <source></source>
         <translation type="unfinished"></translation>
     </message>
     <message id="Building the map: part %1 of %2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Map ready: %1 topics, %2 concepts">
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -3391,10 +3271,6 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="files">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="The file's copy is no longer on this computer.">
         <source></source>
         <translation type="unfinished"></translation>
@@ -3475,15 +3351,7 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="%1 concepts from %2 files">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="Couldn't export the subject: ">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Exported ">
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -3862,18 +3730,6 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="%1 planned for %2 subject">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="%1 planned across %2 subjects">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="until the %1 on %2">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="%1 min on weekdays">
         <source></source>
         <translation type="unfinished"></translation>
@@ -3911,6 +3767,377 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="real %1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Decrease">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Increase">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Session time %1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Front of the card">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Back of the card">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Type: %1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Weight: %1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Priority: %1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Pay per token with a key from %1.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Pay per token (there's a free tier) with a key from %1.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ready · %1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Local server isn't running at %1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Paste an API key from %1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="recall">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="learn">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="explain back">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="quiz">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="worked problem">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="practice exam">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tutor chat">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="review mistakes">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="direct">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="friendly">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="socratic (asks back)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="coach (pushes you)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brief">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="standard">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="deep">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="recall first, then explain">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="explanation first">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="examples first">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="straight to problems">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%1 mastery">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Practise: %1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Learn: %1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Flashcard review">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Practice exam: %1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Done: %n cards reviewed." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Done: %n card reviewed.</numerusform>
+            <numerusform>Done: %n cards reviewed.</numerusform>
+        </translation>
+    </message>
+    <message id="Setting up your subject">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Setting up %1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="I read %n files from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>I read %n file from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later.</numerusform>
+            <numerusform>I read %n files from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>I read %n file from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject&apos;s page.</numerusform>
+            <numerusform>I read %n files from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject&apos;s page.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>I read %n file and built a map. Fix anything that looks off. You can change all of it later.</numerusform>
+            <numerusform>I read %n files and built a map. Fix anything that looks off. You can change all of it later.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>I read %n file. No map yet: connect an AI and press Rebuild map on the subject&apos;s page.</numerusform>
+            <numerusform>I read %n files. No map yet: connect an AI and press Rebuild map on the subject&apos;s page.</numerusform>
+        </translation>
+    </message>
+    <message id="%n flashcards" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n flashcard</numerusform>
+            <numerusform>%n flashcards</numerusform>
+        </translation>
+    </message>
+    <message id="%1, %n linked to answer keys" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1, %n linked to an answer key</numerusform>
+            <numerusform>%1, %n linked to answer keys</numerusform>
+        </translation>
+    </message>
+    <message id="%n own notes" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n own note</numerusform>
+            <numerusform>%n own notes</numerusform>
+        </translation>
+    </message>
+    <message id="%n other files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n other file</numerusform>
+            <numerusform>%n other files</numerusform>
+        </translation>
+    </message>
+    <message id="%n failed, first: %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n failed: %1</numerusform>
+            <numerusform>%n failed, first: %1</numerusform>
+        </translation>
+    </message>
+    <message id="Most lost points were concept mistakes.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Most lost points were facts mistakes.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Most lost points were incomplete mistakes.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Most lost points were calculation mistakes.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Most lost points were reading mistakes.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Most lost points were terminology mistakes.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Most lost points were careless mistakes.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Most lost points were structure mistakes.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The next quizzes add more concept questions.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The next quizzes add more facts questions.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The next quizzes add more incomplete questions.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The next quizzes add more calculation questions.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The next quizzes add more reading questions.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The next quizzes add more terminology questions.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The next quizzes add more careless questions.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The next quizzes add more structure questions.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%1m">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%1 chosen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Backup stopped after %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Backup stopped after %n subject.</numerusform>
+            <numerusform>Backup stopped after %n subjects.</numerusform>
+        </translation>
+    </message>
+    <message id="Not written: %1 and %2 more">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Couldn't open the file manager on %1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Routing: %1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Map ready: %n topics, %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Map ready: %n topic, %1</numerusform>
+            <numerusform>Map ready: %n topics, %1</numerusform>
+        </translation>
+    </message>
+    <message id="Added %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Added %n file</numerusform>
+            <numerusform>Added %n files</numerusform>
+        </translation>
+    </message>
+    <message id="Mapped %1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%1 from %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 from %n file</numerusform>
+            <numerusform>%1 from %n files</numerusform>
+        </translation>
+    </message>
+    <message id="Exported %1">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Added %n blocks to the “Tolvi Study” calendar" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Added %n block to the “Tolvi Study” calendar</numerusform>
+            <numerusform>Added %n blocks to the “Tolvi Study” calendar</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 planned for %n subject.</numerusform>
+            <numerusform>%1 planned across %n subjects.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects until the %2 on %3." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 planned for %n subject until the %2 on %3.</numerusform>
+            <numerusform>%1 planned across %n subjects until the %2 on %3.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 / %2 min">
         <source></source>
         <translation type="unfinished"></translation>
     </message>

@@ -159,10 +159,6 @@
         <source></source>
         <translation>sin tokens</translation>
     </message>
-    <message id="Less">
-        <source></source>
-        <translation>Menos</translation>
-    </message>
     <message id="More">
         <source></source>
         <translation>Más</translation>
@@ -679,10 +675,6 @@
         <source></source>
         <translation>Seguir</translation>
     </message>
-    <message id="Session time">
-        <source></source>
-        <translation>Tiempo de sesión</translation>
-    </message>
     <message id="Pause">
         <source></source>
         <translation>Pausar</translation>
@@ -1154,10 +1146,6 @@
     <message id="Close settings">
         <source></source>
         <translation>Cerrar ajustes</translation>
-    </message>
-    <message id="Front">
-        <source></source>
-        <translation>Anverso</translation>
     </message>
     <message id="Delete card">
         <source></source>
@@ -1659,17 +1647,9 @@
         <source></source>
         <translation>Usa Gemini CLI y tu cuenta de Google. Instálalo con `npm i -g @google/gemini-cli`, ejecuta `gemini` una vez e inicia sesión.</translation>
     </message>
-    <message id="Pay per token with a key from ">
-        <source></source>
-        <translation>Pago por token con una clave de </translation>
-    </message>
     <message id="OpenAI, OpenRouter, Groq, Mistral, DeepSeek, or a local Ollama / LM Studio server.">
         <source></source>
         <translation>OpenAI, OpenRouter, Groq, Mistral, DeepSeek o un servidor local de Ollama / LM Studio.</translation>
-    </message>
-    <message id="Pay per token (there's a free tier) with a key from ">
-        <source></source>
-        <translation>Pago por token (hay un nivel gratuito) con una clave de </translation>
     </message>
     <message id="Very fast yes/no and choice decisions. It can't write text, so Tolvi Study only uses it to check short answers and fill-in-the-blank instantly; everything else goes to your other providers. Key from ">
         <source></source>
@@ -1715,10 +1695,6 @@
         <source></source>
         <translation>Claude Code no está instalado. Ejecuta: npm i -g @anthropic-ai/claude-code</translation>
     </message>
-    <message id="Ready · ">
-        <source></source>
-        <translation>Listo · </translation>
-    </message>
     <message id="Installed, not logged in. Run `claude` in a terminal and log in.">
         <source></source>
         <translation>Instalado, pero sin sesión iniciada. Ejecuta `claude` en un terminal e inicia sesión.</translation>
@@ -1755,10 +1731,6 @@
         <source></source>
         <translation>El servidor local está en marcha</translation>
     </message>
-    <message id="Local server isn't running at ">
-        <source></source>
-        <translation>El servidor local no está en marcha en </translation>
-    </message>
     <message id="Key saved in keyring">
         <source></source>
         <translation>Clave guardada en el llavero</translation>
@@ -1782,10 +1754,6 @@
     <message id="Key saved · used for quick answer checks">
         <source></source>
         <translation>Clave guardada · se usa para comprobar respuestas rápidamente</translation>
-    </message>
-    <message id="Paste an API key from ">
-        <source></source>
-        <translation>Pega una clave API de </translation>
     </message>
     <message id="Oru only answers yes/no and choice questions; it can't write text.">
         <source></source>
@@ -2346,10 +2314,6 @@
         <source></source>
         <translation>Otro programa está usando la base de datos de estudio. Ciérralo y vuelve a intentarlo.</translation>
     </message>
-    <message id="mastery">
-        <source></source>
-        <translation>dominio</translation>
-    </message>
     <message id="mentions “%1”">
         <source></source>
         <translation>menciona «%1»</translation>
@@ -2441,14 +2405,6 @@
     <message id="No cards due here.">
         <source></source>
         <translation>Aquí no hay tarjetas pendientes.</translation>
-    </message>
-    <message id="Done: ">
-        <source></source>
-        <translation>Hecho: </translation>
-    </message>
-    <message id=" cards reviewed.">
-        <source></source>
-        <translation> tarjetas repasadas.</translation>
     </message>
     <message id="Flashcards are scheduled on this computer and cost no tokens.">
         <source></source>
@@ -2676,10 +2632,6 @@
             <numerusform>%n archivos</numerusform>
         </translation>
     </message>
-    <message id="your subject">
-        <source></source>
-        <translation>tu asignatura</translation>
-    </message>
     <message id="part">
         <source></source>
         <translation>parte</translation>
@@ -2804,26 +2756,6 @@
         <source></source>
         <translation>Encontrado en %1</translation>
     </message>
-    <message id="No map yet: connect an AI and press Rebuild map on the subject's page.">
-        <source></source>
-        <translation>Aún no hay mapa: conecta una IA y pulsa Rehacer mapa en la página de la asignatura.</translation>
-    </message>
-    <message id="and built a map. Fix anything that looks off. You can change all of it later.">
-        <source></source>
-        <translation>y he creado un mapa. Corrige lo que no cuadre. Puedes cambiarlo todo más adelante.</translation>
-    </message>
-    <message id="I read %1 files from the folder “%2” %3">
-        <source></source>
-        <translation>He leído %1 archivos de la carpeta «%2» %3</translation>
-    </message>
-    <message id="I read %1 files %2">
-        <source></source>
-        <translation>He leído %1 archivos %2</translation>
-    </message>
-    <message id="%1 topics · %2 concepts · %3 flashcards">
-        <source></source>
-        <translation>%1 temas · %2 conceptos · %3 tarjetas</translation>
-    </message>
     <message id="%n slide decks" numerus="yes">
         <source></source>
         <translation>
@@ -2838,32 +2770,12 @@
             <numerusform>%n simulacros de examen</numerusform>
         </translation>
     </message>
-    <message id="%1 linked to answer keys">
-        <source></source>
-        <translation>%1 vinculados a soluciones</translation>
-    </message>
-    <message id="%1 own notes">
-        <source></source>
-        <translation>%1 apuntes propios</translation>
-    </message>
     <message id="%n recordings" numerus="yes">
         <source></source>
         <translation>
             <numerusform>%n grabación</numerusform>
             <numerusform>%n grabaciones</numerusform>
         </translation>
-    </message>
-    <message id="%1 other files">
-        <source></source>
-        <translation>%1 archivos más</translation>
-    </message>
-    <message id="%1 failed: %2">
-        <source></source>
-        <translation>%1 con error: %2</translation>
-    </message>
-    <message id="%1 failed, first: %2">
-        <source></source>
-        <translation>%1 con error, el primero: %2</translation>
     </message>
     <message id="%1% of 5 h">
         <source></source>
@@ -2889,10 +2801,6 @@
         <source></source>
         <translation>Tu previsión para %1 es ahora %2.</translation>
     </message>
-    <message id="Most lost points were %1 mistakes.">
-        <source></source>
-        <translation>La mayoría de los puntos perdidos fueron errores de tipo «%1».</translation>
-    </message>
     <message id="No questions this session, so nothing was graded.">
         <source></source>
         <translation>No ha habido preguntas en esta sesión, así que no se ha corregido nada.</translation>
@@ -2908,10 +2816,6 @@
     <message id="No mistakes. Nice.">
         <source></source>
         <translation>Ningún error. Genial.</translation>
-    </message>
-    <message id="The next quizzes add more %1 questions.">
-        <source></source>
-        <translation>Los próximos tests incluirán más preguntas de tipo «%1».</translation>
     </message>
     <message id="flashcards">
         <source></source>
@@ -3012,10 +2916,6 @@
         <source></source>
         <translation>No se ha podido escribir el archivo</translation>
     </message>
-    <message id="Backup stopped after %1 subjects.">
-        <source></source>
-        <translation>La copia de seguridad se ha detenido tras %1 asignaturas.</translation>
-    </message>
     <message id="Exported %n subjects" numerus="yes">
         <source></source>
         <translation>
@@ -3026,10 +2926,6 @@
     <message id="Not written: %1">
         <source></source>
         <translation>No escrito: %1</translation>
-    </message>
-    <message id="and %1 more">
-        <source></source>
-        <translation>y %1 más</translation>
     </message>
     <message id="Export here">
         <source></source>
@@ -3054,10 +2950,6 @@
     <message id="The data folder isn't there yet: ">
         <source></source>
         <translation>La carpeta de datos aún no existe: </translation>
-    </message>
-    <message id="Couldn't open the file manager on ">
-        <source></source>
-        <translation>No se ha podido abrir el gestor de archivos en </translation>
     </message>
     <message id="%1:00">
         <source></source>
@@ -3183,10 +3075,6 @@
         <source></source>
         <translation>equilibrado</translation>
     </message>
-    <message id="Routing:">
-        <source></source>
-        <translation>Enrutamiento:</translation>
-    </message>
     <message id="private material stays local">
         <source></source>
         <translation>el material privado se queda en local</translation>
@@ -3243,10 +3131,6 @@
         <source></source>
         <translation>Enrutamiento</translation>
     </message>
-    <message id="%1 topics · %2 concepts">
-        <source></source>
-        <translation>%1 temas · %2 conceptos</translation>
-    </message>
     <message id="Building the map…">
         <source></source>
         <translation>Creando el mapa…</translation>
@@ -3254,10 +3138,6 @@
     <message id="Building the map: part %1 of %2">
         <source></source>
         <translation>Creando el mapa: parte %1 de %2</translation>
-    </message>
-    <message id="Map ready: %1 topics, %2 concepts">
-        <source></source>
-        <translation>Mapa listo: %1 temas, %2 conceptos</translation>
     </message>
     <message id="New concept">
         <source></source>
@@ -3391,10 +3271,6 @@
         <source></source>
         <translation>Leyendo archivos en este ordenador…</translation>
     </message>
-    <message id="files">
-        <source></source>
-        <translation>archivos</translation>
-    </message>
     <message id="The file's copy is no longer on this computer.">
         <source></source>
         <translation>La copia del archivo ya no está en este ordenador.</translation>
@@ -3475,17 +3351,9 @@
         <source></source>
         <translation>nota objetivo %1</translation>
     </message>
-    <message id="%1 concepts from %2 files">
-        <source></source>
-        <translation>%1 conceptos de %2 archivos</translation>
-    </message>
     <message id="Couldn't export the subject: ">
         <source></source>
         <translation>No se ha podido exportar la asignatura: </translation>
-    </message>
-    <message id="Exported ">
-        <source></source>
-        <translation>Exportado: </translation>
     </message>
     <message id="Not a number: the grade stays as it was.">
         <source></source>
@@ -3862,18 +3730,6 @@
         <source></source>
         <translation>No se ha permitido el acceso al Calendario.</translation>
     </message>
-    <message id="%1 planned for %2 subject">
-        <source></source>
-        <translation>%1 planificados para %2 asignatura</translation>
-    </message>
-    <message id="%1 planned across %2 subjects">
-        <source></source>
-        <translation>%1 planificados en %2 asignaturas</translation>
-    </message>
-    <message id="until the %1 on %2">
-        <source></source>
-        <translation>hasta «%1» el %2</translation>
-    </message>
     <message id="%1 min on weekdays">
         <source></source>
         <translation>%1 min entre semana</translation>
@@ -3913,6 +3769,377 @@
     <message id="real %1">
         <source></source>
         <translation>real %1</translation>
+    </message>
+    <message id="Decrease">
+        <source></source>
+        <translation>Disminuir</translation>
+    </message>
+    <message id="Increase">
+        <source></source>
+        <translation>Aumentar</translation>
+    </message>
+    <message id="Session time %1">
+        <source></source>
+        <translation>Tiempo de sesión %1</translation>
+    </message>
+    <message id="Front of the card">
+        <source></source>
+        <translation>Anverso de la tarjeta</translation>
+    </message>
+    <message id="Back of the card">
+        <source></source>
+        <translation>Reverso de la tarjeta</translation>
+    </message>
+    <message id="Type: %1">
+        <source></source>
+        <translation>Tipo: %1</translation>
+    </message>
+    <message id="Weight: %1">
+        <source></source>
+        <translation>Peso: %1</translation>
+    </message>
+    <message id="Priority: %1">
+        <source></source>
+        <translation>Prioridad: %1</translation>
+    </message>
+    <message id="Pay per token with a key from %1.">
+        <source></source>
+        <translation>Pago por token con una clave de %1.</translation>
+    </message>
+    <message id="Pay per token (there's a free tier) with a key from %1.">
+        <source></source>
+        <translation>Pago por token (hay un nivel gratuito) con una clave de %1.</translation>
+    </message>
+    <message id="Ready · %1">
+        <source></source>
+        <translation>Listo · %1</translation>
+    </message>
+    <message id="Local server isn't running at %1">
+        <source></source>
+        <translation>El servidor local no está en marcha en %1</translation>
+    </message>
+    <message id="Paste an API key from %1">
+        <source></source>
+        <translation>Pega una clave API de %1</translation>
+    </message>
+    <message id="recall">
+        <source></source>
+        <translation>recordar</translation>
+    </message>
+    <message id="learn">
+        <source></source>
+        <translation>aprender</translation>
+    </message>
+    <message id="explain back">
+        <source></source>
+        <translation>explicar tú</translation>
+    </message>
+    <message id="quiz">
+        <source></source>
+        <translation>test</translation>
+    </message>
+    <message id="worked problem">
+        <source></source>
+        <translation>problema resuelto</translation>
+    </message>
+    <message id="practice exam">
+        <source></source>
+        <translation>simulacro de examen</translation>
+    </message>
+    <message id="tutor chat">
+        <source></source>
+        <translation>chat con el tutor</translation>
+    </message>
+    <message id="review mistakes">
+        <source></source>
+        <translation>repasar errores</translation>
+    </message>
+    <message id="direct">
+        <source></source>
+        <translation>directo</translation>
+    </message>
+    <message id="friendly">
+        <source></source>
+        <translation>cercano</translation>
+    </message>
+    <message id="socratic (asks back)">
+        <source></source>
+        <translation>socrático (te pregunta)</translation>
+    </message>
+    <message id="coach (pushes you)">
+        <source></source>
+        <translation>coach (te exige)</translation>
+    </message>
+    <message id="brief">
+        <source></source>
+        <translation>baja</translation>
+    </message>
+    <message id="standard">
+        <source></source>
+        <translation>estándar</translation>
+    </message>
+    <message id="deep">
+        <source></source>
+        <translation>alta</translation>
+    </message>
+    <message id="recall first, then explain">
+        <source></source>
+        <translation>primero recordar, luego explicar</translation>
+    </message>
+    <message id="explanation first">
+        <source></source>
+        <translation>primero la explicación</translation>
+    </message>
+    <message id="examples first">
+        <source></source>
+        <translation>primero ejemplos</translation>
+    </message>
+    <message id="straight to problems">
+        <source></source>
+        <translation>directo a los problemas</translation>
+    </message>
+    <message id="%1 mastery">
+        <source></source>
+        <translation>%1 de dominio</translation>
+    </message>
+    <message id="Practise: %1">
+        <source></source>
+        <translation>Practicar: %1</translation>
+    </message>
+    <message id="Learn: %1">
+        <source></source>
+        <translation>Aprender: %1</translation>
+    </message>
+    <message id="Flashcard review">
+        <source></source>
+        <translation>Repaso de tarjetas</translation>
+    </message>
+    <message id="Practice exam: %1">
+        <source></source>
+        <translation>Simulacro de examen: %1</translation>
+    </message>
+    <message id="Done: %n cards reviewed." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Hecho: %n tarjeta repasada.</numerusform>
+            <numerusform>Hecho: %n tarjetas repasadas.</numerusform>
+        </translation>
+    </message>
+    <message id="Setting up your subject">
+        <source></source>
+        <translation>Preparando tu asignatura</translation>
+    </message>
+    <message id="Setting up %1">
+        <source></source>
+        <translation>Preparando %1</translation>
+    </message>
+    <message id="I read %n files from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>He leído %n archivo de la carpeta «%1» y he creado un mapa. Corrige lo que no cuadre. Puedes cambiarlo todo más adelante.</numerusform>
+            <numerusform>He leído %n archivos de la carpeta «%1» y he creado un mapa. Corrige lo que no cuadre. Puedes cambiarlo todo más adelante.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>He leído %n archivo de la carpeta «%1». Aún no hay mapa: conecta una IA y pulsa Rehacer mapa en la página de la asignatura.</numerusform>
+            <numerusform>He leído %n archivos de la carpeta «%1». Aún no hay mapa: conecta una IA y pulsa Rehacer mapa en la página de la asignatura.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>He leído %n archivo y he creado un mapa. Corrige lo que no cuadre. Puedes cambiarlo todo más adelante.</numerusform>
+            <numerusform>He leído %n archivos y he creado un mapa. Corrige lo que no cuadre. Puedes cambiarlo todo más adelante.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>He leído %n archivo. Aún no hay mapa: conecta una IA y pulsa Rehacer mapa en la página de la asignatura.</numerusform>
+            <numerusform>He leído %n archivos. Aún no hay mapa: conecta una IA y pulsa Rehacer mapa en la página de la asignatura.</numerusform>
+        </translation>
+    </message>
+    <message id="%n flashcards" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n tarjeta</numerusform>
+            <numerusform>%n tarjetas</numerusform>
+        </translation>
+    </message>
+    <message id="%1, %n linked to answer keys" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1, %n vinculado a sus soluciones</numerusform>
+            <numerusform>%1, %n vinculados a sus soluciones</numerusform>
+        </translation>
+    </message>
+    <message id="%n own notes" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n apunte propio</numerusform>
+            <numerusform>%n apuntes propios</numerusform>
+        </translation>
+    </message>
+    <message id="%n other files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n archivo más</numerusform>
+            <numerusform>%n archivos más</numerusform>
+        </translation>
+    </message>
+    <message id="%n failed, first: %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n archivo con error: %1</numerusform>
+            <numerusform>%n archivos con error, el primero: %1</numerusform>
+        </translation>
+    </message>
+    <message id="Most lost points were concept mistakes.">
+        <source></source>
+        <translation>La mayoría de los puntos perdidos se debieron a errores de concepto.</translation>
+    </message>
+    <message id="Most lost points were facts mistakes.">
+        <source></source>
+        <translation>La mayoría de los puntos perdidos se debieron a errores en los datos.</translation>
+    </message>
+    <message id="Most lost points were incomplete mistakes.">
+        <source></source>
+        <translation>La mayoría de los puntos perdidos se debieron a respuestas incompletas.</translation>
+    </message>
+    <message id="Most lost points were calculation mistakes.">
+        <source></source>
+        <translation>La mayoría de los puntos perdidos se debieron a errores de cálculo.</translation>
+    </message>
+    <message id="Most lost points were reading mistakes.">
+        <source></source>
+        <translation>La mayoría de los puntos perdidos se debieron a errores al leer el enunciado.</translation>
+    </message>
+    <message id="Most lost points were terminology mistakes.">
+        <source></source>
+        <translation>La mayoría de los puntos perdidos se debieron a errores de terminología.</translation>
+    </message>
+    <message id="Most lost points were careless mistakes.">
+        <source></source>
+        <translation>La mayoría de los puntos perdidos se debieron a despistes.</translation>
+    </message>
+    <message id="Most lost points were structure mistakes.">
+        <source></source>
+        <translation>La mayoría de los puntos perdidos se debieron a errores de estructura.</translation>
+    </message>
+    <message id="The next quizzes add more concept questions.">
+        <source></source>
+        <translation>Los próximos tests incluirán más preguntas de concepto.</translation>
+    </message>
+    <message id="The next quizzes add more facts questions.">
+        <source></source>
+        <translation>Los próximos tests incluirán más preguntas de datos.</translation>
+    </message>
+    <message id="The next quizzes add more incomplete questions.">
+        <source></source>
+        <translation>Los próximos tests incluirán más preguntas que piden respuestas completas.</translation>
+    </message>
+    <message id="The next quizzes add more calculation questions.">
+        <source></source>
+        <translation>Los próximos tests incluirán más preguntas de cálculo.</translation>
+    </message>
+    <message id="The next quizzes add more reading questions.">
+        <source></source>
+        <translation>Los próximos tests incluirán más preguntas que exigen leer bien el enunciado.</translation>
+    </message>
+    <message id="The next quizzes add more terminology questions.">
+        <source></source>
+        <translation>Los próximos tests incluirán más preguntas de terminología.</translation>
+    </message>
+    <message id="The next quizzes add more careless questions.">
+        <source></source>
+        <translation>Los próximos tests incluirán más preguntas para evitar despistes.</translation>
+    </message>
+    <message id="The next quizzes add more structure questions.">
+        <source></source>
+        <translation>Los próximos tests incluirán más preguntas para practicar la estructura de las respuestas.</translation>
+    </message>
+    <message id="%1m">
+        <source></source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="%1 chosen">
+        <source></source>
+        <translation>Elegidos: %1</translation>
+    </message>
+    <message id="Backup stopped after %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>La copia de seguridad se ha detenido tras %n asignatura.</numerusform>
+            <numerusform>La copia de seguridad se ha detenido tras %n asignaturas.</numerusform>
+        </translation>
+    </message>
+    <message id="Not written: %1 and %2 more">
+        <source></source>
+        <translation>No escrito: %1 y %2 más</translation>
+    </message>
+    <message id="Couldn't open the file manager on %1">
+        <source></source>
+        <translation>No se ha podido abrir el gestor de archivos en %1</translation>
+    </message>
+    <message id="Routing: %1">
+        <source></source>
+        <translation>Enrutamiento: %1</translation>
+    </message>
+    <message id="Map ready: %n topics, %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Mapa listo: %n tema, %1</numerusform>
+            <numerusform>Mapa listo: %n temas, %1</numerusform>
+        </translation>
+    </message>
+    <message id="Added %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Añadido %n archivo</numerusform>
+            <numerusform>Añadidos %n archivos</numerusform>
+        </translation>
+    </message>
+    <message id="Mapped %1">
+        <source></source>
+        <translation>Mapeado: %1</translation>
+    </message>
+    <message id="%1 from %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 de %n archivo</numerusform>
+            <numerusform>%1 de %n archivos</numerusform>
+        </translation>
+    </message>
+    <message id="Exported %1">
+        <source></source>
+        <translation>Asignatura exportada: %1</translation>
+    </message>
+    <message id="Added %n blocks to the “Tolvi Study” calendar" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Se ha añadido %n bloque al calendario «Tolvi Study»</numerusform>
+            <numerusform>Se han añadido %n bloques al calendario «Tolvi Study»</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 planificados para %n asignatura.</numerusform>
+            <numerusform>%1 planificados en %n asignaturas.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects until the %2 on %3." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 planificados para %n asignatura hasta «%2» el %3.</numerusform>
+            <numerusform>%1 planificados en %n asignaturas hasta «%2» el %3.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 / %2 min">
+        <source></source>
+        <translation>%1 / %2 min</translation>
     </message>
 </context>
 </TS>

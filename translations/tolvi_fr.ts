@@ -159,10 +159,6 @@
         <source></source>
         <translation>sans tokens</translation>
     </message>
-    <message id="Less">
-        <source></source>
-        <translation>Moins</translation>
-    </message>
     <message id="More">
         <source></source>
         <translation>Plus</translation>
@@ -679,10 +675,6 @@
         <source></source>
         <translation>Continuer</translation>
     </message>
-    <message id="Session time">
-        <source></source>
-        <translation>Durée de la séance</translation>
-    </message>
     <message id="Pause">
         <source></source>
         <translation>Pause</translation>
@@ -1154,10 +1146,6 @@
     <message id="Close settings">
         <source></source>
         <translation>Fermer les paramètres</translation>
-    </message>
-    <message id="Front">
-        <source></source>
-        <translation>Recto</translation>
     </message>
     <message id="Delete card">
         <source></source>
@@ -1659,17 +1647,9 @@
         <source></source>
         <translation>Utilise Gemini CLI et ton compte Google. Installe-le avec `npm i -g @google/gemini-cli`, lance `gemini` une fois et connecte-toi.</translation>
     </message>
-    <message id="Pay per token with a key from ">
-        <source></source>
-        <translation>Paiement au token avec une clé obtenue sur </translation>
-    </message>
     <message id="OpenAI, OpenRouter, Groq, Mistral, DeepSeek, or a local Ollama / LM Studio server.">
         <source></source>
         <translation>OpenAI, OpenRouter, Groq, Mistral, DeepSeek, ou un serveur local Ollama / LM Studio.</translation>
-    </message>
-    <message id="Pay per token (there's a free tier) with a key from ">
-        <source></source>
-        <translation>Paiement au token (avec une offre gratuite) avec une clé obtenue sur </translation>
     </message>
     <message id="Very fast yes/no and choice decisions. It can't write text, so Tolvi Study only uses it to check short answers and fill-in-the-blank instantly; everything else goes to your other providers. Key from ">
         <source></source>
@@ -1715,10 +1695,6 @@
         <source></source>
         <translation>Claude Code n&apos;est pas installé. Lance&#xa0;: npm i -g @anthropic-ai/claude-code</translation>
     </message>
-    <message id="Ready · ">
-        <source></source>
-        <translation>Prêt · </translation>
-    </message>
     <message id="Installed, not logged in. Run `claude` in a terminal and log in.">
         <source></source>
         <translation>Installé, mais pas connecté. Lance `claude` dans un terminal et connecte-toi.</translation>
@@ -1755,10 +1731,6 @@
         <source></source>
         <translation>Le serveur local tourne</translation>
     </message>
-    <message id="Local server isn't running at ">
-        <source></source>
-        <translation>Le serveur local ne tourne pas à l&apos;adresse </translation>
-    </message>
     <message id="Key saved in keyring">
         <source></source>
         <translation>Clé enregistrée dans le trousseau</translation>
@@ -1782,10 +1754,6 @@
     <message id="Key saved · used for quick answer checks">
         <source></source>
         <translation>Clé enregistrée · utilisée pour vérifier rapidement les réponses</translation>
-    </message>
-    <message id="Paste an API key from ">
-        <source></source>
-        <translation>Colle une clé API obtenue sur </translation>
     </message>
     <message id="Oru only answers yes/no and choice questions; it can't write text.">
         <source></source>
@@ -2346,10 +2314,6 @@
         <source></source>
         <translation>Un autre programme utilise la base de données d&apos;étude. Ferme-le et réessaie.</translation>
     </message>
-    <message id="mastery">
-        <source></source>
-        <translation>maîtrise</translation>
-    </message>
     <message id="mentions “%1”">
         <source></source>
         <translation>mentionne «&#xa0;%1&#xa0;»</translation>
@@ -2441,14 +2405,6 @@
     <message id="No cards due here.">
         <source></source>
         <translation>Aucune fiche à réviser ici.</translation>
-    </message>
-    <message id="Done: ">
-        <source></source>
-        <translation>Terminé&#xa0;: </translation>
-    </message>
-    <message id=" cards reviewed.">
-        <source></source>
-        <translation> fiches révisées.</translation>
     </message>
     <message id="Flashcards are scheduled on this computer and cost no tokens.">
         <source></source>
@@ -2676,10 +2632,6 @@
             <numerusform>%n fichiers</numerusform>
         </translation>
     </message>
-    <message id="your subject">
-        <source></source>
-        <translation>ta matière</translation>
-    </message>
     <message id="part">
         <source></source>
         <translation>partie</translation>
@@ -2804,26 +2756,6 @@
         <source></source>
         <translation>Trouvé dans %1</translation>
     </message>
-    <message id="No map yet: connect an AI and press Rebuild map on the subject's page.">
-        <source></source>
-        <translation>Pas encore de carte&#xa0;: connecte une IA et appuie sur Reconstruire la carte sur la page de la matière.</translation>
-    </message>
-    <message id="and built a map. Fix anything that looks off. You can change all of it later.">
-        <source></source>
-        <translation>et j&apos;ai construit une carte. Corrige ce qui te semble faux. Tu pourras tout modifier plus tard.</translation>
-    </message>
-    <message id="I read %1 files from the folder “%2” %3">
-        <source></source>
-        <translation>J&apos;ai lu %1 fichiers du dossier «&#xa0;%2&#xa0;» %3</translation>
-    </message>
-    <message id="I read %1 files %2">
-        <source></source>
-        <translation>J&apos;ai lu %1 fichiers %2</translation>
-    </message>
-    <message id="%1 topics · %2 concepts · %3 flashcards">
-        <source></source>
-        <translation>%1 thèmes · %2 concepts · %3 fiches</translation>
-    </message>
     <message id="%n slide decks" numerus="yes">
         <source></source>
         <translation>
@@ -2838,32 +2770,12 @@
             <numerusform>%n examens blancs</numerusform>
         </translation>
     </message>
-    <message id="%1 linked to answer keys">
-        <source></source>
-        <translation>%1 associés à des corrigés</translation>
-    </message>
-    <message id="%1 own notes">
-        <source></source>
-        <translation>%1 notes perso</translation>
-    </message>
     <message id="%n recordings" numerus="yes">
         <source></source>
         <translation>
             <numerusform>%n enregistrement</numerusform>
             <numerusform>%n enregistrements</numerusform>
         </translation>
-    </message>
-    <message id="%1 other files">
-        <source></source>
-        <translation>%1 autres fichiers</translation>
-    </message>
-    <message id="%1 failed: %2">
-        <source></source>
-        <translation>%1 en échec&#xa0;: %2</translation>
-    </message>
-    <message id="%1 failed, first: %2">
-        <source></source>
-        <translation>%1 en échec, premier&#xa0;: %2</translation>
     </message>
     <message id="%1% of 5 h">
         <source></source>
@@ -2889,10 +2801,6 @@
         <source></source>
         <translation>Ta prévision pour %1 est maintenant de %2.</translation>
     </message>
-    <message id="Most lost points were %1 mistakes.">
-        <source></source>
-        <translation>La plupart des points perdus venaient d&apos;erreurs de type «&#xa0;%1&#xa0;».</translation>
-    </message>
     <message id="No questions this session, so nothing was graded.">
         <source></source>
         <translation>Aucune question pendant cette séance, donc rien n&apos;a été corrigé.</translation>
@@ -2908,10 +2816,6 @@
     <message id="No mistakes. Nice.">
         <source></source>
         <translation>Aucune erreur. Bravo.</translation>
-    </message>
-    <message id="The next quizzes add more %1 questions.">
-        <source></source>
-        <translation>Les prochains quiz ajouteront plus de questions de type «&#xa0;%1&#xa0;».</translation>
     </message>
     <message id="flashcards">
         <source></source>
@@ -3012,10 +2916,6 @@
         <source></source>
         <translation>Impossible d&apos;écrire le fichier</translation>
     </message>
-    <message id="Backup stopped after %1 subjects.">
-        <source></source>
-        <translation>Sauvegarde arrêtée après %1 matières.</translation>
-    </message>
     <message id="Exported %n subjects" numerus="yes">
         <source></source>
         <translation>
@@ -3026,10 +2926,6 @@
     <message id="Not written: %1">
         <source></source>
         <translation>Non écrit&#xa0;: %1</translation>
-    </message>
-    <message id="and %1 more">
-        <source></source>
-        <translation>et %1 de plus</translation>
     </message>
     <message id="Export here">
         <source></source>
@@ -3054,10 +2950,6 @@
     <message id="The data folder isn't there yet: ">
         <source></source>
         <translation>Le dossier des données n&apos;existe pas encore&#xa0;: </translation>
-    </message>
-    <message id="Couldn't open the file manager on ">
-        <source></source>
-        <translation>Impossible d&apos;ouvrir le gestionnaire de fichiers sur </translation>
     </message>
     <message id="%1:00">
         <source></source>
@@ -3183,10 +3075,6 @@
         <source></source>
         <translation>équilibré</translation>
     </message>
-    <message id="Routing:">
-        <source></source>
-        <translation>Routage&#xa0;:</translation>
-    </message>
     <message id="private material stays local">
         <source></source>
         <translation>les supports privés restent en local</translation>
@@ -3243,10 +3131,6 @@
         <source></source>
         <translation>Routage</translation>
     </message>
-    <message id="%1 topics · %2 concepts">
-        <source></source>
-        <translation>%1 thèmes · %2 concepts</translation>
-    </message>
     <message id="Building the map…">
         <source></source>
         <translation>Construction de la carte…</translation>
@@ -3254,10 +3138,6 @@
     <message id="Building the map: part %1 of %2">
         <source></source>
         <translation>Construction de la carte&#xa0;: partie %1 sur %2</translation>
-    </message>
-    <message id="Map ready: %1 topics, %2 concepts">
-        <source></source>
-        <translation>Carte prête&#xa0;: %1 thèmes, %2 concepts</translation>
     </message>
     <message id="New concept">
         <source></source>
@@ -3391,10 +3271,6 @@
         <source></source>
         <translation>Lecture des fichiers sur cet ordinateur…</translation>
     </message>
-    <message id="files">
-        <source></source>
-        <translation>fichiers</translation>
-    </message>
     <message id="The file's copy is no longer on this computer.">
         <source></source>
         <translation>La copie du fichier n&apos;est plus sur cet ordinateur.</translation>
@@ -3475,17 +3351,9 @@
         <source></source>
         <translation>note visée %1</translation>
     </message>
-    <message id="%1 concepts from %2 files">
-        <source></source>
-        <translation>%1 concepts issus de %2 fichiers</translation>
-    </message>
     <message id="Couldn't export the subject: ">
         <source></source>
         <translation>Impossible d&apos;exporter la matière&#xa0;: </translation>
-    </message>
-    <message id="Exported ">
-        <source></source>
-        <translation>Exporté&#xa0;: </translation>
     </message>
     <message id="Not a number: the grade stays as it was.">
         <source></source>
@@ -3862,18 +3730,6 @@
         <source></source>
         <translation>L&apos;accès à l&apos;Agenda n&apos;a pas été autorisé.</translation>
     </message>
-    <message id="%1 planned for %2 subject">
-        <source></source>
-        <translation>%1 au programme pour %2 matière</translation>
-    </message>
-    <message id="%1 planned across %2 subjects">
-        <source></source>
-        <translation>%1 au programme sur %2 matières</translation>
-    </message>
-    <message id="until the %1 on %2">
-        <source></source>
-        <translation>jusqu&apos;à « %1 » ce %2</translation>
-    </message>
     <message id="%1 min on weekdays">
         <source></source>
         <translation>%1 min en semaine</translation>
@@ -3913,6 +3769,377 @@
     <message id="real %1">
         <source></source>
         <translation>note réelle %1</translation>
+    </message>
+    <message id="Decrease">
+        <source></source>
+        <translation>Diminuer</translation>
+    </message>
+    <message id="Increase">
+        <source></source>
+        <translation>Augmenter</translation>
+    </message>
+    <message id="Session time %1">
+        <source></source>
+        <translation>Durée de la séance&#xa0;: %1</translation>
+    </message>
+    <message id="Front of the card">
+        <source></source>
+        <translation>Recto de la fiche</translation>
+    </message>
+    <message id="Back of the card">
+        <source></source>
+        <translation>Verso de la fiche</translation>
+    </message>
+    <message id="Type: %1">
+        <source></source>
+        <translation>Type&#xa0;: %1</translation>
+    </message>
+    <message id="Weight: %1">
+        <source></source>
+        <translation>Poids&#xa0;: %1</translation>
+    </message>
+    <message id="Priority: %1">
+        <source></source>
+        <translation>Priorité&#xa0;: %1</translation>
+    </message>
+    <message id="Pay per token with a key from %1.">
+        <source></source>
+        <translation>Paiement au token avec une clé obtenue sur %1.</translation>
+    </message>
+    <message id="Pay per token (there's a free tier) with a key from %1.">
+        <source></source>
+        <translation>Paiement au token (avec une offre gratuite) avec une clé obtenue sur %1.</translation>
+    </message>
+    <message id="Ready · %1">
+        <source></source>
+        <translation>Prêt · %1</translation>
+    </message>
+    <message id="Local server isn't running at %1">
+        <source></source>
+        <translation>Le serveur local ne tourne pas à l&apos;adresse %1</translation>
+    </message>
+    <message id="Paste an API key from %1">
+        <source></source>
+        <translation>Colle une clé API obtenue sur %1</translation>
+    </message>
+    <message id="recall">
+        <source></source>
+        <translation>rappel</translation>
+    </message>
+    <message id="learn">
+        <source></source>
+        <translation>apprendre</translation>
+    </message>
+    <message id="explain back">
+        <source></source>
+        <translation>réexpliquer</translation>
+    </message>
+    <message id="quiz">
+        <source></source>
+        <translation>quiz</translation>
+    </message>
+    <message id="worked problem">
+        <source></source>
+        <translation>exercice corrigé</translation>
+    </message>
+    <message id="practice exam">
+        <source></source>
+        <translation>examen blanc</translation>
+    </message>
+    <message id="tutor chat">
+        <source></source>
+        <translation>chat avec le tuteur</translation>
+    </message>
+    <message id="review mistakes">
+        <source></source>
+        <translation>revoir les erreurs</translation>
+    </message>
+    <message id="direct">
+        <source></source>
+        <translation>direct</translation>
+    </message>
+    <message id="friendly">
+        <source></source>
+        <translation>bienveillant</translation>
+    </message>
+    <message id="socratic (asks back)">
+        <source></source>
+        <translation>socratique (pose des questions)</translation>
+    </message>
+    <message id="coach (pushes you)">
+        <source></source>
+        <translation>coach (te pousse)</translation>
+    </message>
+    <message id="brief">
+        <source></source>
+        <translation>bref</translation>
+    </message>
+    <message id="standard">
+        <source></source>
+        <translation>standard</translation>
+    </message>
+    <message id="deep">
+        <source></source>
+        <translation>approfondi</translation>
+    </message>
+    <message id="recall first, then explain">
+        <source></source>
+        <translation>d&apos;abord se rappeler, puis expliquer</translation>
+    </message>
+    <message id="explanation first">
+        <source></source>
+        <translation>d&apos;abord l&apos;explication</translation>
+    </message>
+    <message id="examples first">
+        <source></source>
+        <translation>d&apos;abord des exemples</translation>
+    </message>
+    <message id="straight to problems">
+        <source></source>
+        <translation>directement les exercices</translation>
+    </message>
+    <message id="%1 mastery">
+        <source></source>
+        <translation>%1 de maîtrise</translation>
+    </message>
+    <message id="Practise: %1">
+        <source></source>
+        <translation>S&apos;entraîner&#xa0;: %1</translation>
+    </message>
+    <message id="Learn: %1">
+        <source></source>
+        <translation>Apprendre&#xa0;: %1</translation>
+    </message>
+    <message id="Flashcard review">
+        <source></source>
+        <translation>Révision des fiches</translation>
+    </message>
+    <message id="Practice exam: %1">
+        <source></source>
+        <translation>Examen blanc&#xa0;: %1</translation>
+    </message>
+    <message id="Done: %n cards reviewed." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Terminé&#xa0;: %n fiche révisée.</numerusform>
+            <numerusform>Terminé&#xa0;: %n fiches révisées.</numerusform>
+        </translation>
+    </message>
+    <message id="Setting up your subject">
+        <source></source>
+        <translation>Configuration de ta matière</translation>
+    </message>
+    <message id="Setting up %1">
+        <source></source>
+        <translation>Configuration&#xa0;: %1</translation>
+    </message>
+    <message id="I read %n files from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>J&apos;ai lu %n fichier du dossier «&#xa0;%1&#xa0;» et j&apos;ai construit une carte. Corrige ce qui te semble faux. Tu pourras tout modifier plus tard.</numerusform>
+            <numerusform>J&apos;ai lu %n fichiers du dossier «&#xa0;%1&#xa0;» et j&apos;ai construit une carte. Corrige ce qui te semble faux. Tu pourras tout modifier plus tard.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>J&apos;ai lu %n fichier du dossier «&#xa0;%1&#xa0;». Pas encore de carte&#xa0;: connecte une IA et appuie sur Reconstruire la carte sur la page de la matière.</numerusform>
+            <numerusform>J&apos;ai lu %n fichiers du dossier «&#xa0;%1&#xa0;». Pas encore de carte&#xa0;: connecte une IA et appuie sur Reconstruire la carte sur la page de la matière.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>J&apos;ai lu %n fichier et j&apos;ai construit une carte. Corrige ce qui te semble faux. Tu pourras tout modifier plus tard.</numerusform>
+            <numerusform>J&apos;ai lu %n fichiers et j&apos;ai construit une carte. Corrige ce qui te semble faux. Tu pourras tout modifier plus tard.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>J&apos;ai lu %n fichier. Pas encore de carte&#xa0;: connecte une IA et appuie sur Reconstruire la carte sur la page de la matière.</numerusform>
+            <numerusform>J&apos;ai lu %n fichiers. Pas encore de carte&#xa0;: connecte une IA et appuie sur Reconstruire la carte sur la page de la matière.</numerusform>
+        </translation>
+    </message>
+    <message id="%n flashcards" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n fiche</numerusform>
+            <numerusform>%n fiches</numerusform>
+        </translation>
+    </message>
+    <message id="%1, %n linked to answer keys" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1, dont %n associé à un corrigé</numerusform>
+            <numerusform>%1, dont %n associés à des corrigés</numerusform>
+        </translation>
+    </message>
+    <message id="%n own notes" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n note perso</numerusform>
+            <numerusform>%n notes perso</numerusform>
+        </translation>
+    </message>
+    <message id="%n other files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n autre fichier</numerusform>
+            <numerusform>%n autres fichiers</numerusform>
+        </translation>
+    </message>
+    <message id="%n failed, first: %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n en échec&#xa0;: %1</numerusform>
+            <numerusform>%n en échec, premier&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+    <message id="Most lost points were concept mistakes.">
+        <source></source>
+        <translation>La plupart des points perdus venaient d&apos;erreurs de compréhension.</translation>
+    </message>
+    <message id="Most lost points were facts mistakes.">
+        <source></source>
+        <translation>La plupart des points perdus venaient d&apos;erreurs factuelles.</translation>
+    </message>
+    <message id="Most lost points were incomplete mistakes.">
+        <source></source>
+        <translation>La plupart des points perdus venaient de réponses incomplètes.</translation>
+    </message>
+    <message id="Most lost points were calculation mistakes.">
+        <source></source>
+        <translation>La plupart des points perdus venaient d&apos;erreurs de calcul.</translation>
+    </message>
+    <message id="Most lost points were reading mistakes.">
+        <source></source>
+        <translation>La plupart des points perdus venaient de questions mal lues.</translation>
+    </message>
+    <message id="Most lost points were terminology mistakes.">
+        <source></source>
+        <translation>La plupart des points perdus venaient d&apos;erreurs de terminologie.</translation>
+    </message>
+    <message id="Most lost points were careless mistakes.">
+        <source></source>
+        <translation>La plupart des points perdus venaient d&apos;étourderies.</translation>
+    </message>
+    <message id="Most lost points were structure mistakes.">
+        <source></source>
+        <translation>La plupart des points perdus venaient d&apos;une structure faible.</translation>
+    </message>
+    <message id="The next quizzes add more concept questions.">
+        <source></source>
+        <translation>Les prochains quiz ajouteront plus de questions de compréhension.</translation>
+    </message>
+    <message id="The next quizzes add more facts questions.">
+        <source></source>
+        <translation>Les prochains quiz ajouteront plus de questions sur les faits.</translation>
+    </message>
+    <message id="The next quizzes add more incomplete questions.">
+        <source></source>
+        <translation>Les prochains quiz ajouteront plus de questions qui demandent une réponse complète.</translation>
+    </message>
+    <message id="The next quizzes add more calculation questions.">
+        <source></source>
+        <translation>Les prochains quiz ajouteront plus de questions de calcul.</translation>
+    </message>
+    <message id="The next quizzes add more reading questions.">
+        <source></source>
+        <translation>Les prochains quiz ajouteront plus de questions qui demandent une lecture attentive.</translation>
+    </message>
+    <message id="The next quizzes add more terminology questions.">
+        <source></source>
+        <translation>Les prochains quiz ajouteront plus de questions de terminologie.</translation>
+    </message>
+    <message id="The next quizzes add more careless questions.">
+        <source></source>
+        <translation>Les prochains quiz ajouteront plus de questions où la rigueur compte.</translation>
+    </message>
+    <message id="The next quizzes add more structure questions.">
+        <source></source>
+        <translation>Les prochains quiz ajouteront plus de questions où la structure compte.</translation>
+    </message>
+    <message id="%1m">
+        <source></source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="%1 chosen">
+        <source></source>
+        <translation>Sélection (%1)</translation>
+    </message>
+    <message id="Backup stopped after %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Sauvegarde arrêtée après %n matière.</numerusform>
+            <numerusform>Sauvegarde arrêtée après %n matières.</numerusform>
+        </translation>
+    </message>
+    <message id="Not written: %1 and %2 more">
+        <source></source>
+        <translation>Non écrit&#xa0;: %1 et %2 de plus</translation>
+    </message>
+    <message id="Couldn't open the file manager on %1">
+        <source></source>
+        <translation>Impossible d&apos;ouvrir le gestionnaire de fichiers sur %1</translation>
+    </message>
+    <message id="Routing: %1">
+        <source></source>
+        <translation>Routage&#xa0;: %1</translation>
+    </message>
+    <message id="Map ready: %n topics, %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Carte prête&#xa0;: %n thème, %1</numerusform>
+            <numerusform>Carte prête&#xa0;: %n thèmes, %1</numerusform>
+        </translation>
+    </message>
+    <message id="Added %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n fichier ajouté</numerusform>
+            <numerusform>%n fichiers ajoutés</numerusform>
+        </translation>
+    </message>
+    <message id="Mapped %1">
+        <source></source>
+        <translation>Cartographié&#xa0;: %1</translation>
+    </message>
+    <message id="%1 from %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 à partir de %n fichier</numerusform>
+            <numerusform>%1 à partir de %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message id="Exported %1">
+        <source></source>
+        <translation>Exporté&#xa0;: %1</translation>
+    </message>
+    <message id="Added %n blocks to the “Tolvi Study” calendar" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n bloc de révision ajouté à l&apos;agenda «&#xa0;Tolvi Study&#xa0;»</numerusform>
+            <numerusform>%n blocs de révision ajoutés à l&apos;agenda «&#xa0;Tolvi Study&#xa0;»</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 au programme pour %n matière.</numerusform>
+            <numerusform>%1 au programme sur %n matières.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects until the %2 on %3." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 au programme pour %n matière jusqu&apos;à «&#xa0;%2&#xa0;» ce %3.</numerusform>
+            <numerusform>%1 au programme sur %n matières jusqu&apos;à «&#xa0;%2&#xa0;» ce %3.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 / %2 min">
+        <source></source>
+        <translation>%1 / %2 min</translation>
     </message>
 </context>
 </TS>

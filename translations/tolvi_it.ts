@@ -159,10 +159,6 @@
         <source></source>
         <translation>nessun token</translation>
     </message>
-    <message id="Less">
-        <source></source>
-        <translation>Meno</translation>
-    </message>
     <message id="More">
         <source></source>
         <translation>Più</translation>
@@ -679,10 +675,6 @@
         <source></source>
         <translation>Continua</translation>
     </message>
-    <message id="Session time">
-        <source></source>
-        <translation>Tempo di sessione</translation>
-    </message>
     <message id="Pause">
         <source></source>
         <translation>Pausa</translation>
@@ -1154,10 +1146,6 @@
     <message id="Close settings">
         <source></source>
         <translation>Chiudi impostazioni</translation>
-    </message>
-    <message id="Front">
-        <source></source>
-        <translation>Fronte</translation>
     </message>
     <message id="Delete card">
         <source></source>
@@ -1659,17 +1647,9 @@
         <source></source>
         <translation>Usa Gemini CLI e il tuo account Google. Installa con `npm i -g @google/gemini-cli`, esegui `gemini` una volta e accedi.</translation>
     </message>
-    <message id="Pay per token with a key from ">
-        <source></source>
-        <translation>Paghi a token con una chiave da </translation>
-    </message>
     <message id="OpenAI, OpenRouter, Groq, Mistral, DeepSeek, or a local Ollama / LM Studio server.">
         <source></source>
         <translation>OpenAI, OpenRouter, Groq, Mistral, DeepSeek o un server locale Ollama / LM Studio.</translation>
-    </message>
-    <message id="Pay per token (there's a free tier) with a key from ">
-        <source></source>
-        <translation>Paghi a token (c&apos;è un piano gratuito) con una chiave da </translation>
     </message>
     <message id="Very fast yes/no and choice decisions. It can't write text, so Tolvi Study only uses it to check short answers and fill-in-the-blank instantly; everything else goes to your other providers. Key from ">
         <source></source>
@@ -1715,10 +1695,6 @@
         <source></source>
         <translation>Claude Code non è installato. Esegui: npm i -g @anthropic-ai/claude-code</translation>
     </message>
-    <message id="Ready · ">
-        <source></source>
-        <translation>Pronto · </translation>
-    </message>
     <message id="Installed, not logged in. Run `claude` in a terminal and log in.">
         <source></source>
         <translation>Installato, accesso non effettuato. Esegui `claude` in un terminale e accedi.</translation>
@@ -1755,10 +1731,6 @@
         <source></source>
         <translation>Il server locale è attivo</translation>
     </message>
-    <message id="Local server isn't running at ">
-        <source></source>
-        <translation>Il server locale non è attivo su </translation>
-    </message>
     <message id="Key saved in keyring">
         <source></source>
         <translation>Chiave salvata nel portachiavi</translation>
@@ -1782,10 +1754,6 @@
     <message id="Key saved · used for quick answer checks">
         <source></source>
         <translation>Chiave salvata · usata per verifiche rapide delle risposte</translation>
-    </message>
-    <message id="Paste an API key from ">
-        <source></source>
-        <translation>Incolla una chiave API da </translation>
     </message>
     <message id="Oru only answers yes/no and choice questions; it can't write text.">
         <source></source>
@@ -2346,10 +2314,6 @@
         <source></source>
         <translation>Un altro programma sta usando il database di studio. Chiudilo e riprova.</translation>
     </message>
-    <message id="mastery">
-        <source></source>
-        <translation>padronanza</translation>
-    </message>
     <message id="mentions “%1”">
         <source></source>
         <translation>menziona “%1”</translation>
@@ -2441,14 +2405,6 @@
     <message id="No cards due here.">
         <source></source>
         <translation>Nessuna flashcard da ripassare qui.</translation>
-    </message>
-    <message id="Done: ">
-        <source></source>
-        <translation>Fatto: </translation>
-    </message>
-    <message id=" cards reviewed.">
-        <source></source>
-        <translation> flashcard ripassate.</translation>
     </message>
     <message id="Flashcards are scheduled on this computer and cost no tokens.">
         <source></source>
@@ -2676,10 +2632,6 @@
             <numerusform>%n file</numerusform>
         </translation>
     </message>
-    <message id="your subject">
-        <source></source>
-        <translation>la tua materia</translation>
-    </message>
     <message id="part">
         <source></source>
         <translation>parte</translation>
@@ -2804,26 +2756,6 @@
         <source></source>
         <translation>Trovato in %1</translation>
     </message>
-    <message id="No map yet: connect an AI and press Rebuild map on the subject's page.">
-        <source></source>
-        <translation>Ancora nessuna mappa: collega un&apos;IA e premi Ricrea mappa nella pagina della materia.</translation>
-    </message>
-    <message id="and built a map. Fix anything that looks off. You can change all of it later.">
-        <source></source>
-        <translation>e ho creato una mappa. Correggi ciò che non ti convince. Puoi cambiare tutto in seguito.</translation>
-    </message>
-    <message id="I read %1 files from the folder “%2” %3">
-        <source></source>
-        <translation>Ho letto %1 file dalla cartella “%2” %3</translation>
-    </message>
-    <message id="I read %1 files %2">
-        <source></source>
-        <translation>Ho letto %1 file %2</translation>
-    </message>
-    <message id="%1 topics · %2 concepts · %3 flashcards">
-        <source></source>
-        <translation>%1 argomenti · %2 concetti · %3 flashcard</translation>
-    </message>
     <message id="%n slide decks" numerus="yes">
         <source></source>
         <translation>
@@ -2838,32 +2770,12 @@
             <numerusform>%n simulazioni d&apos;esame</numerusform>
         </translation>
     </message>
-    <message id="%1 linked to answer keys">
-        <source></source>
-        <translation>%1 collegate alle soluzioni</translation>
-    </message>
-    <message id="%1 own notes">
-        <source></source>
-        <translation>%1 appunti personali</translation>
-    </message>
     <message id="%n recordings" numerus="yes">
         <source></source>
         <translation>
             <numerusform>%n registrazione</numerusform>
             <numerusform>%n registrazioni</numerusform>
         </translation>
-    </message>
-    <message id="%1 other files">
-        <source></source>
-        <translation>%1 altri file</translation>
-    </message>
-    <message id="%1 failed: %2">
-        <source></source>
-        <translation>%1 non riuscito: %2</translation>
-    </message>
-    <message id="%1 failed, first: %2">
-        <source></source>
-        <translation>%1 non riusciti, il primo: %2</translation>
     </message>
     <message id="%1% of 5 h">
         <source></source>
@@ -2889,10 +2801,6 @@
         <source></source>
         <translation>La tua previsione per %1 ora è %2.</translation>
     </message>
-    <message id="Most lost points were %1 mistakes.">
-        <source></source>
-        <translation>Hai perso più punti per errori di tipo «%1».</translation>
-    </message>
     <message id="No questions this session, so nothing was graded.">
         <source></source>
         <translation>Nessuna domanda in questa sessione, quindi niente da valutare.</translation>
@@ -2908,10 +2816,6 @@
     <message id="No mistakes. Nice.">
         <source></source>
         <translation>Nessun errore. Ottimo.</translation>
-    </message>
-    <message id="The next quizzes add more %1 questions.">
-        <source></source>
-        <translation>I prossimi quiz insisteranno di più su «%1».</translation>
     </message>
     <message id="flashcards">
         <source></source>
@@ -3012,10 +2916,6 @@
         <source></source>
         <translation>Impossibile scrivere il file</translation>
     </message>
-    <message id="Backup stopped after %1 subjects.">
-        <source></source>
-        <translation>Backup interrotto dopo %1 materie.</translation>
-    </message>
     <message id="Exported %n subjects" numerus="yes">
         <source></source>
         <translation>
@@ -3026,10 +2926,6 @@
     <message id="Not written: %1">
         <source></source>
         <translation>Non scritto: %1</translation>
-    </message>
-    <message id="and %1 more">
-        <source></source>
-        <translation>e altri %1</translation>
     </message>
     <message id="Export here">
         <source></source>
@@ -3054,10 +2950,6 @@
     <message id="The data folder isn't there yet: ">
         <source></source>
         <translation>La cartella dati non esiste ancora: </translation>
-    </message>
-    <message id="Couldn't open the file manager on ">
-        <source></source>
-        <translation>Impossibile aprire il file manager su </translation>
     </message>
     <message id="%1:00">
         <source></source>
@@ -3183,10 +3075,6 @@
         <source></source>
         <translation>bilanciato</translation>
     </message>
-    <message id="Routing:">
-        <source></source>
-        <translation>Instradamento:</translation>
-    </message>
     <message id="private material stays local">
         <source></source>
         <translation>il materiale privato resta in locale</translation>
@@ -3243,10 +3131,6 @@
         <source></source>
         <translation>Instradamento</translation>
     </message>
-    <message id="%1 topics · %2 concepts">
-        <source></source>
-        <translation>%1 argomenti · %2 concetti</translation>
-    </message>
     <message id="Building the map…">
         <source></source>
         <translation>Creo la mappa…</translation>
@@ -3254,10 +3138,6 @@
     <message id="Building the map: part %1 of %2">
         <source></source>
         <translation>Creo la mappa: parte %1 di %2</translation>
-    </message>
-    <message id="Map ready: %1 topics, %2 concepts">
-        <source></source>
-        <translation>Mappa pronta: %1 argomenti, %2 concetti</translation>
     </message>
     <message id="New concept">
         <source></source>
@@ -3391,10 +3271,6 @@
         <source></source>
         <translation>Leggo i file su questo computer…</translation>
     </message>
-    <message id="files">
-        <source></source>
-        <translation>file</translation>
-    </message>
     <message id="The file's copy is no longer on this computer.">
         <source></source>
         <translation>La copia del file non è più su questo computer.</translation>
@@ -3475,17 +3351,9 @@
         <source></source>
         <translation>voto obiettivo %1</translation>
     </message>
-    <message id="%1 concepts from %2 files">
-        <source></source>
-        <translation>%1 concetti da %2 file</translation>
-    </message>
     <message id="Couldn't export the subject: ">
         <source></source>
         <translation>Impossibile esportare la materia: </translation>
-    </message>
-    <message id="Exported ">
-        <source></source>
-        <translation>Esportata: </translation>
     </message>
     <message id="Not a number: the grade stays as it was.">
         <source></source>
@@ -3862,18 +3730,6 @@
         <source></source>
         <translation>L&apos;accesso al Calendario non è stato consentito.</translation>
     </message>
-    <message id="%1 planned for %2 subject">
-        <source></source>
-        <translation>%1 in programma per %2 materia</translation>
-    </message>
-    <message id="%1 planned across %2 subjects">
-        <source></source>
-        <translation>%1 in programma su %2 materie</translation>
-    </message>
-    <message id="until the %1 on %2">
-        <source></source>
-        <translation>fino a «%1» di %2</translation>
-    </message>
     <message id="%1 min on weekdays">
         <source></source>
         <translation>%1 min nei giorni feriali</translation>
@@ -3913,6 +3769,377 @@
     <message id="real %1">
         <source></source>
         <translation>reale %1</translation>
+    </message>
+    <message id="Decrease">
+        <source></source>
+        <translation>Diminuisci</translation>
+    </message>
+    <message id="Increase">
+        <source></source>
+        <translation>Aumenta</translation>
+    </message>
+    <message id="Session time %1">
+        <source></source>
+        <translation>Tempo di sessione %1</translation>
+    </message>
+    <message id="Front of the card">
+        <source></source>
+        <translation>Fronte della flashcard</translation>
+    </message>
+    <message id="Back of the card">
+        <source></source>
+        <translation>Retro della flashcard</translation>
+    </message>
+    <message id="Type: %1">
+        <source></source>
+        <translation>Tipo: %1</translation>
+    </message>
+    <message id="Weight: %1">
+        <source></source>
+        <translation>Peso: %1</translation>
+    </message>
+    <message id="Priority: %1">
+        <source></source>
+        <translation>Priorità: %1</translation>
+    </message>
+    <message id="Pay per token with a key from %1.">
+        <source></source>
+        <translation>Paghi a token con una chiave da %1.</translation>
+    </message>
+    <message id="Pay per token (there's a free tier) with a key from %1.">
+        <source></source>
+        <translation>Paghi a token (c&apos;è un piano gratuito) con una chiave da %1.</translation>
+    </message>
+    <message id="Ready · %1">
+        <source></source>
+        <translation>Pronto · %1</translation>
+    </message>
+    <message id="Local server isn't running at %1">
+        <source></source>
+        <translation>Il server locale non è attivo su %1</translation>
+    </message>
+    <message id="Paste an API key from %1">
+        <source></source>
+        <translation>Incolla una chiave API da %1</translation>
+    </message>
+    <message id="recall">
+        <source></source>
+        <translation>richiamo</translation>
+    </message>
+    <message id="learn">
+        <source></source>
+        <translation>spiegazione</translation>
+    </message>
+    <message id="explain back">
+        <source></source>
+        <translation>rispiega</translation>
+    </message>
+    <message id="quiz">
+        <source></source>
+        <translation>quiz</translation>
+    </message>
+    <message id="worked problem">
+        <source></source>
+        <translation>esercizio svolto</translation>
+    </message>
+    <message id="practice exam">
+        <source></source>
+        <translation>simulazione d&apos;esame</translation>
+    </message>
+    <message id="tutor chat">
+        <source></source>
+        <translation>chat col tutor</translation>
+    </message>
+    <message id="review mistakes">
+        <source></source>
+        <translation>rivedi gli errori</translation>
+    </message>
+    <message id="direct">
+        <source></source>
+        <translation>diretto</translation>
+    </message>
+    <message id="friendly">
+        <source></source>
+        <translation>amichevole</translation>
+    </message>
+    <message id="socratic (asks back)">
+        <source></source>
+        <translation>socratico (ti fa domande)</translation>
+    </message>
+    <message id="coach (pushes you)">
+        <source></source>
+        <translation>coach (ti sprona)</translation>
+    </message>
+    <message id="brief">
+        <source></source>
+        <translation>essenziale</translation>
+    </message>
+    <message id="standard">
+        <source></source>
+        <translation>standard</translation>
+    </message>
+    <message id="deep">
+        <source></source>
+        <translation>approfondito</translation>
+    </message>
+    <message id="recall first, then explain">
+        <source></source>
+        <translation>prima ricordare, poi spiegare</translation>
+    </message>
+    <message id="explanation first">
+        <source></source>
+        <translation>prima la spiegazione</translation>
+    </message>
+    <message id="examples first">
+        <source></source>
+        <translation>prima gli esempi</translation>
+    </message>
+    <message id="straight to problems">
+        <source></source>
+        <translation>dritto agli esercizi</translation>
+    </message>
+    <message id="%1 mastery">
+        <source></source>
+        <translation>%1 di padronanza</translation>
+    </message>
+    <message id="Practise: %1">
+        <source></source>
+        <translation>Esercizi: %1</translation>
+    </message>
+    <message id="Learn: %1">
+        <source></source>
+        <translation>Studio: %1</translation>
+    </message>
+    <message id="Flashcard review">
+        <source></source>
+        <translation>Ripasso flashcard</translation>
+    </message>
+    <message id="Practice exam: %1">
+        <source></source>
+        <translation>Simulazione d&apos;esame: %1</translation>
+    </message>
+    <message id="Done: %n cards reviewed." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Fatto: %n flashcard ripassata.</numerusform>
+            <numerusform>Fatto: %n flashcard ripassate.</numerusform>
+        </translation>
+    </message>
+    <message id="Setting up your subject">
+        <source></source>
+        <translation>Preparo la tua materia</translation>
+    </message>
+    <message id="Setting up %1">
+        <source></source>
+        <translation>Preparo %1</translation>
+    </message>
+    <message id="I read %n files from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Ho letto %n file dalla cartella “%1” e ho creato una mappa. Correggi ciò che non ti convince. Puoi cambiare tutto in seguito.</numerusform>
+            <numerusform>Ho letto %n file dalla cartella “%1” e ho creato una mappa. Correggi ciò che non ti convince. Puoi cambiare tutto in seguito.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Ho letto %n file dalla cartella “%1”. Ancora nessuna mappa: collega un&apos;IA e premi Ricrea mappa nella pagina della materia.</numerusform>
+            <numerusform>Ho letto %n file dalla cartella “%1”. Ancora nessuna mappa: collega un&apos;IA e premi Ricrea mappa nella pagina della materia.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Ho letto %n file e ho creato una mappa. Correggi ciò che non ti convince. Puoi cambiare tutto in seguito.</numerusform>
+            <numerusform>Ho letto %n file e ho creato una mappa. Correggi ciò che non ti convince. Puoi cambiare tutto in seguito.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Ho letto %n file. Ancora nessuna mappa: collega un&apos;IA e premi Ricrea mappa nella pagina della materia.</numerusform>
+            <numerusform>Ho letto %n file. Ancora nessuna mappa: collega un&apos;IA e premi Ricrea mappa nella pagina della materia.</numerusform>
+        </translation>
+    </message>
+    <message id="%n flashcards" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n flashcard</numerusform>
+            <numerusform>%n flashcard</numerusform>
+        </translation>
+    </message>
+    <message id="%1, %n linked to answer keys" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1, %n collegata alle soluzioni</numerusform>
+            <numerusform>%1, %n collegate alle soluzioni</numerusform>
+        </translation>
+    </message>
+    <message id="%n own notes" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n appunto personale</numerusform>
+            <numerusform>%n appunti personali</numerusform>
+        </translation>
+    </message>
+    <message id="%n other files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n altro file</numerusform>
+            <numerusform>%n altri file</numerusform>
+        </translation>
+    </message>
+    <message id="%n failed, first: %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n file non riuscito: %1</numerusform>
+            <numerusform>%n file non riusciti, il primo: %1</numerusform>
+        </translation>
+    </message>
+    <message id="Most lost points were concept mistakes.">
+        <source></source>
+        <translation>Hai perso la maggior parte dei punti per errori concettuali.</translation>
+    </message>
+    <message id="Most lost points were facts mistakes.">
+        <source></source>
+        <translation>Hai perso la maggior parte dei punti per errori sui fatti.</translation>
+    </message>
+    <message id="Most lost points were incomplete mistakes.">
+        <source></source>
+        <translation>Hai perso la maggior parte dei punti per risposte incomplete.</translation>
+    </message>
+    <message id="Most lost points were calculation mistakes.">
+        <source></source>
+        <translation>Hai perso la maggior parte dei punti per errori di calcolo.</translation>
+    </message>
+    <message id="Most lost points were reading mistakes.">
+        <source></source>
+        <translation>Hai perso la maggior parte dei punti per errori di lettura della domanda.</translation>
+    </message>
+    <message id="Most lost points were terminology mistakes.">
+        <source></source>
+        <translation>Hai perso la maggior parte dei punti per errori di terminologia.</translation>
+    </message>
+    <message id="Most lost points were careless mistakes.">
+        <source></source>
+        <translation>Hai perso la maggior parte dei punti per distrazione.</translation>
+    </message>
+    <message id="Most lost points were structure mistakes.">
+        <source></source>
+        <translation>Hai perso la maggior parte dei punti per errori di struttura.</translation>
+    </message>
+    <message id="The next quizzes add more concept questions.">
+        <source></source>
+        <translation>I prossimi quiz avranno più domande sui concetti.</translation>
+    </message>
+    <message id="The next quizzes add more facts questions.">
+        <source></source>
+        <translation>I prossimi quiz avranno più domande sui fatti.</translation>
+    </message>
+    <message id="The next quizzes add more incomplete questions.">
+        <source></source>
+        <translation>I prossimi quiz avranno più domande che richiedono risposte complete.</translation>
+    </message>
+    <message id="The next quizzes add more calculation questions.">
+        <source></source>
+        <translation>I prossimi quiz avranno più domande di calcolo.</translation>
+    </message>
+    <message id="The next quizzes add more reading questions.">
+        <source></source>
+        <translation>I prossimi quiz avranno più domande che richiedono una lettura attenta.</translation>
+    </message>
+    <message id="The next quizzes add more terminology questions.">
+        <source></source>
+        <translation>I prossimi quiz avranno più domande di terminologia.</translation>
+    </message>
+    <message id="The next quizzes add more careless questions.">
+        <source></source>
+        <translation>I prossimi quiz avranno più domande per allenare l&apos;attenzione.</translation>
+    </message>
+    <message id="The next quizzes add more structure questions.">
+        <source></source>
+        <translation>I prossimi quiz avranno più domande sulla struttura delle risposte.</translation>
+    </message>
+    <message id="%1m">
+        <source></source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="%1 chosen">
+        <source></source>
+        <translation>Scelti: %1</translation>
+    </message>
+    <message id="Backup stopped after %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Backup interrotto dopo %n materia.</numerusform>
+            <numerusform>Backup interrotto dopo %n materie.</numerusform>
+        </translation>
+    </message>
+    <message id="Not written: %1 and %2 more">
+        <source></source>
+        <translation>Non scritto: %1 e altri %2</translation>
+    </message>
+    <message id="Couldn't open the file manager on %1">
+        <source></source>
+        <translation>Impossibile aprire il file manager su %1</translation>
+    </message>
+    <message id="Routing: %1">
+        <source></source>
+        <translation>Instradamento: %1</translation>
+    </message>
+    <message id="Map ready: %n topics, %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Mappa pronta: %n argomento, %1</numerusform>
+            <numerusform>Mappa pronta: %n argomenti, %1</numerusform>
+        </translation>
+    </message>
+    <message id="Added %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Aggiunto %n file</numerusform>
+            <numerusform>Aggiunti %n file</numerusform>
+        </translation>
+    </message>
+    <message id="Mapped %1">
+        <source></source>
+        <translation>Mappato: %1</translation>
+    </message>
+    <message id="%1 from %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 da %n file</numerusform>
+            <numerusform>%1 da %n file</numerusform>
+        </translation>
+    </message>
+    <message id="Exported %1">
+        <source></source>
+        <translation>Materia esportata: %1</translation>
+    </message>
+    <message id="Added %n blocks to the “Tolvi Study” calendar" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Aggiunto %n blocco al calendario «Tolvi Study»</numerusform>
+            <numerusform>Aggiunti %n blocchi al calendario «Tolvi Study»</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 in programma per %n materia.</numerusform>
+            <numerusform>%1 in programma su %n materie.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects until the %2 on %3." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 in programma per %n materia fino a «%2» di %3.</numerusform>
+            <numerusform>%1 in programma su %n materie fino a «%2» di %3.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 / %2 min">
+        <source></source>
+        <translation>%1 / %2 min</translation>
     </message>
 </context>
 </TS>

@@ -159,10 +159,6 @@
         <source></source>
         <translation>トークン不要</translation>
     </message>
-    <message id="Less">
-        <source></source>
-        <translation>減らす</translation>
-    </message>
     <message id="More">
         <source></source>
         <translation>その他</translation>
@@ -679,10 +675,6 @@
         <source></source>
         <translation>続ける</translation>
     </message>
-    <message id="Session time">
-        <source></source>
-        <translation>学習時間</translation>
-    </message>
     <message id="Pause">
         <source></source>
         <translation>一時停止</translation>
@@ -1154,10 +1146,6 @@
     <message id="Close settings">
         <source></source>
         <translation>設定を閉じる</translation>
-    </message>
-    <message id="Front">
-        <source></source>
-        <translation>表面</translation>
     </message>
     <message id="Delete card">
         <source></source>
@@ -1659,17 +1647,9 @@
         <source></source>
         <translation>Gemini CLI と Google アカウントを使います。`npm i -g @google/gemini-cli` でインストールし、`gemini` を一度実行してログインしてください。</translation>
     </message>
-    <message id="Pay per token with a key from ">
-        <source></source>
-        <translation>トークン従量課金。キーの取得先： </translation>
-    </message>
     <message id="OpenAI, OpenRouter, Groq, Mistral, DeepSeek, or a local Ollama / LM Studio server.">
         <source></source>
         <translation>OpenAI、OpenRouter、Groq、Mistral、DeepSeek、またはローカルの Ollama / LM Studio サーバー。</translation>
-    </message>
-    <message id="Pay per token (there's a free tier) with a key from ">
-        <source></source>
-        <translation>トークン従量課金（無料枠あり）。キーの取得先： </translation>
     </message>
     <message id="Very fast yes/no and choice decisions. It can't write text, so Tolvi Study only uses it to check short answers and fill-in-the-blank instantly; everything else goes to your other providers. Key from ">
         <source></source>
@@ -1715,10 +1695,6 @@
         <source></source>
         <translation>Claude Code がインストールされていません。次を実行してください：npm i -g @anthropic-ai/claude-code</translation>
     </message>
-    <message id="Ready · ">
-        <source></source>
-        <translation>準備完了 · </translation>
-    </message>
     <message id="Installed, not logged in. Run `claude` in a terminal and log in.">
         <source></source>
         <translation>インストール済みですが、ログインしていません。ターミナルで `claude` を実行してログインしてください。</translation>
@@ -1755,10 +1731,6 @@
         <source></source>
         <translation>ローカルサーバーは稼働中です</translation>
     </message>
-    <message id="Local server isn't running at ">
-        <source></source>
-        <translation>ローカルサーバーが稼働していません： </translation>
-    </message>
     <message id="Key saved in keyring">
         <source></source>
         <translation>キーをキーリングに保存済み</translation>
@@ -1782,10 +1754,6 @@
     <message id="Key saved · used for quick answer checks">
         <source></source>
         <translation>キー保存済み · 解答のクイックチェックに使用</translation>
-    </message>
-    <message id="Paste an API key from ">
-        <source></source>
-        <translation>API キーを貼り付け。取得先： </translation>
     </message>
     <message id="Oru only answers yes/no and choice questions; it can't write text.">
         <source></source>
@@ -2341,10 +2309,6 @@
         <source></source>
         <translation>別のプログラムが学習データベースを使用中です。閉じてから、もう一度お試しください。</translation>
     </message>
-    <message id="mastery">
-        <source></source>
-        <translation>習熟度</translation>
-    </message>
     <message id="mentions “%1”">
         <source></source>
         <translation>「%1」に言及</translation>
@@ -2432,14 +2396,6 @@
     <message id="No cards due here.">
         <source></source>
         <translation>ここには復習予定のカードがありません。</translation>
-    </message>
-    <message id="Done: ">
-        <source></source>
-        <translation>完了：</translation>
-    </message>
-    <message id=" cards reviewed.">
-        <source></source>
-        <translation> 枚のカードを復習しました。</translation>
     </message>
     <message id="Flashcards are scheduled on this computer and cost no tokens.">
         <source></source>
@@ -2665,10 +2621,6 @@
             <numerusform>%n 個のファイル</numerusform>
         </translation>
     </message>
-    <message id="your subject">
-        <source></source>
-        <translation>あなたの科目</translation>
-    </message>
     <message id="part">
         <source></source>
         <translation>パート</translation>
@@ -2793,26 +2745,6 @@
         <source></source>
         <translation>%1 から検出</translation>
     </message>
-    <message id="No map yet: connect an AI and press Rebuild map on the subject's page.">
-        <source></source>
-        <translation>まだマップがありません：AI を接続して、科目ページで「マップを再作成」を押してください。</translation>
-    </message>
-    <message id="and built a map. Fix anything that looks off. You can change all of it later.">
-        <source></source>
-        <translation>マップも作成しました。おかしなところがあれば直してください。あとからすべて変更できます。</translation>
-    </message>
-    <message id="I read %1 files from the folder “%2” %3">
-        <source></source>
-        <translation>フォルダー「%2」から %1 個のファイルを読み込みました。%3</translation>
-    </message>
-    <message id="I read %1 files %2">
-        <source></source>
-        <translation>%1 個のファイルを読み込みました。%2</translation>
-    </message>
-    <message id="%1 topics · %2 concepts · %3 flashcards">
-        <source></source>
-        <translation>トピック %1 · 概念 %2 · フラッシュカード %3</translation>
-    </message>
     <message id="%n slide decks" numerus="yes">
         <source></source>
         <translation>
@@ -2825,31 +2757,11 @@
             <numerusform>模擬試験 %n 件</numerusform>
         </translation>
     </message>
-    <message id="%1 linked to answer keys">
-        <source></source>
-        <translation>うち %1 件は解答と関連付け済み</translation>
-    </message>
-    <message id="%1 own notes">
-        <source></source>
-        <translation>自分のノート %1 件</translation>
-    </message>
     <message id="%n recordings" numerus="yes">
         <source></source>
         <translation>
             <numerusform>録音 %n 件</numerusform>
         </translation>
-    </message>
-    <message id="%1 other files">
-        <source></source>
-        <translation>その他のファイル %1 件</translation>
-    </message>
-    <message id="%1 failed: %2">
-        <source></source>
-        <translation>%1 件失敗：%2</translation>
-    </message>
-    <message id="%1 failed, first: %2">
-        <source></source>
-        <translation>%1 件失敗（最初：%2）</translation>
     </message>
     <message id="%1% of 5 h">
         <source></source>
@@ -2875,10 +2787,6 @@
         <source></source>
         <translation>%1 の予測は %2 になりました。</translation>
     </message>
-    <message id="Most lost points were %1 mistakes.">
-        <source></source>
-        <translation>失点の多くは「%1」のミスでした。</translation>
-    </message>
     <message id="No questions this session, so nothing was graded.">
         <source></source>
         <translation>このセッションには問題がなかったため、採点はありません。</translation>
@@ -2894,10 +2802,6 @@
     <message id="No mistakes. Nice.">
         <source></source>
         <translation>ミスなし。すばらしい！</translation>
-    </message>
-    <message id="The next quizzes add more %1 questions.">
-        <source></source>
-        <translation>次のクイズでは「%1」の問題を増やします。</translation>
     </message>
     <message id="flashcards">
         <source></source>
@@ -2997,10 +2901,6 @@
         <source></source>
         <translation>ファイルを書き込めませんでした</translation>
     </message>
-    <message id="Backup stopped after %1 subjects.">
-        <source></source>
-        <translation>%1 科目をバックアップしたところで停止しました。</translation>
-    </message>
     <message id="Exported %n subjects" numerus="yes">
         <source></source>
         <translation>
@@ -3010,10 +2910,6 @@
     <message id="Not written: %1">
         <source></source>
         <translation>書き込めなかったもの：%1</translation>
-    </message>
-    <message id="and %1 more">
-        <source></source>
-        <translation>ほか %1 件</translation>
     </message>
     <message id="Export here">
         <source></source>
@@ -3038,10 +2934,6 @@
     <message id="The data folder isn't there yet: ">
         <source></source>
         <translation>データフォルダーはまだありません： </translation>
-    </message>
-    <message id="Couldn't open the file manager on ">
-        <source></source>
-        <translation>ファイルマネージャーで開けませんでした： </translation>
     </message>
     <message id="%1:00">
         <source></source>
@@ -3167,10 +3059,6 @@
         <source></source>
         <translation>バランス</translation>
     </message>
-    <message id="Routing:">
-        <source></source>
-        <translation>ルーティング：</translation>
-    </message>
     <message id="private material stays local">
         <source></source>
         <translation>非公開の資料はローカルで処理</translation>
@@ -3227,10 +3115,6 @@
         <source></source>
         <translation>ルーティング</translation>
     </message>
-    <message id="%1 topics · %2 concepts">
-        <source></source>
-        <translation>トピック %1 · 概念 %2</translation>
-    </message>
     <message id="Building the map…">
         <source></source>
         <translation>マップを作成中…</translation>
@@ -3238,10 +3122,6 @@
     <message id="Building the map: part %1 of %2">
         <source></source>
         <translation>マップを作成中：パート %1/%2</translation>
-    </message>
-    <message id="Map ready: %1 topics, %2 concepts">
-        <source></source>
-        <translation>マップ完成：トピック %1、概念 %2</translation>
     </message>
     <message id="New concept">
         <source></source>
@@ -3371,10 +3251,6 @@
         <source></source>
         <translation>このコンピューターでファイルを読み込み中…</translation>
     </message>
-    <message id="files">
-        <source></source>
-        <translation>ファイル</translation>
-    </message>
     <message id="The file's copy is no longer on this computer.">
         <source></source>
         <translation>このファイルのコピーは、もうこのコンピューター上にありません。</translation>
@@ -3455,17 +3331,9 @@
         <source></source>
         <translation>目標の成績 %1</translation>
     </message>
-    <message id="%1 concepts from %2 files">
-        <source></source>
-        <translation>%2 個のファイルから %1 個の概念</translation>
-    </message>
     <message id="Couldn't export the subject: ">
         <source></source>
         <translation>科目をエクスポートできませんでした： </translation>
-    </message>
-    <message id="Exported ">
-        <source></source>
-        <translation>エクスポートしました： </translation>
     </message>
     <message id="Not a number: the grade stays as it was.">
         <source></source>
@@ -3837,18 +3705,6 @@
         <source></source>
         <translation>カレンダーへのアクセスが許可されませんでした。</translation>
     </message>
-    <message id="%1 planned for %2 subject">
-        <source></source>
-        <translation>%2 科目に %1 を予定</translation>
-    </message>
-    <message id="%1 planned across %2 subjects">
-        <source></source>
-        <translation>%2 科目に %1 を予定</translation>
-    </message>
-    <message id="until the %1 on %2">
-        <source></source>
-        <translation>（%2の%1まで）</translation>
-    </message>
     <message id="%1 min on weekdays">
         <source></source>
         <translation>平日 %1 分</translation>
@@ -3888,6 +3744,360 @@
     <message id="real %1">
         <source></source>
         <translation>実際 %1</translation>
+    </message>
+    <message id="Decrease">
+        <source></source>
+        <translation>減らす</translation>
+    </message>
+    <message id="Increase">
+        <source></source>
+        <translation>増やす</translation>
+    </message>
+    <message id="Session time %1">
+        <source></source>
+        <translation>学習時間 %1</translation>
+    </message>
+    <message id="Front of the card">
+        <source></source>
+        <translation>カードの表面</translation>
+    </message>
+    <message id="Back of the card">
+        <source></source>
+        <translation>カードの裏面</translation>
+    </message>
+    <message id="Type: %1">
+        <source></source>
+        <translation>種類：%1</translation>
+    </message>
+    <message id="Weight: %1">
+        <source></source>
+        <translation>比重：%1</translation>
+    </message>
+    <message id="Priority: %1">
+        <source></source>
+        <translation>優先度：%1</translation>
+    </message>
+    <message id="Pay per token with a key from %1.">
+        <source></source>
+        <translation>トークン従量課金。キーは %1 で取得できます。</translation>
+    </message>
+    <message id="Pay per token (there's a free tier) with a key from %1.">
+        <source></source>
+        <translation>トークン従量課金（無料枠あり）。キーは %1 で取得できます。</translation>
+    </message>
+    <message id="Ready · %1">
+        <source></source>
+        <translation>準備完了 · %1</translation>
+    </message>
+    <message id="Local server isn't running at %1">
+        <source></source>
+        <translation>ローカルサーバーが %1 で稼働していません</translation>
+    </message>
+    <message id="Paste an API key from %1">
+        <source></source>
+        <translation>%1 で取得した API キーを貼り付け</translation>
+    </message>
+    <message id="recall">
+        <source></source>
+        <translation>想起</translation>
+    </message>
+    <message id="learn">
+        <source></source>
+        <translation>学習</translation>
+    </message>
+    <message id="explain back">
+        <source></source>
+        <translation>自分で説明</translation>
+    </message>
+    <message id="quiz">
+        <source></source>
+        <translation>クイズ</translation>
+    </message>
+    <message id="worked problem">
+        <source></source>
+        <translation>例題</translation>
+    </message>
+    <message id="practice exam">
+        <source></source>
+        <translation>模擬試験</translation>
+    </message>
+    <message id="tutor chat">
+        <source></source>
+        <translation>チューターとチャット</translation>
+    </message>
+    <message id="review mistakes">
+        <source></source>
+        <translation>ミスの復習</translation>
+    </message>
+    <message id="direct">
+        <source></source>
+        <translation>ストレート</translation>
+    </message>
+    <message id="friendly">
+        <source></source>
+        <translation>フレンドリー</translation>
+    </message>
+    <message id="socratic (asks back)">
+        <source></source>
+        <translation>ソクラテス式（問い返す）</translation>
+    </message>
+    <message id="coach (pushes you)">
+        <source></source>
+        <translation>コーチ型（背中を押す）</translation>
+    </message>
+    <message id="brief">
+        <source></source>
+        <translation>簡潔</translation>
+    </message>
+    <message id="standard">
+        <source></source>
+        <translation>標準</translation>
+    </message>
+    <message id="deep">
+        <source></source>
+        <translation>じっくり</translation>
+    </message>
+    <message id="recall first, then explain">
+        <source></source>
+        <translation>想起してから解説</translation>
+    </message>
+    <message id="explanation first">
+        <source></source>
+        <translation>説明から</translation>
+    </message>
+    <message id="examples first">
+        <source></source>
+        <translation>例から</translation>
+    </message>
+    <message id="straight to problems">
+        <source></source>
+        <translation>すぐ問題へ</translation>
+    </message>
+    <message id="%1 mastery">
+        <source></source>
+        <translation>習熟度 %1</translation>
+    </message>
+    <message id="Practise: %1">
+        <source></source>
+        <translation>練習：%1</translation>
+    </message>
+    <message id="Learn: %1">
+        <source></source>
+        <translation>学習：%1</translation>
+    </message>
+    <message id="Flashcard review">
+        <source></source>
+        <translation>フラッシュカードの復習</translation>
+    </message>
+    <message id="Practice exam: %1">
+        <source></source>
+        <translation>模擬試験：%1</translation>
+    </message>
+    <message id="Done: %n cards reviewed." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>完了：%n 枚のカードを復習しました。</numerusform>
+        </translation>
+    </message>
+    <message id="Setting up your subject">
+        <source></source>
+        <translation>科目をセットアップ中</translation>
+    </message>
+    <message id="Setting up %1">
+        <source></source>
+        <translation>%1 をセットアップ中</translation>
+    </message>
+    <message id="I read %n files from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>フォルダー「%1」から %n 個のファイルを読み込み、マップを作成しました。おかしなところがあれば直してください。あとからすべて変更できます。</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>フォルダー「%1」から %n 個のファイルを読み込みました。まだマップがありません：AI を接続して、科目ページで「マップを再作成」を押してください。</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 個のファイルを読み込み、マップを作成しました。おかしなところがあれば直してください。あとからすべて変更できます。</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 個のファイルを読み込みました。まだマップがありません：AI を接続して、科目ページで「マップを再作成」を押してください。</numerusform>
+        </translation>
+    </message>
+    <message id="%n flashcards" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>フラッシュカード %n 枚</numerusform>
+        </translation>
+    </message>
+    <message id="%1, %n linked to answer keys" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1、うち %n 件は解答と関連付け済み</numerusform>
+        </translation>
+    </message>
+    <message id="%n own notes" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>自分のノート %n 件</numerusform>
+        </translation>
+    </message>
+    <message id="%n other files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>その他のファイル %n 件</numerusform>
+        </translation>
+    </message>
+    <message id="%n failed, first: %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 件失敗（最初：%1）</numerusform>
+        </translation>
+    </message>
+    <message id="Most lost points were concept mistakes.">
+        <source></source>
+        <translation>失点の多くは概念の誤解によるものでした。</translation>
+    </message>
+    <message id="Most lost points were facts mistakes.">
+        <source></source>
+        <translation>失点の多くは事実の誤りによるものでした。</translation>
+    </message>
+    <message id="Most lost points were incomplete mistakes.">
+        <source></source>
+        <translation>失点の多くは解答が不完全だったことによるものでした。</translation>
+    </message>
+    <message id="Most lost points were calculation mistakes.">
+        <source></source>
+        <translation>失点の多くは計算ミスによるものでした。</translation>
+    </message>
+    <message id="Most lost points were reading mistakes.">
+        <source></source>
+        <translation>失点の多くは問題文の読み違いによるものでした。</translation>
+    </message>
+    <message id="Most lost points were terminology mistakes.">
+        <source></source>
+        <translation>失点の多くは用語の誤りによるものでした。</translation>
+    </message>
+    <message id="Most lost points were careless mistakes.">
+        <source></source>
+        <translation>失点の多くはケアレスミスによるものでした。</translation>
+    </message>
+    <message id="Most lost points were structure mistakes.">
+        <source></source>
+        <translation>失点の多くは解答の構成の弱さによるものでした。</translation>
+    </message>
+    <message id="The next quizzes add more concept questions.">
+        <source></source>
+        <translation>次のクイズでは概念を問う問題を増やします。</translation>
+    </message>
+    <message id="The next quizzes add more facts questions.">
+        <source></source>
+        <translation>次のクイズでは事実を問う問題を増やします。</translation>
+    </message>
+    <message id="The next quizzes add more incomplete questions.">
+        <source></source>
+        <translation>次のクイズでは漏れなく答える問題を増やします。</translation>
+    </message>
+    <message id="The next quizzes add more calculation questions.">
+        <source></source>
+        <translation>次のクイズでは計算問題を増やします。</translation>
+    </message>
+    <message id="The next quizzes add more reading questions.">
+        <source></source>
+        <translation>次のクイズでは問題文を正確に読み取る問題を増やします。</translation>
+    </message>
+    <message id="The next quizzes add more terminology questions.">
+        <source></source>
+        <translation>次のクイズでは用語を問う問題を増やします。</translation>
+    </message>
+    <message id="The next quizzes add more careless questions.">
+        <source></source>
+        <translation>次のクイズでは注意力が試される問題を増やします。</translation>
+    </message>
+    <message id="The next quizzes add more structure questions.">
+        <source></source>
+        <translation>次のクイズでは解答の構成力を問う問題を増やします。</translation>
+    </message>
+    <message id="%1m">
+        <source></source>
+        <translation>%1 分</translation>
+    </message>
+    <message id="%1 chosen">
+        <source></source>
+        <translation>選択した %1 件</translation>
+    </message>
+    <message id="Backup stopped after %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 科目をバックアップしたところで停止しました。</numerusform>
+        </translation>
+    </message>
+    <message id="Not written: %1 and %2 more">
+        <source></source>
+        <translation>書き込めなかったもの：%1 ほか %2 件</translation>
+    </message>
+    <message id="Couldn't open the file manager on %1">
+        <source></source>
+        <translation>ファイルマネージャーで開けませんでした：%1</translation>
+    </message>
+    <message id="Routing: %1">
+        <source></source>
+        <translation>ルーティング：%1</translation>
+    </message>
+    <message id="Map ready: %n topics, %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>マップ完成：%n トピック、%1</numerusform>
+        </translation>
+    </message>
+    <message id="Added %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 個のファイルを追加しました</numerusform>
+        </translation>
+    </message>
+    <message id="Mapped %1">
+        <source></source>
+        <translation>%1 のマップを作成しました</translation>
+    </message>
+    <message id="%1 from %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 個のファイルから %1</numerusform>
+        </translation>
+    </message>
+    <message id="Exported %1">
+        <source></source>
+        <translation>%1 をエクスポートしました</translation>
+    </message>
+    <message id="Added %n blocks to the “Tolvi Study” calendar" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>「Tolvi Study」カレンダーに %n 件のブロックを追加しました</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 科目に %1 を予定しています。</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects until the %2 on %3." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%3の%2まで、%n 科目に %1 を予定しています。</numerusform>
+        </translation>
+    </message>
+    <message id="%1 / %2 min">
+        <source></source>
+        <translation>%1 / %2 分</translation>
     </message>
 </context>
 </TS>

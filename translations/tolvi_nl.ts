@@ -159,10 +159,6 @@
         <source></source>
         <translation>geen tokens</translation>
     </message>
-    <message id="Less">
-        <source></source>
-        <translation>Minder</translation>
-    </message>
     <message id="More">
         <source></source>
         <translation>Meer</translation>
@@ -679,10 +675,6 @@
         <source></source>
         <translation>Doorgaan</translation>
     </message>
-    <message id="Session time">
-        <source></source>
-        <translation>Sessietijd</translation>
-    </message>
     <message id="Pause">
         <source></source>
         <translation>Pauzeren</translation>
@@ -1154,10 +1146,6 @@
     <message id="Close settings">
         <source></source>
         <translation>Instellingen sluiten</translation>
-    </message>
-    <message id="Front">
-        <source></source>
-        <translation>Voorkant</translation>
     </message>
     <message id="Delete card">
         <source></source>
@@ -1659,17 +1647,9 @@
         <source></source>
         <translation>Gebruikt de Gemini CLI en je Google-account. Installeer met `npm i -g @google/gemini-cli`, voer één keer `gemini` uit en log in.</translation>
     </message>
-    <message id="Pay per token with a key from ">
-        <source></source>
-        <translation>Betaal per token met een sleutel van </translation>
-    </message>
     <message id="OpenAI, OpenRouter, Groq, Mistral, DeepSeek, or a local Ollama / LM Studio server.">
         <source></source>
         <translation>OpenAI, OpenRouter, Groq, Mistral, DeepSeek of een lokale Ollama- / LM Studio-server.</translation>
-    </message>
-    <message id="Pay per token (there's a free tier) with a key from ">
-        <source></source>
-        <translation>Betaal per token (er is een gratis versie) met een sleutel van </translation>
     </message>
     <message id="Very fast yes/no and choice decisions. It can't write text, so Tolvi Study only uses it to check short answers and fill-in-the-blank instantly; everything else goes to your other providers. Key from ">
         <source></source>
@@ -1715,10 +1695,6 @@
         <source></source>
         <translation>Claude Code is niet geïnstalleerd. Voer uit: npm i -g @anthropic-ai/claude-code</translation>
     </message>
-    <message id="Ready · ">
-        <source></source>
-        <translation>Gereed · </translation>
-    </message>
     <message id="Installed, not logged in. Run `claude` in a terminal and log in.">
         <source></source>
         <translation>Geïnstalleerd, niet ingelogd. Voer `claude` uit in een terminal en log in.</translation>
@@ -1755,10 +1731,6 @@
         <source></source>
         <translation>Lokale server draait</translation>
     </message>
-    <message id="Local server isn't running at ">
-        <source></source>
-        <translation>Lokale server draait niet op </translation>
-    </message>
     <message id="Key saved in keyring">
         <source></source>
         <translation>Sleutel opgeslagen in sleutelbos</translation>
@@ -1782,10 +1754,6 @@
     <message id="Key saved · used for quick answer checks">
         <source></source>
         <translation>Sleutel opgeslagen · gebruikt voor snelle antwoordcontroles</translation>
-    </message>
-    <message id="Paste an API key from ">
-        <source></source>
-        <translation>Plak een API-sleutel van </translation>
     </message>
     <message id="Oru only answers yes/no and choice questions; it can't write text.">
         <source></source>
@@ -2346,10 +2314,6 @@
         <source></source>
         <translation>Een ander programma gebruikt de studiedatabase. Sluit het en probeer het opnieuw.</translation>
     </message>
-    <message id="mastery">
-        <source></source>
-        <translation>beheersing</translation>
-    </message>
     <message id="mentions “%1”">
         <source></source>
         <translation>noemt ‘%1’</translation>
@@ -2441,14 +2405,6 @@
     <message id="No cards due here.">
         <source></source>
         <translation>Hier zijn geen flashcards aan de beurt.</translation>
-    </message>
-    <message id="Done: ">
-        <source></source>
-        <translation>Klaar: </translation>
-    </message>
-    <message id=" cards reviewed.">
-        <source></source>
-        <translation> flashcards herhaald.</translation>
     </message>
     <message id="Flashcards are scheduled on this computer and cost no tokens.">
         <source></source>
@@ -2676,10 +2632,6 @@
             <numerusform>%n bestanden</numerusform>
         </translation>
     </message>
-    <message id="your subject">
-        <source></source>
-        <translation>je vak</translation>
-    </message>
     <message id="part">
         <source></source>
         <translation>deel</translation>
@@ -2804,26 +2756,6 @@
         <source></source>
         <translation>Gevonden in %1</translation>
     </message>
-    <message id="No map yet: connect an AI and press Rebuild map on the subject's page.">
-        <source></source>
-        <translation>Nog geen kaart: koppel een AI en klik op Kaart opnieuw maken op de pagina van het vak.</translation>
-    </message>
-    <message id="and built a map. Fix anything that looks off. You can change all of it later.">
-        <source></source>
-        <translation>en een kaart gemaakt. Verbeter wat niet klopt. Je kunt alles later nog aanpassen.</translation>
-    </message>
-    <message id="I read %1 files from the folder “%2” %3">
-        <source></source>
-        <translation>Ik heb %1 bestanden uit de map ‘%2’ gelezen %3</translation>
-    </message>
-    <message id="I read %1 files %2">
-        <source></source>
-        <translation>Ik heb %1 bestanden gelezen %2</translation>
-    </message>
-    <message id="%1 topics · %2 concepts · %3 flashcards">
-        <source></source>
-        <translation>%1 onderwerpen · %2 begrippen · %3 flashcards</translation>
-    </message>
     <message id="%n slide decks" numerus="yes">
         <source></source>
         <translation>
@@ -2838,32 +2770,12 @@
             <numerusform>%n oefententamens</numerusform>
         </translation>
     </message>
-    <message id="%1 linked to answer keys">
-        <source></source>
-        <translation>%1 gekoppeld aan antwoordmodellen</translation>
-    </message>
-    <message id="%1 own notes">
-        <source></source>
-        <translation>%1 eigen aantekeningen</translation>
-    </message>
     <message id="%n recordings" numerus="yes">
         <source></source>
         <translation>
             <numerusform>%n opname</numerusform>
             <numerusform>%n opnames</numerusform>
         </translation>
-    </message>
-    <message id="%1 other files">
-        <source></source>
-        <translation>%1 andere bestanden</translation>
-    </message>
-    <message id="%1 failed: %2">
-        <source></source>
-        <translation>%1 mislukt: %2</translation>
-    </message>
-    <message id="%1 failed, first: %2">
-        <source></source>
-        <translation>%1 mislukt, eerste: %2</translation>
     </message>
     <message id="%1% of 5 h">
         <source></source>
@@ -2889,10 +2801,6 @@
         <source></source>
         <translation>Je prognose voor %1 is nu %2.</translation>
     </message>
-    <message id="Most lost points were %1 mistakes.">
-        <source></source>
-        <translation>De meeste punten verloor je door fouten van het type %1.</translation>
-    </message>
     <message id="No questions this session, so nothing was graded.">
         <source></source>
         <translation>Geen vragen in deze sessie, dus er is niets nagekeken.</translation>
@@ -2908,10 +2816,6 @@
     <message id="No mistakes. Nice.">
         <source></source>
         <translation>Geen fouten. Mooi.</translation>
-    </message>
-    <message id="The next quizzes add more %1 questions.">
-        <source></source>
-        <translation>De volgende quizzen bevatten meer vragen over %1.</translation>
     </message>
     <message id="flashcards">
         <source></source>
@@ -3012,10 +2916,6 @@
         <source></source>
         <translation>Het bestand kon niet worden geschreven</translation>
     </message>
-    <message id="Backup stopped after %1 subjects.">
-        <source></source>
-        <translation>Back-up gestopt na %1 vakken.</translation>
-    </message>
     <message id="Exported %n subjects" numerus="yes">
         <source></source>
         <translation>
@@ -3026,10 +2926,6 @@
     <message id="Not written: %1">
         <source></source>
         <translation>Niet geschreven: %1</translation>
-    </message>
-    <message id="and %1 more">
-        <source></source>
-        <translation>en nog %1</translation>
     </message>
     <message id="Export here">
         <source></source>
@@ -3054,10 +2950,6 @@
     <message id="The data folder isn't there yet: ">
         <source></source>
         <translation>De gegevensmap bestaat nog niet: </translation>
-    </message>
-    <message id="Couldn't open the file manager on ">
-        <source></source>
-        <translation>Kon bestandsbeheer niet openen op </translation>
     </message>
     <message id="%1:00">
         <source></source>
@@ -3183,10 +3075,6 @@
         <source></source>
         <translation>gebalanceerd</translation>
     </message>
-    <message id="Routing:">
-        <source></source>
-        <translation>Routering:</translation>
-    </message>
     <message id="private material stays local">
         <source></source>
         <translation>privémateriaal blijft lokaal</translation>
@@ -3243,10 +3131,6 @@
         <source></source>
         <translation>Routering</translation>
     </message>
-    <message id="%1 topics · %2 concepts">
-        <source></source>
-        <translation>%1 onderwerpen · %2 begrippen</translation>
-    </message>
     <message id="Building the map…">
         <source></source>
         <translation>Kaart maken…</translation>
@@ -3254,10 +3138,6 @@
     <message id="Building the map: part %1 of %2">
         <source></source>
         <translation>Kaart maken: deel %1 van %2</translation>
-    </message>
-    <message id="Map ready: %1 topics, %2 concepts">
-        <source></source>
-        <translation>Kaart klaar: %1 onderwerpen, %2 begrippen</translation>
     </message>
     <message id="New concept">
         <source></source>
@@ -3391,10 +3271,6 @@
         <source></source>
         <translation>Bestanden lezen op deze computer…</translation>
     </message>
-    <message id="files">
-        <source></source>
-        <translation>bestanden</translation>
-    </message>
     <message id="The file's copy is no longer on this computer.">
         <source></source>
         <translation>De kopie van het bestand staat niet meer op deze computer.</translation>
@@ -3475,17 +3351,9 @@
         <source></source>
         <translation>streefcijfer %1</translation>
     </message>
-    <message id="%1 concepts from %2 files">
-        <source></source>
-        <translation>%1 begrippen uit %2 bestanden</translation>
-    </message>
     <message id="Couldn't export the subject: ">
         <source></source>
         <translation>Het vak kon niet worden geëxporteerd: </translation>
-    </message>
-    <message id="Exported ">
-        <source></source>
-        <translation>Geëxporteerd: </translation>
     </message>
     <message id="Not a number: the grade stays as it was.">
         <source></source>
@@ -3862,18 +3730,6 @@
         <source></source>
         <translation>Toegang tot de agenda is niet toegestaan.</translation>
     </message>
-    <message id="%1 planned for %2 subject">
-        <source></source>
-        <translation>%1 gepland voor %2 vak</translation>
-    </message>
-    <message id="%1 planned across %2 subjects">
-        <source></source>
-        <translation>%1 gepland, verdeeld over %2 vakken</translation>
-    </message>
-    <message id="until the %1 on %2">
-        <source></source>
-        <translation>tot %1 op %2</translation>
-    </message>
     <message id="%1 min on weekdays">
         <source></source>
         <translation>%1 min door de week</translation>
@@ -3913,6 +3769,377 @@
     <message id="real %1">
         <source></source>
         <translation>echt %1</translation>
+    </message>
+    <message id="Decrease">
+        <source></source>
+        <translation>Verlagen</translation>
+    </message>
+    <message id="Increase">
+        <source></source>
+        <translation>Verhogen</translation>
+    </message>
+    <message id="Session time %1">
+        <source></source>
+        <translation>Sessietijd %1</translation>
+    </message>
+    <message id="Front of the card">
+        <source></source>
+        <translation>Voorkant van de flashcard</translation>
+    </message>
+    <message id="Back of the card">
+        <source></source>
+        <translation>Achterkant van de flashcard</translation>
+    </message>
+    <message id="Type: %1">
+        <source></source>
+        <translation>Type: %1</translation>
+    </message>
+    <message id="Weight: %1">
+        <source></source>
+        <translation>Weging: %1</translation>
+    </message>
+    <message id="Priority: %1">
+        <source></source>
+        <translation>Prioriteit: %1</translation>
+    </message>
+    <message id="Pay per token with a key from %1.">
+        <source></source>
+        <translation>Betaal per token met een sleutel van %1.</translation>
+    </message>
+    <message id="Pay per token (there's a free tier) with a key from %1.">
+        <source></source>
+        <translation>Betaal per token (er is een gratis versie) met een sleutel van %1.</translation>
+    </message>
+    <message id="Ready · %1">
+        <source></source>
+        <translation>Gereed · %1</translation>
+    </message>
+    <message id="Local server isn't running at %1">
+        <source></source>
+        <translation>Lokale server draait niet op %1</translation>
+    </message>
+    <message id="Paste an API key from %1">
+        <source></source>
+        <translation>Plak een API-sleutel van %1</translation>
+    </message>
+    <message id="recall">
+        <source></source>
+        <translation>ophalen</translation>
+    </message>
+    <message id="learn">
+        <source></source>
+        <translation>leren</translation>
+    </message>
+    <message id="explain back">
+        <source></source>
+        <translation>zelf uitleggen</translation>
+    </message>
+    <message id="quiz">
+        <source></source>
+        <translation>quiz</translation>
+    </message>
+    <message id="worked problem">
+        <source></source>
+        <translation>uitgewerkte opgave</translation>
+    </message>
+    <message id="practice exam">
+        <source></source>
+        <translation>oefententamen</translation>
+    </message>
+    <message id="tutor chat">
+        <source></source>
+        <translation>tutorchat</translation>
+    </message>
+    <message id="review mistakes">
+        <source></source>
+        <translation>fouten herhalen</translation>
+    </message>
+    <message id="direct">
+        <source></source>
+        <translation>direct</translation>
+    </message>
+    <message id="friendly">
+        <source></source>
+        <translation>vriendelijk</translation>
+    </message>
+    <message id="socratic (asks back)">
+        <source></source>
+        <translation>socratisch (vraagt terug)</translation>
+    </message>
+    <message id="coach (pushes you)">
+        <source></source>
+        <translation>coach (daagt je uit)</translation>
+    </message>
+    <message id="brief">
+        <source></source>
+        <translation>beknopt</translation>
+    </message>
+    <message id="standard">
+        <source></source>
+        <translation>standaard</translation>
+    </message>
+    <message id="deep">
+        <source></source>
+        <translation>diepgaand</translation>
+    </message>
+    <message id="recall first, then explain">
+        <source></source>
+        <translation>eerst ophalen, dan uitleg</translation>
+    </message>
+    <message id="explanation first">
+        <source></source>
+        <translation>eerst uitleg</translation>
+    </message>
+    <message id="examples first">
+        <source></source>
+        <translation>eerst voorbeelden</translation>
+    </message>
+    <message id="straight to problems">
+        <source></source>
+        <translation>meteen opgaven</translation>
+    </message>
+    <message id="%1 mastery">
+        <source></source>
+        <translation>%1 beheersing</translation>
+    </message>
+    <message id="Practise: %1">
+        <source></source>
+        <translation>Oefenen: %1</translation>
+    </message>
+    <message id="Learn: %1">
+        <source></source>
+        <translation>Leren: %1</translation>
+    </message>
+    <message id="Flashcard review">
+        <source></source>
+        <translation>Flashcards herhalen</translation>
+    </message>
+    <message id="Practice exam: %1">
+        <source></source>
+        <translation>Oefententamen: %1</translation>
+    </message>
+    <message id="Done: %n cards reviewed." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Klaar: %n flashcard herhaald.</numerusform>
+            <numerusform>Klaar: %n flashcards herhaald.</numerusform>
+        </translation>
+    </message>
+    <message id="Setting up your subject">
+        <source></source>
+        <translation>Je vak wordt ingericht</translation>
+    </message>
+    <message id="Setting up %1">
+        <source></source>
+        <translation>%1 wordt ingericht</translation>
+    </message>
+    <message id="I read %n files from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Ik heb %n bestand uit de map ‘%1’ gelezen en een kaart gemaakt. Verbeter wat niet klopt. Je kunt alles later nog aanpassen.</numerusform>
+            <numerusform>Ik heb %n bestanden uit de map ‘%1’ gelezen en een kaart gemaakt. Verbeter wat niet klopt. Je kunt alles later nog aanpassen.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Ik heb %n bestand uit de map ‘%1’ gelezen. Nog geen kaart: koppel een AI en klik op Kaart opnieuw maken op de pagina van het vak.</numerusform>
+            <numerusform>Ik heb %n bestanden uit de map ‘%1’ gelezen. Nog geen kaart: koppel een AI en klik op Kaart opnieuw maken op de pagina van het vak.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Ik heb %n bestand gelezen en een kaart gemaakt. Verbeter wat niet klopt. Je kunt alles later nog aanpassen.</numerusform>
+            <numerusform>Ik heb %n bestanden gelezen en een kaart gemaakt. Verbeter wat niet klopt. Je kunt alles later nog aanpassen.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Ik heb %n bestand gelezen. Nog geen kaart: koppel een AI en klik op Kaart opnieuw maken op de pagina van het vak.</numerusform>
+            <numerusform>Ik heb %n bestanden gelezen. Nog geen kaart: koppel een AI en klik op Kaart opnieuw maken op de pagina van het vak.</numerusform>
+        </translation>
+    </message>
+    <message id="%n flashcards" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n flashcard</numerusform>
+            <numerusform>%n flashcards</numerusform>
+        </translation>
+    </message>
+    <message id="%1, %n linked to answer keys" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1, waarvan %n gekoppeld aan een antwoordmodel</numerusform>
+            <numerusform>%1, waarvan %n gekoppeld aan antwoordmodellen</numerusform>
+        </translation>
+    </message>
+    <message id="%n own notes" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n eigen aantekening</numerusform>
+            <numerusform>%n eigen aantekeningen</numerusform>
+        </translation>
+    </message>
+    <message id="%n other files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n ander bestand</numerusform>
+            <numerusform>%n andere bestanden</numerusform>
+        </translation>
+    </message>
+    <message id="%n failed, first: %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n mislukt: %1</numerusform>
+            <numerusform>%n mislukt, eerste: %1</numerusform>
+        </translation>
+    </message>
+    <message id="Most lost points were concept mistakes.">
+        <source></source>
+        <translation>De meeste punten verloor je door begripsfouten.</translation>
+    </message>
+    <message id="Most lost points were facts mistakes.">
+        <source></source>
+        <translation>De meeste punten verloor je door feitelijke fouten.</translation>
+    </message>
+    <message id="Most lost points were incomplete mistakes.">
+        <source></source>
+        <translation>De meeste punten verloor je door onvolledige antwoorden.</translation>
+    </message>
+    <message id="Most lost points were calculation mistakes.">
+        <source></source>
+        <translation>De meeste punten verloor je door rekenfouten.</translation>
+    </message>
+    <message id="Most lost points were reading mistakes.">
+        <source></source>
+        <translation>De meeste punten verloor je door leesfouten.</translation>
+    </message>
+    <message id="Most lost points were terminology mistakes.">
+        <source></source>
+        <translation>De meeste punten verloor je door verkeerde termen.</translation>
+    </message>
+    <message id="Most lost points were careless mistakes.">
+        <source></source>
+        <translation>De meeste punten verloor je door slordigheidsfouten.</translation>
+    </message>
+    <message id="Most lost points were structure mistakes.">
+        <source></source>
+        <translation>De meeste punten verloor je door een zwakke opbouw.</translation>
+    </message>
+    <message id="The next quizzes add more concept questions.">
+        <source></source>
+        <translation>De volgende quizzen bevatten meer vragen die je begrip toetsen.</translation>
+    </message>
+    <message id="The next quizzes add more facts questions.">
+        <source></source>
+        <translation>De volgende quizzen bevatten meer vragen over feiten.</translation>
+    </message>
+    <message id="The next quizzes add more incomplete questions.">
+        <source></source>
+        <translation>De volgende quizzen bevatten meer vragen die een volledig antwoord vragen.</translation>
+    </message>
+    <message id="The next quizzes add more calculation questions.">
+        <source></source>
+        <translation>De volgende quizzen bevatten meer rekenvragen.</translation>
+    </message>
+    <message id="The next quizzes add more reading questions.">
+        <source></source>
+        <translation>De volgende quizzen bevatten meer vragen waarbij je goed moet lezen.</translation>
+    </message>
+    <message id="The next quizzes add more terminology questions.">
+        <source></source>
+        <translation>De volgende quizzen bevatten meer vragen over terminologie.</translation>
+    </message>
+    <message id="The next quizzes add more careless questions.">
+        <source></source>
+        <translation>De volgende quizzen bevatten meer vragen waarbij je nauwkeurig moet werken.</translation>
+    </message>
+    <message id="The next quizzes add more structure questions.">
+        <source></source>
+        <translation>De volgende quizzen bevatten meer vragen waarbij de opbouw telt.</translation>
+    </message>
+    <message id="%1m">
+        <source></source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="%1 chosen">
+        <source></source>
+        <translation>%1 gekozen</translation>
+    </message>
+    <message id="Backup stopped after %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Back-up gestopt na %n vak.</numerusform>
+            <numerusform>Back-up gestopt na %n vakken.</numerusform>
+        </translation>
+    </message>
+    <message id="Not written: %1 and %2 more">
+        <source></source>
+        <translation>Niet geschreven: %1 en nog %2</translation>
+    </message>
+    <message id="Couldn't open the file manager on %1">
+        <source></source>
+        <translation>Kon bestandsbeheer niet openen op %1</translation>
+    </message>
+    <message id="Routing: %1">
+        <source></source>
+        <translation>Routering: %1</translation>
+    </message>
+    <message id="Map ready: %n topics, %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Kaart klaar: %n onderwerp, %1</numerusform>
+            <numerusform>Kaart klaar: %n onderwerpen, %1</numerusform>
+        </translation>
+    </message>
+    <message id="Added %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n bestand toegevoegd</numerusform>
+            <numerusform>%n bestanden toegevoegd</numerusform>
+        </translation>
+    </message>
+    <message id="Mapped %1">
+        <source></source>
+        <translation>%1 in kaart gebracht</translation>
+    </message>
+    <message id="%1 from %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 uit %n bestand</numerusform>
+            <numerusform>%1 uit %n bestanden</numerusform>
+        </translation>
+    </message>
+    <message id="Exported %1">
+        <source></source>
+        <translation>%1 geëxporteerd</translation>
+    </message>
+    <message id="Added %n blocks to the “Tolvi Study” calendar" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n studieblok toegevoegd aan de agenda ‘Tolvi Study’</numerusform>
+            <numerusform>%n studieblokken toegevoegd aan de agenda ‘Tolvi Study’</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 gepland voor %n vak.</numerusform>
+            <numerusform>%1 gepland, verdeeld over %n vakken.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects until the %2 on %3." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 gepland voor %n vak, tot %2 op %3.</numerusform>
+            <numerusform>%1 gepland, verdeeld over %n vakken, tot %2 op %3.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 / %2 min">
+        <source></source>
+        <translation>%1 / %2 min</translation>
     </message>
 </context>
 </TS>

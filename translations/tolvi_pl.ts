@@ -159,10 +159,6 @@
         <source></source>
         <translation>bez tokenów</translation>
     </message>
-    <message id="Less">
-        <source></source>
-        <translation>Mniej</translation>
-    </message>
     <message id="More">
         <source></source>
         <translation>Więcej</translation>
@@ -679,10 +675,6 @@
         <source></source>
         <translation>Ucz się dalej</translation>
     </message>
-    <message id="Session time">
-        <source></source>
-        <translation>Czas sesji</translation>
-    </message>
     <message id="Pause">
         <source></source>
         <translation>Wstrzymaj</translation>
@@ -1154,10 +1146,6 @@
     <message id="Close settings">
         <source></source>
         <translation>Zamknij ustawienia</translation>
-    </message>
-    <message id="Front">
-        <source></source>
-        <translation>Przód</translation>
     </message>
     <message id="Delete card">
         <source></source>
@@ -1659,17 +1647,9 @@
         <source></source>
         <translation>Korzysta z Gemini CLI i twojego konta Google. Zainstaluj przez `npm i -g @google/gemini-cli`, uruchom raz `gemini` i zaloguj się.</translation>
     </message>
-    <message id="Pay per token with a key from ">
-        <source></source>
-        <translation>Płacisz za tokeny, z kluczem ze strony </translation>
-    </message>
     <message id="OpenAI, OpenRouter, Groq, Mistral, DeepSeek, or a local Ollama / LM Studio server.">
         <source></source>
         <translation>OpenAI, OpenRouter, Groq, Mistral, DeepSeek albo lokalny serwer Ollama / LM Studio.</translation>
-    </message>
-    <message id="Pay per token (there's a free tier) with a key from ">
-        <source></source>
-        <translation>Płacisz za tokeny (jest darmowy pakiet), z kluczem ze strony </translation>
     </message>
     <message id="Very fast yes/no and choice decisions. It can't write text, so Tolvi Study only uses it to check short answers and fill-in-the-blank instantly; everything else goes to your other providers. Key from ">
         <source></source>
@@ -1715,10 +1695,6 @@
         <source></source>
         <translation>Claude Code nie jest zainstalowany. Uruchom: npm i -g @anthropic-ai/claude-code</translation>
     </message>
-    <message id="Ready · ">
-        <source></source>
-        <translation>Gotowe · </translation>
-    </message>
     <message id="Installed, not logged in. Run `claude` in a terminal and log in.">
         <source></source>
         <translation>Zainstalowany, ale niezalogowany. Uruchom `claude` w terminalu i zaloguj się.</translation>
@@ -1755,10 +1731,6 @@
         <source></source>
         <translation>Serwer lokalny działa</translation>
     </message>
-    <message id="Local server isn't running at ">
-        <source></source>
-        <translation>Serwer lokalny nie działa pod adresem </translation>
-    </message>
     <message id="Key saved in keyring">
         <source></source>
         <translation>Klucz zapisany w pęku kluczy</translation>
@@ -1782,10 +1754,6 @@
     <message id="Key saved · used for quick answer checks">
         <source></source>
         <translation>Klucz zapisany · do szybkiego sprawdzania odpowiedzi</translation>
-    </message>
-    <message id="Paste an API key from ">
-        <source></source>
-        <translation>Wklej klucz API ze strony </translation>
     </message>
     <message id="Oru only answers yes/no and choice questions; it can't write text.">
         <source></source>
@@ -2351,10 +2319,6 @@
         <source></source>
         <translation>Inny program używa bazy danych nauki. Zamknij go i spróbuj ponownie.</translation>
     </message>
-    <message id="mastery">
-        <source></source>
-        <translation>opanowanie</translation>
-    </message>
     <message id="mentions “%1”">
         <source></source>
         <translation>wspomina „%1”</translation>
@@ -2450,14 +2414,6 @@
     <message id="No cards due here.">
         <source></source>
         <translation>Brak fiszek do powtórki.</translation>
-    </message>
-    <message id="Done: ">
-        <source></source>
-        <translation>Gotowe! Powtórzone fiszki: </translation>
-    </message>
-    <message id=" cards reviewed.">
-        <source></source>
-        <translation>.</translation>
     </message>
     <message id="Flashcards are scheduled on this computer and cost no tokens.">
         <source></source>
@@ -2687,10 +2643,6 @@
             <numerusform>%n plików</numerusform>
         </translation>
     </message>
-    <message id="your subject">
-        <source></source>
-        <translation>twój przedmiot</translation>
-    </message>
     <message id="part">
         <source></source>
         <translation>część</translation>
@@ -2815,26 +2767,6 @@
         <source></source>
         <translation>Znaleziono w %1</translation>
     </message>
-    <message id="No map yet: connect an AI and press Rebuild map on the subject's page.">
-        <source></source>
-        <translation>Nie ma jeszcze mapy: połącz AI i naciśnij Przebuduj mapę na stronie przedmiotu.</translation>
-    </message>
-    <message id="and built a map. Fix anything that looks off. You can change all of it later.">
-        <source></source>
-        <translation>i zbudowano mapę. Popraw wszystko, co wygląda nie tak. Całość możesz później zmienić.</translation>
-    </message>
-    <message id="I read %1 files from the folder “%2” %3">
-        <source></source>
-        <translation>Przeczytano pliki z folderu „%2” (%1) %3</translation>
-    </message>
-    <message id="I read %1 files %2">
-        <source></source>
-        <translation>Przeczytano pliki (%1) %2</translation>
-    </message>
-    <message id="%1 topics · %2 concepts · %3 flashcards">
-        <source></source>
-        <translation>Tematy: %1 · pojęcia: %2 · fiszki: %3</translation>
-    </message>
     <message id="%n slide decks" numerus="yes">
         <source></source>
         <translation>
@@ -2851,14 +2783,6 @@
             <numerusform>%n próbnych egzaminów</numerusform>
         </translation>
     </message>
-    <message id="%1 linked to answer keys">
-        <source></source>
-        <translation>połączone z kluczem odpowiedzi: %1</translation>
-    </message>
-    <message id="%1 own notes">
-        <source></source>
-        <translation>Własne notatki: %1</translation>
-    </message>
     <message id="%n recordings" numerus="yes">
         <source></source>
         <translation>
@@ -2866,18 +2790,6 @@
             <numerusform>%n nagrania</numerusform>
             <numerusform>%n nagrań</numerusform>
         </translation>
-    </message>
-    <message id="%1 other files">
-        <source></source>
-        <translation>Inne pliki: %1</translation>
-    </message>
-    <message id="%1 failed: %2">
-        <source></source>
-        <translation>Nieudane (%1): %2</translation>
-    </message>
-    <message id="%1 failed, first: %2">
-        <source></source>
-        <translation>Nieudane (%1), pierwszy: %2</translation>
     </message>
     <message id="%1% of 5 h">
         <source></source>
@@ -2903,10 +2815,6 @@
         <source></source>
         <translation>Twoja prognoza dla %1 to teraz %2.</translation>
     </message>
-    <message id="Most lost points were %1 mistakes.">
-        <source></source>
-        <translation>Najwięcej punktów stracono przez błędy typu: %1.</translation>
-    </message>
     <message id="No questions this session, so nothing was graded.">
         <source></source>
         <translation>W tej sesji nie było pytań, więc nic nie oceniono.</translation>
@@ -2922,10 +2830,6 @@
     <message id="No mistakes. Nice.">
         <source></source>
         <translation>Zero błędów. Super.</translation>
-    </message>
-    <message id="The next quizzes add more %1 questions.">
-        <source></source>
-        <translation>Kolejne quizy dodadzą więcej pytań typu: %1.</translation>
     </message>
     <message id="flashcards">
         <source></source>
@@ -3027,10 +2931,6 @@
         <source></source>
         <translation>Nie udało się zapisać pliku</translation>
     </message>
-    <message id="Backup stopped after %1 subjects.">
-        <source></source>
-        <translation>Kopia zapasowa zatrzymała się. Zapisane przedmioty: %1.</translation>
-    </message>
     <message id="Exported %n subjects" numerus="yes">
         <source></source>
         <translation>
@@ -3042,10 +2942,6 @@
     <message id="Not written: %1">
         <source></source>
         <translation>Nie zapisano: %1</translation>
-    </message>
-    <message id="and %1 more">
-        <source></source>
-        <translation>i jeszcze %1</translation>
     </message>
     <message id="Export here">
         <source></source>
@@ -3070,10 +2966,6 @@
     <message id="The data folder isn't there yet: ">
         <source></source>
         <translation>Folderu danych jeszcze nie ma: </translation>
-    </message>
-    <message id="Couldn't open the file manager on ">
-        <source></source>
-        <translation>Nie udało się otworzyć menedżera plików dla </translation>
     </message>
     <message id="%1:00">
         <source></source>
@@ -3199,10 +3091,6 @@
         <source></source>
         <translation>zrównoważone</translation>
     </message>
-    <message id="Routing:">
-        <source></source>
-        <translation>Wybór modeli:</translation>
-    </message>
     <message id="private material stays local">
         <source></source>
         <translation>prywatne materiały zostają lokalnie</translation>
@@ -3259,10 +3147,6 @@
         <source></source>
         <translation>Wybór modeli</translation>
     </message>
-    <message id="%1 topics · %2 concepts">
-        <source></source>
-        <translation>Tematy: %1 · pojęcia: %2</translation>
-    </message>
     <message id="Building the map…">
         <source></source>
         <translation>Buduję mapę…</translation>
@@ -3270,10 +3154,6 @@
     <message id="Building the map: part %1 of %2">
         <source></source>
         <translation>Buduję mapę: część %1 z %2</translation>
-    </message>
-    <message id="Map ready: %1 topics, %2 concepts">
-        <source></source>
-        <translation>Mapa gotowa: tematy: %1, pojęcia: %2</translation>
     </message>
     <message id="New concept">
         <source></source>
@@ -3411,10 +3291,6 @@
         <source></source>
         <translation>Czytam pliki na tym komputerze…</translation>
     </message>
-    <message id="files">
-        <source></source>
-        <translation>pliki</translation>
-    </message>
     <message id="The file's copy is no longer on this computer.">
         <source></source>
         <translation>Kopii pliku nie ma już na tym komputerze.</translation>
@@ -3495,17 +3371,9 @@
         <source></source>
         <translation>ocena docelowa %1</translation>
     </message>
-    <message id="%1 concepts from %2 files">
-        <source></source>
-        <translation>Pojęcia: %1 z plików: %2</translation>
-    </message>
     <message id="Couldn't export the subject: ">
         <source></source>
         <translation>Nie udało się wyeksportować przedmiotu: </translation>
-    </message>
-    <message id="Exported ">
-        <source></source>
-        <translation>Wyeksportowano: </translation>
     </message>
     <message id="Not a number: the grade stays as it was.">
         <source></source>
@@ -3887,18 +3755,6 @@
         <source></source>
         <translation>Nie zezwolono na dostęp do Kalendarza.</translation>
     </message>
-    <message id="%1 planned for %2 subject">
-        <source></source>
-        <translation>Zaplanowano %1 w %2 przedmiocie</translation>
-    </message>
-    <message id="%1 planned across %2 subjects">
-        <source></source>
-        <translation>Zaplanowano %1 w %2 przedmiotach</translation>
-    </message>
-    <message id="until the %1 on %2">
-        <source></source>
-        <translation>do %1 (%2)</translation>
-    </message>
     <message id="%1 min on weekdays">
         <source></source>
         <translation>%1 min w dni powszednie</translation>
@@ -3938,6 +3794,394 @@
     <message id="real %1">
         <source></source>
         <translation>ocena %1</translation>
+    </message>
+    <message id="Decrease">
+        <source></source>
+        <translation>Zmniejsz</translation>
+    </message>
+    <message id="Increase">
+        <source></source>
+        <translation>Zwiększ</translation>
+    </message>
+    <message id="Session time %1">
+        <source></source>
+        <translation>Czas sesji %1</translation>
+    </message>
+    <message id="Front of the card">
+        <source></source>
+        <translation>Przód fiszki</translation>
+    </message>
+    <message id="Back of the card">
+        <source></source>
+        <translation>Tył fiszki</translation>
+    </message>
+    <message id="Type: %1">
+        <source></source>
+        <translation>Typ: %1</translation>
+    </message>
+    <message id="Weight: %1">
+        <source></source>
+        <translation>Waga: %1</translation>
+    </message>
+    <message id="Priority: %1">
+        <source></source>
+        <translation>Priorytet: %1</translation>
+    </message>
+    <message id="Pay per token with a key from %1.">
+        <source></source>
+        <translation>Płacisz za tokeny, z kluczem ze strony %1.</translation>
+    </message>
+    <message id="Pay per token (there's a free tier) with a key from %1.">
+        <source></source>
+        <translation>Płacisz za tokeny (jest darmowy pakiet), z kluczem ze strony %1.</translation>
+    </message>
+    <message id="Ready · %1">
+        <source></source>
+        <translation>Gotowe · %1</translation>
+    </message>
+    <message id="Local server isn't running at %1">
+        <source></source>
+        <translation>Serwer lokalny nie działa pod adresem %1</translation>
+    </message>
+    <message id="Paste an API key from %1">
+        <source></source>
+        <translation>Wklej klucz API ze strony %1</translation>
+    </message>
+    <message id="recall">
+        <source></source>
+        <translation>przypominanie</translation>
+    </message>
+    <message id="learn">
+        <source></source>
+        <translation>nauka</translation>
+    </message>
+    <message id="explain back">
+        <source></source>
+        <translation>wyjaśnianie własnymi słowami</translation>
+    </message>
+    <message id="quiz">
+        <source></source>
+        <translation>quiz</translation>
+    </message>
+    <message id="worked problem">
+        <source></source>
+        <translation>rozwiązane zadanie</translation>
+    </message>
+    <message id="practice exam">
+        <source></source>
+        <translation>próbny egzamin</translation>
+    </message>
+    <message id="tutor chat">
+        <source></source>
+        <translation>czat z korepetytorem</translation>
+    </message>
+    <message id="review mistakes">
+        <source></source>
+        <translation>powtórka błędów</translation>
+    </message>
+    <message id="direct">
+        <source></source>
+        <translation>konkretny</translation>
+    </message>
+    <message id="friendly">
+        <source></source>
+        <translation>przyjazny</translation>
+    </message>
+    <message id="socratic (asks back)">
+        <source></source>
+        <translation>sokratejski (dopytuje)</translation>
+    </message>
+    <message id="coach (pushes you)">
+        <source></source>
+        <translation>coach (motywuje)</translation>
+    </message>
+    <message id="brief">
+        <source></source>
+        <translation>niska</translation>
+    </message>
+    <message id="standard">
+        <source></source>
+        <translation>standardowa</translation>
+    </message>
+    <message id="deep">
+        <source></source>
+        <translation>wysoka</translation>
+    </message>
+    <message id="recall first, then explain">
+        <source></source>
+        <translation>najpierw przypominanie, potem wyjaśnienie</translation>
+    </message>
+    <message id="explanation first">
+        <source></source>
+        <translation>najpierw wyjaśnienie</translation>
+    </message>
+    <message id="examples first">
+        <source></source>
+        <translation>najpierw przykłady</translation>
+    </message>
+    <message id="straight to problems">
+        <source></source>
+        <translation>od razu zadania</translation>
+    </message>
+    <message id="%1 mastery">
+        <source></source>
+        <translation>%1 opanowania</translation>
+    </message>
+    <message id="Practise: %1">
+        <source></source>
+        <translation>Ćwiczenia: %1</translation>
+    </message>
+    <message id="Learn: %1">
+        <source></source>
+        <translation>Nauka: %1</translation>
+    </message>
+    <message id="Flashcard review">
+        <source></source>
+        <translation>Powtórka fiszek</translation>
+    </message>
+    <message id="Practice exam: %1">
+        <source></source>
+        <translation>Próbny egzamin: %1</translation>
+    </message>
+    <message id="Done: %n cards reviewed." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Gotowe! Powtórzono %n fiszkę.</numerusform>
+            <numerusform>Gotowe! Powtórzono %n fiszki.</numerusform>
+            <numerusform>Gotowe! Powtórzono %n fiszek.</numerusform>
+        </translation>
+    </message>
+    <message id="Setting up your subject">
+        <source></source>
+        <translation>Przygotowuję twój przedmiot</translation>
+    </message>
+    <message id="Setting up %1">
+        <source></source>
+        <translation>Przygotowuję przedmiot %1</translation>
+    </message>
+    <message id="I read %n files from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Przeczytano %n plik z folderu „%1” i zbudowano mapę. Popraw wszystko, co wygląda nie tak. Całość możesz później zmienić.</numerusform>
+            <numerusform>Przeczytano %n pliki z folderu „%1” i zbudowano mapę. Popraw wszystko, co wygląda nie tak. Całość możesz później zmienić.</numerusform>
+            <numerusform>Przeczytano %n plików z folderu „%1” i zbudowano mapę. Popraw wszystko, co wygląda nie tak. Całość możesz później zmienić.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Przeczytano %n plik z folderu „%1”. Nie ma jeszcze mapy: połącz AI i naciśnij Przebuduj mapę na stronie przedmiotu.</numerusform>
+            <numerusform>Przeczytano %n pliki z folderu „%1”. Nie ma jeszcze mapy: połącz AI i naciśnij Przebuduj mapę na stronie przedmiotu.</numerusform>
+            <numerusform>Przeczytano %n plików z folderu „%1”. Nie ma jeszcze mapy: połącz AI i naciśnij Przebuduj mapę na stronie przedmiotu.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Przeczytano %n plik i zbudowano mapę. Popraw wszystko, co wygląda nie tak. Całość możesz później zmienić.</numerusform>
+            <numerusform>Przeczytano %n pliki i zbudowano mapę. Popraw wszystko, co wygląda nie tak. Całość możesz później zmienić.</numerusform>
+            <numerusform>Przeczytano %n plików i zbudowano mapę. Popraw wszystko, co wygląda nie tak. Całość możesz później zmienić.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Przeczytano %n plik. Nie ma jeszcze mapy: połącz AI i naciśnij Przebuduj mapę na stronie przedmiotu.</numerusform>
+            <numerusform>Przeczytano %n pliki. Nie ma jeszcze mapy: połącz AI i naciśnij Przebuduj mapę na stronie przedmiotu.</numerusform>
+            <numerusform>Przeczytano %n plików. Nie ma jeszcze mapy: połącz AI i naciśnij Przebuduj mapę na stronie przedmiotu.</numerusform>
+        </translation>
+    </message>
+    <message id="%n flashcards" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n fiszka</numerusform>
+            <numerusform>%n fiszki</numerusform>
+            <numerusform>%n fiszek</numerusform>
+        </translation>
+    </message>
+    <message id="%1, %n linked to answer keys" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1, %n połączony z kluczem odpowiedzi</numerusform>
+            <numerusform>%1, %n połączone z kluczami odpowiedzi</numerusform>
+            <numerusform>%1, %n połączonych z kluczami odpowiedzi</numerusform>
+        </translation>
+    </message>
+    <message id="%n own notes" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n własna notatka</numerusform>
+            <numerusform>%n własne notatki</numerusform>
+            <numerusform>%n własnych notatek</numerusform>
+        </translation>
+    </message>
+    <message id="%n other files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n inny plik</numerusform>
+            <numerusform>%n inne pliki</numerusform>
+            <numerusform>%n innych plików</numerusform>
+        </translation>
+    </message>
+    <message id="%n failed, first: %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Nie udało się wczytać %n pliku: %1</numerusform>
+            <numerusform>Nie udało się wczytać %n plików, pierwszy: %1</numerusform>
+            <numerusform>Nie udało się wczytać %n plików, pierwszy: %1</numerusform>
+        </translation>
+    </message>
+    <message id="Most lost points were concept mistakes.">
+        <source></source>
+        <translation>Najwięcej punktów stracono przez błędy w rozumieniu pojęć.</translation>
+    </message>
+    <message id="Most lost points were facts mistakes.">
+        <source></source>
+        <translation>Najwięcej punktów stracono przez błędy w faktach.</translation>
+    </message>
+    <message id="Most lost points were incomplete mistakes.">
+        <source></source>
+        <translation>Najwięcej punktów stracono przez niepełne odpowiedzi.</translation>
+    </message>
+    <message id="Most lost points were calculation mistakes.">
+        <source></source>
+        <translation>Najwięcej punktów stracono przez błędy rachunkowe.</translation>
+    </message>
+    <message id="Most lost points were reading mistakes.">
+        <source></source>
+        <translation>Najwięcej punktów stracono przez nieuważne czytanie polecenia.</translation>
+    </message>
+    <message id="Most lost points were terminology mistakes.">
+        <source></source>
+        <translation>Najwięcej punktów stracono przez błędy terminologiczne.</translation>
+    </message>
+    <message id="Most lost points were careless mistakes.">
+        <source></source>
+        <translation>Najwięcej punktów stracono przez nieuwagę.</translation>
+    </message>
+    <message id="Most lost points were structure mistakes.">
+        <source></source>
+        <translation>Najwięcej punktów stracono przez błędy w strukturze odpowiedzi.</translation>
+    </message>
+    <message id="The next quizzes add more concept questions.">
+        <source></source>
+        <translation>Kolejne quizy będą zawierać więcej pytań o pojęcia.</translation>
+    </message>
+    <message id="The next quizzes add more facts questions.">
+        <source></source>
+        <translation>Kolejne quizy będą zawierać więcej pytań o fakty.</translation>
+    </message>
+    <message id="The next quizzes add more incomplete questions.">
+        <source></source>
+        <translation>Kolejne quizy będą zawierać więcej pytań wymagających pełnej odpowiedzi.</translation>
+    </message>
+    <message id="The next quizzes add more calculation questions.">
+        <source></source>
+        <translation>Kolejne quizy będą zawierać więcej zadań rachunkowych.</translation>
+    </message>
+    <message id="The next quizzes add more reading questions.">
+        <source></source>
+        <translation>Kolejne quizy będą zawierać więcej pytań sprawdzających uważne czytanie polecenia.</translation>
+    </message>
+    <message id="The next quizzes add more terminology questions.">
+        <source></source>
+        <translation>Kolejne quizy będą zawierać więcej pytań z terminologii.</translation>
+    </message>
+    <message id="The next quizzes add more careless questions.">
+        <source></source>
+        <translation>Kolejne quizy będą zawierać więcej pytań ćwiczących uważność.</translation>
+    </message>
+    <message id="The next quizzes add more structure questions.">
+        <source></source>
+        <translation>Kolejne quizy będą zawierać więcej pytań ćwiczących strukturę odpowiedzi.</translation>
+    </message>
+    <message id="%1m">
+        <source></source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="%1 chosen">
+        <source></source>
+        <translation>Wybrane: %1</translation>
+    </message>
+    <message id="Backup stopped after %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Kopia zapasowa zatrzymała się po %n przedmiocie.</numerusform>
+            <numerusform>Kopia zapasowa zatrzymała się po %n przedmiotach.</numerusform>
+            <numerusform>Kopia zapasowa zatrzymała się po %n przedmiotach.</numerusform>
+        </translation>
+    </message>
+    <message id="Not written: %1 and %2 more">
+        <source></source>
+        <translation>Nie zapisano: %1 i jeszcze %2</translation>
+    </message>
+    <message id="Couldn't open the file manager on %1">
+        <source></source>
+        <translation>Nie udało się otworzyć folderu %1 w menedżerze plików</translation>
+    </message>
+    <message id="Routing: %1">
+        <source></source>
+        <translation>Wybór modeli: %1</translation>
+    </message>
+    <message id="Map ready: %n topics, %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Mapa gotowa: %n temat, %1</numerusform>
+            <numerusform>Mapa gotowa: %n tematy, %1</numerusform>
+            <numerusform>Mapa gotowa: %n tematów, %1</numerusform>
+        </translation>
+    </message>
+    <message id="Added %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Dodano %n plik</numerusform>
+            <numerusform>Dodano %n pliki</numerusform>
+            <numerusform>Dodano %n plików</numerusform>
+        </translation>
+    </message>
+    <message id="Mapped %1">
+        <source></source>
+        <translation>Zmapowano: %1</translation>
+    </message>
+    <message id="%1 from %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 z %n pliku</numerusform>
+            <numerusform>%1 z %n plików</numerusform>
+            <numerusform>%1 z %n plików</numerusform>
+        </translation>
+    </message>
+    <message id="Exported %1">
+        <source></source>
+        <translation>Wyeksportowano: %1</translation>
+    </message>
+    <message id="Added %n blocks to the “Tolvi Study” calendar" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Dodano %n blok do kalendarza „Tolvi Study”</numerusform>
+            <numerusform>Dodano %n bloki do kalendarza „Tolvi Study”</numerusform>
+            <numerusform>Dodano %n bloków do kalendarza „Tolvi Study”</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Zaplanowano %1 w %n przedmiocie.</numerusform>
+            <numerusform>Zaplanowano %1 w %n przedmiotach.</numerusform>
+            <numerusform>Zaplanowano %1 w %n przedmiotach.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects until the %2 on %3." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Zaplanowano %1 w %n przedmiocie do „%2” (%3).</numerusform>
+            <numerusform>Zaplanowano %1 w %n przedmiotach do „%2” (%3).</numerusform>
+            <numerusform>Zaplanowano %1 w %n przedmiotach do „%2” (%3).</numerusform>
+        </translation>
+    </message>
+    <message id="%1 / %2 min">
+        <source></source>
+        <translation>%1 / %2 min</translation>
     </message>
 </context>
 </TS>

@@ -159,10 +159,6 @@
         <source></source>
         <translation>sem tokens</translation>
     </message>
-    <message id="Less">
-        <source></source>
-        <translation>Menos</translation>
-    </message>
     <message id="More">
         <source></source>
         <translation>Mais</translation>
@@ -679,10 +675,6 @@
         <source></source>
         <translation>Continuar</translation>
     </message>
-    <message id="Session time">
-        <source></source>
-        <translation>Tempo de sessão</translation>
-    </message>
     <message id="Pause">
         <source></source>
         <translation>Pausar</translation>
@@ -1154,10 +1146,6 @@
     <message id="Close settings">
         <source></source>
         <translation>Fechar configurações</translation>
-    </message>
-    <message id="Front">
-        <source></source>
-        <translation>Frente</translation>
     </message>
     <message id="Delete card">
         <source></source>
@@ -1659,17 +1647,9 @@
         <source></source>
         <translation>Usa o Gemini CLI e sua conta Google. Instale com `npm i -g @google/gemini-cli`, execute `gemini` uma vez e faça login.</translation>
     </message>
-    <message id="Pay per token with a key from ">
-        <source></source>
-        <translation>Pague por token com uma chave de </translation>
-    </message>
     <message id="OpenAI, OpenRouter, Groq, Mistral, DeepSeek, or a local Ollama / LM Studio server.">
         <source></source>
         <translation>OpenAI, OpenRouter, Groq, Mistral, DeepSeek ou um servidor local Ollama / LM Studio.</translation>
-    </message>
-    <message id="Pay per token (there's a free tier) with a key from ">
-        <source></source>
-        <translation>Pague por token (há um plano gratuito) com uma chave de </translation>
     </message>
     <message id="Very fast yes/no and choice decisions. It can't write text, so Tolvi Study only uses it to check short answers and fill-in-the-blank instantly; everything else goes to your other providers. Key from ">
         <source></source>
@@ -1715,10 +1695,6 @@
         <source></source>
         <translation>O Claude Code não está instalado. Execute: npm i -g @anthropic-ai/claude-code</translation>
     </message>
-    <message id="Ready · ">
-        <source></source>
-        <translation>Pronto · </translation>
-    </message>
     <message id="Installed, not logged in. Run `claude` in a terminal and log in.">
         <source></source>
         <translation>Instalado, sem login. Execute `claude` em um terminal e faça login.</translation>
@@ -1755,10 +1731,6 @@
         <source></source>
         <translation>O servidor local está rodando</translation>
     </message>
-    <message id="Local server isn't running at ">
-        <source></source>
-        <translation>O servidor local não está rodando em </translation>
-    </message>
     <message id="Key saved in keyring">
         <source></source>
         <translation>Chave salva no chaveiro</translation>
@@ -1782,10 +1754,6 @@
     <message id="Key saved · used for quick answer checks">
         <source></source>
         <translation>Chave salva · usada para verificações rápidas de respostas</translation>
-    </message>
-    <message id="Paste an API key from ">
-        <source></source>
-        <translation>Cole uma chave de API de </translation>
     </message>
     <message id="Oru only answers yes/no and choice questions; it can't write text.">
         <source></source>
@@ -2346,10 +2314,6 @@
         <source></source>
         <translation>Outro programa está usando o banco de dados de estudo. Feche-o e tente de novo.</translation>
     </message>
-    <message id="mastery">
-        <source></source>
-        <translation>domínio</translation>
-    </message>
     <message id="mentions “%1”">
         <source></source>
         <translation>menciona “%1”</translation>
@@ -2441,14 +2405,6 @@
     <message id="No cards due here.">
         <source></source>
         <translation>Nenhum flashcard para revisar aqui.</translation>
-    </message>
-    <message id="Done: ">
-        <source></source>
-        <translation>Pronto: </translation>
-    </message>
-    <message id=" cards reviewed.">
-        <source></source>
-        <translation> flashcards revisados.</translation>
     </message>
     <message id="Flashcards are scheduled on this computer and cost no tokens.">
         <source></source>
@@ -2676,10 +2632,6 @@
             <numerusform>%n arquivos</numerusform>
         </translation>
     </message>
-    <message id="your subject">
-        <source></source>
-        <translation>sua matéria</translation>
-    </message>
     <message id="part">
         <source></source>
         <translation>parte</translation>
@@ -2804,26 +2756,6 @@
         <source></source>
         <translation>Encontrado em %1</translation>
     </message>
-    <message id="No map yet: connect an AI and press Rebuild map on the subject's page.">
-        <source></source>
-        <translation>Nenhum mapa ainda: conecte uma IA e clique em Refazer mapa na página da matéria.</translation>
-    </message>
-    <message id="and built a map. Fix anything that looks off. You can change all of it later.">
-        <source></source>
-        <translation>e montei um mapa. Corrija o que parecer errado. Você pode mudar tudo depois.</translation>
-    </message>
-    <message id="I read %1 files from the folder “%2” %3">
-        <source></source>
-        <translation>Li %1 arquivos da pasta “%2” %3</translation>
-    </message>
-    <message id="I read %1 files %2">
-        <source></source>
-        <translation>Li %1 arquivos %2</translation>
-    </message>
-    <message id="%1 topics · %2 concepts · %3 flashcards">
-        <source></source>
-        <translation>%1 tópicos · %2 conceitos · %3 flashcards</translation>
-    </message>
     <message id="%n slide decks" numerus="yes">
         <source></source>
         <translation>
@@ -2838,32 +2770,12 @@
             <numerusform>%n simulados</numerusform>
         </translation>
     </message>
-    <message id="%1 linked to answer keys">
-        <source></source>
-        <translation>%1 vinculados a gabaritos</translation>
-    </message>
-    <message id="%1 own notes">
-        <source></source>
-        <translation>%1 anotações próprias</translation>
-    </message>
     <message id="%n recordings" numerus="yes">
         <source></source>
         <translation>
             <numerusform>%n gravação</numerusform>
             <numerusform>%n gravações</numerusform>
         </translation>
-    </message>
-    <message id="%1 other files">
-        <source></source>
-        <translation>%1 outros arquivos</translation>
-    </message>
-    <message id="%1 failed: %2">
-        <source></source>
-        <translation>%1 falhou: %2</translation>
-    </message>
-    <message id="%1 failed, first: %2">
-        <source></source>
-        <translation>%1 falharam, o primeiro: %2</translation>
     </message>
     <message id="%1% of 5 h">
         <source></source>
@@ -2889,10 +2801,6 @@
         <source></source>
         <translation>Sua previsão para %1 agora é %2.</translation>
     </message>
-    <message id="Most lost points were %1 mistakes.">
-        <source></source>
-        <translation>Você perdeu mais pontos com erros do tipo “%1”.</translation>
-    </message>
     <message id="No questions this session, so nothing was graded.">
         <source></source>
         <translation>Nenhuma questão nesta sessão, então nada foi corrigido.</translation>
@@ -2908,10 +2816,6 @@
     <message id="No mistakes. Nice.">
         <source></source>
         <translation>Nenhum erro. Mandou bem.</translation>
-    </message>
-    <message id="The next quizzes add more %1 questions.">
-        <source></source>
-        <translation>Os próximos quizzes vão focar mais em “%1”.</translation>
     </message>
     <message id="flashcards">
         <source></source>
@@ -3012,10 +2916,6 @@
         <source></source>
         <translation>Não foi possível gravar o arquivo</translation>
     </message>
-    <message id="Backup stopped after %1 subjects.">
-        <source></source>
-        <translation>O backup parou depois de %1 matérias.</translation>
-    </message>
     <message id="Exported %n subjects" numerus="yes">
         <source></source>
         <translation>
@@ -3026,10 +2926,6 @@
     <message id="Not written: %1">
         <source></source>
         <translation>Não gravado: %1</translation>
-    </message>
-    <message id="and %1 more">
-        <source></source>
-        <translation>e mais %1</translation>
     </message>
     <message id="Export here">
         <source></source>
@@ -3054,10 +2950,6 @@
     <message id="The data folder isn't there yet: ">
         <source></source>
         <translation>A pasta de dados ainda não existe: </translation>
-    </message>
-    <message id="Couldn't open the file manager on ">
-        <source></source>
-        <translation>Não foi possível abrir o gerenciador de arquivos em </translation>
     </message>
     <message id="%1:00">
         <source></source>
@@ -3183,10 +3075,6 @@
         <source></source>
         <translation>equilibrado</translation>
     </message>
-    <message id="Routing:">
-        <source></source>
-        <translation>Roteamento:</translation>
-    </message>
     <message id="private material stays local">
         <source></source>
         <translation>material privado fica local</translation>
@@ -3243,10 +3131,6 @@
         <source></source>
         <translation>Roteamento</translation>
     </message>
-    <message id="%1 topics · %2 concepts">
-        <source></source>
-        <translation>%1 tópicos · %2 conceitos</translation>
-    </message>
     <message id="Building the map…">
         <source></source>
         <translation>Montando o mapa…</translation>
@@ -3254,10 +3138,6 @@
     <message id="Building the map: part %1 of %2">
         <source></source>
         <translation>Montando o mapa: parte %1 de %2</translation>
-    </message>
-    <message id="Map ready: %1 topics, %2 concepts">
-        <source></source>
-        <translation>Mapa pronto: %1 tópicos, %2 conceitos</translation>
     </message>
     <message id="New concept">
         <source></source>
@@ -3391,10 +3271,6 @@
         <source></source>
         <translation>Lendo arquivos neste computador…</translation>
     </message>
-    <message id="files">
-        <source></source>
-        <translation>arquivos</translation>
-    </message>
     <message id="The file's copy is no longer on this computer.">
         <source></source>
         <translation>A cópia do arquivo não está mais neste computador.</translation>
@@ -3475,17 +3351,9 @@
         <source></source>
         <translation>nota desejada %1</translation>
     </message>
-    <message id="%1 concepts from %2 files">
-        <source></source>
-        <translation>%1 conceitos de %2 arquivos</translation>
-    </message>
     <message id="Couldn't export the subject: ">
         <source></source>
         <translation>Não foi possível exportar a matéria: </translation>
-    </message>
-    <message id="Exported ">
-        <source></source>
-        <translation>Exportado: </translation>
     </message>
     <message id="Not a number: the grade stays as it was.">
         <source></source>
@@ -3862,18 +3730,6 @@
         <source></source>
         <translation>O acesso ao Calendário não foi permitido.</translation>
     </message>
-    <message id="%1 planned for %2 subject">
-        <source></source>
-        <translation>%1 planejados para %2 matéria</translation>
-    </message>
-    <message id="%1 planned across %2 subjects">
-        <source></source>
-        <translation>%1 planejados em %2 matérias</translation>
-    </message>
-    <message id="until the %1 on %2">
-        <source></source>
-        <translation>até “%1” (%2)</translation>
-    </message>
     <message id="%1 min on weekdays">
         <source></source>
         <translation>%1 min nos dias úteis</translation>
@@ -3913,6 +3769,377 @@
     <message id="real %1">
         <source></source>
         <translation>real %1</translation>
+    </message>
+    <message id="Decrease">
+        <source></source>
+        <translation>Diminuir</translation>
+    </message>
+    <message id="Increase">
+        <source></source>
+        <translation>Aumentar</translation>
+    </message>
+    <message id="Session time %1">
+        <source></source>
+        <translation>Tempo de sessão %1</translation>
+    </message>
+    <message id="Front of the card">
+        <source></source>
+        <translation>Frente do flashcard</translation>
+    </message>
+    <message id="Back of the card">
+        <source></source>
+        <translation>Verso do flashcard</translation>
+    </message>
+    <message id="Type: %1">
+        <source></source>
+        <translation>Tipo: %1</translation>
+    </message>
+    <message id="Weight: %1">
+        <source></source>
+        <translation>Peso: %1</translation>
+    </message>
+    <message id="Priority: %1">
+        <source></source>
+        <translation>Prioridade: %1</translation>
+    </message>
+    <message id="Pay per token with a key from %1.">
+        <source></source>
+        <translation>Pague por token com uma chave de %1.</translation>
+    </message>
+    <message id="Pay per token (there's a free tier) with a key from %1.">
+        <source></source>
+        <translation>Pague por token (há um plano gratuito) com uma chave de %1.</translation>
+    </message>
+    <message id="Ready · %1">
+        <source></source>
+        <translation>Pronto · %1</translation>
+    </message>
+    <message id="Local server isn't running at %1">
+        <source></source>
+        <translation>O servidor local não está rodando em %1</translation>
+    </message>
+    <message id="Paste an API key from %1">
+        <source></source>
+        <translation>Cole uma chave de API de %1</translation>
+    </message>
+    <message id="recall">
+        <source></source>
+        <translation>recordar</translation>
+    </message>
+    <message id="learn">
+        <source></source>
+        <translation>explicação</translation>
+    </message>
+    <message id="explain back">
+        <source></source>
+        <translation>explique você</translation>
+    </message>
+    <message id="quiz">
+        <source></source>
+        <translation>quiz</translation>
+    </message>
+    <message id="worked problem">
+        <source></source>
+        <translation>exercício resolvido</translation>
+    </message>
+    <message id="practice exam">
+        <source></source>
+        <translation>simulado</translation>
+    </message>
+    <message id="tutor chat">
+        <source></source>
+        <translation>chat com tutor</translation>
+    </message>
+    <message id="review mistakes">
+        <source></source>
+        <translation>revisar erros</translation>
+    </message>
+    <message id="direct">
+        <source></source>
+        <translation>direto</translation>
+    </message>
+    <message id="friendly">
+        <source></source>
+        <translation>amigável</translation>
+    </message>
+    <message id="socratic (asks back)">
+        <source></source>
+        <translation>socrático (devolve perguntas)</translation>
+    </message>
+    <message id="coach (pushes you)">
+        <source></source>
+        <translation>coach (te cobra)</translation>
+    </message>
+    <message id="brief">
+        <source></source>
+        <translation>mínimo</translation>
+    </message>
+    <message id="standard">
+        <source></source>
+        <translation>padrão</translation>
+    </message>
+    <message id="deep">
+        <source></source>
+        <translation>aprofundado</translation>
+    </message>
+    <message id="recall first, then explain">
+        <source></source>
+        <translation>primeiro recordar, depois explicar</translation>
+    </message>
+    <message id="explanation first">
+        <source></source>
+        <translation>explicação primeiro</translation>
+    </message>
+    <message id="examples first">
+        <source></source>
+        <translation>exemplos primeiro</translation>
+    </message>
+    <message id="straight to problems">
+        <source></source>
+        <translation>direto aos exercícios</translation>
+    </message>
+    <message id="%1 mastery">
+        <source></source>
+        <translation>%1 de domínio</translation>
+    </message>
+    <message id="Practise: %1">
+        <source></source>
+        <translation>Praticar: %1</translation>
+    </message>
+    <message id="Learn: %1">
+        <source></source>
+        <translation>Aprender: %1</translation>
+    </message>
+    <message id="Flashcard review">
+        <source></source>
+        <translation>Revisão de flashcards</translation>
+    </message>
+    <message id="Practice exam: %1">
+        <source></source>
+        <translation>Simulado: %1</translation>
+    </message>
+    <message id="Done: %n cards reviewed." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Pronto: %n flashcard revisado.</numerusform>
+            <numerusform>Pronto: %n flashcards revisados.</numerusform>
+        </translation>
+    </message>
+    <message id="Setting up your subject">
+        <source></source>
+        <translation>Preparando sua matéria</translation>
+    </message>
+    <message id="Setting up %1">
+        <source></source>
+        <translation>Preparando %1</translation>
+    </message>
+    <message id="I read %n files from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Li %n arquivo da pasta “%1” e montei um mapa. Corrija o que parecer errado. Você pode mudar tudo depois.</numerusform>
+            <numerusform>Li %n arquivos da pasta “%1” e montei um mapa. Corrija o que parecer errado. Você pode mudar tudo depois.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Li %n arquivo da pasta “%1”. Nenhum mapa ainda: conecte uma IA e clique em Refazer mapa na página da matéria.</numerusform>
+            <numerusform>Li %n arquivos da pasta “%1”. Nenhum mapa ainda: conecte uma IA e clique em Refazer mapa na página da matéria.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Li %n arquivo e montei um mapa. Corrija o que parecer errado. Você pode mudar tudo depois.</numerusform>
+            <numerusform>Li %n arquivos e montei um mapa. Corrija o que parecer errado. Você pode mudar tudo depois.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Li %n arquivo. Nenhum mapa ainda: conecte uma IA e clique em Refazer mapa na página da matéria.</numerusform>
+            <numerusform>Li %n arquivos. Nenhum mapa ainda: conecte uma IA e clique em Refazer mapa na página da matéria.</numerusform>
+        </translation>
+    </message>
+    <message id="%n flashcards" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n flashcard</numerusform>
+            <numerusform>%n flashcards</numerusform>
+        </translation>
+    </message>
+    <message id="%1, %n linked to answer keys" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1, %n vinculado a gabarito</numerusform>
+            <numerusform>%1, %n vinculados a gabaritos</numerusform>
+        </translation>
+    </message>
+    <message id="%n own notes" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n anotação própria</numerusform>
+            <numerusform>%n anotações próprias</numerusform>
+        </translation>
+    </message>
+    <message id="%n other files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n outro arquivo</numerusform>
+            <numerusform>%n outros arquivos</numerusform>
+        </translation>
+    </message>
+    <message id="%n failed, first: %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n arquivo falhou: %1</numerusform>
+            <numerusform>%n arquivos falharam, o primeiro: %1</numerusform>
+        </translation>
+    </message>
+    <message id="Most lost points were concept mistakes.">
+        <source></source>
+        <translation>A maior parte dos pontos perdidos foi por erros de conceito.</translation>
+    </message>
+    <message id="Most lost points were facts mistakes.">
+        <source></source>
+        <translation>A maior parte dos pontos perdidos foi por erros factuais.</translation>
+    </message>
+    <message id="Most lost points were incomplete mistakes.">
+        <source></source>
+        <translation>A maior parte dos pontos perdidos foi por respostas incompletas.</translation>
+    </message>
+    <message id="Most lost points were calculation mistakes.">
+        <source></source>
+        <translation>A maior parte dos pontos perdidos foi por erros de cálculo.</translation>
+    </message>
+    <message id="Most lost points were reading mistakes.">
+        <source></source>
+        <translation>A maior parte dos pontos perdidos foi por erros de leitura do enunciado.</translation>
+    </message>
+    <message id="Most lost points were terminology mistakes.">
+        <source></source>
+        <translation>A maior parte dos pontos perdidos foi por erros de terminologia.</translation>
+    </message>
+    <message id="Most lost points were careless mistakes.">
+        <source></source>
+        <translation>A maior parte dos pontos perdidos foi por descuido.</translation>
+    </message>
+    <message id="Most lost points were structure mistakes.">
+        <source></source>
+        <translation>A maior parte dos pontos perdidos foi por erros de estrutura.</translation>
+    </message>
+    <message id="The next quizzes add more concept questions.">
+        <source></source>
+        <translation>Os próximos quizzes vão ter mais perguntas de conceito.</translation>
+    </message>
+    <message id="The next quizzes add more facts questions.">
+        <source></source>
+        <translation>Os próximos quizzes vão ter mais perguntas sobre fatos.</translation>
+    </message>
+    <message id="The next quizzes add more incomplete questions.">
+        <source></source>
+        <translation>Os próximos quizzes vão ter mais perguntas que pedem respostas completas.</translation>
+    </message>
+    <message id="The next quizzes add more calculation questions.">
+        <source></source>
+        <translation>Os próximos quizzes vão ter mais perguntas de cálculo.</translation>
+    </message>
+    <message id="The next quizzes add more reading questions.">
+        <source></source>
+        <translation>Os próximos quizzes vão ter mais perguntas que exigem leitura atenta do enunciado.</translation>
+    </message>
+    <message id="The next quizzes add more terminology questions.">
+        <source></source>
+        <translation>Os próximos quizzes vão ter mais perguntas de terminologia.</translation>
+    </message>
+    <message id="The next quizzes add more careless questions.">
+        <source></source>
+        <translation>Os próximos quizzes vão ter mais perguntas para treinar a atenção aos detalhes.</translation>
+    </message>
+    <message id="The next quizzes add more structure questions.">
+        <source></source>
+        <translation>Os próximos quizzes vão ter mais perguntas sobre a estrutura das respostas.</translation>
+    </message>
+    <message id="%1m">
+        <source></source>
+        <translation>%1 min</translation>
+    </message>
+    <message id="%1 chosen">
+        <source></source>
+        <translation>Escolhidos: %1</translation>
+    </message>
+    <message id="Backup stopped after %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>O backup parou depois de %n matéria.</numerusform>
+            <numerusform>O backup parou depois de %n matérias.</numerusform>
+        </translation>
+    </message>
+    <message id="Not written: %1 and %2 more">
+        <source></source>
+        <translation>Não gravado: %1 e mais %2</translation>
+    </message>
+    <message id="Couldn't open the file manager on %1">
+        <source></source>
+        <translation>Não foi possível abrir o gerenciador de arquivos em %1</translation>
+    </message>
+    <message id="Routing: %1">
+        <source></source>
+        <translation>Roteamento: %1</translation>
+    </message>
+    <message id="Map ready: %n topics, %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Mapa pronto: %n tópico, %1</numerusform>
+            <numerusform>Mapa pronto: %n tópicos, %1</numerusform>
+        </translation>
+    </message>
+    <message id="Added %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n arquivo adicionado</numerusform>
+            <numerusform>%n arquivos adicionados</numerusform>
+        </translation>
+    </message>
+    <message id="Mapped %1">
+        <source></source>
+        <translation>Mapeado: %1</translation>
+    </message>
+    <message id="%1 from %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 de %n arquivo</numerusform>
+            <numerusform>%1 de %n arquivos</numerusform>
+        </translation>
+    </message>
+    <message id="Exported %1">
+        <source></source>
+        <translation>Matéria exportada: %1</translation>
+    </message>
+    <message id="Added %n blocks to the “Tolvi Study” calendar" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n bloco adicionado ao calendário “Tolvi Study”</numerusform>
+            <numerusform>%n blocos adicionados ao calendário “Tolvi Study”</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 planejados para %n matéria.</numerusform>
+            <numerusform>%1 planejados em %n matérias.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects until the %2 on %3." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1 planejados para %n matéria até “%2” (%3).</numerusform>
+            <numerusform>%1 planejados em %n matérias até “%2” (%3).</numerusform>
+        </translation>
+    </message>
+    <message id="%1 / %2 min">
+        <source></source>
+        <translation>%1 / %2 min</translation>
     </message>
 </context>
 </TS>

@@ -159,10 +159,6 @@
         <source></source>
         <translation>token yok</translation>
     </message>
-    <message id="Less">
-        <source></source>
-        <translation>Azalt</translation>
-    </message>
     <message id="More">
         <source></source>
         <translation>Artır</translation>
@@ -679,10 +675,6 @@
         <source></source>
         <translation>Devam et</translation>
     </message>
-    <message id="Session time">
-        <source></source>
-        <translation>Oturum süresi</translation>
-    </message>
     <message id="Pause">
         <source></source>
         <translation>Duraklat</translation>
@@ -1154,10 +1146,6 @@
     <message id="Close settings">
         <source></source>
         <translation>Ayarları kapat</translation>
-    </message>
-    <message id="Front">
-        <source></source>
-        <translation>Ön yüz</translation>
     </message>
     <message id="Delete card">
         <source></source>
@@ -1659,17 +1647,9 @@
         <source></source>
         <translation>Gemini CLI&apos;ı ve Google hesabını kullanır. `npm i -g @google/gemini-cli` ile yükle, bir kez `gemini` çalıştır ve giriş yap.</translation>
     </message>
-    <message id="Pay per token with a key from ">
-        <source></source>
-        <translation>Token başına öde; anahtarı şuradan al: </translation>
-    </message>
     <message id="OpenAI, OpenRouter, Groq, Mistral, DeepSeek, or a local Ollama / LM Studio server.">
         <source></source>
         <translation>OpenAI, OpenRouter, Groq, Mistral, DeepSeek ya da yerel bir Ollama / LM Studio sunucusu.</translation>
-    </message>
-    <message id="Pay per token (there's a free tier) with a key from ">
-        <source></source>
-        <translation>Token başına öde (ücretsiz katmanı var); anahtarı şuradan al: </translation>
     </message>
     <message id="Very fast yes/no and choice decisions. It can't write text, so Tolvi Study only uses it to check short answers and fill-in-the-blank instantly; everything else goes to your other providers. Key from ">
         <source></source>
@@ -1715,10 +1695,6 @@
         <source></source>
         <translation>Claude Code yüklü değil. Çalıştır: npm i -g @anthropic-ai/claude-code</translation>
     </message>
-    <message id="Ready · ">
-        <source></source>
-        <translation>Hazır · </translation>
-    </message>
     <message id="Installed, not logged in. Run `claude` in a terminal and log in.">
         <source></source>
         <translation>Yüklü, ama giriş yapılmamış. Bir terminalde `claude` çalıştır ve giriş yap.</translation>
@@ -1755,10 +1731,6 @@
         <source></source>
         <translation>Yerel sunucu çalışıyor</translation>
     </message>
-    <message id="Local server isn't running at ">
-        <source></source>
-        <translation>Yerel sunucu şu adreste çalışmıyor: </translation>
-    </message>
     <message id="Key saved in keyring">
         <source></source>
         <translation>Anahtar anahtarlıkta kayıtlı</translation>
@@ -1782,10 +1754,6 @@
     <message id="Key saved · used for quick answer checks">
         <source></source>
         <translation>Anahtar kayıtlı · hızlı cevap kontrolü için kullanılır</translation>
-    </message>
-    <message id="Paste an API key from ">
-        <source></source>
-        <translation>Şuradan aldığın API anahtarını yapıştır: </translation>
     </message>
     <message id="Oru only answers yes/no and choice questions; it can't write text.">
         <source></source>
@@ -2341,10 +2309,6 @@
         <source></source>
         <translation>Başka bir program çalışma veritabanını kullanıyor. Onu kapat ve tekrar dene.</translation>
     </message>
-    <message id="mastery">
-        <source></source>
-        <translation>hakimiyet</translation>
-    </message>
     <message id="mentions “%1”">
         <source></source>
         <translation>“%1” geçiyor</translation>
@@ -2432,14 +2396,6 @@
     <message id="No cards due here.">
         <source></source>
         <translation>Burada tekrarı gelen kart yok.</translation>
-    </message>
-    <message id="Done: ">
-        <source></source>
-        <translation>Bitti: </translation>
-    </message>
-    <message id=" cards reviewed.">
-        <source></source>
-        <translation> kart tekrar edildi.</translation>
     </message>
     <message id="Flashcards are scheduled on this computer and cost no tokens.">
         <source></source>
@@ -2665,10 +2621,6 @@
             <numerusform>%n dosya</numerusform>
         </translation>
     </message>
-    <message id="your subject">
-        <source></source>
-        <translation>dersin</translation>
-    </message>
     <message id="part">
         <source></source>
         <translation>bölüm</translation>
@@ -2793,26 +2745,6 @@
         <source></source>
         <translation>Bulunduğu yer: %1</translation>
     </message>
-    <message id="No map yet: connect an AI and press Rebuild map on the subject's page.">
-        <source></source>
-        <translation>Henüz harita yok: bir yapay zekâ bağla ve dersin sayfasında Haritayı yenile&apos;ye bas.</translation>
-    </message>
-    <message id="and built a map. Fix anything that looks off. You can change all of it later.">
-        <source></source>
-        <translation>ve bir harita oluşturdum. Yanlış görünen bir şey varsa düzelt. Hepsini sonra değiştirebilirsin.</translation>
-    </message>
-    <message id="I read %1 files from the folder “%2” %3">
-        <source></source>
-        <translation>“%2” klasöründen %1 dosya okudum %3</translation>
-    </message>
-    <message id="I read %1 files %2">
-        <source></source>
-        <translation>%1 dosya okudum %2</translation>
-    </message>
-    <message id="%1 topics · %2 concepts · %3 flashcards">
-        <source></source>
-        <translation>%1 konu · %2 kavram · %3 bilgi kartı</translation>
-    </message>
     <message id="%n slide decks" numerus="yes">
         <source></source>
         <translation>
@@ -2825,31 +2757,11 @@
             <numerusform>%n deneme sınavı</numerusform>
         </translation>
     </message>
-    <message id="%1 linked to answer keys">
-        <source></source>
-        <translation>%1 tanesi cevap anahtarına bağlı</translation>
-    </message>
-    <message id="%1 own notes">
-        <source></source>
-        <translation>%1 kişisel not</translation>
-    </message>
     <message id="%n recordings" numerus="yes">
         <source></source>
         <translation>
             <numerusform>%n kayıt</numerusform>
         </translation>
-    </message>
-    <message id="%1 other files">
-        <source></source>
-        <translation>%1 diğer dosya</translation>
-    </message>
-    <message id="%1 failed: %2">
-        <source></source>
-        <translation>%1 başarısız: %2</translation>
-    </message>
-    <message id="%1 failed, first: %2">
-        <source></source>
-        <translation>%1 başarısız, ilki: %2</translation>
     </message>
     <message id="%1% of 5 h">
         <source></source>
@@ -2875,10 +2787,6 @@
         <source></source>
         <translation>%1 için tahminin artık %2.</translation>
     </message>
-    <message id="Most lost points were %1 mistakes.">
-        <source></source>
-        <translation>Kaybedilen puanların çoğu şu tür hatalardan: %1.</translation>
-    </message>
     <message id="No questions this session, so nothing was graded.">
         <source></source>
         <translation>Bu oturumda soru yoktu, bu yüzden hiçbir şey değerlendirilmedi.</translation>
@@ -2894,10 +2802,6 @@
     <message id="No mistakes. Nice.">
         <source></source>
         <translation>Hiç hata yok. Harika.</translation>
-    </message>
-    <message id="The next quizzes add more %1 questions.">
-        <source></source>
-        <translation>Sonraki quizler şu türden daha çok soru ekleyecek: %1.</translation>
     </message>
     <message id="flashcards">
         <source></source>
@@ -2997,10 +2901,6 @@
         <source></source>
         <translation>Dosya yazılamadı</translation>
     </message>
-    <message id="Backup stopped after %1 subjects.">
-        <source></source>
-        <translation>Yedekleme %1 dersten sonra durdu.</translation>
-    </message>
     <message id="Exported %n subjects" numerus="yes">
         <source></source>
         <translation>
@@ -3010,10 +2910,6 @@
     <message id="Not written: %1">
         <source></source>
         <translation>Yazılamadı: %1</translation>
-    </message>
-    <message id="and %1 more">
-        <source></source>
-        <translation>ve %1 tane daha</translation>
     </message>
     <message id="Export here">
         <source></source>
@@ -3038,10 +2934,6 @@
     <message id="The data folder isn't there yet: ">
         <source></source>
         <translation>Veri klasörü henüz yok: </translation>
-    </message>
-    <message id="Couldn't open the file manager on ">
-        <source></source>
-        <translation>Dosya yöneticisi şurada açılamadı: </translation>
     </message>
     <message id="%1:00">
         <source></source>
@@ -3167,10 +3059,6 @@
         <source></source>
         <translation>dengeli</translation>
     </message>
-    <message id="Routing:">
-        <source></source>
-        <translation>Yönlendirme:</translation>
-    </message>
     <message id="private material stays local">
         <source></source>
         <translation>gizli materyal yerelde kalır</translation>
@@ -3227,10 +3115,6 @@
         <source></source>
         <translation>Yönlendirme</translation>
     </message>
-    <message id="%1 topics · %2 concepts">
-        <source></source>
-        <translation>%1 konu · %2 kavram</translation>
-    </message>
     <message id="Building the map…">
         <source></source>
         <translation>Harita oluşturuluyor…</translation>
@@ -3238,10 +3122,6 @@
     <message id="Building the map: part %1 of %2">
         <source></source>
         <translation>Harita oluşturuluyor: bölüm %1 / %2</translation>
-    </message>
-    <message id="Map ready: %1 topics, %2 concepts">
-        <source></source>
-        <translation>Harita hazır: %1 konu, %2 kavram</translation>
     </message>
     <message id="New concept">
         <source></source>
@@ -3371,10 +3251,6 @@
         <source></source>
         <translation>Dosyalar bu bilgisayarda okunuyor…</translation>
     </message>
-    <message id="files">
-        <source></source>
-        <translation>dosya</translation>
-    </message>
     <message id="The file's copy is no longer on this computer.">
         <source></source>
         <translation>Dosyanın kopyası artık bu bilgisayarda değil.</translation>
@@ -3455,17 +3331,9 @@
         <source></source>
         <translation>hedef not %1</translation>
     </message>
-    <message id="%1 concepts from %2 files">
-        <source></source>
-        <translation>%2 dosyadan %1 kavram</translation>
-    </message>
     <message id="Couldn't export the subject: ">
         <source></source>
         <translation>Ders dışa aktarılamadı: </translation>
-    </message>
-    <message id="Exported ">
-        <source></source>
-        <translation>Dışa aktarıldı: </translation>
     </message>
     <message id="Not a number: the grade stays as it was.">
         <source></source>
@@ -3837,18 +3705,6 @@
         <source></source>
         <translation>Takvim erişimine izin verilmedi.</translation>
     </message>
-    <message id="%1 planned for %2 subject">
-        <source></source>
-        <translation>%2 derse %1 planlandı</translation>
-    </message>
-    <message id="%1 planned across %2 subjects">
-        <source></source>
-        <translation>%2 derse %1 planlandı</translation>
-    </message>
-    <message id="until the %1 on %2">
-        <source></source>
-        <translation>(%2 günkü sınava kadar: %1)</translation>
-    </message>
     <message id="%1 min on weekdays">
         <source></source>
         <translation>hafta içi %1 dk</translation>
@@ -3888,6 +3744,360 @@
     <message id="real %1">
         <source></source>
         <translation>gerçek %1</translation>
+    </message>
+    <message id="Decrease">
+        <source></source>
+        <translation>Azalt</translation>
+    </message>
+    <message id="Increase">
+        <source></source>
+        <translation>Artır</translation>
+    </message>
+    <message id="Session time %1">
+        <source></source>
+        <translation>Oturum süresi %1</translation>
+    </message>
+    <message id="Front of the card">
+        <source></source>
+        <translation>Kartın ön yüzü</translation>
+    </message>
+    <message id="Back of the card">
+        <source></source>
+        <translation>Kartın arka yüzü</translation>
+    </message>
+    <message id="Type: %1">
+        <source></source>
+        <translation>Tür: %1</translation>
+    </message>
+    <message id="Weight: %1">
+        <source></source>
+        <translation>Ağırlık: %1</translation>
+    </message>
+    <message id="Priority: %1">
+        <source></source>
+        <translation>Öncelik: %1</translation>
+    </message>
+    <message id="Pay per token with a key from %1.">
+        <source></source>
+        <translation>Token başına öde; anahtarı %1 adresinden al.</translation>
+    </message>
+    <message id="Pay per token (there's a free tier) with a key from %1.">
+        <source></source>
+        <translation>Token başına öde (ücretsiz katmanı var); anahtarı %1 adresinden al.</translation>
+    </message>
+    <message id="Ready · %1">
+        <source></source>
+        <translation>Hazır · %1</translation>
+    </message>
+    <message id="Local server isn't running at %1">
+        <source></source>
+        <translation>Yerel sunucu %1 adresinde çalışmıyor</translation>
+    </message>
+    <message id="Paste an API key from %1">
+        <source></source>
+        <translation>%1 adresinden aldığın API anahtarını yapıştır</translation>
+    </message>
+    <message id="recall">
+        <source></source>
+        <translation>hatırlama</translation>
+    </message>
+    <message id="learn">
+        <source></source>
+        <translation>öğrenme</translation>
+    </message>
+    <message id="explain back">
+        <source></source>
+        <translation>geri anlatma</translation>
+    </message>
+    <message id="quiz">
+        <source></source>
+        <translation>quiz</translation>
+    </message>
+    <message id="worked problem">
+        <source></source>
+        <translation>çözümlü örnek</translation>
+    </message>
+    <message id="practice exam">
+        <source></source>
+        <translation>deneme sınavı</translation>
+    </message>
+    <message id="tutor chat">
+        <source></source>
+        <translation>eğitmenle sohbet</translation>
+    </message>
+    <message id="review mistakes">
+        <source></source>
+        <translation>hata tekrarı</translation>
+    </message>
+    <message id="direct">
+        <source></source>
+        <translation>doğrudan</translation>
+    </message>
+    <message id="friendly">
+        <source></source>
+        <translation>samimi</translation>
+    </message>
+    <message id="socratic (asks back)">
+        <source></source>
+        <translation>sokratik (soruyla cevap verir)</translation>
+    </message>
+    <message id="coach (pushes you)">
+        <source></source>
+        <translation>koç (seni zorlar)</translation>
+    </message>
+    <message id="brief">
+        <source></source>
+        <translation>kısa</translation>
+    </message>
+    <message id="standard">
+        <source></source>
+        <translation>standart</translation>
+    </message>
+    <message id="deep">
+        <source></source>
+        <translation>derin</translation>
+    </message>
+    <message id="recall first, then explain">
+        <source></source>
+        <translation>önce hatırlama, sonra açıklama</translation>
+    </message>
+    <message id="explanation first">
+        <source></source>
+        <translation>önce açıklama</translation>
+    </message>
+    <message id="examples first">
+        <source></source>
+        <translation>önce örnekler</translation>
+    </message>
+    <message id="straight to problems">
+        <source></source>
+        <translation>doğrudan problemlere</translation>
+    </message>
+    <message id="%1 mastery">
+        <source></source>
+        <translation>%1 hakimiyet</translation>
+    </message>
+    <message id="Practise: %1">
+        <source></source>
+        <translation>Alıştırma: %1</translation>
+    </message>
+    <message id="Learn: %1">
+        <source></source>
+        <translation>Öğren: %1</translation>
+    </message>
+    <message id="Flashcard review">
+        <source></source>
+        <translation>Bilgi kartı tekrarı</translation>
+    </message>
+    <message id="Practice exam: %1">
+        <source></source>
+        <translation>Deneme sınavı: %1</translation>
+    </message>
+    <message id="Done: %n cards reviewed." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Bitti: %n kart tekrar edildi.</numerusform>
+        </translation>
+    </message>
+    <message id="Setting up your subject">
+        <source></source>
+        <translation>Dersin hazırlanıyor</translation>
+    </message>
+    <message id="Setting up %1">
+        <source></source>
+        <translation>%1 hazırlanıyor</translation>
+    </message>
+    <message id="I read %n files from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>“%1” klasöründen %n dosya okudum ve bir harita oluşturdum. Yanlış görünen bir şey varsa düzelt. Hepsini sonra değiştirebilirsin.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>“%1” klasöründen %n dosya okudum. Henüz harita yok: bir yapay zekâ bağla ve dersin sayfasında Haritayı yenile&apos;ye bas.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n dosya okudum ve bir harita oluşturdum. Yanlış görünen bir şey varsa düzelt. Hepsini sonra değiştirebilirsin.</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n dosya okudum. Henüz harita yok: bir yapay zekâ bağla ve dersin sayfasında Haritayı yenile&apos;ye bas.</numerusform>
+        </translation>
+    </message>
+    <message id="%n flashcards" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n bilgi kartı</numerusform>
+        </translation>
+    </message>
+    <message id="%1, %n linked to answer keys" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1, %n tanesi cevap anahtarına bağlı</numerusform>
+        </translation>
+    </message>
+    <message id="%n own notes" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n kişisel not</numerusform>
+        </translation>
+    </message>
+    <message id="%n other files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n diğer dosya</numerusform>
+        </translation>
+    </message>
+    <message id="%n failed, first: %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n başarısız, ilki: %1</numerusform>
+        </translation>
+    </message>
+    <message id="Most lost points were concept mistakes.">
+        <source></source>
+        <translation>Kaybedilen puanların çoğu kavram hatalarından geldi.</translation>
+    </message>
+    <message id="Most lost points were facts mistakes.">
+        <source></source>
+        <translation>Kaybedilen puanların çoğu bilgi hatalarından geldi.</translation>
+    </message>
+    <message id="Most lost points were incomplete mistakes.">
+        <source></source>
+        <translation>Kaybedilen puanların çoğu eksik cevaplardan geldi.</translation>
+    </message>
+    <message id="Most lost points were calculation mistakes.">
+        <source></source>
+        <translation>Kaybedilen puanların çoğu hesap hatalarından geldi.</translation>
+    </message>
+    <message id="Most lost points were reading mistakes.">
+        <source></source>
+        <translation>Kaybedilen puanların çoğu okuma hatalarından geldi.</translation>
+    </message>
+    <message id="Most lost points were terminology mistakes.">
+        <source></source>
+        <translation>Kaybedilen puanların çoğu terim hatalarından geldi.</translation>
+    </message>
+    <message id="Most lost points were careless mistakes.">
+        <source></source>
+        <translation>Kaybedilen puanların çoğu dikkatsizlik hatalarından geldi.</translation>
+    </message>
+    <message id="Most lost points were structure mistakes.">
+        <source></source>
+        <translation>Kaybedilen puanların çoğu yapı hatalarından geldi.</translation>
+    </message>
+    <message id="The next quizzes add more concept questions.">
+        <source></source>
+        <translation>Sonraki quizlerde daha çok kavram sorusu olacak.</translation>
+    </message>
+    <message id="The next quizzes add more facts questions.">
+        <source></source>
+        <translation>Sonraki quizlerde daha çok bilgi sorusu olacak.</translation>
+    </message>
+    <message id="The next quizzes add more incomplete questions.">
+        <source></source>
+        <translation>Sonraki quizlerde eksiksiz cevap isteyen daha çok soru olacak.</translation>
+    </message>
+    <message id="The next quizzes add more calculation questions.">
+        <source></source>
+        <translation>Sonraki quizlerde daha çok hesaplama sorusu olacak.</translation>
+    </message>
+    <message id="The next quizzes add more reading questions.">
+        <source></source>
+        <translation>Sonraki quizlerde dikkatli okuma isteyen daha çok soru olacak.</translation>
+    </message>
+    <message id="The next quizzes add more terminology questions.">
+        <source></source>
+        <translation>Sonraki quizlerde daha çok terim sorusu olacak.</translation>
+    </message>
+    <message id="The next quizzes add more careless questions.">
+        <source></source>
+        <translation>Sonraki quizlerde dikkat isteyen daha çok soru olacak.</translation>
+    </message>
+    <message id="The next quizzes add more structure questions.">
+        <source></source>
+        <translation>Sonraki quizlerde düzenli bir yapı isteyen daha çok soru olacak.</translation>
+    </message>
+    <message id="%1m">
+        <source></source>
+        <translation>%1 dk</translation>
+    </message>
+    <message id="%1 chosen">
+        <source></source>
+        <translation>%1 seçili</translation>
+    </message>
+    <message id="Backup stopped after %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Yedekleme %n dersten sonra durdu.</numerusform>
+        </translation>
+    </message>
+    <message id="Not written: %1 and %2 more">
+        <source></source>
+        <translation>Yazılamadı: %1 ve %2 tane daha</translation>
+    </message>
+    <message id="Couldn't open the file manager on %1">
+        <source></source>
+        <translation>Dosya yöneticisi şurada açılamadı: %1</translation>
+    </message>
+    <message id="Routing: %1">
+        <source></source>
+        <translation>Yönlendirme: %1</translation>
+    </message>
+    <message id="Map ready: %n topics, %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Harita hazır: %n konu, %1</numerusform>
+        </translation>
+    </message>
+    <message id="Added %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n dosya eklendi</numerusform>
+        </translation>
+    </message>
+    <message id="Mapped %1">
+        <source></source>
+        <translation>Haritalandı: %1</translation>
+    </message>
+    <message id="%1 from %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n dosyadan %1</numerusform>
+        </translation>
+    </message>
+    <message id="Exported %1">
+        <source></source>
+        <translation>Dışa aktarıldı: %1</translation>
+    </message>
+    <message id="Added %n blocks to the “Tolvi Study” calendar" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>“Tolvi Study” takvimine %n blok eklendi</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n derse %1 planlandı.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects until the %2 on %3." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%3 günkü sınava (%2) kadar %n derse %1 planlandı.</numerusform>
+        </translation>
+    </message>
+    <message id="%1 / %2 min">
+        <source></source>
+        <translation>%1 / %2 dk</translation>
     </message>
 </context>
 </TS>

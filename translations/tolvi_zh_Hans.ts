@@ -159,10 +159,6 @@
         <source></source>
         <translation>不耗 token</translation>
     </message>
-    <message id="Less">
-        <source></source>
-        <translation>减少</translation>
-    </message>
     <message id="More">
         <source></source>
         <translation>更多</translation>
@@ -679,10 +675,6 @@
         <source></source>
         <translation>继续学习</translation>
     </message>
-    <message id="Session time">
-        <source></source>
-        <translation>学习时长</translation>
-    </message>
     <message id="Pause">
         <source></source>
         <translation>暂停</translation>
@@ -1154,10 +1146,6 @@
     <message id="Close settings">
         <source></source>
         <translation>关闭设置</translation>
-    </message>
-    <message id="Front">
-        <source></source>
-        <translation>正面</translation>
     </message>
     <message id="Delete card">
         <source></source>
@@ -1659,17 +1647,9 @@
         <source></source>
         <translation>使用 Gemini CLI 和你的 Google 账号。用 `npm i -g @google/gemini-cli` 安装，运行一次 `gemini` 并登录。</translation>
     </message>
-    <message id="Pay per token with a key from ">
-        <source></source>
-        <translation>按 token 付费，密钥获取自 </translation>
-    </message>
     <message id="OpenAI, OpenRouter, Groq, Mistral, DeepSeek, or a local Ollama / LM Studio server.">
         <source></source>
         <translation>OpenAI、OpenRouter、Groq、Mistral、DeepSeek，或本地的 Ollama / LM Studio 服务器。</translation>
-    </message>
-    <message id="Pay per token (there's a free tier) with a key from ">
-        <source></source>
-        <translation>按 token 付费（有免费额度），密钥获取自 </translation>
     </message>
     <message id="Very fast yes/no and choice decisions. It can't write text, so Tolvi Study only uses it to check short answers and fill-in-the-blank instantly; everything else goes to your other providers. Key from ">
         <source></source>
@@ -1715,10 +1695,6 @@
         <source></source>
         <translation>未安装 Claude Code。请运行：npm i -g @anthropic-ai/claude-code</translation>
     </message>
-    <message id="Ready · ">
-        <source></source>
-        <translation>就绪 · </translation>
-    </message>
     <message id="Installed, not logged in. Run `claude` in a terminal and log in.">
         <source></source>
         <translation>已安装，但未登录。请在终端运行 `claude` 并登录。</translation>
@@ -1755,10 +1731,6 @@
         <source></source>
         <translation>本地服务器正在运行</translation>
     </message>
-    <message id="Local server isn't running at ">
-        <source></source>
-        <translation>本地服务器未运行，地址： </translation>
-    </message>
     <message id="Key saved in keyring">
         <source></source>
         <translation>密钥已保存到密钥环</translation>
@@ -1782,10 +1754,6 @@
     <message id="Key saved · used for quick answer checks">
         <source></source>
         <translation>密钥已保存 · 用于快速检查答案</translation>
-    </message>
-    <message id="Paste an API key from ">
-        <source></source>
-        <translation>粘贴 API 密钥，获取自 </translation>
     </message>
     <message id="Oru only answers yes/no and choice questions; it can't write text.">
         <source></source>
@@ -2341,10 +2309,6 @@
         <source></source>
         <translation>另一个程序正在使用学习数据库。请关闭它后重试。</translation>
     </message>
-    <message id="mastery">
-        <source></source>
-        <translation>掌握度</translation>
-    </message>
     <message id="mentions “%1”">
         <source></source>
         <translation>提到“%1”</translation>
@@ -2432,14 +2396,6 @@
     <message id="No cards due here.">
         <source></source>
         <translation>这里没有待复习的卡片。</translation>
-    </message>
-    <message id="Done: ">
-        <source></source>
-        <translation>已复习：</translation>
-    </message>
-    <message id=" cards reviewed.">
-        <source></source>
-        <translation> 张卡片。</translation>
     </message>
     <message id="Flashcards are scheduled on this computer and cost no tokens.">
         <source></source>
@@ -2665,10 +2621,6 @@
             <numerusform>%n 个文件</numerusform>
         </translation>
     </message>
-    <message id="your subject">
-        <source></source>
-        <translation>你的科目</translation>
-    </message>
     <message id="part">
         <source></source>
         <translation>部分</translation>
@@ -2793,26 +2745,6 @@
         <source></source>
         <translation>来自 %1</translation>
     </message>
-    <message id="No map yet: connect an AI and press Rebuild map on the subject's page.">
-        <source></source>
-        <translation>还没有概念图：连接 AI 后，在科目页面点“重建概念图”。</translation>
-    </message>
-    <message id="and built a map. Fix anything that looks off. You can change all of it later.">
-        <source></source>
-        <translation>概念图也已生成。有不对的地方请修正，之后也可以随时修改。</translation>
-    </message>
-    <message id="I read %1 files from the folder “%2” %3">
-        <source></source>
-        <translation>我从文件夹“%2”中读取了 %1 个文件。%3</translation>
-    </message>
-    <message id="I read %1 files %2">
-        <source></source>
-        <translation>我读取了 %1 个文件。%2</translation>
-    </message>
-    <message id="%1 topics · %2 concepts · %3 flashcards">
-        <source></source>
-        <translation>%1 个主题 · %2 个概念 · %3 张闪卡</translation>
-    </message>
     <message id="%n slide decks" numerus="yes">
         <source></source>
         <translation>
@@ -2825,31 +2757,11 @@
             <numerusform>%n 份模拟试卷</numerusform>
         </translation>
     </message>
-    <message id="%1 linked to answer keys">
-        <source></source>
-        <translation>其中 %1 份已关联答案</translation>
-    </message>
-    <message id="%1 own notes">
-        <source></source>
-        <translation>%1 份个人笔记</translation>
-    </message>
     <message id="%n recordings" numerus="yes">
         <source></source>
         <translation>
             <numerusform>%n 个录音</numerusform>
         </translation>
-    </message>
-    <message id="%1 other files">
-        <source></source>
-        <translation>%1 个其他文件</translation>
-    </message>
-    <message id="%1 failed: %2">
-        <source></source>
-        <translation>%1 个失败：%2</translation>
-    </message>
-    <message id="%1 failed, first: %2">
-        <source></source>
-        <translation>%1 个失败，第一个：%2</translation>
     </message>
     <message id="%1% of 5 h">
         <source></source>
@@ -2875,10 +2787,6 @@
         <source></source>
         <translation>你的 %1 预测成绩现在是 %2。</translation>
     </message>
-    <message id="Most lost points were %1 mistakes.">
-        <source></source>
-        <translation>丢分最多的是“%1”类错误。</translation>
-    </message>
     <message id="No questions this session, so nothing was graded.">
         <source></source>
         <translation>本次学习没有题目，所以没有评分。</translation>
@@ -2894,10 +2802,6 @@
     <message id="No mistakes. Nice.">
         <source></source>
         <translation>没有错误，真棒。</translation>
-    </message>
-    <message id="The next quizzes add more %1 questions.">
-        <source></source>
-        <translation>接下来的测验会增加更多“%1”类题目。</translation>
     </message>
     <message id="flashcards">
         <source></source>
@@ -2997,10 +2901,6 @@
         <source></source>
         <translation>无法写入文件</translation>
     </message>
-    <message id="Backup stopped after %1 subjects.">
-        <source></source>
-        <translation>备份了 %1 个科目后中止。</translation>
-    </message>
     <message id="Exported %n subjects" numerus="yes">
         <source></source>
         <translation>
@@ -3010,10 +2910,6 @@
     <message id="Not written: %1">
         <source></source>
         <translation>未写入：%1</translation>
-    </message>
-    <message id="and %1 more">
-        <source></source>
-        <translation>以及另外 %1 个</translation>
     </message>
     <message id="Export here">
         <source></source>
@@ -3038,10 +2934,6 @@
     <message id="The data folder isn't there yet: ">
         <source></source>
         <translation>数据文件夹尚不存在： </translation>
-    </message>
-    <message id="Couldn't open the file manager on ">
-        <source></source>
-        <translation>无法在文件管理器中打开： </translation>
     </message>
     <message id="%1:00">
         <source></source>
@@ -3167,10 +3059,6 @@
         <source></source>
         <translation>均衡</translation>
     </message>
-    <message id="Routing:">
-        <source></source>
-        <translation>路由：</translation>
-    </message>
     <message id="private material stays local">
         <source></source>
         <translation>私密资料留在本地</translation>
@@ -3227,10 +3115,6 @@
         <source></source>
         <translation>路由</translation>
     </message>
-    <message id="%1 topics · %2 concepts">
-        <source></source>
-        <translation>%1 个主题 · %2 个概念</translation>
-    </message>
     <message id="Building the map…">
         <source></source>
         <translation>正在生成概念图…</translation>
@@ -3238,10 +3122,6 @@
     <message id="Building the map: part %1 of %2">
         <source></source>
         <translation>正在生成概念图：第 %1/%2 部分</translation>
-    </message>
-    <message id="Map ready: %1 topics, %2 concepts">
-        <source></source>
-        <translation>概念图已生成：%1 个主题，%2 个概念</translation>
     </message>
     <message id="New concept">
         <source></source>
@@ -3371,10 +3251,6 @@
         <source></source>
         <translation>正在这台电脑上读取文件…</translation>
     </message>
-    <message id="files">
-        <source></source>
-        <translation>文件</translation>
-    </message>
     <message id="The file's copy is no longer on this computer.">
         <source></source>
         <translation>这个文件的副本已不在这台电脑上。</translation>
@@ -3455,17 +3331,9 @@
         <source></source>
         <translation>目标成绩 %1</translation>
     </message>
-    <message id="%1 concepts from %2 files">
-        <source></source>
-        <translation>来自 %2 个文件的 %1 个概念</translation>
-    </message>
     <message id="Couldn't export the subject: ">
         <source></source>
         <translation>无法导出科目： </translation>
-    </message>
-    <message id="Exported ">
-        <source></source>
-        <translation>已导出 </translation>
     </message>
     <message id="Not a number: the grade stays as it was.">
         <source></source>
@@ -3837,18 +3705,6 @@
         <source></source>
         <translation>未获得日历访问权限。</translation>
     </message>
-    <message id="%1 planned for %2 subject">
-        <source></source>
-        <translation>已为 %2 个科目安排 %1</translation>
-    </message>
-    <message id="%1 planned across %2 subjects">
-        <source></source>
-        <translation>已为 %2 个科目安排 %1</translation>
-    </message>
-    <message id="until the %1 on %2">
-        <source></source>
-        <translation>（截至%2的%1）</translation>
-    </message>
     <message id="%1 min on weekdays">
         <source></source>
         <translation>工作日每天 %1 分钟</translation>
@@ -3888,6 +3744,360 @@
     <message id="real %1">
         <source></source>
         <translation>实际 %1</translation>
+    </message>
+    <message id="Decrease">
+        <source></source>
+        <translation>减少</translation>
+    </message>
+    <message id="Increase">
+        <source></source>
+        <translation>增加</translation>
+    </message>
+    <message id="Session time %1">
+        <source></source>
+        <translation>学习时长 %1</translation>
+    </message>
+    <message id="Front of the card">
+        <source></source>
+        <translation>卡片正面</translation>
+    </message>
+    <message id="Back of the card">
+        <source></source>
+        <translation>卡片背面</translation>
+    </message>
+    <message id="Type: %1">
+        <source></source>
+        <translation>类型：%1</translation>
+    </message>
+    <message id="Weight: %1">
+        <source></source>
+        <translation>权重：%1</translation>
+    </message>
+    <message id="Priority: %1">
+        <source></source>
+        <translation>优先级：%1</translation>
+    </message>
+    <message id="Pay per token with a key from %1.">
+        <source></source>
+        <translation>按 token 付费，密钥可在 %1 获取。</translation>
+    </message>
+    <message id="Pay per token (there's a free tier) with a key from %1.">
+        <source></source>
+        <translation>按 token 付费（有免费额度），密钥可在 %1 获取。</translation>
+    </message>
+    <message id="Ready · %1">
+        <source></source>
+        <translation>就绪 · %1</translation>
+    </message>
+    <message id="Local server isn't running at %1">
+        <source></source>
+        <translation>本地服务器未在 %1 运行</translation>
+    </message>
+    <message id="Paste an API key from %1">
+        <source></source>
+        <translation>粘贴从 %1 获取的 API 密钥</translation>
+    </message>
+    <message id="recall">
+        <source></source>
+        <translation>回忆</translation>
+    </message>
+    <message id="learn">
+        <source></source>
+        <translation>学习</translation>
+    </message>
+    <message id="explain back">
+        <source></source>
+        <translation>复述</translation>
+    </message>
+    <message id="quiz">
+        <source></source>
+        <translation>测验</translation>
+    </message>
+    <message id="worked problem">
+        <source></source>
+        <translation>例题</translation>
+    </message>
+    <message id="practice exam">
+        <source></source>
+        <translation>模拟考试</translation>
+    </message>
+    <message id="tutor chat">
+        <source></source>
+        <translation>导师对话</translation>
+    </message>
+    <message id="review mistakes">
+        <source></source>
+        <translation>错题复习</translation>
+    </message>
+    <message id="direct">
+        <source></source>
+        <translation>直接</translation>
+    </message>
+    <message id="friendly">
+        <source></source>
+        <translation>亲切</translation>
+    </message>
+    <message id="socratic (asks back)">
+        <source></source>
+        <translation>苏格拉底式（反问引导）</translation>
+    </message>
+    <message id="coach (pushes you)">
+        <source></source>
+        <translation>教练式（督促你）</translation>
+    </message>
+    <message id="brief">
+        <source></source>
+        <translation>简要</translation>
+    </message>
+    <message id="standard">
+        <source></source>
+        <translation>标准</translation>
+    </message>
+    <message id="deep">
+        <source></source>
+        <translation>深入</translation>
+    </message>
+    <message id="recall first, then explain">
+        <source></source>
+        <translation>先回忆，再讲解</translation>
+    </message>
+    <message id="explanation first">
+        <source></source>
+        <translation>先讲解</translation>
+    </message>
+    <message id="examples first">
+        <source></source>
+        <translation>先看例子</translation>
+    </message>
+    <message id="straight to problems">
+        <source></source>
+        <translation>直接做题</translation>
+    </message>
+    <message id="%1 mastery">
+        <source></source>
+        <translation>掌握度 %1</translation>
+    </message>
+    <message id="Practise: %1">
+        <source></source>
+        <translation>练习：%1</translation>
+    </message>
+    <message id="Learn: %1">
+        <source></source>
+        <translation>学习：%1</translation>
+    </message>
+    <message id="Flashcard review">
+        <source></source>
+        <translation>闪卡复习</translation>
+    </message>
+    <message id="Practice exam: %1">
+        <source></source>
+        <translation>模拟考试：%1</translation>
+    </message>
+    <message id="Done: %n cards reviewed." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>已复习：%n 张卡片。</numerusform>
+        </translation>
+    </message>
+    <message id="Setting up your subject">
+        <source></source>
+        <translation>正在设置你的科目</translation>
+    </message>
+    <message id="Setting up %1">
+        <source></source>
+        <translation>正在设置 %1</translation>
+    </message>
+    <message id="I read %n files from the folder “%1” and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>我从文件夹“%1”中读取了 %n 个文件，并生成了概念图。有不对的地方请修正，之后也可以随时修改。</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files from the folder “%1”. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>我从文件夹“%1”中读取了 %n 个文件。还没有概念图：连接 AI 后，在科目页面点“重建概念图”。</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files and built a map. Fix anything that looks off. You can change all of it later." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>我读取了 %n 个文件，并生成了概念图。有不对的地方请修正，之后也可以随时修改。</numerusform>
+        </translation>
+    </message>
+    <message id="I read %n files. No map yet: connect an AI and press Rebuild map on the subject's page." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>我读取了 %n 个文件。还没有概念图：连接 AI 后，在科目页面点“重建概念图”。</numerusform>
+        </translation>
+    </message>
+    <message id="%n flashcards" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 张闪卡</numerusform>
+        </translation>
+    </message>
+    <message id="%1, %n linked to answer keys" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1，其中 %n 份已关联答案</numerusform>
+        </translation>
+    </message>
+    <message id="%n own notes" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 份个人笔记</numerusform>
+        </translation>
+    </message>
+    <message id="%n other files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 个其他文件</numerusform>
+        </translation>
+    </message>
+    <message id="%n failed, first: %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 个失败，第一个：%1</numerusform>
+        </translation>
+    </message>
+    <message id="Most lost points were concept mistakes.">
+        <source></source>
+        <translation>丢分大多来自概念理解错误。</translation>
+    </message>
+    <message id="Most lost points were facts mistakes.">
+        <source></source>
+        <translation>丢分大多来自事实性错误。</translation>
+    </message>
+    <message id="Most lost points were incomplete mistakes.">
+        <source></source>
+        <translation>丢分大多是因为回答不完整。</translation>
+    </message>
+    <message id="Most lost points were calculation mistakes.">
+        <source></source>
+        <translation>丢分大多来自计算错误。</translation>
+    </message>
+    <message id="Most lost points were reading mistakes.">
+        <source></source>
+        <translation>丢分大多来自审题错误。</translation>
+    </message>
+    <message id="Most lost points were terminology mistakes.">
+        <source></source>
+        <translation>丢分大多来自术语错误。</translation>
+    </message>
+    <message id="Most lost points were careless mistakes.">
+        <source></source>
+        <translation>丢分大多来自粗心失误。</translation>
+    </message>
+    <message id="Most lost points were structure mistakes.">
+        <source></source>
+        <translation>丢分大多是因为答题结构欠佳。</translation>
+    </message>
+    <message id="The next quizzes add more concept questions.">
+        <source></source>
+        <translation>接下来的测验会增加更多概念题。</translation>
+    </message>
+    <message id="The next quizzes add more facts questions.">
+        <source></source>
+        <translation>接下来的测验会增加更多考查事实知识的题目。</translation>
+    </message>
+    <message id="The next quizzes add more incomplete questions.">
+        <source></source>
+        <translation>接下来的测验会增加更多要求答全要点的题目。</translation>
+    </message>
+    <message id="The next quizzes add more calculation questions.">
+        <source></source>
+        <translation>接下来的测验会增加更多计算题。</translation>
+    </message>
+    <message id="The next quizzes add more reading questions.">
+        <source></source>
+        <translation>接下来的测验会增加更多考查审题的题目。</translation>
+    </message>
+    <message id="The next quizzes add more terminology questions.">
+        <source></source>
+        <translation>接下来的测验会增加更多术语题。</translation>
+    </message>
+    <message id="The next quizzes add more careless questions.">
+        <source></source>
+        <translation>接下来的测验会增加更多考查细心的题目。</translation>
+    </message>
+    <message id="The next quizzes add more structure questions.">
+        <source></source>
+        <translation>接下来的测验会增加更多考查答题结构的题目。</translation>
+    </message>
+    <message id="%1m">
+        <source></source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message id="%1 chosen">
+        <source></source>
+        <translation>已选 %1 个</translation>
+    </message>
+    <message id="Backup stopped after %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>备份了 %n 个科目后中止。</numerusform>
+        </translation>
+    </message>
+    <message id="Not written: %1 and %2 more">
+        <source></source>
+        <translation>未写入：%1 以及另外 %2 个</translation>
+    </message>
+    <message id="Couldn't open the file manager on %1">
+        <source></source>
+        <translation>无法在文件管理器中打开：%1</translation>
+    </message>
+    <message id="Routing: %1">
+        <source></source>
+        <translation>路由：%1</translation>
+    </message>
+    <message id="Map ready: %n topics, %1" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>概念图已生成：%n 个主题，%1</numerusform>
+        </translation>
+    </message>
+    <message id="Added %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>已添加 %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message id="Mapped %1">
+        <source></source>
+        <translation>已将 %1 纳入概念图</translation>
+    </message>
+    <message id="%1 from %n files" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>来自 %n 个文件的 %1</numerusform>
+        </translation>
+    </message>
+    <message id="Exported %1">
+        <source></source>
+        <translation>已导出 %1</translation>
+    </message>
+    <message id="Added %n blocks to the “Tolvi Study” calendar" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>已将 %n 个学习环节添加到“Tolvi Study”日历</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>已为 %n 个科目安排 %1。</numerusform>
+        </translation>
+    </message>
+    <message id="%1 planned across %n subjects until the %2 on %3." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>截至%3的%2，已为 %n 个科目安排 %1。</numerusform>
+        </translation>
+    </message>
+    <message id="%1 / %2 min">
+        <source></source>
+        <translation>%1 / %2 分钟</translation>
     </message>
 </context>
 </TS>

@@ -176,13 +176,11 @@ QString Enums::blurb(ProviderKind kind)
         return localizedText("Uses the Gemini CLI and your Google account. Install with "
                              "`npm i -g @google/gemini-cli`, run `gemini` once and log in.");
     case ProviderKind::anthropicAPI:
-        return localizedText("Pay per token with a key from ") + QLatin1String(kAnthropicKeyPage)
-            + QLatin1Char('.');
+        return localizedText("Pay per token with a key from %1.").arg(QLatin1String(kAnthropicKeyPage));
     case ProviderKind::openAICompatible:
         return localizedText("OpenAI, OpenRouter, Groq, Mistral, DeepSeek, or a local Ollama / LM Studio server.");
     case ProviderKind::geminiAPI:
-        return localizedText("Pay per token (there's a free tier) with a key from ")
-            + QLatin1String(kGeminiKeyPage) + QLatin1Char('.');
+        return localizedText("Pay per token (there's a free tier) with a key from %1.").arg(QLatin1String(kGeminiKeyPage));
     case ProviderKind::oru:
         return localizedText("Very fast yes/no and choice decisions. It can't write text, so Tolvi Study only "
                              "uses it to check short answers and fill-in-the-blank instantly; everything else "

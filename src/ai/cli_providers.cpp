@@ -147,7 +147,7 @@ QCoro::Task<ProviderStatus> ClaudeCodeProvider::status() const
     } catch (const SystemError&) {
     }
     if (loginMarkerExists(QStringLiteral("/.claude.json"))) {
-        const ProviderStatus ready{true, localizedText("Ready · ") + version, true};
+        const ProviderStatus ready{true, localizedText("Ready · %1").arg(version), true};
         co_return ready;
     }
     co_return makeStatus(false, QT_TRID_NOOP("Installed, not logged in. Run `claude` in a terminal and log in."), true);

@@ -67,7 +67,7 @@ ProviderStatus localServerStatus(bool running, const QString& baseURL)
 {
     if (running)
         return ProviderStatus{true, localizedText("Local server is running"), true};
-    return ProviderStatus{false, localizedText("Local server isn't running at ") + baseURL, true};
+    return ProviderStatus{false, localizedText("Local server isn't running at %1").arg(baseURL), true};
 }
 
 // Sends a body (with the key in its headers) and reads the reply, timing the call.

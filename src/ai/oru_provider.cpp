@@ -93,7 +93,7 @@ QCoro::Task<ProviderStatus> oruKeyStatus(ProviderConfig config)
     const QString key = co_await savedProviderKey(config.id);
     if (!key.isEmpty())
         co_return ProviderStatus{true, localizedText("Key saved · used for quick answer checks"), true};
-    co_return ProviderStatus{false, localizedText("Paste an API key from ") + OruProvider::keyConsole(), true};
+    co_return ProviderStatus{false, localizedText("Paste an API key from %1").arg(OruProvider::keyConsole()), true};
 }
 } // namespace
 

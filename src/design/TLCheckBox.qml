@@ -27,8 +27,19 @@ T.CheckBox {
         height: width
         radius: 4
         color: control.checked ? Theme.ink : Theme.page
-        border.width: control.visualFocus ? 2 : 1
-        border.color: control.visualFocus ? Theme.focus : control.checked ? Theme.ink : Theme.lineStrong
+        border.width: 1
+        border.color: control.checked ? Theme.ink : Theme.lineStrong
+
+        // Keyboard focus: a ring apart from the box, seen on a ticked box too.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: 6
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.focus
+            visible: control.visualFocus
+        }
 
         TLIcon {
             anchors.centerIn: parent

@@ -71,7 +71,7 @@ FocusScope {
                 height: parent.height
                 focusPolicy: Qt.NoFocus
                 enabled: stepper.enabled && stepper.value > stepper.from
-                text: qsTrId("Less")
+                text: qsTrId("Decrease")
                 onClicked: stepper.step(-1)
                 contentItem: Item {
                     TLIcon { anchors.centerIn: parent; glyph: "minus"; size: 12; weight: 1.8; color: Theme.ink }
@@ -84,7 +84,7 @@ FocusScope {
                 height: parent.height
                 focusPolicy: Qt.NoFocus
                 enabled: stepper.enabled && stepper.value < stepper.to
-                text: qsTrId("More")
+                text: qsTrId("Increase")
                 onClicked: stepper.step(1)
                 contentItem: Item {
                     TLIcon { anchors.centerIn: parent; glyph: "plus"; size: 12; weight: 1.8; color: Theme.ink }

@@ -26,8 +26,20 @@ T.Switch {
         height: control.height
         radius: height / 2
         color: control.checked ? Theme.ink : Theme.hover
-        border.width: control.visualFocus ? 2 : 1
-        border.color: control.visualFocus ? Theme.focus : control.checked ? Theme.ink : Theme.lineStrong
+        border.width: 1
+        border.color: control.checked ? Theme.ink : Theme.lineStrong
+
+        // Keyboard focus: a ring around the track, apart from it, so that it
+        // shows on the ink of a switch that is on as well.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: height / 2
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.focus
+            visible: control.visualFocus
+        }
 
         Rectangle {
             readonly property real inset: 3

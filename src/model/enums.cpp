@@ -227,6 +227,51 @@ QString lowercaseLabel(ExamType t) {
     return {};
 }
 
+QString lowercaseLabel(BlockType t) {
+    switch (t) {
+    case BlockType::recall: return localizedText("recall");
+    case BlockType::learn: return localizedText("learn");
+    case BlockType::explainBack: return localizedText("explain back");
+    case BlockType::quiz: return localizedText("quiz");
+    case BlockType::flashcards: return localizedText("flashcards");
+    case BlockType::workedProblem: return localizedText("worked problem");
+    case BlockType::practiceExam: return localizedText("practice exam");
+    case BlockType::tutor: return localizedText("tutor chat");
+    case BlockType::review: return localizedText("review mistakes");
+    case BlockType::pause: return localizedText("break");
+    }
+    return {};
+}
+
+QString lowercaseLabel(Tone t) {
+    switch (t) {
+    case Tone::direct: return localizedText("direct");
+    case Tone::friendly: return localizedText("friendly");
+    case Tone::socratic: return localizedText("socratic (asks back)");
+    case Tone::coach: return localizedText("coach (pushes you)");
+    }
+    return {};
+}
+
+QString lowercaseLabel(Depth t) {
+    switch (t) {
+    case Depth::brief: return localizedText("brief");
+    case Depth::standard: return localizedText("standard");
+    case Depth::deep: return localizedText("deep");
+    }
+    return {};
+}
+
+QString lowercaseLabel(LearningOrder t) {
+    switch (t) {
+    case LearningOrder::recallFirst: return localizedText("recall first, then explain");
+    case LearningOrder::explanationFirst: return localizedText("explanation first");
+    case LearningOrder::examplesFirst: return localizedText("examples first");
+    case LearningOrder::problemsFirst: return localizedText("straight to problems");
+    }
+    return {};
+}
+
 QString shortLabel(MistakeType t) {
     switch (t) {
     case MistakeType::conceptual: return localizedText("Concept");

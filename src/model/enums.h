@@ -76,7 +76,14 @@ template <> struct EnumCases<MistakeType> { static const QList<std::pair<Mistake
 
 bool isClosedType(QuestionType t);
 bool needsAI(BlockType t);
+// The labels as they read inside a sentence ("deep depth", "quiz + flashcards"),
+// each a text of its own: lower-casing a translated label would also lower a
+// German noun.
 QString lowercaseLabel(ExamType t);  // localized
+QString lowercaseLabel(BlockType t);  // localized
+QString lowercaseLabel(Tone t);  // localized
+QString lowercaseLabel(Depth t);  // localized
+QString lowercaseLabel(LearningOrder t);  // localized
 QString shortLabel(MistakeType t);  // localized
 // A stored mistake tag: its label when it is a raw value, else the text itself.
 QString mistakeLabel(const QString& raw);

@@ -42,7 +42,7 @@ bool anyContains(const QStringList& folded, const QString& foldedQuery) {
 QString fold(const QString& text) { return text.toCaseFolded(); }
 
 QString masteryPart(double mastery) {
-    return percentText(mastery) + QLatin1Char(' ') + localizedText("mastery");
+    return localizedText("%1 mastery").arg(percentText(mastery));
 }
 
 // Day and abbreviated month in the order of the current locale.

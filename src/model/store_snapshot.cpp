@@ -2,6 +2,7 @@
 
 #include "store_internal.h"
 
+#include <QCoreApplication>
 #include <QThreadPool>
 
 #include <cmath>
@@ -13,6 +14,9 @@ QThreadPool& storeReadingPool() {
     static QThreadPool* pool = [] {
         auto* p = new QThreadPool;
         p->setMaxThreadCount(1);
+        // A read still running when the application object goes ends first:
+        // after that the program's static tables, which a read uses, go too.
+        qAddPostRoutine([] { storeReadingPool().waitForDone(); });
         return p;
     }();
     return *pool;

@@ -18,7 +18,7 @@ class QThreadPool;
 // The one thread the screens read store files on beside the GUI thread (a
 // snapshot, a read-only context): reads wait for each other rather than
 // crowd the disk. Made once and kept, so a read still running when the
-// program ends finds it there.
+// program ends finds it there; the application object's end waits for it.
 QThreadPool& storeReadingPool();
 
 class StoreSnapshot {

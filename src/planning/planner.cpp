@@ -4,6 +4,7 @@
 
 #include "model/app_settings.h"
 #include "model/clock.h"
+#include "model/localization.h"
 #include "model/ordering.h"
 #include "model/study_map.h"
 #include "model/subject.h"
@@ -117,7 +118,8 @@ Item conceptItem(const PlannedWork& w, QList<Concept*> concepts, qint64 minutes)
     }
     item.subjectName = w.subject->name();
     item.subjectColor = w.subject->colorHex();
-    item.label = (practise ? QStringLiteral("Practise: ") : QStringLiteral("Learn: ")) + names.join(QStringLiteral(", "));
+    item.detail = names.join(QStringLiteral(", "));
+    item.label = (practise ? localizedText("Practise: %1") : localizedText("Learn: %1")).arg(item.detail);
     item.minutes = minutes;
     item.kind = practise ? BlockType::quiz : BlockType::recall;
     return item;
@@ -146,7 +148,7 @@ void planDay(Day& day, int index, QList<PlannedWork>& works) {
 
     const qint64 review = reviewMinutes(day.capacity);
     if (review > 0)
-        day.items.append(Item{{}, kAllSubjects, kReviewColor, QStringLiteral("Flashcard review"), review, {}, BlockType::flashcards});
+        day.items.append(Item{{}, kAllSubjects, kReviewColor, localizedText("Flashcard review"), review, {}, BlockType::flashcards, {}});
     const qint64 remaining = day.capacity - review;
 
     for (qsizetype k = 0; k < works.size(); ++k) {
@@ -167,8 +169,9 @@ void planDay(Day& day, int index, QList<PlannedWork>& works) {
                 return i.kind == BlockType::practiceExam && i.subjectName == name;
             });
             if (!already)
-                day.items.append(Item{{}, name, w.subject->colorHex(), QStringLiteral("Practice exam: ") + w.exam->title(),
-                                      std::min<qint64>(w.exam->durationMinutes(), 60), {}, BlockType::practiceExam});
+                day.items.append(Item{{}, name, w.subject->colorHex(), localizedText("Practice exam: %1").arg(w.exam->title()),
+                                      std::min<qint64>(w.exam->durationMinutes(), 60), {}, BlockType::practiceExam,
+                                      w.exam->title()});
         }
     }
 }
@@ -177,7 +180,7 @@ void planDay(Day& day, int index, QList<PlannedWork>& works) {
 
 size_t qHash(const Item& item, size_t seed) {
     return qHashMulti(seed, item.id, item.subjectName, item.subjectColor, item.label, item.minutes, item.conceptIDs,
-                      int(item.kind));
+                      int(item.kind), item.detail);
 }
 
 qint64 Day::plannedMinutes() const {

@@ -31,10 +31,11 @@ struct Item {
     QString id;
     QString subjectName;   // "All subjects" for the flashcard review
     QString subjectColor;  // the subject's colour text
-    QString label;
+    QString label;  // in the interface language: "Learn: Cells, Tissue"
     qint64 minutes = 0;
     QStringList conceptIDs;  // canonical UUID texts, in item order
     BlockType kind = BlockType::recall;
+    QString detail;  // the label without its kind: "Cells, Tissue"; empty for the flashcard review
 
     friend bool operator==(const Item&, const Item&) = default;
 };

@@ -84,6 +84,7 @@ private slots:
     void countsTakeTheLanguagesForms_data();
     void countsTakeTheLanguagesForms();
     void languagesOwnTextsAreShown();
+    void percentSignGoesBeforeTheNumberInTurkish();
 };
 
 // lupdate over the sources, run into a file of its own, finds the same texts
@@ -236,6 +237,17 @@ void TestTranslations::languagesOwnTextsAreShown() {
     QVERIFY(installApplicationTranslation(QLocale(QStringLiteral("en"))));
     QCOMPARE(localizedText("Settings"), QStringLiteral("Settings"));
     QCOMPARE(localizedText("%n files", 1), QStringLiteral("1 file"));
+}
+
+// Turkish writes the percent sign in front ("%45"): a literal "%" right before
+// a placeholder survives filling it in, one placeholder or several at once.
+void TestTranslations::percentSignGoesBeforeTheNumberInTurkish() {
+    applyInterfaceLanguage(QStringLiteral("tr"));
+    QCOMPARE(localizedText("%1% right").arg(45), QStringLiteral("%45 do\u011Fru"));
+    QCOMPARE(localizedText("%1%").arg(7), QStringLiteral("%7"));
+    QCOMPARE(localizedText("%1 · %2 · %3% mastered").arg(QStringLiteral("Bio"), QStringLiteral("Cells")).arg(80),
+             QStringLiteral("Bio · Cells · %80 \u00F6\u011Frenildi"));
+    applyInterfaceLanguage(std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

@@ -166,7 +166,7 @@ void TestPlanner::reviewAndShare() {
         const Planner::Item& review = days[0].items.first();
         QCOMPARE(review, (Planner::Item{QStringLiteral("0-0-flashcards-All subjects"), QStringLiteral("All subjects"),
                                         QStringLiteral("#FFD23F"), QStringLiteral("Flashcard review"), minutes[0], {},
-                                        BlockType::flashcards}));
+                                        BlockType::flashcards, {}}));
     }
 }
 

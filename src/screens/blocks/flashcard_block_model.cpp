@@ -94,7 +94,7 @@ QString FlashcardBlockModel::countText() const {
 
 QString FlashcardBlockModel::endTitle() const {
     if (m_reviewed == 0) return localizedText("No cards due here.");
-    return localizedText("Done: ") + QString::number(m_reviewed) + localizedText(" cards reviewed.");
+    return localizedText("Done: %n cards reviewed.", m_reviewed);
 }
 
 QString FlashcardBlockModel::endMessage() const {

@@ -140,8 +140,7 @@ QString LearnBlockModel::profileNote() const {
     const StudyProfile* profile = store() ? BlockAnswers::profileOf(b, *store()) : nullptr;
     if (!profile) return {};
     return localizedText("Explained with your profile: %1, %2 depth, %3 tone.")
-        .arg(Enums::label(profile->learningOrder()).toLower(), Enums::label(profile->depth()).toLower(),
-             Enums::label(profile->tone()).toLower());
+        .arg(lowercaseLabel(profile->learningOrder()), lowercaseLabel(profile->depth()), lowercaseLabel(profile->tone()));
 }
 
 StudyBlock* LearnBlockModel::nextBlock() const {

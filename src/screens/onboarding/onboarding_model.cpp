@@ -385,7 +385,7 @@ QString OnboardingModel::setupTitle() const {
     QString name = m_subjectName;
     if (name.isEmpty())
         if (const Subject* s = subject()) name = s->name();
-    return QStringLiteral("Setting up ") + (name.isEmpty() ? localizedText("your subject") : shownName(name));
+    return name.isEmpty() ? localizedText("Setting up your subject") : localizedText("Setting up %1").arg(shownName(name));
 }
 
 QString OnboardingModel::routerLine() const {

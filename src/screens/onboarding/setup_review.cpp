@@ -14,12 +14,19 @@
 namespace SetupReview {
 
 QString summary(const Subject& subject, const std::optional<QString>& folder, qsizetype fileCount) {
-    const QString tail = subject.topics().isEmpty()
-        ? localizedText("No map yet: connect an AI and press Rebuild map on the subject's page.")
-        : localizedText("and built a map. Fix anything that looks off. You can change all of it later.");
+    const bool mapped = !subject.topics().isEmpty();
     if (folder)
-        return localizedText("I read %1 files from the folder “%2” %3").arg(fileCount).arg(isolated(*folder), tail);
-    return localizedText("I read %1 files %2").arg(fileCount).arg(tail);
+        return (mapped ? localizedText("I read %n files from the folder “%1” and built a map. Fix anything that looks off. "
+                                       "You can change all of it later.",
+                                       fileCount)
+                       : localizedText("I read %n files from the folder “%1”. No map yet: connect an AI and press Rebuild "
+                                       "map on the subject's page.",
+                                       fileCount))
+            .arg(isolated(*folder));
+    return mapped ? localizedText("I read %n files and built a map. Fix anything that looks off. You can change all of it later.",
+                                  fileCount)
+                  : localizedText("I read %n files. No map yet: connect an AI and press Rebuild map on the subject's page.",
+                                  fileCount);
 }
 
 QList<Exam*> listedExams(const Subject& subject) {
@@ -40,10 +47,9 @@ QString mapCounts(const Subject& subject) {
     const QList<Concept*> concepts = allConcepts(subject.sortedTopics());
     qsizetype cards = 0;
     for (const Concept* c : concepts) cards += c->cards().size();
-    return localizedText("%1 topics · %2 concepts · %3 flashcards")
-        .arg(subject.topics().size())
-        .arg(concepts.size())
-        .arg(cards);
+    return QStringList{localizedText("%n topics", subject.topics().size()), localizedText("%n concepts", concepts.size()),
+                       localizedText("%n flashcards", cards)}
+        .join(QStringLiteral(" · "));
 }
 
 QStringList materialLines(const Subject& subject) {
@@ -61,15 +67,15 @@ QStringList materialLines(const Subject& subject) {
         lines << localizedText("%n slide decks", n);
     if (const qsizetype n = count(MaterialKind::practiceExam)) {
         QString line = localizedText("%n practice exams", n);
-        if (linkedExams > 0) line += QStringLiteral(", ") + localizedText("%1 linked to answer keys").arg(linkedExams);
+        if (linkedExams > 0) line = localizedText("%1, %n linked to answer keys", linkedExams).arg(line);
         lines << line;
     }
-    if (const qsizetype n = count(MaterialKind::ownNotes)) lines << localizedText("%1 own notes").arg(n);
+    if (const qsizetype n = count(MaterialKind::ownNotes)) lines << localizedText("%n own notes", n);
     const qsizetype recordings = count(MaterialKind::audio) + count(MaterialKind::video);
     if (recordings > 0) lines << localizedText("%n recordings", recordings);
     const qsizetype other = materials.size() - count(MaterialKind::slides) - count(MaterialKind::practiceExam)
         - count(MaterialKind::ownNotes) - recordings - count(MaterialKind::answerKey);
-    if (other > 0) lines << localizedText("%1 other files").arg(other);
+    if (other > 0) lines << localizedText("%n other files", other);
     return lines;
 }
 
@@ -79,9 +85,8 @@ std::optional<QString> failureLine(const Subject& subject) {
         if (m->status() == QLatin1String("failed")) failed.append(m);
     if (failed.isEmpty()) return std::nullopt;
     const QString first = isolated(shownFileName(failed.first()->filename()));
-    return (failed.size() == 1 ? localizedText("%1 failed: %2") : localizedText("%1 failed, first: %2"))
-        .arg(failed.size())
-        .arg(first);
+    // One form names the file that failed, the others the first of them.
+    return localizedText("%n failed, first: %1", failed.size()).arg(first);
 }
 
 QStringList conceptChips(const QStringList& sortedConceptNames) {

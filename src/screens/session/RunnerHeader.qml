@@ -128,7 +128,7 @@ Item {
                 width: Math.max(implicitWidth, widest.width * (text.length - 1) + colon.width)
                 color: header.runner.timerWarning ? Theme.warning : Theme.ink
                 Accessible.role: Accessible.StaticText
-                Accessible.name: qsTrId("Session time") + " " + text
+                Accessible.name: qsTrId("Session time %1").arg(text)
             }
         }
         TLButton {

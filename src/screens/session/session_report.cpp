@@ -27,7 +27,35 @@ namespace {
 
 std::optional<MistakeType> mistakeKind(const QString& raw) { return parseEnum<MistakeType>(raw); }
 
-QString lowerLabel(MistakeType t) { return shortLabel(t).toLower(); }
+// Whole sentences for each kind of mistake: a kind's name takes another form
+// (case, capital letter) inside a sentence in many languages.
+QString lostPointsSentence(MistakeType t) {
+    switch (t) {
+    case MistakeType::conceptual: return localizedText("Most lost points were concept mistakes.");
+    case MistakeType::factual: return localizedText("Most lost points were facts mistakes.");
+    case MistakeType::incomplete: return localizedText("Most lost points were incomplete mistakes.");
+    case MistakeType::calculation: return localizedText("Most lost points were calculation mistakes.");
+    case MistakeType::reading: return localizedText("Most lost points were reading mistakes.");
+    case MistakeType::terminology: return localizedText("Most lost points were terminology mistakes.");
+    case MistakeType::careless: return localizedText("Most lost points were careless mistakes.");
+    case MistakeType::structure: return localizedText("Most lost points were structure mistakes.");
+    }
+    return {};
+}
+
+QString moreQuestionsSentence(MistakeType t) {
+    switch (t) {
+    case MistakeType::conceptual: return localizedText("The next quizzes add more concept questions.");
+    case MistakeType::factual: return localizedText("The next quizzes add more facts questions.");
+    case MistakeType::incomplete: return localizedText("The next quizzes add more incomplete questions.");
+    case MistakeType::calculation: return localizedText("The next quizzes add more calculation questions.");
+    case MistakeType::reading: return localizedText("The next quizzes add more reading questions.");
+    case MistakeType::terminology: return localizedText("The next quizzes add more terminology questions.");
+    case MistakeType::careless: return localizedText("The next quizzes add more careless questions.");
+    case MistakeType::structure: return localizedText("The next quizzes add more structure questions.");
+    }
+    return {};
+}
 
 bool sameDay(const QDateTime& a, const QDateTime& b) { return a.toLocalTime().date() == b.toLocalTime().date(); }
 
@@ -136,7 +164,7 @@ std::optional<QString> keyWithLargestValue(const QList<std::pair<QString, double
 QString patternSentence(const QList<Answer*>& answers) {
     if (const auto key = keyWithLargestValue(lostPoints(answers)))
         if (const auto kind = mistakeKind(*key))
-            return localizedText("Most lost points were %1 mistakes.").arg(lowerLabel(*kind));
+            return lostPointsSentence(*kind);
     return answers.isEmpty() ? localizedText("No questions this session, so nothing was graded.")
                              : localizedText("No pattern in the lost points this time.");
 }
@@ -179,7 +207,7 @@ QString mistakesEmptyText(const QList<Answer*>& answers) {
 
 QString mistakesHint(const QList<MistakeCount>& counts) {
     if (counts.isEmpty()) return {};
-    return localizedText("The next quizzes add more %1 questions.").arg(lowerLabel(counts.first().type));
+    return moreQuestionsSentence(counts.first().type);
 }
 
 ComesBack comesBackEntry(const Concept& concept_, const QList<Planner::Day>& plan, const QDateTime& now) {
@@ -203,7 +231,7 @@ ComesBack comesBackEntry(const Concept& concept_, const QList<Planner::Day>& pla
         QStringList kinds;
         for (const Planner::Item& item : day.items)
             if (item.conceptIDs.contains(id)) {
-                const QString label = localizedText(Enums::label(item.kind)).toLower();
+                const QString label = lowercaseLabel(item.kind);
                 if (!kinds.contains(label)) kinds << label;
             }
         if (kinds.isEmpty()) continue;

@@ -91,7 +91,7 @@ QVariantList SessionSetupModel::profileOptions() const {
 
 QVariantList SessionSetupModel::durationOptions() const {
     QVariantList out;
-    for (int m : {15, 25, 45, 60, 90}) out << option(m, localizedText(QString::number(m) + QLatin1Char('m')));
+    for (int m : {15, 25, 45, 60, 90}) out << option(m, localizedText("%1m").arg(m));
     out << option(0, localizedText("No limit"));
     return out;
 }
@@ -99,7 +99,7 @@ QVariantList SessionSetupModel::durationOptions() const {
 QVariantList SessionSetupModel::scopeOptions() const {
     QVariantList out;
     if (!m_presetIDs.isEmpty())
-        out << option(QStringLiteral("chosen"), localizedText(QString::number(m_presetIDs.size()) + QStringLiteral(" chosen")));
+        out << option(QStringLiteral("chosen"), localizedText("%1 chosen").arg(m_presetIDs.size()));
     out << option(QStringLiteral("urgent"), localizedText("Most urgent"));
     out << option(QStringLiteral("weak"), localizedText("Weakest"));
     if (m_presetIDs.isEmpty()) {

@@ -55,11 +55,13 @@ void DataSettingsModel::writeBackupFile(const QString& folder, const BackupFile&
 }
 
 QString DataSettingsModel::backupToast(const BackupResult& result) {
-    QString text = result.stopped ? localizedText("Backup stopped after %1 subjects.").arg(result.written)
+    QString text = result.stopped ? localizedText("Backup stopped after %n subjects.", result.written)
                                   : localizedText("Exported %n subjects", result.written);
     if (!result.failures.isEmpty()) {
-        text += QStringLiteral(". ") + localizedText("Not written: %1").arg(result.failures.first());
-        if (result.failures.size() > 1) text += QLatin1Char(' ') + localizedText("and %1 more").arg(result.failures.size() - 1);
+        const qsizetype more = result.failures.size() - 1;
+        text += QStringLiteral(". ")
+                + (more > 0 ? localizedText("Not written: %1 and %2 more").arg(result.failures.first(), QString::number(more))
+                            : localizedText("Not written: %1").arg(result.failures.first()));
     }
     return text;
 }
@@ -158,6 +160,6 @@ void DataSettingsModel::showDataFolder() {
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
         qCWarning(lcScreensSettings) << "the file manager did not open" << folder;
-        context()->showToast(localizedText("Couldn't open the file manager on ") + folder);
+        context()->showToast(localizedText("Couldn't open the file manager on %1").arg(folder));
     }
 }

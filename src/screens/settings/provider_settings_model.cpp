@@ -84,7 +84,7 @@ QString ProviderSettingsModel::routingSummary(double qualityBias, bool keepMater
     const QString mode = qualityBias < 0.25  ? localizedText("fewest tokens")
                          : qualityBias > 0.7 ? localizedText("best answers")
                                              : localizedText("balanced");
-    QString text = localizedText("Routing:") + QLatin1Char(' ') + mode;
+    QString text = localizedText("Routing: %1").arg(mode);
     if (keepMaterialLocalOnly) text += QStringLiteral(" · ") + localizedText("private material stays local");
     return text;
 }

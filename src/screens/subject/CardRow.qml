@@ -39,7 +39,7 @@ Item {
         width: (row.width - 90 - 26 - 36) / 2
         text: row.front
         font.weight: Font.Medium
-        Accessible.name: qsTrId("Front")
+        Accessible.name: qsTrId("Front of the card")
         onTextChanged: if (activeFocus) row.sheet.setCardText(row.persistentID, true, text)
     }
     CardField {
@@ -49,7 +49,7 @@ Item {
         width: frontField.width
         text: row.back
         color: Theme.inkSecondary
-        Accessible.name: qsTrId("Back")
+        Accessible.name: qsTrId("Back of the card")
         onTextChanged: if (activeFocus) row.sheet.setCardText(row.persistentID, false, text)
     }
     TLText {

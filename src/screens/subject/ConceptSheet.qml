@@ -125,7 +125,10 @@ SlotSheet {
                         id: compareMenu
                         y: compareButton.height + 4
                         ActionMenu {
+                            // The rows are made while the menu shows: a subject
+                            // of many concepts would make them all with the sheet.
                             items: {
+                                if (!compareMenu.visible) return [];
                                 const others = vm.compareCandidates;
                                 const list = [];
                                 for (let i = 0; i < others.length; ++i) {

@@ -57,8 +57,8 @@ Item {
             return list;
         }
         const items = [
-            { title: qsTrId("Type") + ": " + row.kindLabel, glyph: "chevronRight", action: () => row.openMenu("type") },
-            { title: qsTrId("Weight") + ": " + row.weight.toFixed(1), glyph: "chevronRight", action: () => row.openMenu("weight") },
+            { title: qsTrId("Type: %1").arg(row.kindLabel), glyph: "chevronRight", action: () => row.openMenu("type") },
+            { title: qsTrId("Weight: %1").arg(row.weight.toFixed(1)), glyph: "chevronRight", action: () => row.openMenu("weight") },
             { title: qsTrId("Fix transcription…"), glyph: "pencil", divider: true,
               action: () => row.card.openEditor(row.persistentID) },
             { title: row.mapped ? qsTrId("Map again") : qsTrId("Build map from this file"), glyph: "refresh",

@@ -11,7 +11,7 @@ TLPlainButton {
     signal picked(string value)
 
     objectName: "priorityPicker"
-    Accessible.name: qsTrId("Priority") + ": " + label.text
+    Accessible.name: qsTrId("Priority: %1").arg(label.text)
     implicitWidth: label.implicitWidth + 14
     implicitHeight: Math.max(label.implicitHeight, Theme.scale.len(26))
     onClicked: menu.open()

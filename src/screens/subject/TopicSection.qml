@@ -143,7 +143,7 @@ Column {
                     objectName: "topicPriority"
                     implicitWidth: badge.implicitWidth
                     implicitHeight: badge.implicitHeight
-                    Accessible.name: qsTrId("Priority") + ": " + badge.text
+                    Accessible.name: qsTrId("Priority: %1").arg(badge.text)
                     onClicked: {
                         section.priorityPopup = section.popupOf(section.priorityPopup, priorityMenu, badgeButton);
                         section.priorityPopup.y = badgeButton.height + 4;

@@ -120,7 +120,7 @@ QString ConceptMapModel::countsText() const {
     qsizetype concepts = 0;
     if (s)
         for (const Topic* t : s->topics()) concepts += t->concepts().size();
-    return localizedText("%1 topics · %2 concepts").arg(topics).arg(concepts);
+    return localizedText("%n topics", topics) + QStringLiteral(" · ") + localizedText("%n concepts", concepts);
 }
 
 bool ConceptMapModel::hasMaterials() const { return subject() && !subject()->materials().isEmpty(); }
@@ -188,9 +188,9 @@ void ConceptMapModel::mapFinished() {
         qsizetype concepts = 0;
         if (s)
             for (const Topic* t : s->topics()) concepts += t->concepts().size();
-        context()->showToast(localizedText("Map ready: %1 topics, %2 concepts")
-                                 .arg(s ? s->topics().size() : 0)
-                                 .arg(concepts));
+        // The first count stands in the sentence, the second on its own.
+        context()->showToast(localizedText("Map ready: %n topics, %1", s ? s->topics().size() : 0)
+                                 .arg(localizedText("%n concepts", concepts)));
     } else if (!job->isCancelled()) {
         qCWarning(lcScreensSubject) << "building the map failed:" << job->error();
         context()->showToast(job->error());

@@ -243,7 +243,7 @@ bool MaterialsCardModel::addFiles(const QList<QUrl>& urls) {
         // A cancelled import keeps the files read until then.
         const qsizetype added = job->succeeded() ? job->result().toLongLong()
                                                  : std::max<qsizetype>(0, (s ? s->materials().size() : 0) - before);
-        ctx->showToast(QStringLiteral("%1 %2 %3").arg(localizedText("Added"), QString::number(added), localizedText("files")));
+        ctx->showToast(localizedText("Added %n files", added));
     });
     connect(job, &Job::finished, this, &MaterialsCardModel::activityChanged);
     emit activityChanged();
@@ -280,7 +280,7 @@ void MaterialsCardModel::mapMaterial(qint64 materialID) {
         job->deleteLater();
         Material* m = ctx->store() ? ctx->store()->byID<Material>(materialID) : nullptr;
         if (job->succeeded()) {
-            if (m) ctx->showToast(localizedText("Mapped") + QLatin1Char(' ') + m->filename());
+            if (m) ctx->showToast(localizedText("Mapped %1").arg(isolated(shownFileName(m->filename()))));
         } else if (!job->isCancelled()) {
             qCWarning(lcScreensSubject) << "mapping one file failed:" << job->error();
             if (m && m->isInserted()) {

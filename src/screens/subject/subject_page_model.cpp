@@ -151,8 +151,8 @@ QString SubjectPageModel::summaryLine(const Subject& subject, const QLocale& loc
     parts << localizedText("target grade %1").arg(shortNumber(subject.targetGrade(), locale));
     qsizetype concepts = 0;
     for (const Topic* topic : subject.topics()) concepts += topic->concepts().size();
-    parts << localizedText("%1 concepts from %2 files")
-                 .arg(locale.toString(concepts), locale.toString(qsizetype(subject.materials().size())));
+    // The count of files stands inside the sentence, the count of concepts on its own.
+    parts << localizedText("%1 from %n files", subject.materials().size()).arg(localizedText("%n concepts", concepts));
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -186,7 +186,7 @@ bool SubjectPageModel::exportTo(const QUrl& file, bool personal) {
         context()->showToast(localizedText("Couldn't export the subject: ") + message);
         return false;
     }
-    context()->showToast(localizedText("Exported ") + isolated(shownName(s->name())));
+    context()->showToast(localizedText("Exported %1").arg(isolated(shownName(s->name()))));
     return true;
 }
 

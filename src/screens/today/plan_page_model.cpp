@@ -131,15 +131,14 @@ QCoro::Task<> PlanPageModel::runSync(QList<Planner::Day> days, int startHour) {
     QString message;
     if (out.failure.isEmpty()) {
         qCInfo(lcScreensToday) << "plan written to the calendar file:" << out.count << "events";
-        message = QStringLiteral("Added ") + QString::number(out.count)
-                  + QStringLiteral(" blocks to the \u201CTolvi Study\u201D calendar");
+        message = localizedText("Added %n blocks to the \u201CTolvi Study\u201D calendar", out.count);
     } else {
         qCWarning(lcScreensToday) << "writing the calendar file failed:" << out.failure;
-        message = QStringLiteral(QT_TRID_NOOP("Calendar access was not allowed."));
+        message = localizedText("Calendar access was not allowed.");
     }
     setSyncing(false);
     state()->showToast(message);
-    emit syncFinished(out.failure.isEmpty(), localizedText(message));
+    emit syncFinished(out.failure.isEmpty(), message);
 }
 
 void PlanPageModel::setSyncing(bool syncing) {

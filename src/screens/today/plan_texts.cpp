@@ -61,15 +61,11 @@ QString weekSubtitle(const QList<Planner::Day>& week, const Exam* examThisWeek) 
             total += item.minutes;
             names.insert(item.subjectName);
         }
-    QString text = (names.size() == 1 ? localizedText("%1 planned for %2 subject")
-                                      : localizedText("%1 planned across %2 subjects"))
-                       .arg(TodayTexts::minutesLabel(total))
-                       .arg(names.size());
-    if (examThisWeek)
-        text += QLatin1Char(' ') + localizedText("until the %1 on %2")
-                                       .arg(isolated(examThisWeek->title()),
-                                            QLocale().dayName(localDay(examThisWeek->date()).dayOfWeek()));
-    return text + QLatin1Char('.');
+    // The subjects' count stands inside the sentence; a test this week makes it another sentence.
+    const QString minutes = TodayTexts::minutesLabel(total);
+    if (!examThisWeek) return localizedText("%1 planned across %n subjects.", names.size()).arg(minutes);
+    return localizedText("%1 planned across %n subjects until the %2 on %3.", names.size())
+        .arg(minutes, isolated(examThisWeek->title()), QLocale().dayName(localDay(examThisWeek->date()).dayOfWeek()));
 }
 
 QString minutesLine(const QList<qint64>& weekdayMinutes) {
@@ -130,8 +126,7 @@ QString examDetailLine(const Exam& exam) {
 }
 
 QString capacityText(const Planner::Day& day) {
-    return localizedText(QString::number(day.plannedMinutes()) + QStringLiteral(" / ") + QString::number(day.capacity)
-                         + QStringLiteral(" min"));
+    return localizedText("%1 / %2 min").arg(day.plannedMinutes()).arg(day.capacity);
 }
 
 DueTable dueCardsByDay(const ModelContext& store, const QList<Planner::Day>& days) {
@@ -259,7 +254,7 @@ Page page(ModelContext& db, const QDateTime& now, int dayCount) {
             const qint64 count = dueFor(due, day, item.subjectName, names);
             items << QVariantMap{{QStringLiteral("kindLabel"), localizedText(Enums::label(item.kind))},
                                  {QStringLiteral("detail"), TodayTexts::blockDetailLabel(item, count)},
-                                 {QStringLiteral("minutesText"), localizedText(QString::number(item.minutes) + QStringLiteral(" min"))},
+                                 {QStringLiteral("minutesText"), localizedText("%1 min").arg(item.minutes)},
                                  {QStringLiteral("color"), item.subjectColor},
                                  {QStringLiteral("help"), isToday ? localizedText("Start") : item.label}};
         }

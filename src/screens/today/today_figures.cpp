@@ -257,12 +257,12 @@ Page page(ModelContext& db, const QDateTime& now) {
                                     {QStringLiteral("subtitle"), item.subjectName + kDot + TodayTexts::blockSubtitle(item, count)},
                                     {QStringLiteral("kindLabel"), localizedText(Enums::label(item.kind))},
                                     {QStringLiteral("detail"), TodayTexts::blockDetailLabel(item, count)},
-                                    {QStringLiteral("minutesText"), localizedText(QString::number(item.minutes) + QStringLiteral(" min"))},
+                                    {QStringLiteral("minutesText"), localizedText("%1 min").arg(item.minutes)},
                                     {QStringLiteral("blockType"), Enums::rawValue(item.kind)},
                                     {QStringLiteral("color"), item.subjectColor},
                                     {QStringLiteral("subjectName"), item.subjectName}};
     }
-    const auto minutesText = [](qint64 m) { return localizedText(QString::number(m) + QStringLiteral(" min")); };
+    const auto minutesText = [](qint64 m) { return localizedText("%1 min").arg(m); };
     out.planSummary = minutesText(total) + kDot + localizedText(QString::number(items.size()) + QStringLiteral(" blocks"))
                       + kDot + localizedText("break after %1 min").arg(profile->focusMinutes());
     out.compactPlanTitle = localizedText("Tonight's plan") + kDot + minutesText(total);

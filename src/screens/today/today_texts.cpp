@@ -81,8 +81,7 @@ bool isReviewOfAll(const Planner::Item& item) {
 
 QString blockDetailLabel(const Planner::Item& item, qint64 dueCount) {
     if (item.kind == BlockType::flashcards) return localizedText("%1 due").arg(dueCount);
-    const qsizetype at = item.label.indexOf(QStringLiteral(": "));
-    return at < 0 ? item.label : item.label.mid(at + 2);
+    return item.detail.isEmpty() ? item.label : item.detail;
 }
 
 QString blockSubtitle(const Planner::Item& item, qint64 dueCount) {

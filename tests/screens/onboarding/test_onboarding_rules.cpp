@@ -356,7 +356,7 @@ void TestOnboardingRules::reviewSentenceAndLists() {
     QCOMPARE(SetupReview::materialLines(*subject), QStringList());
     QVERIFY(!SetupReview::failureLine(*subject));
     QCOMPARE(SetupReview::summary(*subject, std::nullopt, 0),
-             QStringLiteral("I read 0 files No map yet: connect an AI and press Rebuild map on the subject's page."));
+             QStringLiteral("I read 0 files. No map yet: connect an AI and press Rebuild map on the subject's page."));
     QCOMPARE(SetupReview::mapCounts(*subject), QStringLiteral("0 topics · 0 concepts · 0 flashcards"));
 
     material("w1.pdf", "slides");
@@ -378,7 +378,7 @@ void TestOnboardingRules::reviewSentenceAndLists() {
     QCOMPARE(SetupReview::summary(*subject, QString("Course"), 8),
              QString::fromUtf8("I read 8 files from the folder “\u2068Course\u2069” and built a map. Fix anything "
                                "that looks off. You can change all of it later."));
-    QCOMPARE(SetupReview::mapCounts(*subject), QStringLiteral("1 topics · 5 concepts · 0 flashcards"));
+    QCOMPARE(SetupReview::mapCounts(*subject), QStringLiteral("1 topic · 5 concepts · 0 flashcards"));
     QCOMPARE(SetupReview::conceptChips({"a", "b", "c", "d"}), (QStringList{"a", "b", "c", "d"}));
     QCOMPARE(SetupReview::conceptChips({"a", "b", "c", "d", "e"}), (QStringList{"a", "b", "c", "d", "+1"}));
     QCOMPARE(SetupReview::conceptChips(QStringList(12, "x")).last(), QStringLiteral("+8"));

@@ -55,13 +55,13 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("new subject") << "" << "" << "" << 7.0 << "en_US" << "target grade 7 · 0 concepts from 0 files";
         QTest::newRow("all parts") << "nl" << "WISB123" << "Fall" << 7.0 << "en_US"
-                                   << "Dutch · \u2068WISB123\u2069 · \u2068Fall\u2069 · target grade 7 · 2 concepts from 1 files";
+                                   << "Dutch · \u2068WISB123\u2069 · \u2068Fall\u2069 · target grade 7 · 2 concepts from 1 file";
         QTest::newRow("half grade, English") << "" << "" << "" << 7.5 << "en_US"
                                              << "target grade 7.5 · 0 concepts from 0 files";
         QTest::newRow("half grade, Dutch") << "" << "" << "" << 7.5 << "nl_NL"
                                            << "target grade 7,5 · 0 concepts from 0 files";
         QTest::newRow("unknown code kept") << "qq" << "" << "" << 7.0 << "en_US"
-                                           << "qq · target grade 7 · 2 concepts from 1 files";
+                                           << "qq · target grade 7 · 2 concepts from 1 file";
     }
     void summaryLine() {
         QFETCH(QString, language);

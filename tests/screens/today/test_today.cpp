@@ -145,26 +145,30 @@ private slots:
     void blockTexts_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("named");
         QTest::addColumn<qint64>("due");
         QTest::addColumn<QString>("detail");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("subtitle");
-        QTest::newRow("recall") << int(BlockType::recall) << "Learn: Eigenvalues" << qint64(0) << "Eigenvalues"
+        QTest::newRow("recall") << int(BlockType::recall) << "Learn: Eigenvalues" << "Eigenvalues" << qint64(0) << "Eigenvalues"
                                 << "Recall · Eigenvalues" << "write what you remember";
-        QTest::newRow("two separators") << int(BlockType::practiceExam) << "Practice exam: Midterm: part A" << qint64(0)
-                                        << "Midterm: part A" << "Practice exam · Midterm: part A" << "timed, like the real test";
-        QTest::newRow("no separator") << int(BlockType::quiz) << "Cells" << qint64(0) << "Cells" << "Quiz · Cells"
-                                      << "questions, graded per point";
-        QTest::newRow("flashcards") << int(BlockType::flashcards) << "Flashcard review" << qint64(7) << "7 due"
+        QTest::newRow("title with a colon") << int(BlockType::practiceExam) << "Practice exam: Midterm: part A"
+                                            << "Midterm: part A" << qint64(0) << "Midterm: part A"
+                                            << "Practice exam · Midterm: part A" << "timed, like the real test";
+        QTest::newRow("label alone") << int(BlockType::quiz) << "Cells" << "" << qint64(0) << "Cells" << "Quiz · Cells"
+                                     << "questions, graded per point";
+        QTest::newRow("flashcards") << int(BlockType::flashcards) << "Flashcard review" << "" << qint64(7) << "7 due"
                                     << "Flashcards" << "7 due";
-        QTest::newRow("none due") << int(BlockType::flashcards) << "Flashcard review" << qint64(0) << "0 due"
+        QTest::newRow("none due") << int(BlockType::flashcards) << "Flashcard review" << "" << qint64(0) << "0 due"
                                   << "Flashcards" << "0 due";
     }
     void blockTexts() {
         QFETCH(int, kind);
         QFETCH(QString, label);
+        QFETCH(QString, named);
         QFETCH(qint64, due);
-        const Planner::Item i = item(BlockType(kind), label, 25);
+        Planner::Item i = item(BlockType(kind), label, 25);
+        i.detail = named;
         QTEST(blockDetailLabel(i, due), "detail");
         QTEST(blockTitle(i, due), "title");
         QTEST(blockSubtitle(i, due), "subtitle");

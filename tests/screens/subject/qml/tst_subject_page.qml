@@ -5,7 +5,7 @@ import Tolvi.Testing
 
 // The subject page and the concept sheet in the slot harness on the demo
 // library: the oldest subject's summary line and tests, the sheet's
-// "Quiz me" and a failing AI, a map rebuild over a loopback provider, and
+// "Quiz me", the compare menu and a failing AI, a map rebuild over a loopback provider, and
 // pictures in both appearances at the default and minimum sizes.
 TestCase {
     id: testCase
@@ -95,6 +95,18 @@ TestCase {
         const args = context.state.sheetArgs(ScreenSlots.setup);
         compare(args.conceptIDs.length, 1);
         verify(args.subjectID > 0);
+    }
+
+    // The compare menu makes its rows when it opens: one per other concept of the subject.
+    function test_compareMenuListsTheOtherConcepts() {
+        const window = showSheet();
+        const sheet = window.view;
+        const others = sheet.model.compareCandidates;
+        verify(others.length > 1);
+        mouseClick(findChild(sheet.sheet.contentItem, "compare"));
+        tryVerify(() => findChild(window.contentItem, "actionRow" + (others.length - 1)) !== null);
+        compare(findChild(window.contentItem, "actionRow" + others.length), null);
+        compare(findChild(window.contentItem, "actionRow0").title, others[0].name);
     }
 
     function test_failingProviderShowsItsMessage() {

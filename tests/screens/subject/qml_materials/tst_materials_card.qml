@@ -79,7 +79,7 @@ TestCase {
 
         dropOn(card, "/broken.pdf");
         tryVerify(() => !card.model.importing, 60000);
-        compare(testCase.context.state.toast, "Added 1 files");
+        compare(testCase.context.state.toast, "Added 1 file");
         tryVerify(() => findChild(card, "failedMaterial") !== null);
         const failed = findChild(card, "failedMaterial");
         verify(findChild(failed, "failedReason").text.indexOf(" · ") > 0, findChild(failed, "failedReason").text);
