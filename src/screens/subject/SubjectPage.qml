@@ -228,6 +228,8 @@ Rectangle {
         page.moreMenu.open();
     }
 
+    // The made parts reach the page by its ids (see the loaders above).
+    // qmllint disable unqualified
     Component {
         id: moreMenuComponent
         TLMenuPopup {
@@ -277,6 +279,7 @@ Rectangle {
             }
         }
     }
+    // qmllint enable unqualified
     Component {
         id: examEditorComponent
         ExamEditorSheet {}
