@@ -77,8 +77,8 @@ qint64 addMaterialsSubject(const QString& path, int count, int folders) {
 // map card and every row of its materials card are there.
 bool complete(QQuickItem* page) {
     auto* model = page->property("model").value<QObject*>();
-    auto* card = page->findChild<QQuickItem*>(QStringLiteral("conceptMapCard"));
-    auto* materials = page->findChild<QQuickItem*>(QStringLiteral("materialsCard"));
+    auto* card = bench::findItem(page, QStringLiteral("conceptMapCard"));
+    auto* materials = bench::findItem(page, QStringLiteral("materialsCard"));
     return model && !model->property("summaryLine").toString().isEmpty() && card
            && card->property("complete").toBool() && materials && materials->property("complete").toBool();
 }

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Templates as T
 import Tolvi.Design
@@ -72,35 +70,53 @@ Rectangle {
                 }
             }
 
-            SubjectTests {
+            // The tests and the two cards are made over the frames after the
+            // page's first, so that the page opens at once with its header.
+            // Qt 6.4 has no bound component behaviour for a loaded component:
+            // its items reach the page by its ids.
+            // qmllint disable unqualified
+            Loader {
+                id: testsLoader
                 width: parent.width
-                exams: vm.exams
-                onAddTest: examEditor.edit(vm.addTest())
-                onEditTest: examID => examEditor.edit(examID)
+                asynchronous: true
+                sourceComponent: SubjectTests {
+                    width: testsLoader.width
+                    exams: vm.exams
+                    onAddTest: page.editTest(vm.addTest())
+                    onEditTest: examID => page.editTest(examID)
+                }
             }
 
             // The two cards.
             Item {
                 id: cards
                 readonly property bool sideBySide: vm.cardsSideBySide(scroller.width)
+                readonly property real mapWidth: sideBySide ? Math.round(vm.mapCardWidth(scroller.width)) : width
                 width: parent.width
-                height: sideBySide ? Math.max(mapCard.height, materials.height)
-                                   : mapCard.height + 22 + materials.height
-                ConceptMapCard {
-                    id: mapCard
-                    context: page.context
-                    subjectID: vm.subjectID
-                    width: cards.sideBySide ? Math.round(vm.mapCardWidth(scroller.width)) : cards.width
+                height: sideBySide ? Math.max(mapLoader.height, materialsLoader.height)
+                                   : mapLoader.height + 22 + materialsLoader.height
+                Loader {
+                    id: mapLoader
+                    width: cards.mapWidth
+                    asynchronous: true
+                    sourceComponent: ConceptMapCard {
+                        context: page.context
+                        subjectID: vm.subjectID
+                    }
                 }
-                MaterialsCard {
-                    id: materials
-                    context: page.context
-                    subjectID: vm.subjectID
-                    x: cards.sideBySide ? mapCard.width + 14 : 0
-                    y: cards.sideBySide ? 0 : mapCard.height + 22
-                    width: cards.sideBySide ? cards.width - mapCard.width - 14 : cards.width
+                Loader {
+                    id: materialsLoader
+                    x: cards.sideBySide ? cards.mapWidth + 14 : 0
+                    y: cards.sideBySide ? 0 : mapLoader.height + 22
+                    width: cards.sideBySide ? cards.width - cards.mapWidth - 14 : cards.width
+                    asynchronous: true
+                    sourceComponent: MaterialsCard {
+                        context: page.context
+                        subjectID: vm.subjectID
+                    }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 
@@ -154,7 +170,7 @@ Rectangle {
                 side: 30
                 iconSize: 17
                 label: qsTrId("Generated documents")
-                onClicked: documentsSheet.open()
+                onClicked: page.openDocuments()
             },
             TLIconButton {
                 objectName: "openSettings"
@@ -163,7 +179,7 @@ Rectangle {
                 side: 30
                 iconSize: 17
                 label: qsTrId("Subject settings")
-                onClicked: settingsSheet.open()
+                onClicked: page.openSettings()
             },
             TLIconButton {
                 id: moreButton
@@ -174,67 +190,106 @@ Rectangle {
                 iconSize: 18
                 weight: 2.4
                 label: qsTrId("More actions")
-                onClicked: moreMenu.open()
-                TLMenuPopup {
-                    id: moreMenu
-                    y: moreButton.height + 4
-                    x: moreButton.width - width
-                    ActionMenu {
-                        items: [
-                            { title: qsTrId("Add test"), glyph: "plus", action: () => examEditor.edit(vm.addTest()) },
-                            { title: qsTrId("Generated documents"), glyph: "file", action: () => documentsSheet.open() },
-                            { title: qsTrId("Subject settings"), glyph: "gear", action: () => settingsSheet.open() },
-                            { title: qsTrId("Export for classmates…"), glyph: "upload", action: () => vm.exportWithDialog(false) },
-                            { title: qsTrId("Full backup…"), glyph: "upload", action: () => vm.exportWithDialog(true) },
-                            { title: vm.archived ? qsTrId("Unarchive") : qsTrId("Archive"), glyph: "folder", divider: true,
-                              action: () => vm.archive() },
-                            { title: qsTrId("Delete subject…"), glyph: "xmark", destructive: true,
-                              action: () => confirmDelete.open() }
-                        ]
-                        onClose: moreMenu.close()
-                    }
-                }
+                onClicked: page.showMoreMenu()
             }
         ]
     }
 
-    AppSheet {
-        id: confirmDelete
-        objectName: "confirmDelete"
-        title: vm.deleteTitle
-        sheetWidth: 460
-        TLText {
-            width: parent.width
-            wrapMode: Text.Wrap
-            text: qsTrId("Its tests, map, cards and material go with it. This can't be undone.")
-            size: 14
-            color: Theme.inkSecondary
-        }
-        Row {
-            anchors.right: parent.right
-            spacing: 8
-            TLButton { kind: TLButton.Secondary; text: qsTrId("Cancel"); onClicked: confirmDelete.close() }
-            TLButton {
-                objectName: "confirmDeleteButton"
-                kind: TLButton.Danger
-                text: qsTrId("Delete subject")
-                onClicked: { confirmDelete.close(); vm.deleteSubject(); }
+    // The sheets and the "More actions" menu are made when first needed and
+    // kept: the page opens without them.
+    property ExamEditorSheet examEditor: null
+    property SubjectSettingsSheet settingsSheet: null
+    property DocumentsSheet documentsSheet: null
+    property AppSheet confirmDelete: null
+    property TLMenuPopup moreMenu: null
+    function editTest(examID: double) {
+        if (!page.examEditor)
+            page.examEditor = examEditorComponent.createObject(page, { context: page.context }) as ExamEditorSheet;
+        page.examEditor.edit(examID);
+    }
+    function openSettings() {
+        if (!page.settingsSheet)
+            page.settingsSheet = settingsComponent.createObject(page, { context: page.context, page: vm }) as SubjectSettingsSheet;
+        page.settingsSheet.open();
+    }
+    function openDocuments() {
+        if (!page.documentsSheet)
+            page.documentsSheet = documentsComponent.createObject(page, { context: page.context, subjectID: vm.subjectID }) as DocumentsSheet;
+        page.documentsSheet.open();
+    }
+    function askToDelete() {
+        if (!page.confirmDelete)
+            page.confirmDelete = confirmDeleteComponent.createObject(page) as AppSheet;
+        page.confirmDelete.open();
+    }
+    function showMoreMenu() {
+        if (!page.moreMenu)
+            page.moreMenu = moreMenuComponent.createObject(moreButton) as TLMenuPopup;
+        page.moreMenu.open();
+    }
+
+    // The made parts reach the page by its ids (see the loaders above).
+    // qmllint disable unqualified
+    Component {
+        id: moreMenuComponent
+        TLMenuPopup {
+            id: moreMenuMade
+            y: moreButton.height + 4
+            x: moreButton.width - width
+            ActionMenu {
+                items: [
+                    { title: qsTrId("Add test"), glyph: "plus", action: () => page.editTest(vm.addTest()) },
+                    { title: qsTrId("Generated documents"), glyph: "file", action: () => page.openDocuments() },
+                    { title: qsTrId("Subject settings"), glyph: "gear", action: () => page.openSettings() },
+                    { title: qsTrId("Export for classmates…"), glyph: "upload", action: () => vm.exportWithDialog(false) },
+                    { title: qsTrId("Full backup…"), glyph: "upload", action: () => vm.exportWithDialog(true) },
+                    { title: vm.archived ? qsTrId("Unarchive") : qsTrId("Archive"), glyph: "folder", divider: true,
+                      action: () => vm.archive() },
+                    { title: qsTrId("Delete subject…"), glyph: "xmark", destructive: true,
+                      action: () => page.askToDelete() }
+                ]
+                onClose: moreMenuMade.close()
             }
         }
     }
-
-    ExamEditorSheet {
-        id: examEditor
-        context: page.context
+    Component {
+        id: confirmDeleteComponent
+        AppSheet {
+            id: confirmDeleteMade
+            objectName: "confirmDelete"
+            title: vm.deleteTitle
+            sheetWidth: 460
+            TLText {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: qsTrId("Its tests, map, cards and material go with it. This can't be undone.")
+                size: 14
+                color: Theme.inkSecondary
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: 8
+                TLButton { kind: TLButton.Secondary; text: qsTrId("Cancel"); onClicked: confirmDeleteMade.close() }
+                TLButton {
+                    objectName: "confirmDeleteButton"
+                    kind: TLButton.Danger
+                    text: qsTrId("Delete subject")
+                    onClicked: { confirmDeleteMade.close(); vm.deleteSubject(); }
+                }
+            }
+        }
     }
-    SubjectSettingsSheet {
-        id: settingsSheet
-        context: page.context
-        page: vm
+    // qmllint enable unqualified
+    Component {
+        id: examEditorComponent
+        ExamEditorSheet {}
     }
-    DocumentsSheet {
-        id: documentsSheet
-        context: page.context
-        subjectID: vm.subjectID
+    Component {
+        id: settingsComponent
+        SubjectSettingsSheet {}
+    }
+    Component {
+        id: documentsComponent
+        DocumentsSheet {}
     }
 }

@@ -56,7 +56,7 @@ TestCase {
 
         // A second test with a grade; "Done" confirms it and saves.
         const page = findChild(root, "subjectPage");
-        tryVerify(() => page && page.model.exists);
+        tryVerify(() => page && page.model.exists && findChild(page, "addTest") !== null);
         mouseClick(findChild(page, "addTest"));
         const editor = findChild(page, "examEditor");
         tryCompare(editor, "opened", true);

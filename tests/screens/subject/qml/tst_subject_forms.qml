@@ -22,7 +22,7 @@ TestCase {
         ctx.state.openSubject(Fixtures.oldestSubjectID(ctx));
         const window = createTemporaryObject(harness, testCase,
                                              Object.assign({ slot: ScreenSlots.subject, context: ctx }, props || {}));
-        tryVerify(() => findChild(window.view, "conceptMapCard").complete);
+        tryVerify(() => findChild(window.view, "conceptMapCard")?.complete ?? false);
         tryVerify(() => window.view.width > 0);
         waitForRendering(window.contentItem);
         return window;
@@ -30,8 +30,8 @@ TestCase {
 
     function test_cardsShowTheirFigures() {
         const window = showPage();
+        tryVerify(() => findChild(window.view, "subjectTests") !== null);
         const tests = findChild(window.view, "subjectTests");
-        verify(tests);
         const exams = window.view.model.exams;
         verify(exams.count > 0);
         const card = findChild(tests, "examCard");
@@ -39,9 +39,10 @@ TestCase {
         compare(card.figures[0].label, "Weight");
         verify(/^\d+%$/.test(card.figures[0].value), card.figures[0].value);
         verify(card.dateLabel.indexOf(" · ") > 0, card.dateLabel);
-        // A click opens the test in the editor.
-        const editor = findChild(window.view, "examEditor");
+        // A click opens the test in the editor (made when first needed).
+        verify(!findChild(window.view, "examEditor"));
         mouseClick(card);
+        const editor = findChild(window.view, "examEditor");
         tryCompare(editor, "opened", true);
         compare(editor.model.examID, card.persistentID);
         keyClick(Qt.Key_Escape);
@@ -68,22 +69,22 @@ TestCase {
         snap("subject-tests");
 
         const card = findChild(findChild(page, "subjectTests"), "examCard");
-        const editor = findChild(page, "examEditor");
-        editor.edit(card.persistentID);
+        page.editTest(card.persistentID);
+        const editor = page.examEditor;
         tryCompare(editor, "opened", true);
         snap("exam-editor");
         editor.close();
         tryCompare(editor, "opened", false);
 
-        const settings = findChild(page, "subjectSettings");
-        settings.open();
+        page.openSettings();
+        const settings = page.settingsSheet;
         tryCompare(settings, "opened", true);
         snap("subject-settings");
         settings.close();
         tryCompare(settings, "opened", false);
 
-        const documents = findChild(page, "documentsSheet");
-        documents.open();
+        page.openDocuments();
+        const documents = page.documentsSheet;
         tryCompare(documents, "opened", true);
         snap("documents");
         const row = findChild(documents.contentItem, "documentRow");

@@ -30,7 +30,7 @@ TestCase {
                                              Object.assign({ slot: ScreenSlots.subject, context: context }, props || {}));
         verify(window.view, "a module fills the subject page's slot");
         compare(window.view.objectName, "subjectPage");
-        tryVerify(() => findChild(window.view, "conceptMapCard").complete);
+        tryVerify(() => findChild(window.view, "conceptMapCard")?.complete ?? false);
         waitForRendering(window.contentItem);
         return window;
     }

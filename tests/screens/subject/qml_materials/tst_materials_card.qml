@@ -27,9 +27,7 @@ TestCase {
     function showPage(props) {
         const window = createTemporaryObject(harness, testCase,
                                              Object.assign({ slot: ScreenSlots.subject, context: testCase.context }, props || {}));
-        const card = findChild(window.view, "materialsCard");
-        verify(card);
-        tryVerify(() => card.complete);
+        tryVerify(() => findChild(window.view, "materialsCard")?.complete ?? false);
         return window;
     }
 
