@@ -16,6 +16,9 @@ Item {
     required property AppShell shell
     readonly property AppState appState: shell.state
     property int sidebarDuration: 250
+    // Onboarding or the running session covers the window instead of the sidebar and page.
+    readonly property bool onboardingShown: shell.hasSettings && !shell.onboarded
+    readonly property bool covered: onboardingShown || appState.sessionActive
 
     Binding { target: Theme; property: "uiScale"; value: root.shell.uiScale }
     Binding { target: Theme; property: "appearance"; value: root.shell.appearance.length > 0 ? root.shell.appearance : "system" }
@@ -34,7 +37,7 @@ Item {
 
             Loader {
                 anchors.fill: parent
-                sourceComponent: root.shell.hasSettings && !root.shell.onboarded ? onboarding
+                sourceComponent: root.onboardingShown ? onboarding
                                : root.appState.sessionActive ? session : mainLayout
             }
 
@@ -166,7 +169,7 @@ Item {
     CommandShortcuts {
         commands: appCommands
         active: modalGuard.windowKeys
-        standingDown: (root.shell.hasSettings && !root.shell.onboarded) || root.appState.sessionActive ? ["studyNow"] : []
+        standingDown: root.covered ? ["studyNow"] : []
     }
 
     // "--sidebar-film": the sidebar slides closed after 3 seconds and open again 4 seconds later.
