@@ -217,7 +217,11 @@ TLPage {
             TLMenuPopup {
                 id: editor
                 objectName: "minutesEditor"
-                y: -height - 8
+                // Above the line, by its content's height: the height can be
+                // cut to fit the window, and a place that follows the cut
+                // height would move the popup again on every layout.
+                y: -implicitHeight - 8
+                margins: 8
                 padding: 16
                 WeekdayMinutesEditor {
                     model: vm

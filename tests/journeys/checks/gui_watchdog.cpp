@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
         [&](const QString& next) {
             place = next;
             order << next;
+            std::fprintf(stderr, "… %s\n", qPrintable(next));
         });
 
     std::sort(noted.begin(), noted.end(), [](const Stretch& a, const Stretch& b) { return a.ms > b.ms; });

@@ -87,6 +87,26 @@ TestCase {
         tryVerify(() => !editor.visible);
     }
 
+    // Opened while the minutes line still sits at the page's top (before
+    // the figures come), the editor is kept inside the window and settles:
+    // its place must not follow the height the window cuts it to.
+    function test_minutesEditorSettlesInsideTheWindow() {
+        failOnWarning(/polish/);
+        const context = TodayProbe.fileContext(true, 90);
+        const window = createTemporaryObject(harness, testCase, { slot: ScreenSlots.plan, context: context, appearance: "light" });
+        window.width = 1280;
+        window.height = 820;
+        tryVerify(() => window.view !== null);
+        const editor = findChild(window.view, "minutesEditor");
+        editor.open();
+        tryVerify(() => editor.opened);
+        tryVerify(() => window.view.model.ready, 10000, "the figures come");
+        waitForRendering(window.contentItem);
+        verify(editor.contentItem.mapToItem(null, 0, 0).y >= 0, "inside the window");
+        compare(editor.height, editor.implicitHeight, "not cut");
+        editor.close();
+    }
+
     // One tooltip serves the grid: it tells the day under the pointer.
     function test_heatCellTip() {
         const window = open(ScreenSlots.progress, "light", 1280, 820, true);
