@@ -12,7 +12,26 @@
 #include <algorithm>
 
 StoreFollower::StoreFollower(QStringList watched, Derive derive, Show show, QObject* parent)
-    : QObject(parent), m_watched(std::move(watched)), m_derive(std::move(derive)), m_show(std::move(show)) {}
+    : QObject(parent), m_watched(std::move(watched)), m_derive(std::move(derive)), m_show(std::move(show)) {
+    m_dayTimer.setSingleShot(true);
+    m_dayTimer.setTimerType(Qt::CoarseTimer);
+    connect(&m_dayTimer, &QTimer::timeout, this, [this] {
+        if (Clock::now().date() == m_day) return watchTheDay();
+        qCDebug(lcScreensToday) << "a new day: figures derived again";
+        refresh();
+    });
+}
+
+qint64 StoreFollower::msToNextDay(const QDateTime& now) {
+    return std::max<qint64>(0, now.msecsTo(now.date().addDays(1).startOfDay()));
+}
+
+void StoreFollower::watchTheDay() {
+    // A second past midnight, and at least every ten minutes: a machine that
+    // slept does not count its sleep in a timer's wait.
+    constexpr qint64 kMostMs = 10 * 60 * 1000;
+    m_dayTimer.start(int(std::min(msToNextDay(Clock::now()) + 1000, kMostMs)));
+}
 
 StoreFollower::~StoreFollower() {
     m_cancel.cancel();
@@ -50,8 +69,9 @@ void StoreFollower::refresh() {
     }
     QElapsedTimer clock;
     clock.start();
-    std::any figures = m_derive(*m_store, Clock::now());
-    show(std::move(figures), clock.nsecsElapsed() / 1e6);
+    const QDateTime now = Clock::now();
+    std::any figures = m_derive(*m_store, now);
+    show(std::move(figures), clock.nsecsElapsed() / 1e6, now);
 }
 
 void StoreFollower::changeShown() {
@@ -67,8 +87,9 @@ void StoreFollower::read() {
     m_stale = false;
     m_readAgain = false;
     m_readingChange = m_changes;
+    const QDateTime now = Clock::now();
     m_watcher = std::make_unique<QFutureWatcher<Result>>();
-    connect(m_watcher.get(), &QFutureWatcherBase::finished, this, [this] {
+    connect(m_watcher.get(), &QFutureWatcherBase::finished, this, [this, now] {
         Result result = m_watcher->result();
         // Released later: this runs inside the watcher's own signal.
         m_watcher.release()->deleteLater();
@@ -76,12 +97,12 @@ void StoreFollower::read() {
             // The reader could not open the file: derive here rather than show nothing.
             QElapsedTimer clock;
             clock.start();
-            result.figures = m_derive(*m_store, Clock::now());
+            result.figures = m_derive(*m_store, now);
             result.ms = clock.nsecsElapsed() / 1e6;
         }
         if (m_readingChange >= m_shownChange) {
             m_shownChange = m_readingChange;
-            show(std::move(result.figures), result.ms);
+            show(std::move(result.figures), result.ms, now);
         } else {
             qCDebug(lcScreensToday) << "figures read before a later change left out";
         }
@@ -89,7 +110,7 @@ void StoreFollower::read() {
     });
     const CancelToken cancel = m_cancel.token();
     m_watcher->setFuture(QtConcurrent::run(
-        &storeReadingPool(), [derive = m_derive, path = m_store->path(), now = Clock::now(), cancel] {
+        &storeReadingPool(), [derive = m_derive, path = m_store->path(), now, cancel] {
             Result out;
             if (cancel.isCancelled()) return out;
             QElapsedTimer clock;
@@ -106,7 +127,9 @@ void StoreFollower::read() {
         }));
 }
 
-void StoreFollower::show(std::any figures, double derivationMs) {
+void StoreFollower::show(std::any figures, double derivationMs, const QDateTime& at) {
+    m_day = at.date();
+    watchTheDay();
     QElapsedTimer clock;
     clock.start();
     ++m_shown;

@@ -9,12 +9,16 @@
 //
 // The figures are plain values (no record in them) handed over as std::any;
 // a page model casts them back to its own type in `show`.
+//
+// Figures are of a day: when the local date passes the one they were derived
+// on (the window left open over midnight), they are derived again.
 #include "model/cancellation.h"
 
 #include <QDateTime>
 #include <QFutureWatcher>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 #include <any>
 #include <functional>
@@ -55,6 +59,9 @@ public:
     double lastDerivationMs() const { return m_derivationMs; }
     double lastApplyMs() const { return m_applyMs; }
 
+    // Milliseconds from `now` to the next local midnight.
+    static qint64 msToNextDay(const QDateTime& now);
+
 private:
     struct Result {
         std::any figures;
@@ -62,7 +69,8 @@ private:
         bool failed = false;
     };
     void read();
-    void show(std::any figures, double derivationMs);
+    void show(std::any figures, double derivationMs, const QDateTime& at);
+    void watchTheDay();
 
     const QStringList m_watched;
     const Derive m_derive;
@@ -78,5 +86,8 @@ private:
     quint64 m_shownChange = 0;
     quint64 m_readingChange = 0;
     std::unique_ptr<QFutureWatcher<Result>> m_watcher;
+    // The local date the shown figures were derived on, and the wait for the next.
+    QDate m_day;
+    QTimer m_dayTimer;
     CancellationSource m_cancel;
 };

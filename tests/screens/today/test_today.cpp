@@ -6,6 +6,7 @@
 
 #include "screens/session/plan_badge_model.h"
 #include "screens/today/planned_session.h"
+#include "screens/today/store_follower.h"
 #include "screens/today/today_figures.h"
 #include "screens/today/today_page_model.h"
 #include "screens/today/today_texts.h"
@@ -300,6 +301,37 @@ private slots:
         QVERIFY(page.dueCards(review) > page.dueCards(own));
         QCOMPARE(page.dueCards(own), TodayFigures::dueCards(*f->store, SessionFixture::kNow, 20).bySubject.value("All subjects"));
         QCOMPARE(page.dueCards(item(BlockType::recall, QStringLiteral("Learn: A"), 20)), qint64(0));
+    }
+
+    // Left open over midnight, the page's figures are derived again for the
+    // new day; the wait is to the next local midnight, a second past it.
+    void followsTheDay_data() {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<qint64>("ms");
+        QTest::newRow("evening") << QTime(19, 0) << qint64(5 * 3600 * 1000);
+        QTest::newRow("last moment") << QTime(23, 59, 59, 900) << qint64(100);
+        QTest::newRow("midnight") << QTime(0, 0) << qint64(24 * 3600 * 1000);
+    }
+    void followsTheDay() {
+        QFETCH(QTime, time);
+        QFETCH(qint64, ms);
+        QCOMPARE(StoreFollower::msToNextDay(QDateTime(SessionFixture::kNow.date(), time)), ms);
+        if (QTest::currentDataTag() != QLatin1String("last moment")) return;
+
+        Subject* s = f->subject(QStringLiteral("Biology"), {2});
+        examIn(*f->store, s, 1);
+        QVERIFY(f->store->trySave());
+        const QDateTime lastMoment(SessionFixture::kNow.date(), time);
+        Clock::setFixed(lastMoment);
+        TodayPageModel page;
+        page.startWith(f->context.get());
+        QTRY_VERIFY(page.ready());
+        QCOMPARE(page.greeting(), QStringLiteral("Your Biology exam is tomorrow."));
+        const int before = page.derivations();
+        // The page waits in real time: about a second from now.
+        Clock::setFixed(lastMoment.addSecs(1));
+        QTRY_COMPARE_WITH_TIMEOUT(page.derivations(), before + 1, 15000);
+        QCOMPARE(page.greeting(), QStringLiteral("Your Biology exam is today."));
     }
 
     // The page follows the store file: its figures are read off the GUI
