@@ -222,6 +222,7 @@ TestCase {
     function firstDayTip() {
         Journey.key(Qt.Key_3, Qt.ControlModifier);
         const progress = waitNamed("progressPage");
+        tryVerify(() => progress.model.ready, 10000, "the figures come");
         const cells = progress.model.cells;
         verify(cells.length > 0);
         return cells.filter(cell => cell.opacity > 0).map(cell => cell.tip);
