@@ -6,8 +6,9 @@ import Tolvi.Shell
 // The running study session, over the whole window: the header, then the
 // current block through its host (a new host for every block), the pause
 // overlay over it, the "Round done" card of a session without a time limit,
-// or the report. Ctrl+P pauses and resumes, Ctrl+Right skips the block. The
-// rules live in SessionRunnerModel.
+// or the report. Ctrl+P pauses and resumes, Ctrl+Right skips the block (in a
+// text field only once the caret is at the end of the text). The rules live
+// in SessionRunnerModel.
 Item {
     id: runner
     required property ScreenContext context
@@ -98,5 +99,12 @@ Item {
         sequence: "Ctrl+Right"
         enabled: vm.mode === "block"
         onActivated: vm.skip()
+    }
+    // In a block's text field the key moves the caret by a word, until the
+    // caret reaches the end of the text: there it skips the block too.
+    TextEndKey {
+        window: runner.Window.window
+        sequence: "Ctrl+Right"
+        enabled: vm.mode === "block"
     }
 }
