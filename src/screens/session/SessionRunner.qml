@@ -78,8 +78,11 @@ Item {
             onEndSession: vm.endAfterRound()
         }
 
+        // Made over the frames after the one that opens it, so an empty
+        // session's first frame stays light.
         Loader {
             anchors.fill: parent
+            asynchronous: true
             active: vm.mode === "report"
             sourceComponent: SessionReport {
                 objectName: "sessionReport"
