@@ -67,6 +67,7 @@ QString someConceptID(const QString& path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    bench::useUnixDispatcher();
     QTemporaryDir home;
     for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) qputenv(name, home.path().toUtf8());
     QApplication app(argc, argv);

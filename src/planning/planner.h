@@ -18,6 +18,7 @@
 class AppSettings;
 class Concept;
 class Exam;
+class ModelContext;
 class StudyBlock;
 class StudyProfile;
 class StudySession;
@@ -84,5 +85,11 @@ std::optional<double> examForecast(const Exam& exam);
 
 // The Markdown report of a session; `conceptsByID` holds the session's concepts.
 QString sessionSummary(const StudySession& session, const QHash<QUuid, Concept*>& conceptsByID);
+
+// The figures a finished session stores, written afresh from its records:
+// the tokens of the usage rows from its start to its end and the report text
+// over the concepts of its questions. Does nothing while the session has no
+// end. The caller saves.
+void writeSessionFigures(StudySession& session, ModelContext& store);
 
 } // namespace Planner

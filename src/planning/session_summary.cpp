@@ -1,6 +1,9 @@
 #include "planner.h"
 
+#include "model/ai_records.h"
 #include "model/clock.h"
+#include "model/model_context.h"
+#include "model/ordering.h"
 #include "model/question.h"
 #include "model/study_map.h"
 #include "model/study_session.h"
@@ -91,6 +94,28 @@ QString sessionSummary(const StudySession& session, const QHash<QUuid, Concept*>
     if (const QString mistake = mistakeParagraph(mistakes); !mistake.isEmpty()) paragraphs << mistake;
     paragraphs << QStringLiteral("Tokens used: ") + QLocale().toString(session.tokensUsed());
     return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+} // namespace Planner
+
+namespace Planner {
+
+void writeSessionFigures(StudySession& session, ModelContext& store) {
+    if (!session.endedAt()) return;
+    const QDateTime start = session.startedAt(), end = *session.endedAt();
+    qint64 tokens = 0;
+    for (const AIUsage* u : store.fetch<AIUsage>([&](const AIUsage& u) { return u.date() >= start && u.date() <= end; }))
+        tokens += u->totalTokens();
+    session.setTokensUsed(tokens);
+
+    QStringList ids;
+    for (const Question* q : questionsOfBlocks(session.blocks()))
+        for (const QString& id : q->conceptIDs())
+            if (!ids.contains(id)) ids << id;
+    QHash<QUuid, Concept*> byID;
+    for (Concept* c : store.conceptsByIDs(ids))
+        if (!byID.contains(c->id())) byID.insert(c->id(), c);
+    session.setReportText(sessionSummary(session, byID));
 }
 
 } // namespace Planner

@@ -7,6 +7,8 @@
 #include "model/job.h"
 #include "model/model_context.h"
 #include "model/question.h"
+#include "model/study_session.h"
+#include "planning/planner.h"
 #include "shell/screen_context.h"
 #include "study_ai/grading.h"
 
@@ -19,6 +21,19 @@ namespace {
 
 void save(const QPointer<ScreenContext>& context) {
     if (context) context->saveNow();
+}
+
+// A grade that arrives after its session ended (the report already shown,
+// or closed) changes what the session stored: its score and report text are
+// written again, so they hold every graded answer.
+void rewriteEndedSessions(const QList<Answer*>& graded, ModelContext& store) {
+    QList<StudySession*> sessions;
+    for (const Answer* a : graded) {
+        const StudyBlock* block = a->question() ? a->question()->block() : nullptr;
+        StudySession* session = block ? block->session() : nullptr;
+        if (session && session->endedAt() && !sessions.contains(session)) sessions << session;
+    }
+    for (StudySession* session : std::as_const(sessions)) Planner::writeSessionFigures(*session, store);
 }
 
 QCoro::Task<QVariant> gradeOneWork(QPointer<ScreenContext> context, Question* question, Answer* answer,
@@ -37,6 +52,7 @@ QCoro::Task<QVariant> gradeOneWork(QPointer<ScreenContext> context, Question* qu
     }
     if (!context || !context->store()) co_return QVariant();
     BlockAnswers::recordOnConcepts(*question, *answer, *context->store());
+    rewriteEndedSessions({answer}, *context->store());
     save(context);
     co_return QVariant();
 }
@@ -51,6 +67,7 @@ QCoro::Task<QVariant> regradeWork(QPointer<ScreenContext> context, Question* que
     if (!context || !context->store()) co_return QVariant();
     answer->setRegradeRequested(true);
     answer->setRegradeReason(regradeNote(reason, oldScore, answer->score()));
+    rewriteEndedSessions({answer}, *context->store());
     save(context);
     co_return QVariant();
 }
@@ -68,9 +85,13 @@ QCoro::Task<QVariant> batchWork(QPointer<ScreenContext> context, QList<StudyAI::
         failure = std::current_exception();
     }
     if (!context || !context->store()) co_return QVariant();
+    QList<Answer*> graded;
     for (qsizetype i = 0; i < pairs.size(); ++i)
-        if (!gradedBefore[i] && pairs[i].second->isGraded())
+        if (!gradedBefore[i] && pairs[i].second->isGraded()) {
             BlockAnswers::recordOnConcepts(*pairs[i].first, *pairs[i].second, *context->store());
+            graded << pairs[i].second;
+        }
+    rewriteEndedSessions(graded, *context->store());
     save(context);
     if (failure) std::rethrow_exception(failure);
     co_return QVariant();

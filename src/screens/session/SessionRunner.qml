@@ -6,8 +6,9 @@ import Tolvi.Shell
 // The running study session, over the whole window: the header, then the
 // current block through its host (a new host for every block), the pause
 // overlay over it, the "Round done" card of a session without a time limit,
-// or the report. Ctrl+P pauses and resumes, Ctrl+Right skips the block. The
-// rules live in SessionRunnerModel.
+// or the report. Ctrl+P pauses and resumes, Ctrl+Right skips the block (in a
+// text field only once the caret is at the end of the text). The rules live
+// in SessionRunnerModel.
 Item {
     id: runner
     required property ScreenContext context
@@ -77,8 +78,11 @@ Item {
             onEndSession: vm.endAfterRound()
         }
 
+        // Made over the frames after the one that opens it, so an empty
+        // session's first frame stays light.
         Loader {
             anchors.fill: parent
+            asynchronous: true
             active: vm.mode === "report"
             sourceComponent: SessionReport {
                 objectName: "sessionReport"
@@ -98,5 +102,12 @@ Item {
         sequence: "Ctrl+Right"
         enabled: vm.mode === "block"
         onActivated: vm.skip()
+    }
+    // In a block's text field the key moves the caret by a word, until the
+    // caret reaches the end of the text: there it skips the block too.
+    TextEndKey {
+        window: runner.Window.window
+        sequence: "Ctrl+Right"
+        enabled: vm.mode === "block"
     }
 }

@@ -309,20 +309,7 @@ QStringList usageLines(const StudySession& session, ModelContext& store, const A
 
 void finalizeReport(StudySession& session, ModelContext& store) {
     if (!session.endedAt()) session.setEndedAt(Clock::now());
-    const QDateTime start = session.startedAt(), end = *session.endedAt();
-    qint64 tokens = 0;
-    for (const AIUsage* u : store.fetch<AIUsage>([&](const AIUsage& u) { return u.date() >= start && u.date() <= end; }))
-        tokens += u->totalTokens();
-    session.setTokensUsed(tokens);
-
-    QStringList ids;
-    for (const Question* q : questionsOfBlocks(session.blocks()))
-        for (const QString& id : q->conceptIDs())
-            if (!ids.contains(id)) ids << id;
-    QHash<QUuid, Concept*> byID;
-    for (Concept* c : store.conceptsByIDs(ids))
-        if (!byID.contains(c->id())) byID.insert(c->id(), c);
-    session.setReportText(Planner::sessionSummary(session, byID));
+    Planner::writeSessionFigures(session, store);
 }
 
 } // namespace SessionReport

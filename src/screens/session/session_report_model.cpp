@@ -106,8 +106,11 @@ void SessionReportModel::refresh() {
     m_mistakesEmpty = counts.isEmpty() ? R::mistakesEmptyText(answers) : QString();
     m_mistakesHint = R::mistakesHint(counts);
 
+    // The plan of the next two weeks walks every concept of the library:
+    // only worth it when the session touched some.
     QList<Planner::Day> plan;
-    if (AppSettings* settings = records.currentSettings()) plan = Planner::plan(subjects, *settings, 14, now.addDays(1));
+    if (AppSettings* settings = records.currentSettings(); settings && !concepts.isEmpty())
+        plan = Planner::plan(subjects, *settings, 14, now.addDays(1));
     m_comesBack.clear();
     for (const R::ComesBack& entry : R::comesBack(concepts, plan, now).mid(0, 5)) {
         const R::WhenLabel when = R::whenLabel(entry.date, now);

@@ -1,14 +1,24 @@
 // The session report's rules on a real store file and a fixed clock: minutes
 // and percentages, the headline, the verdict with its forecast and the kind of
 // mistake that cost most, the mistakes by type, what comes back when and its
-// labels, token counts, the usage line, and the finalization run twice.
+// labels, token counts, the usage line, and the finalization run twice; an
+// open answer whose grade comes from a loopback AI server after the report.
+#include "../../ai/fake_http_server.h"
+#include "../../ai/memory_key_store.h"
 #include "session_fixture.h"
+#include "support/router_access.h"
 
+#include "screens/blocks/quiz_block_model.h"
 #include "screens/session/session_report.h"
+#include "screens/session/session_report_model.h"
 
 #include "design/fonts.h"
 #include "model/ai_records.h"
 #include "model/question.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSettings>
 
 using namespace SessionReport;
 
@@ -210,6 +220,97 @@ private slots:
         QCOMPARE(session->endedAt(), SessionFixture::kNow);
         QCOMPARE(session->tokensUsed(), 542);
         QCOMPARE(session->reportText(), text);
+    }
+
+    // The open answer of a quiz waits for its grade when the session ends: the
+    // quiz goes, the report opens (and, in one case, closes again) before the
+    // loopback server answers. Once the grade is in, the report's score and the
+    // stored report text count it.
+    void openAnswerGradedAfterTheReport_data() {
+        QTest::addColumn<bool>("closedFirst");
+        QTest::newRow("report on screen") << false;
+        QTest::newRow("report closed") << true;
+    }
+    void openAnswerGradedAfterTheReport() {
+        QFETCH(bool, closedFirst);
+        ScopedMemoryKeyStore keys;
+        FakeHttpServer server;
+        const QJsonObject grade{
+            {"awards", QJsonArray{QJsonObject{{"criterion", "moves across"}, {"awarded", 1}, {"max", 1}, {"comment", ""}},
+                                  QJsonObject{{"criterion", "towards solute"}, {"awarded", 0.5}, {"max", 1}, {"comment", ""}}}},
+            {"mistakes", QJsonArray{"incomplete"}},
+            {"feedback", "Say where to."}};
+        const QJsonObject message{{"role", "assistant"},
+                                  {"content", QString::fromUtf8(QJsonDocument(grade).toJson(QJsonDocument::Compact))}};
+        const QByteArray reply = QJsonDocument(QJsonObject{
+            {"choices", QJsonArray{QJsonObject{{"index", 0}, {"message", message}, {"finish_reason", "stop"}}}},
+            {"usage", QJsonObject{{"prompt_tokens", 100}, {"completion_tokens", 80}}}}).toJson(QJsonDocument::Compact);
+        // Half the answer at once, the rest when the test lets it go.
+        FakeHttpServer::Reply held{200, reply.left(reply.size() / 2)};
+        held.streamed = true;
+        held.later = reply.mid(reply.size() / 2);
+        server.enqueue(held);
+        AIRouter router(std::make_unique<QSettings>(f->dir.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat));
+        const ProviderConfig provider{"loopback", ProviderKind::openAICompatible, "Loopback", true, server.baseURL("/v1"),
+                                      {ModelConfig{"test-model", "Test model", 9, 0, 0, false, 1, true}}, {}};
+        router.setProviders({provider});
+        router.setStatuses({{provider.id, ProviderStatus{true, QStringLiteral("ready"), true}}});
+        router.setContainer(f->store.get());
+        RouterAccess access(&router);
+        StudyAI::setAIAccess(&access);
+        ScreenContext context(f->store.get(), f->state.get(), &router);
+
+        Subject* subject = f->subject(QStringLiteral("Biology"), {1});
+        auto* session = f->store->insert(new StudySession());
+        session->setStartedAt(SessionFixture::kNow.addSecs(-600));
+        auto* block = f->store->insert(new StudyBlock(BlockType::quiz, 0, 10));
+        block->setSession(session);
+        block->setState(QStringLiteral("active"));
+        auto* question = f->store->insert(new Question(QuestionType::open, QStringLiteral("What is osmosis?"), 0));
+        question->setConceptIDs(SessionFixture::idsOf(SessionFixture::concepts(*subject)));
+        QList<SchemePoint> scheme(2);
+        scheme[0].criterion = QStringLiteral("moves across");
+        scheme[1].criterion = QStringLiteral("towards solute");
+        scheme[0].points = scheme[1].points = 1;
+        question->setMarkingScheme(scheme);
+        question->setBlock(block);
+        auto* answer = f->store->insert(new Answer(QStringLiteral("Water moves across a membrane.")));
+        answer->setQuestion(question);
+        f->store->save();
+        f->state->setActiveSession(session);
+
+        auto quiz = std::make_unique<QuizBlockModel>();
+        quiz->setBlockID(double(block->persistentID()));
+        quiz->startWith(&context);
+        quiz->enqueueForGrading(double(answer->persistentID()));
+        QCOMPARE(quiz->pendingCount(), 1);
+        quiz.reset(); // the session ended: the quiz is gone, its answer sent for grading
+        QTRY_COMPARE(server.requests().size(), 1);
+
+        auto report = std::make_unique<SessionReportModel>();
+        report->startWith(&context);
+        report->finalize();
+        const auto score = [&] { return report->tiles().at(2).toMap(); };
+        QCOMPARE(score().value("value").toString(), QStringLiteral("\u2013"));
+        QCOMPARE(score().value("detail").toString(), QStringLiteral("no questions"));
+        QVERIFY(!session->reportText().contains(QStringLiteral("**75%**")));
+        if (closedFirst) {
+            report.reset();
+            f->state->setActiveSession(nullptr);
+        }
+
+        server.finishStreams();
+        QTRY_VERIFY(answer->isGraded());
+        if (!closedFirst) {
+            QTRY_COMPARE(score().value("value").toString(), QStringLiteral("75%"));
+            QCOMPARE(score().value("detail").toString(), QStringLiteral("1.5 of 2 points"));
+        }
+        QTRY_VERIFY(session->reportText().contains(QStringLiteral("**75%** on 1 questions")));
+        const auto stored = f->reopened()->fetch<StudySession>();
+        QCOMPARE(stored.size(), 1);
+        QVERIFY2(stored.first()->reportText().contains(QStringLiteral("**75%** on 1 questions")),
+                 qPrintable(stored.first()->reportText()));
+        StudyAI::setAIAccess(nullptr);
     }
 };
 

@@ -6,7 +6,8 @@ import Tolvi.Testing.Session
 
 // The session screens in the slot harness on the demo library: "Quiz me" on
 // a concept opens the setup on that one concept; Start puts the runner on
-// screen; Ctrl+Right skips a block, Ctrl+P pauses (overlay, timer still);
+// screen; Ctrl+Right skips a block (in a text field from the end of the
+// text), Ctrl+P pauses (overlay, timer still);
 // "End session" leads to the report, which fixes the session's end, tokens
 // and report text in the store file once, and "Back to Today" closes the
 // session. Pictures of the setup sheet, the runner on a quiz, the pause
@@ -86,13 +87,20 @@ TestCase {
         compare(findChild(runner, "progressText").text, "1 of " + count + " · " + (count - 1) + " left");
         verify(findChild(runner, "blockHost"), "the first block shows");
 
-        // In a text field Ctrl+Right moves the cursor a word; out of it, it skips.
+        // In a text field Ctrl+Right moves the caret a word; once the caret
+        // is at the end of the text, with nothing left to move over, it skips.
         const first = runner.model.currentBlockID;
         const editor = window.activeFocusItem;
+        verify(editor && editor.hasOwnProperty("cursorPosition"), "the block's text field has the keys");
+        for (const c of "two words")
+            keyClick(c);
+        compare(editor.text, "two words");
+        editor.cursorPosition = 0;
         keyClick(Qt.Key_Right, Qt.ControlModifier);
-        compare(runner.model.currentBlockID, first);
-        keyClick(Qt.Key_Backtab, Qt.ShiftModifier);
-        verify(window.activeFocusItem !== editor);
+        compare(editor.cursorPosition, 4);
+        keyClick(Qt.Key_Right, Qt.ControlModifier);
+        compare(editor.cursorPosition, 9, "the last word is moved over");
+        compare(runner.model.currentBlockID, first, "moving by word skips nothing");
         keyClick(Qt.Key_Right, Qt.ControlModifier);
         compare(runner.model.currentBlockID !== first, true);
         compare(SessionProbe.storedBlockState(context, first), "skipped");
