@@ -21,6 +21,14 @@ Column {
         context: tab.context
     }
 
+    // "Add a provider" is made when first asked for.
+    property AddProviderSheet addSheet: null
+    function openAddSheet() {
+        if (!tab.addSheet)
+            tab.addSheet = addSheetComponent.createObject(tab, { model: vm }) as AddProviderSheet;
+        tab.addSheet.open();
+    }
+
     TLText {
         width: parent.width
         text: qsTrId("Tolvi picks the cheapest model that is good enough for each task. Subscriptions are used first, then API keys.")
@@ -65,7 +73,7 @@ Column {
                 designHeight: 32
                 glyph: "plus"
                 text: qsTrId("Add provider")
-                onClicked: addSheet.open()
+                onClicked: tab.openAddSheet()
             }
             TLButton {
                 objectName: "checkAgain"
@@ -89,8 +97,8 @@ Column {
         }
     }
 
-    AddProviderSheet {
-        id: addSheet
-        model: vm
+    Component {
+        id: addSheetComponent
+        AddProviderSheet {}
     }
 }

@@ -124,20 +124,13 @@ SlotSheet {
                     TLMenuPopup {
                         id: compareMenu
                         y: compareButton.height + 4
-                        ActionMenu {
-                            // The rows are made while the menu shows: a subject
-                            // of many concepts would make them all with the sheet.
-                            items: {
-                                if (!compareMenu.visible) return [];
-                                const others = vm.compareCandidates;
-                                const list = [];
-                                for (let i = 0; i < others.length; ++i) {
-                                    const other = others[i];
-                                    list.push({ title: other.name, glyph: "", action: () => vm.compareWith(other.id) });
-                                }
-                                return list;
-                            }
+                        onOpened: compareChoices.forceActiveFocus()
+                        CompareMenu {
+                            id: compareChoices
+                            // Read while the menu shows: a subject may hold a thousand concepts.
+                            choices: compareMenu.visible ? vm.compareCandidates : []
                             onClose: compareMenu.close()
+                            onChosen: id => vm.compareWith(id)
                         }
                     }
                 }

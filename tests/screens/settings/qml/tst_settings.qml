@@ -84,6 +84,7 @@ TestCase {
 
         const card = tab.model.cards[1];
         const row = findChild(tab, "providerRow_custom");
+        compare(findChild(row, "apiKey"), null, "a closed card makes only its header");
         mouseClick(findChild(row, "providerHeader"));
         verify(card.open);
         const url = SettingsFixtures.loopbackURL(shell);
