@@ -243,6 +243,40 @@ TestCase {
         verify(shell.state.isOpen(ScreenSlots.capture));
     }
 
+    // The page is made over the frames after the window's first, so the keys
+    // can come before it: Tab pressed while the page is still being made goes
+    // round the sidebar and the title row, and once the page is there the same
+    // round takes in its controls, in order, and comes back to the sidebar.
+    function test_tabReachesThePageMadeAfterTheFirstKeys() {
+        const root = makeRoot(AppFixtures.demoShell(0));
+        const slot = findChild(root, "slot:" + ScreenSlots.today);
+        const sidebar = findChild(root, "sidebar");
+        const titleBand = findChild(root, "titleRow").parent;
+        const focusIn = (area) => {
+            for (let item = root.Window.activeFocusItem; item; item = item.parent)
+                if (item === area) return true;
+            return false;
+        };
+        compare(slot.status, Loader.Loading, "the page is still being made");
+        findChild(root, "sidebarToggle").forceActiveFocus();
+        for (let i = 0; i < 20; ++i) {
+            keyClick(Qt.Key_Tab);
+            verify(focusIn(sidebar) || focusIn(titleBand), "Tab " + i + " stays on what shows");
+        }
+        compare(slot.status, Loader.Loading, "the keys came before the page");
+
+        tryVerify(() => slot.status === Loader.Ready && findChild(slot.item, "todayCards").status === Loader.Ready,
+                  10000, "the page and its cards are made");
+        for (let i = 0; i < 40 && !focusIn(slot); ++i) keyClick(Qt.Key_Tab);
+        compare(root.Window.activeFocusItem.objectName, "fullPlanButton", "the page's first control after the sidebar");
+        keyClick(Qt.Key_Tab);
+        compare(root.Window.activeFocusItem.objectName, "planBlockRow");
+        for (let i = 0; i < 40 && focusIn(slot); ++i) keyClick(Qt.Key_Tab);
+        compare(root.Window.activeFocusItem.objectName, "menuButton", "after the page, the title row");
+        for (let i = 0; i < 40 && !focusIn(sidebar); ++i) keyClick(Qt.Key_Tab);
+        verify(focusIn(sidebar), "and round to the sidebar");
+    }
+
     // The menu goes by keys: Up and Down move the highlight, Return runs its
     // command; the button's tooltip keeps off the open menu.
     function test_commandMenuByKeys() {
@@ -312,7 +346,7 @@ TestCase {
         const view = findChild(root, "slot:" + data.slot);
         compare(view.filled, ScreenSlots.filled(data.slot));
         if (view.filled) {
-            verify(view.item, "the module's file is made");
+            tryVerify(() => view.item !== null, 5000, "the module's file is made");
             compare(view.item.context, shell.context);
         } else {
             const placeholder = findChild(root, data.placeholder);
@@ -367,8 +401,8 @@ TestCase {
         const shell = AppFixtures.demoShell(3);
         const root = makeRoot(shell);
         shell.state.go(RoutePage.Library);
-        const page = findChild(root, "libraryPage");
-        verify(page);
+        let page = null;
+        tryVerify(() => (page = findChild(root, "libraryPage")) !== null, 5000, "the page is made");
         compare(page.context, shell.context);
         compare(page.model.documents.count, 3);
     }
@@ -430,8 +464,10 @@ TestCase {
         const window = createTemporaryObject(windowComponent, testCase,
                                              { shell: shell, width: data.width, height: data.height });
         verify(window);
-        if (data.viewer)
+        if (data.viewer) {
+            tryVerify(() => findChild(window.contentItem, "libraryRow") !== null, 5000, "the page is made");
             findChild(window.contentItem, "libraryPage").model.open(findChild(window.contentItem, "libraryRow").persistentID);
+        }
         if (data.menu)
             findChild(window.contentItem, "menuButton").clicked();
         waitForRendering(window.contentItem);
