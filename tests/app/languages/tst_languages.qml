@@ -55,6 +55,7 @@ TestCase {
         AppFixtures.launchInLanguage("en");
         const english = createTemporaryObject(rootComponent, testCase, { shell: AppFixtures.demoShell(0) });
         compare(pageTitles(english), ["Today", "Plan", "Progress", "Library"]);
+        tryVerify(() => findChild(english, "todayPage") !== null, 5000, "the page is made");
         const englishGreeting = findChild(english, "todayPage").title;
         const englishDate = findChild(english, "todayDate").text;
         verify(englishGreeting !== "");
@@ -69,6 +70,7 @@ TestCase {
         const newSubject = findChild(root, "newSubjectButton").label;
         verify(newSubject === qsTrId("New subject (Ctrl+N)") && newSubject !== "New subject (Ctrl+N)", newSubject);
         // The greeting and the date come from the page's model in the same language.
+        tryVerify(() => findChild(root, "todayPage") !== null, 5000, "the page is made");
         const page = findChild(root, "todayPage");
         verify(page.title !== "" && page.title !== englishGreeting, page.title);
         verify(findChild(root, "todayDate").text !== englishDate, findChild(root, "todayDate").text);
