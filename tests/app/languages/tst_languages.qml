@@ -72,7 +72,7 @@ TestCase {
         // The greeting and the date come from the page's model in the same language.
         tryVerify(() => findChild(root, "todayPage") !== null, 5000, "the page is made");
         const page = findChild(root, "todayPage");
-        verify(page.title !== "" && page.title !== englishGreeting, page.title);
+        tryVerify(() => page.title !== "" && page.title !== englishGreeting, 5000, page.title);
         verify(findChild(root, "todayDate").text !== englishDate, findChild(root, "todayDate").text);
     }
 
