@@ -55,7 +55,8 @@ TestCase {
         AppFixtures.launchInLanguage("en");
         const english = createTemporaryObject(rootComponent, testCase, { shell: AppFixtures.demoShell(0) });
         compare(pageTitles(english), ["Today", "Plan", "Progress", "Library"]);
-        tryVerify(() => findChild(english, "todayPage") !== null, 5000, "the page is made");
+        tryVerify(() => findChild(english, "todayPage") !== null && findChild(english, "todayPage").title !== "",
+                  5000, "the page and its greeting are made");
         const englishGreeting = findChild(english, "todayPage").title;
         const englishDate = findChild(english, "todayDate").text;
         verify(englishGreeting !== "");
