@@ -59,8 +59,9 @@ TLIconButton {
             Keys.onUpPressed: menuButton.current = Math.max(menuButton.current - 1, 0)
             Keys.onReturnPressed: menuButton.run(menuButton.current)
             Keys.onEnterPressed: menuButton.run(menuButton.current)
+            // The rows are made while the menu shows, so the window opens without them.
             Repeater {
-                model: menuButton.commands.commands
+                model: popup.visible ? menuButton.commands.commands : []
                 delegate: Column {
                     id: entry
                     required property var modelData

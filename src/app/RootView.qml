@@ -134,11 +134,20 @@ Item {
         text: root.appState.toast
     }
 
-    // The sheets of the window, each made while it is open.
-    QuickCaptureSheet {
-        objectName: "captureSheet"
-        shell: root.shell
-        shown: root.appState.sheets[ScreenSlots.capture] !== undefined
+    // The sheets of the window, each made while it is open. Quick capture is
+    // made the first time it opens and kept: it closes itself, and its own
+    // close must not take it away under its handler.
+    Loader {
+        id: capture
+        readonly property bool shown: root.appState.sheets[ScreenSlots.capture] !== undefined
+        active: false
+        onShownChanged: if (shown) active = true
+        Component.onCompleted: if (shown) active = true
+        sourceComponent: QuickCaptureSheet {
+            objectName: "captureSheet"
+            shell: root.shell
+            shown: capture.shown
+        }
     }
     Repeater {
         model: [

@@ -32,12 +32,16 @@ Item {
     }
 
     // A subject archived while its page shows turns the page into Today: a
-    // new slot builds its page from scratch. Qt 6.4 has no bound component
-    // behaviour for the placeholder: it reaches the view by its id.
+    // new slot builds its page from scratch. The page is made over the frames
+    // after the one that shows the window's frame (sidebar, title row and an
+    // empty page area), so opening the window never waits for it. Qt 6.4 has
+    // no bound component behaviour for the placeholder: it reaches the view by
+    // its id.
     // qmllint disable unqualified
     Repeater {
         model: [view.page.slot]
         delegate: SlotView {
+            asynchronous: true
             width: view.width
             height: view.height
             name: view.page.slot

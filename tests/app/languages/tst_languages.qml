@@ -55,6 +55,8 @@ TestCase {
         AppFixtures.launchInLanguage("en");
         const english = createTemporaryObject(rootComponent, testCase, { shell: AppFixtures.demoShell(0) });
         compare(pageTitles(english), ["Today", "Plan", "Progress", "Library"]);
+        tryVerify(() => findChild(english, "todayPage") !== null && findChild(english, "todayPage").title !== "",
+                  5000, "the page and its greeting are made");
         const englishGreeting = findChild(english, "todayPage").title;
         const englishDate = findChild(english, "todayDate").text;
         verify(englishGreeting !== "");
@@ -69,8 +71,9 @@ TestCase {
         const newSubject = findChild(root, "newSubjectButton").label;
         verify(newSubject === qsTrId("New subject (Ctrl+N)") && newSubject !== "New subject (Ctrl+N)", newSubject);
         // The greeting and the date come from the page's model in the same language.
+        tryVerify(() => findChild(root, "todayPage") !== null, 5000, "the page is made");
         const page = findChild(root, "todayPage");
-        verify(page.title !== "" && page.title !== englishGreeting, page.title);
+        tryVerify(() => page.title !== "" && page.title !== englishGreeting, 5000, page.title);
         verify(findChild(root, "todayDate").text !== englishDate, findChild(root, "todayDate").text);
     }
 

@@ -55,8 +55,9 @@ TestCase {
         compare(count(path, "Exam"), 1, "the first test");
 
         // A second test with a grade; "Done" confirms it and saves.
-        const page = findChild(root, "subjectPage");
-        tryVerify(() => page && page.model.exists && findChild(page, "addTest") !== null);
+        let page = null;
+        tryVerify(() => (page = findChild(root, "subjectPage")) !== null && page.model.exists
+                  && findChild(page, "addTest") !== null, 5000, "the subject page is made");
         mouseClick(findChild(page, "addTest"));
         const editor = findChild(page, "examEditor");
         tryCompare(editor, "opened", true);

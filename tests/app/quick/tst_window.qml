@@ -56,6 +56,7 @@ TestCase {
         const root = makeRoot(shell);
         shell.setUiScale(data.scale);
         tryCompare(findChild(root, "sidebar"), "width", data.sidebar);
+        tryVerify(() => findChild(root, "pageBar") !== null, 5000, "the page is made");
         const bar = findChild(root, "pageBar");
         compare(bar.reservedWidth, data.reserved);
         tryCompare(bar, "leadingInset", 40);
@@ -243,6 +244,40 @@ TestCase {
         verify(shell.state.isOpen(ScreenSlots.capture));
     }
 
+    // The page is made over the frames after the window's first, so the keys
+    // can come before it: Tab pressed while the page is still being made keeps
+    // the focus on what shows, and once the page is there the round takes in
+    // its controls after the sidebar's, then the title row, then the sidebar.
+    function test_tabReachesThePageMadeAfterTheFirstKeys() {
+        const root = makeRoot(AppFixtures.demoShell(0));
+        const slot = findChild(root, "slot:" + ScreenSlots.today);
+        const sidebar = findChild(root, "sidebar");
+        const focusIn = (area) => {
+            for (let item = root.Window.activeFocusItem; item; item = item.parent)
+                if (item === area) return true;
+            return false;
+        };
+        compare(slot.status, Loader.Loading, "the page is still being made");
+        findChild(root, "sidebarToggle").forceActiveFocus();
+        for (let i = 0; i < 20; ++i) {
+            keyClick(Qt.Key_Tab);
+            const item = root.Window.activeFocusItem;
+            verify(item && item.visible, "Tab " + i + " stays on what shows");
+        }
+
+        tryVerify(() => slot.status === Loader.Ready && findChild(slot.item, "todayCards").status === Loader.Ready,
+                  10000, "the page and its cards are made");
+        for (let i = 0; i < 60 && !focusIn(sidebar); ++i) keyClick(Qt.Key_Tab);
+        for (let i = 0; i < 40 && !focusIn(slot); ++i) keyClick(Qt.Key_Tab);
+        compare(root.Window.activeFocusItem.objectName, "fullPlanButton", "the page's first control after the sidebar");
+        keyClick(Qt.Key_Tab);
+        compare(root.Window.activeFocusItem.objectName, "planBlockRow");
+        for (let i = 0; i < 40 && focusIn(slot); ++i) keyClick(Qt.Key_Tab);
+        compare(root.Window.activeFocusItem.objectName, "menuButton", "after the page, the title row");
+        for (let i = 0; i < 40 && !focusIn(sidebar); ++i) keyClick(Qt.Key_Tab);
+        verify(focusIn(sidebar), "and round to the sidebar");
+    }
+
     // The menu goes by keys: Up and Down move the highlight, Return runs its
     // command; the button's tooltip keeps off the open menu.
     function test_commandMenuByKeys() {
@@ -312,7 +347,7 @@ TestCase {
         const view = findChild(root, "slot:" + data.slot);
         compare(view.filled, ScreenSlots.filled(data.slot));
         if (view.filled) {
-            verify(view.item, "the module's file is made");
+            tryVerify(() => view.item !== null, 5000, "the module's file is made");
             compare(view.item.context, shell.context);
         } else {
             const placeholder = findChild(root, data.placeholder);
@@ -367,8 +402,8 @@ TestCase {
         const shell = AppFixtures.demoShell(3);
         const root = makeRoot(shell);
         shell.state.go(RoutePage.Library);
-        const page = findChild(root, "libraryPage");
-        verify(page);
+        let page = null;
+        tryVerify(() => (page = findChild(root, "libraryPage")) !== null, 5000, "the page is made");
         compare(page.context, shell.context);
         compare(page.model.documents.count, 3);
     }
@@ -430,8 +465,10 @@ TestCase {
         const window = createTemporaryObject(windowComponent, testCase,
                                              { shell: shell, width: data.width, height: data.height });
         verify(window);
-        if (data.viewer)
+        if (data.viewer) {
+            tryVerify(() => findChild(window.contentItem, "libraryRow") !== null, 5000, "the page is made");
             findChild(window.contentItem, "libraryPage").model.open(findChild(window.contentItem, "libraryRow").persistentID);
+        }
         if (data.menu)
             findChild(window.contentItem, "menuButton").clicked();
         waitForRendering(window.contentItem);

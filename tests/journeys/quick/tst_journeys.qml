@@ -222,9 +222,8 @@ TestCase {
     function firstDayTip() {
         Journey.key(Qt.Key_3, Qt.ControlModifier);
         const progress = waitNamed("progressPage");
-        tryVerify(() => progress.model.ready, 10000, "the figures come");
+        tryVerify(() => progress.model.ready && progress.model.cells.length > 0, 10000, "the heat grid's days are read");
         const cells = progress.model.cells;
-        verify(cells.length > 0);
         return cells.filter(cell => cell.opacity > 0).map(cell => cell.tip);
     }
 
