@@ -310,7 +310,7 @@ private slots:
         QVERIFY(model.syncToCalendar());
         QVERIFY(model.syncing());
         QVERIFY(!model.syncToCalendar());  // one at a time
-        QVERIFY(finished.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
         QVERIFY(finished.first().at(0).toBool());
         QVERIFY(!model.syncing());
         QCOMPARE(f->state->toast(), "Added " + QString::number(items) + " blocks to the \u201CTolvi Study\u201D calendar");
@@ -327,7 +327,8 @@ private slots:
         qputenv("XDG_DATA_HOME", blocked.path().toUtf8());
         finished.clear();
         QVERIFY(model.syncToCalendar());
-        QVERIFY(finished.wait(10000));
+        // A refusal can come back before the call returns.
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
         qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
         QVERIFY(!finished.first().at(0).toBool());
         QCOMPARE(f->state->toast(), QStringLiteral("Calendar access was not allowed."));
