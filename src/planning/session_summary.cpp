@@ -96,10 +96,6 @@ QString sessionSummary(const StudySession& session, const QHash<QUuid, Concept*>
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
-} // namespace Planner
-
-namespace Planner {
-
 void writeSessionFigures(StudySession& session, ModelContext& store) {
     if (!session.endedAt()) return;
     const QDateTime start = session.startedAt(), end = *session.endedAt();
