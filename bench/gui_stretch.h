@@ -3,6 +3,7 @@
 // away from the event loop, and a line of min / median / max figures.
 #include <QAbstractEventDispatcher>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
@@ -27,9 +28,18 @@ inline void printSpread(const char* what, QList<double> values, const char* goal
 // first stretch after restart().
 inline void useUnixDispatcher() { qputenv("QT_NO_GLIB", "1"); }
 
-// The GUI thread's stretches away from the event loop, from when the
-// dispatcher wakes until it is about to block again. Make it once the
-// application object exists (see useUnixDispatcher()).
+// The GUI thread's stretches away from the event loop. A stretch is one turn
+// of the loop: it starts when the dispatcher wakes to send the posted events,
+// or when the first event after a wait is delivered (a timer, a socket, a key
+// or a click: the dispatcher says nothing when its wait ends), and ends when
+// the dispatcher starts its next turn or is about to block. Input is read once
+// a turn, so the longest turn is the longest a key or a click waits. Work
+// split over many turns (an asynchronous loader making a page frame by frame)
+// counts by its turns. A harness leaves its own checks out with pause() and
+// resume(). The time awake, from the dispatcher waking until it
+// next blocks whatever the turns (events after a wait not counted), is kept
+// beside it for comparison. Make it once the application object exists (see
+// useUnixDispatcher()).
 class GuiStretch {
 public:
     GuiStretch() {
@@ -37,15 +47,26 @@ public:
         auto* dispatcher = QAbstractEventDispatcher::instance();
         if (QByteArray(dispatcher->metaObject()->className()).contains("Glib"))
             std::fprintf(stderr, "the GLib event dispatcher: only the first stretch after each restart is seen\n");
+        m_events.onEvent = [this] {
+            if (m_turnAt < 0 && !m_paused) m_turnAt = now();
+        };
+        QCoreApplication::instance()->installEventFilter(&m_events);
         // Through a context of its own: the dispatcher outlives the measure.
         QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &m_context, [this] {
-            if (m_awakeAt < 0) m_awakeAt = m_clock.nsecsElapsed();
+            const qint64 at = now();
+            endTurn(at);
+            m_turnAt = at;
+            m_paused = false;
+            if (m_awakeAt < 0) m_awakeAt = at;
         });
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &m_context, [this] {
+            const qint64 at = now();
+            endTurn(at);
+            m_turnAt = -1;
             if (m_awakeAt >= 0) {
-                const double ms = (m_clock.nsecsElapsed() - m_awakeAt) / 1e6;
-                m_longest = std::max(m_longest, ms);
-                if (m_each) m_each(ms);
+                const double ms = (at - m_awakeAt) / 1e6;
+                m_longestAwake = std::max(m_longestAwake, ms);
+                if (m_eachAwake) m_eachAwake(ms);
             }
             m_awakeAt = -1;
         });
@@ -55,22 +76,61 @@ public:
 
     // Nanoseconds on the bench's clock.
     qint64 now() const { return m_clock.nsecsElapsed(); }
-    // Starts a measurement now, the thread counted as awake from here.
+    // Starts a measurement now, the thread counted as awake and in a turn
+    // from here.
     void restart() {
         m_longest = 0;
-        m_awakeAt = now();
+        m_longestAwake = 0;
+        m_awakeAt = m_turnAt = now();
     }
-    // The longest stretch since restart(), in milliseconds.
+    // Ends the turn now and leaves out what runs until the dispatcher's next
+    // turn or resume(): a harness's own checks between its waits.
+    void pause() {
+        endTurn(now());
+        m_turnAt = -1;
+        m_paused = true;
+    }
+    // Starts a turn now: the harness hands the thread to the program.
+    void resume() {
+        m_paused = false;
+        if (m_turnAt < 0) m_turnAt = now();
+    }
+    // The longest turn since restart(), in milliseconds.
     double longest() const { return m_longest; }
-    // Calls `each` with every stretch as it ends, in milliseconds.
+    // The longest time awake since restart(), in milliseconds.
+    double longestAwake() const { return m_longestAwake; }
+    // Calls `each` with every turn as it ends, in milliseconds.
     void onEachStretch(std::function<void(double)> each) { m_each = std::move(each); }
+    // Calls `each` with every time awake as it ends, in milliseconds.
+    void onEachAwake(std::function<void(double)> each) { m_eachAwake = std::move(each); }
 
 private:
+    // Sees every event the application delivers on its way.
+    struct EventWatch : QObject {
+        std::function<void()> onEvent;
+        bool eventFilter(QObject*, QEvent*) override {
+            onEvent();
+            return false;
+        }
+    };
+
+    void endTurn(qint64 at) {
+        if (m_turnAt < 0) return;
+        const double ms = (at - m_turnAt) / 1e6;
+        m_longest = std::max(m_longest, ms);
+        if (m_each) m_each(ms);
+    }
+
     QObject m_context;
+    EventWatch m_events;
     QElapsedTimer m_clock;
     qint64 m_awakeAt = -1;
+    qint64 m_turnAt = -1;
+    bool m_paused = false;
     double m_longest = 0;
+    double m_longestAwake = 0;
     std::function<void(double)> m_each;
+    std::function<void(double)> m_eachAwake;
 };
 
 } // namespace bench

@@ -1,8 +1,11 @@
 // The GUI thread on the large library: the program's window opened over it,
 // then every page and sheet visited as the accessibility check's tour visits
-// them. Each stretch the GUI thread spends away from its event loop is
-// recorded with the place the window was at; printed are the slowest
-// stretches and, per place, the longest one (goal: at most 50 ms each).
+// them. Each stretch the GUI thread spends away from its event loop (one
+// turn of the loop, see gui_stretch.h) is recorded with the place the window
+// was at; printed are the slowest stretches and, per place, the longest one
+// (goal: at most 50 ms each) beside the longest time awake. The first turn,
+// the start-up until the event loop first runs, draws nothing yet: it is the
+// launch's time before the window's first frame, printed apart.
 // A measurement, not a test: run it under a display, e.g.
 // `xvfb-run -a ./build/tests/journeys/checks/gui-watchdog [scale]`
 // (the library's size, 1 by default).
@@ -47,15 +50,25 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     const bench::Library library = bench::writeLibrary(dir.path(), scale > 0 ? scale : 1.0);
 
-    QString place = QStringLiteral("Opening the window");
+    const QString startUp = QStringLiteral("Start-up, before the window's first frame");
+    QString place = startUp;
+    double startUpMs = -1;
     QList<Stretch> noted;
-    std::map<QString, double> longest;  // by place, in the tour's order below
-    QStringList order{place};
+    std::map<QString, double> longest, awake;  // by place, in the tour's order below
+    QStringList order{QStringLiteral("Opening the window")};
     bench::GuiStretch gui;
     gui.onEachStretch([&](double ms) {
+        if (place == startUp) {
+            startUpMs = ms;
+            place = order.first();
+            return;
+        }
         longest[place] = std::max(longest[place], ms);
         if (ms >= kNotedMs) noted << Stretch{ms, place};
     });
+    gui.onEachAwake([&](double ms) { awake[place] = std::max(awake[place], ms); });
+    // The tour's own looking around between its waits is not the program's.
+    WindowTour::onHandOver([&gui](bool toTour) { toTour ? gui.pause() : gui.resume(); });
     gui.restart();
     const auto window = WindowTour::Window::onFile(library.path);
     if (!window) {
@@ -73,12 +86,13 @@ int main(int argc, char** argv) {
     std::sort(noted.begin(), noted.end(), [](const Stretch& a, const Stretch& b) { return a.ms > b.ms; });
     std::printf("\nthe slowest stretches of the GUI thread (goal <= %.0f ms):\n", kGoalMs);
     for (const Stretch& s : noted.mid(0, 15)) std::printf("  %8.1f ms  %s\n", s.ms, qPrintable(s.place));
-    std::printf("\nthe longest stretch at each place:\n");
+    std::printf("\n%s: %.1f ms\n", qPrintable(startUp), startUpMs);
+    std::printf("\nthe longest stretch at each place (and the longest time awake):\n");
     int over = 0;
     for (const QString& p : std::as_const(order)) {
         const double ms = longest[p];
         over += ms > kGoalMs;
-        std::printf("  %8.1f ms  %s%s\n", ms, qPrintable(p), ms > kGoalMs ? "   over the goal" : "");
+        std::printf("  %8.1f ms  (%6.1f)  %s%s\n", ms, awake[p], qPrintable(p), ms > kGoalMs ? "   over the goal" : "");
     }
     std::printf("\n%d of %d places over %.0f ms\n", over, int(order.size()), kGoalMs);
     std::fflush(stdout);

@@ -29,10 +29,20 @@ namespace {
 
 const QString kProgram = QStringLiteral("tolvi-study");
 
+std::function<void(bool)> handOver;
+
 void wait(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+    if (handOver) handOver(true);
+}
+
+// Runs the tour's action `act` on the window.
+template <typename Act>
+void acting(Act&& act) {
+    if (handOver) handOver(false);
+    act();
 }
 
 
@@ -111,7 +121,7 @@ public:
         windowSheets();
         session();
         onboarding();
-        m_state->go(RoutePage::Today);
+        acting([this] { m_state->go(RoutePage::Today); });
         settle(m_window.window());
     }
 
@@ -130,7 +140,7 @@ private:
     // over; what the place shows.
     QQuickItem* visit(const QString& place, const std::function<void()>& go) {
         if (m_entering) m_entering(place);
-        go();
+        acting(go);
         settle(m_window.window());
         // The settings overlay and the search layer cover the page; a sheet or menu covers all.
         QQuickItem* scope = m_state->isOpen(ScreenSlots::settings) ? shown(QStringLiteral("settingsOverlay"))
@@ -158,7 +168,7 @@ private:
             visit(place + QStringLiteral(" › ") + kind, [popup] {
                 if (!QMetaObject::invokeMethod(popup, "open")) popup->setProperty("visible", true);
             });
-            if (popup) QMetaObject::invokeMethod(popup, "close");
+            acting([&popup] { if (popup) QMetaObject::invokeMethod(popup, "close"); });
             settle(m_window.window());
         }
     }
@@ -176,12 +186,12 @@ private:
             paste = made.value<QObject*>();
             if (paste) QMetaObject::invokeMethod(paste, "open");
         });
-        if (paste) QMetaObject::invokeMethod(paste, "close");
+        acting([&paste] { if (paste) QMetaObject::invokeMethod(paste, "close"); });
         if (subject.materials().isEmpty()) return;
         const qint64 material = subject.materials().first()->persistentID();
         visit(QStringLiteral("Subject page › MaterialEditorSheet"),
               [model, material] { QMetaObject::invokeMethod(model, "openEditor", Q_ARG(qint64, material)); });
-        QMetaObject::invokeMethod(model, "closeEditor");
+        acting([model] { QMetaObject::invokeMethod(model, "closeEditor"); });
         settle(m_window.window());
     }
 
@@ -206,7 +216,7 @@ private:
                 sheetsAndMenus(place, shown(QStringLiteral("settingsOverlay")));
             }
         }
-        m_state->closeSheet(ScreenSlots::settings);
+        acting([this] { m_state->closeSheet(ScreenSlots::settings); });
         settle(m_window.window());
     }
 
@@ -223,7 +233,9 @@ private:
         };
         for (const auto& [name, open] : sheets) {
             sheetsAndMenus(QString::fromLatin1(name), visit(QString::fromLatin1(name), open));
-            for (const QString& slot : m_state->sheets().keys()) m_state->closeSheet(slot);
+            acting([this] {
+                for (const QString& slot : m_state->sheets().keys()) m_state->closeSheet(slot);
+            });
             settle(m_window.window());
         }
     }
@@ -235,7 +247,7 @@ private:
             shell->saveNow();
             m_state->setActiveSession(s);
         });
-        m_state->endSession();
+        acting([this] { m_state->endSession(); });
         settle(m_window.window());
     }
 
@@ -258,7 +270,7 @@ private:
                 sheetsAndMenus(QStringLiteral("Onboarding, step %1").arg(step + 2), shown(QStringLiteral("slot:full.onboarding")));
             }
         }
-        onboarded(true);
+        acting([&] { onboarded(true); });
         settle(m_window.window());
     }
 
@@ -329,6 +341,8 @@ void settle(QQuickWindow* window, int limitMs) {
         last = now;
     }
 }
+
+void onHandOver(std::function<void(bool)> handed) { handOver = std::move(handed); }
 
 void walk(const Window& window, const std::function<void(const QString&, QQuickItem*)>& at,
           const std::function<void(const QString&)>& entering) {

@@ -56,6 +56,12 @@ QString describe(const QObject* object);
 // has stopped changing (at most `limitMs`).
 void settle(QQuickWindow* window, int limitMs = 10000);
 
+// For a watch of the GUI thread, which leaves the tour's own looking around
+// out: `handed(true)` runs each time the tour's waiting hands the thread back
+// to the tour, `handed(false)` just before the tour acts on the window (a
+// move, a sheet opened or closed). Empty: nothing runs.
+void onHandOver(std::function<void(bool toTour)> handed);
+
 // Walks the tour; `at(place, shown)` runs once the window has settled at each
 // place. `entering(place)` runs just before the tour moves there (for a watch
 // that names what the window was doing). The window ends on the Today page.
