@@ -34,7 +34,9 @@ Item {
     // A subject archived while its page shows turns the page into Today: a
     // new slot builds its page from scratch. The page is made over the frames
     // after the one that shows the window's frame (sidebar, title row and an
-    // empty page area), so opening the window never waits for it. Qt 6.4 has
+    // empty page area), so opening the window never waits for it. It shows
+    // once made: while it is made its items already stand in the window with
+    // their bindings still to come, and Tab would reach them. Qt 6.4 has
     // no bound component behaviour for the placeholder: it reaches the view by
     // its id.
     // qmllint disable unqualified
@@ -42,6 +44,7 @@ Item {
         model: [view.page.slot]
         delegate: SlotView {
             asynchronous: true
+            visible: status === Loader.Ready
             width: view.width
             height: view.height
             name: view.page.slot

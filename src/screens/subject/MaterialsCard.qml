@@ -123,6 +123,7 @@ TLCard {
         id: rowsLoader
         width: parent.width
         asynchronous: true
+        visible: status === Loader.Ready
         sourceComponent: Column {
             width: rowsLoader.width
             Repeater {

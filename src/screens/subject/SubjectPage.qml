@@ -35,6 +35,7 @@ Rectangle {
 
         Column {
             id: column
+            objectName: "subjectColumn"
             x: 40
             y: 8
             width: scroller.width - 80
@@ -79,6 +80,7 @@ Rectangle {
                 id: testsLoader
                 width: parent.width
                 asynchronous: true
+                visible: status === Loader.Ready
                 sourceComponent: SubjectTests {
                     width: testsLoader.width
                     exams: vm.exams
@@ -99,6 +101,7 @@ Rectangle {
                     id: mapLoader
                     width: cards.mapWidth
                     asynchronous: true
+                    visible: status === Loader.Ready
                     sourceComponent: ConceptMapCard {
                         context: page.context
                         subjectID: vm.subjectID
@@ -110,6 +113,7 @@ Rectangle {
                     y: cards.sideBySide ? 0 : mapLoader.height + 22
                     width: cards.sideBySide ? cards.width - cards.mapWidth - 14 : cards.width
                     asynchronous: true
+                    visible: status === Loader.Ready
                     sourceComponent: MaterialsCard {
                         context: page.context
                         subjectID: vm.subjectID

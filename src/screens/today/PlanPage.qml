@@ -183,6 +183,7 @@ TLPage {
                         // frames after the plan comes.
                         active: made || inView
                         asynchronous: true
+                        visible: status === Loader.Ready
                         onInViewChanged: if (inView) made = true
                         sourceComponent: PlanDayColumn {
                             day: slot.modelData

@@ -43,7 +43,7 @@ TestCase {
         verify(state.isOpen(ScreenSlots.newSubject));
         const newSheet = findChild(root, ScreenSlots.newSubject);
         verify(newSheet, "a module fills the new-subject sheet");
-        tryCompare(newSheet.sheet, "opened", true);
+        tryVerify(() => newSheet.sheet !== null && newSheet.sheet.opened, 5000, "the sheet is made and open");
         const nameField = findChild(newSheet.sheet.contentItem, "subjectName");
         tryVerify(() => nameField.activeFocus, 1000, "the name takes the keys");
         verify(!findChild(newSheet.sheet.contentItem, "createSubject").enabled);
@@ -56,10 +56,19 @@ TestCase {
 
         // A second test with a grade; "Done" confirms it and saves.
         let page = null;
-        tryVerify(() => (page = findChild(root, "subjectPage")) !== null && page.model.exists
-                  && findChild(page, "addTest") !== null, 5000, "the subject page is made");
+        // The page is made over several frames (found here while it is still
+        // being made), its tests and cards after the page itself: a click
+        // before its column is laid out in the window's width may land on a
+        // card still standing in the tests' place.
+        tryVerify(() => (page = findChild(root, "subjectPage")) !== null && page.parent.item === page
+                  && page.model.exists && findChild(page, "addTest") !== null
+                  && findChild(page, "conceptMapCard") !== null && findChild(page, "materialsCard") !== null,
+                  5000, "the subject page is made");
+        const column = findChild(page, "subjectColumn");
+        tryVerify(() => !isPolishScheduled(column), 5000, "the page is laid out");
         mouseClick(findChild(page, "addTest"));
         const editor = findChild(page, "examEditor");
+        verify(editor, '"Add test" opens the test editor');
         tryCompare(editor, "opened", true);
         const examName = findChild(editor.contentItem, "examName");
         examName.forceActiveFocus();
@@ -87,6 +96,7 @@ TestCase {
         // A cheat sheet written by the AI opens in the viewer.
         mouseClick(findChild(root, "openDocuments"));
         const documents = findChild(page, "documentsSheet");
+        verify(documents, "the documents sheet is made");
         tryCompare(documents, "opened", true);
         AIFixtures.queueAnswer(ai, "# Cheat sheet\n\n- mean and median");
         const cheatSheet = findChild(documents.contentItem, "kind_cheatSheet");
@@ -110,6 +120,7 @@ TestCase {
         // Deleted from the settings: everything of it leaves the file.
         mouseClick(findChild(root, "openSettings"));
         const settings = findChild(page, "subjectSettings");
+        verify(settings, "the settings sheet is made");
         tryCompare(settings, "opened", true);
         mouseClick(findChild(settings.contentItem, "deleteSubject"));
         compare(state.route.page, RoutePage.Today);

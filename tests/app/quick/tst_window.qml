@@ -39,6 +39,15 @@ TestCase {
         return root;
     }
 
+    // The page `name` under `within` once made: a page is found while it is
+    // still being made, its bindings still to come.
+    function madePage(within, name) {
+        let page = null;
+        tryVerify(() => (page = findChild(within, name)) !== null && page.parent.status === Loader.Ready,
+                  5000, name + " is made");
+        return page;
+    }
+
     function cleanup() {
         Theme.uiScale = 1.15;
         Theme.appearance = "system";
@@ -124,7 +133,7 @@ TestCase {
         keyClick(Qt.Key_S, Qt.ControlModifier | Qt.AltModifier);
         verify(state.sidebarHidden);
         tryCompare(column, "width", 0);
-        verify(findChild(root, "pageBarStudyNow").visible, "the page bar takes over Study now");
+        tryVerify(() => findChild(root, "pageBarStudyNow").visible, 5000, "the page bar takes over Study now");
         keyClick(Qt.Key_S, Qt.ControlModifier | Qt.AltModifier);
         verify(!state.sidebarHidden);
         tryCompare(column, "width", 276);
@@ -206,15 +215,17 @@ TestCase {
 
     function test_toastAppearsAndGoes() {
         const root = makeRoot(AppFixtures.demoShell(0));
+        const shownAt = Date.now();
         root.shell.state.showToast("Imported notes.pdf");
         const toast = findChild(root, "toast");
         verify(toast.visible);
         compare(toast.text, "Imported notes.pdf");
         waitForRendering(root);
         verify(Fixtures.savePng(root, "window-toast-light-1280").length > 0);
-        wait(3000);
-        verify(toast.visible, "still shown before 3.5 seconds");
-        tryCompare(toast, "visible", false, 2000);
+        // A timer is never late by less than nothing, and a coarse one may
+        // come up to 5 % early: the toast goes after about 3.5 seconds.
+        tryCompare(toast, "visible", false, 15000);
+        verify(Date.now() - shownAt >= 3300, "shown for 3.5 seconds, not " + (Date.now() - shownAt) + " ms");
     }
 
     function test_toastStandsAboveSheets() {
@@ -262,7 +273,7 @@ TestCase {
         for (let i = 0; i < 20; ++i) {
             keyClick(Qt.Key_Tab);
             const item = root.Window.activeFocusItem;
-            verify(item && item.visible, "Tab " + i + " stays on what shows");
+            verify(item && item.visible, "Tab " + i + " stays on what shows, not on " + (item ? item.objectName : "nothing"));
         }
 
         tryVerify(() => slot.status === Loader.Ready && findChild(slot.item, "todayCards").status === Loader.Ready,
@@ -402,8 +413,7 @@ TestCase {
         const shell = AppFixtures.demoShell(3);
         const root = makeRoot(shell);
         shell.state.go(RoutePage.Library);
-        let page = null;
-        tryVerify(() => (page = findChild(root, "libraryPage")) !== null, 5000, "the page is made");
+        const page = madePage(root, "libraryPage");
         compare(page.context, shell.context);
         compare(page.model.documents.count, 3);
     }
@@ -416,8 +426,10 @@ TestCase {
         shell.state.go(RoutePage.Library);
         const window = createTemporaryObject(windowComponent, testCase, { shell: shell, width: 680, height: 540 });
         verify(window);
+        const page = madePage(window.contentItem, "libraryPage");
+        let row = null;
+        tryVerify(() => (row = findChild(page, "libraryRow")) !== null, 5000, "the rows are made");
         waitForRendering(window.contentItem);
-        const row = findChild(window.contentItem, "libraryRow");
         const title = findChild(row, "libraryRowTitle");
         verify(title.width >= 0.5 * row.width, "the title has " + title.width + " of " + row.width);
         verify(!title.truncated, title.text + " is shown whole");
@@ -466,8 +478,9 @@ TestCase {
                                              { shell: shell, width: data.width, height: data.height });
         verify(window);
         if (data.viewer) {
-            tryVerify(() => findChild(window.contentItem, "libraryRow") !== null, 5000, "the page is made");
-            findChild(window.contentItem, "libraryPage").model.open(findChild(window.contentItem, "libraryRow").persistentID);
+            const page = madePage(window.contentItem, "libraryPage");
+            tryVerify(() => findChild(page, "libraryRow") !== null, 5000, "the rows are made");
+            page.model.open(findChild(page, "libraryRow").persistentID);
         }
         if (data.menu)
             findChild(window.contentItem, "menuButton").clicked();

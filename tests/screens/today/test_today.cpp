@@ -327,11 +327,11 @@ private slots:
         page.startWith(f->context.get());
         QTRY_VERIFY(page.ready());
         QCOMPARE(page.greeting(), QStringLiteral("Your Biology exam is tomorrow."));
-        const int before = page.derivations();
-        // The page waits in real time: about a second from now.
+        // The page waits in real time, about a second; on a busy machine it
+        // may have looked once already while the clock still stood before
+        // midnight, and then looks again a second later.
         Clock::setFixed(lastMoment.addSecs(1));
-        QTRY_COMPARE_WITH_TIMEOUT(page.derivations(), before + 1, 15000);
-        QCOMPARE(page.greeting(), QStringLiteral("Your Biology exam is today."));
+        QTRY_COMPARE_WITH_TIMEOUT(page.greeting(), QStringLiteral("Your Biology exam is today."), 15000);
     }
 
     // The page follows the store file: its figures are read off the GUI
