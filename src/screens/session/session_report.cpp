@@ -122,8 +122,8 @@ QList<Concept*> touchedConcepts(const StudySession& session, ModelContext& store
 }
 
 int reviewedCards(const StudySession& session, ModelContext& store) {
-    const QDateTime start = session.startedAt();
-    return int(store.fetch<Flashcard>([start](const Flashcard& c) { return c.lastReview() && *c.lastReview() >= start; }).size());
+    // Counted in the file (with the unsaved cards): the cards are not read whole for it.
+    return int(store.count<Flashcard>(Where::ge(QStringLiteral("lastReview"), session.startedAt())));
 }
 
 std::optional<QString> forecastSentence(const StudySession& session, const QList<Subject*>& subjects, const QLocale& locale) {
@@ -297,7 +297,7 @@ QStringList usageLines(const StudySession& session, ModelContext& store, const A
     // so that the line holds without a router too.
     qint64 tokens = 0, cached = 0;
     double cost = 0;
-    for (const AIUsage* u : store.fetch<AIUsage>([start](const AIUsage& u) { return u.date() >= start; })) {
+    for (const AIUsage* u : store.fetch<AIUsage>(Where::ge(QStringLiteral("date"), start))) {
         tokens += u->totalTokens();
         cached += u->cachedTokens();
         if (!u->subscription()) cost += u->costUSD();
