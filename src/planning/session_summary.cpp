@@ -100,7 +100,8 @@ void writeSessionFigures(StudySession& session, ModelContext& store) {
     if (!session.endedAt()) return;
     const QDateTime start = session.startedAt(), end = *session.endedAt();
     qint64 tokens = 0;
-    for (const AIUsage* u : store.fetch<AIUsage>([&](const AIUsage& u) { return u.date() >= start && u.date() <= end; }))
+    // The rows of the session only, found by the index on their date.
+    for (const AIUsage* u : store.fetch<AIUsage>(Where::ge(QStringLiteral("date"), start) && Where::le(QStringLiteral("date"), end)))
         tokens += u->totalTokens();
     session.setTokensUsed(tokens);
 

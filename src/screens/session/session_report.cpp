@@ -122,8 +122,16 @@ QList<Concept*> touchedConcepts(const StudySession& session, ModelContext& store
 }
 
 int reviewedCards(const StudySession& session, ModelContext& store) {
-    const QDateTime start = session.startedAt();
-    return int(store.fetch<Flashcard>([start](const Flashcard& c) { return c.lastReview() && *c.lastReview() >= start; }).size());
+    const Where since = Where::ge(QStringLiteral("lastReview"), session.startedAt());
+    // Counted in the file, through the index that holds the review date, so
+    // that the cards are neither read nor tested one by one in memory.
+    if (!store.hasUnsaved(Flashcard::entityType())) {
+        QVariantList binds;
+        const QString sql = QStringLiteral("SELECT count(*) FROM Flashcard WHERE ") + since.sql(Flashcard::entityType(), binds);
+        qint64 count = 0;
+        if (store.readNumbers(sql, binds, [&count](const double* v) { count = qint64(v[0]); })) return int(count);
+    }
+    return int(store.count<Flashcard>(since));
 }
 
 std::optional<QString> forecastSentence(const StudySession& session, const QList<Subject*>& subjects, const QLocale& locale) {
@@ -297,7 +305,7 @@ QStringList usageLines(const StudySession& session, ModelContext& store, const A
     // so that the line holds without a router too.
     qint64 tokens = 0, cached = 0;
     double cost = 0;
-    for (const AIUsage* u : store.fetch<AIUsage>([start](const AIUsage& u) { return u.date() >= start; })) {
+    for (const AIUsage* u : store.fetch<AIUsage>(Where::ge(QStringLiteral("date"), start))) {
         tokens += u->totalTokens();
         cached += u->cachedTokens();
         if (!u->subscription()) cost += u->costUSD();

@@ -40,11 +40,11 @@ void SessionReportModel::start() {
     if (!m_session) qCWarning(lcScreensSession) << "the session report was opened without a session";
     for (const char* entity : {"StudySession", "StudyBlock", "Question", "Answer", "Concept", "Flashcard", "Subject",
                                "Exam", "AIUsage"})
-        store()->observe(QString::fromLatin1(entity), this, [this] { refresh(); });
+        store()->observe(QString::fromLatin1(entity), this, [this] { refreshSoon(); });
     if (AIRouter* router = context()->router()) {
-        connect(router, &AIRouter::planUsageChanged, this, &SessionReportModel::refresh);
-        connect(router, &AIRouter::lastProviderIDChanged, this, &SessionReportModel::refresh);
-        connect(router, &AIRouter::providersChanged, this, &SessionReportModel::refresh);
+        connect(router, &AIRouter::planUsageChanged, this, &SessionReportModel::refreshSoon);
+        connect(router, &AIRouter::lastProviderIDChanged, this, &SessionReportModel::refreshSoon);
+        connect(router, &AIRouter::providersChanged, this, &SessionReportModel::refreshSoon);
     }
     connect(state(), &AppState::activeSessionChanged, this, [this] {
         if (state()->activeSession() != m_session) m_session = nullptr;
@@ -56,7 +56,18 @@ void SessionReportModel::finalize() {
     if (!m_session) return;
     SessionReport::finalizeReport(*m_session, *store());
     context()->saveNow();
-    refresh();
+    // What the finalizing changed comes back as a change of the store.
+    refreshSoon();
+}
+
+void SessionReportModel::refreshSoon() {
+    // One refresh for a batch of changes, however many record types it touches.
+    if (m_refreshQueued) return;
+    m_refreshQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_refreshQueued = false;
+        refresh();
+    }, Qt::QueuedConnection);
 }
 
 void SessionReportModel::refresh() {

@@ -1,7 +1,7 @@
 #pragma once
 // The session report on screen: the top bar, the headline and verdict, the
 // four tiles, the mistakes by type, what comes back when and the usage line,
-// all read afresh from the records whenever they change. finalize() fixes the
+// all read afresh from the records once per batch of changes. finalize() fixes the
 // session's end, tokens and report text each time the report comes on screen.
 #include "shell/screen_model.h"
 
@@ -56,8 +56,10 @@ protected:
 
 private:
     void refresh();
+    void refreshSoon();
 
     StudySession* m_session = nullptr;
+    bool m_refreshQueued = false;
     QString m_headerText, m_headline, m_verdict, m_mistakesEmpty, m_mistakesHint, m_usageText;
     QVariantList m_tiles, m_mistakes, m_comesBack;
 };

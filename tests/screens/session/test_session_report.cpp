@@ -191,6 +191,36 @@ private slots:
         QCOMPARE(int(label.tone), tone);
     }
 
+    // The flashcards tile counts the cards reviewed since the start, those in
+    // the file and those changed since the last save alike; a card never
+    // reviewed or reviewed before the start is not counted, nor is a saved
+    // card whose review was moved back before the start and not saved yet.
+    void reviewedCardsSinceTheStart() {
+        Subject* subject = f->subject(QStringLiteral("Biology"), {1});
+        Concept* c = SessionFixture::concepts(*subject).first();
+        auto* session = f->store->insert(new StudySession());
+        const QDateTime start = SessionFixture::kNow.addSecs(-1200);
+        session->setStartedAt(start);
+        const auto reviewed = [&](std::optional<QDateTime> at) {
+            Flashcard* made = card(c, SessionFixture::kNow.addDays(3));
+            made->setLastReview(at);
+            return made;
+        };
+        reviewed(std::nullopt);
+        reviewed(start.addSecs(-1));
+        reviewed(start);
+        reviewed(start.addSecs(600));
+        Flashcard* movedBack = reviewed(start.addSecs(60));
+        f->store->save();
+        QCOMPARE(reviewedCards(*session, *f->store), 3);
+
+        movedBack->setLastReview(start.addSecs(-60));
+        reviewed(SessionFixture::kNow);
+        QCOMPARE(reviewedCards(*session, *f->store), 3);
+        f->store->save();
+        QCOMPARE(reviewedCards(*session, *f->reopened()), 3);
+    }
+
     // The end is kept, the tokens count the usage rows within the session, the
     // text is written; a second run writes the same.
     void finalizeTwice() {
