@@ -57,7 +57,7 @@ Item {
     }
 
     // The row made for item `index`, null while it is out of view.
-    function rowAt(index: int): Item {
+    function rowAt(index) {
         const entry = rows.itemAtIndex(index);
         const children = entry ? entry.children : [];
         for (let i = 0; i < children.length; ++i) {
@@ -67,7 +67,7 @@ Item {
     }
 
     // The row that has the focus, -1 for none.
-    function focusedRow(): int {
+    function focusedRow() {
         const row = menu.rowAt(menu.keyRow);
         return row && row.activeFocus ? menu.keyRow : -1;
     }
