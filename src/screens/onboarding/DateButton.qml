@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tolvi.Design
 import Tolvi.Screens.Onboarding
@@ -38,16 +40,34 @@ TLPlainButton {
         }
     }
 
+    // The month is made over the frames after the popover first opens, and kept.
     TLMenuPopup {
         id: popup
         y: button.height + 4
         padding: 12
-        DatePicker {
-            selected: button.date
-            onPicked: day => {
-                button.picked(CalendarGrid.withDay(button.date, day));
-                popup.close();
-            }
+        onAboutToShow: {
+            if (picker.status === Loader.Null)
+                picker.setSource(Qt.resolvedUrl("DatePicker.qml"), { selected: button.date });
+        }
+        onOpened: picker.forceActiveFocus()
+        Loader {
+            id: picker
+            objectName: "datePickerLoader"
+            asynchronous: true
+            focus: true
+        }
+    }
+    Binding {
+        target: picker.item
+        property: "selected"
+        value: button.date
+        when: picker.item !== null
+    }
+    Connections {
+        target: picker.item as DatePicker
+        function onPicked(day: date) {
+            button.picked(CalendarGrid.withDay(button.date, day));
+            popup.close();
         }
     }
 }

@@ -70,10 +70,12 @@ Column {
             delegate: TLPlainButton {
                 id: cell
                 required property date modelData
+                required property int index
                 readonly property bool inMonth: modelData.getMonth() === picker.month.getMonth()
                 readonly property bool chosen: modelData.getFullYear() === picker.selected.getFullYear()
                                                && modelData.getMonth() === picker.selected.getMonth()
                                                && modelData.getDate() === picker.selected.getDate()
+                objectName: "day" + index
                 width: 32
                 height: 30
                 Accessible.name: modelData.toLocaleDateString(Qt.locale(), Locale.LongFormat)

@@ -49,12 +49,14 @@ Column {
         Column {
             id: cardColumn
             width: parent.width
+            // The cards are made over the frames after the tab's first one.
             Repeater {
                 model: vm.cards
-                ProviderRow {
+                Loader {
                     required property ProviderCard modelData
                     width: cardColumn.width
-                    card: modelData
+                    asynchronous: true
+                    Component.onCompleted: setSource(Qt.resolvedUrl("ProviderRow.qml"), { card: modelData })
                 }
             }
         }

@@ -69,6 +69,18 @@ std::optional<ProviderConfig> ProviderCard::config() const {
 
 void ProviderCard::refreshShown() {
     if (const auto p = config()) m_models->setModels(p->models);
+    if (shownValues() != m_shown) announce();
+}
+
+QVariantList ProviderCard::shownValues() const {
+    return {name(),     glyph(),       commandLine(), showsBaseURL(), first(),    open(),    hasBadge(),
+            badgeText(), badgeTone(),  badgeHelp(),   subtitle(),     usage(),    windows(), spendText(),
+            capText(),   noteText(),   blurb(),       enabled(),      baseURL(),  binaryPath(),
+            toolButtonText(), savingKey()};
+}
+
+void ProviderCard::announce() {
+    m_shown = shownValues();
     emit changed();
 }
 
@@ -131,18 +143,18 @@ QString ProviderCard::toolButtonText() const {
 void ProviderCard::setKeyEnding(std::optional<QString> ending) {
     if (ending == m_keyEnding) return;
     m_keyEnding = std::move(ending);
-    emit changed();
+    announce();
 }
 
 void ProviderCard::setSavingKey(bool saving) {
     if (saving == m_savingKey) return;
     m_savingKey = saving;
-    emit changed();
+    announce();
 }
 
 void ProviderCard::toggleOpen() {
     m_open = !m_open;
-    emit changed();
+    announce();
     if (m_open) return;
     m_owner->save();
     m_owner->refresh();

@@ -124,7 +124,9 @@ public:
     // (empty when the key is too short to show any of it).
     void setKeyEnding(std::optional<QString> ending);
     void setSavingKey(bool saving);
-    // Re-reads everything shown (the tab calls it on every change).
+    // Re-reads everything shown (the tab calls it on every change) and tells
+    // the view only when some of it changed: a status or a usage row of
+    // another provider leaves the card's bindings alone.
     void refreshShown();
 
     // Opening writes nothing; closing saves the provider list and asks for
@@ -164,6 +166,10 @@ signals:
 private:
     std::optional<ProviderHeader::Badge> badge() const;
     bool paidAPI(const ProviderConfig& provider) const;
+    // Every value the card shows, to compare with what it showed last.
+    QVariantList shownValues() const;
+    // Emits changed(), noting what is shown from now on.
+    void announce();
 
     ProviderSettingsModel* m_owner;
     QString m_id;
@@ -174,4 +180,5 @@ private:
     ProviderModelRows* m_models;
     // The rows of new models of a paid API waiting for their first price.
     QSet<int> m_awaitingPrice;
+    QVariantList m_shown;
 };

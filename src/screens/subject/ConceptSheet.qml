@@ -125,12 +125,20 @@ SlotSheet {
                         id: compareMenu
                         y: compareButton.height + 4
                         onOpened: compareChoices.forceActiveFocus()
-                        CompareMenu {
+                        ActionMenu {
                             id: compareChoices
+                            implicitWidth: Theme.scale.len(280)
                             // Read while the menu shows: a subject may hold a thousand concepts.
-                            choices: compareMenu.visible ? vm.compareCandidates : []
+                            items: compareMenu.visible ? compareChoices.rowsOf(vm.compareCandidates) : []
+                            function rowsOf(others: var): var {
+                                const rows = [];
+                                for (let i = 0; i < others.length; ++i) {
+                                    const other = others[i];
+                                    rows.push({ title: other.name, glyph: "", action: () => vm.compareWith(other.id) });
+                                }
+                                return rows;
+                            }
                             onClose: compareMenu.close()
-                            onChosen: id => vm.compareWith(id)
                         }
                     }
                 }

@@ -273,6 +273,30 @@ private slots:
         QCOMPARE(tab.f.state.toast(), QStringLiteral("No terminal program was found."));
     }
 
+    // A status tells the view about its own card only, and only when what
+    // the card shows changes: a tab of many cards is not laid out again for
+    // every provider that answers.
+    void statusChangesOnlyItsCard()
+    {
+        Tab tab({apiProvider(QStringLiteral("a")), apiProvider(QStringLiteral("b"))});
+        QTRY_VERIFY(!tab.model->checking());
+        QSignalSpy a(tab.card(0), &ProviderCard::changed);
+        QSignalSpy b(tab.card(1), &ProviderCard::changed);
+        QHash<QString, ProviderStatus> statuses = tab.f.router->statuses();
+        statuses.insert(QStringLiteral("a"), ProviderStatus{false, QStringLiteral("The key was refused (a)."), true});
+        tab.f.router->setStatuses(statuses);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(b.size(), 0);
+        statuses.insert(QStringLiteral("b"), ProviderStatus{false, QStringLiteral("The key was refused (b)."), true});
+        tab.f.router->setStatuses(statuses);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(b.size(), 1);
+        // Opening a card is shown at once, though its status stays the same.
+        tab.card(1)->toggleOpen();
+        QCOMPARE(b.size(), 2);
+        QVERIFY(tab.card(1)->open());
+    }
+
     void routingSummary_data()
     {
         QTest::addColumn<double>("bias");

@@ -30,6 +30,15 @@ TestCase {
         SlotHarness {}
     }
 
+    // Whether the providers tab has made the card of every provider.
+    function cardsMade(tab) {
+        const cards = tab.model.cards;
+        for (let i = 0; i < cards.length; ++i) {
+            if (!findChild(tab, "providerRow_" + cards[i].providerID)) return false;
+        }
+        return true;
+    }
+
     function cleanup() {
         Theme.uiScale = 1.15;
         Theme.appearance = "system";
@@ -83,6 +92,8 @@ TestCase {
         verify(SettingsFixtures.storedProviders(shell).indexOf("\"custom\"") >= 0, "the new provider is saved");
 
         const card = tab.model.cards[1];
+        tryVerify(() => cardsMade(tab), 5000, "the cards are made over the next frames");
+        waitForRendering(tab);
         const row = findChild(tab, "providerRow_custom");
         compare(findChild(row, "apiKey"), null, "a closed card makes only its header");
         mouseClick(findChild(row, "providerHeader"));
@@ -182,6 +193,8 @@ TestCase {
         waitForRendering(window.contentItem);
         if (data.section === "ai" && data.tab === "providers") {
             tryCompare(content.item.model, "checking", false, 5000);
+            tryVerify(() => cardsMade(content.item), 5000);
+            waitForRendering(window.contentItem);
             // One card open, to show its details; or the add-provider sheet.
             if (data.sheet) {
                 const scroller = findChild(overlay, "settingsScroller");

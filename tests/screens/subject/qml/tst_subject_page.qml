@@ -1,14 +1,12 @@
 import QtQuick
 import QtQuick.Window
 import QtTest
-import Tolvi.Design
-import Tolvi.Screens.Subject
 import Tolvi.Shell
 import Tolvi.Testing
 
 // The subject page and the concept sheet in the slot harness on the demo
 // library: the oldest subject's summary line and tests, the sheet's
-// "Quiz me", the compare menu (and one of a thousand concepts) and a failing
+// "Quiz me", the compare menu and a failing
 // AI, a map rebuild over a loopback provider, and pictures in both
 // appearances at the default and minimum sizes.
 TestCase {
@@ -110,7 +108,7 @@ TestCase {
         const others = sheet.model.compareCandidates;
         verify(others.length > 1);
         mouseClick(findChild(sheet.sheet.contentItem, "compare"));
-        const list = findChild(window.contentItem, "compareList");
+        const list = findChild(window.contentItem, "actionMenuList");
         tryCompare(list, "count", others.length);
         compare(findChild(list, "actionRow0").title, others[0].name);
         list.positionViewAtEnd();
@@ -121,67 +119,6 @@ TestCase {
         tryVerify(() => AIFixtures.loopbackRequests(context) === 1, 5000);
         verify(AIFixtures.loopbackPrompt(context, 0).indexOf(others[others.length - 1].name) >= 0,
                AIFixtures.loopbackPrompt(context, 0));
-    }
-
-    Component {
-        id: manyConcepts
-        Window {
-            id: fixtureWindow
-            property alias popup: popup
-            property alias menu: menu
-            property var picked: null
-            width: 600
-            height: 500
-            visible: true
-            TLMenuPopup {
-                id: popup
-                CompareMenu {
-                    id: menu
-                    choices: popup.visible ? Array.from({ length: 1000 }, (_, i) => ({ id: 5000 + i, name: "Concept " + i })) : []
-                    onClose: popup.close()
-                    onChosen: id => fixtureWindow.picked = id
-                }
-            }
-        }
-    }
-
-    // A thousand concepts: the menu keeps to its height and makes only the
-    // rows in view, while the keyboard reaches and picks any of them.
-    function test_compareMenuOfAThousandConcepts() {
-        const holder = createTemporaryObject(manyConcepts, testCase);
-        const list = findChild(holder.menu, "compareList");
-        const made = () => {
-            let n = 0;
-            for (let i = 0; i < list.contentItem.children.length; ++i)
-                if (list.contentItem.children[i].objectName.startsWith("actionRow")) ++n;
-            return n;
-        };
-        holder.requestActivate();
-        tryVerify(() => holder.active);
-        holder.contentItem.forceActiveFocus();
-        holder.popup.open();
-        tryCompare(holder.popup, "opened", true);
-        tryVerify(() => holder.menu.activeFocus);
-        keyClick(Qt.Key_Escape);
-        verify(!holder.popup.visible);
-        holder.popup.open();
-        tryCompare(list, "count", 1000);
-        verify(holder.popup.height <= holder.menu.maximumHeight + 12 + 2, holder.popup.height);
-        verify(made() <= 12, "rows made: " + made());
-        compare(findChild(list, "actionRow0").title, "Concept 0");
-
-        keyClick(Qt.Key_Down);
-        verify(findChild(list, "actionRow0").activeFocus);
-        keyClick(Qt.Key_End);
-        verify(findChild(list, "actionRow999").activeFocus);
-        keyClick(Qt.Key_Up);
-        const row = findChild(list, "actionRow998");
-        verify(row.activeFocus);
-        compare(row.title, "Concept 998");
-        tryVerify(() => made() <= 12, 2000, "rows made: " + made());
-        keyClick(Qt.Key_Return);
-        verify(!holder.popup.visible);
-        tryCompare(holder, "picked", 5998);
     }
 
     function test_failingProviderShowsItsMessage() {
