@@ -56,6 +56,22 @@ public:
         return q;
     }
 
+    // A query over the records of type T that meet `where`, in store order:
+    // the rows in the file are found by SQLite (the way into a table read on
+    // demand), records with unsaved changes are tested in memory.
+    template <class T>
+    static Query query(const Where& where) {
+        Query q;
+        q.entity = &T::entityType();
+        q.fetch = [where](ModelContext& context) {
+            QList<Record*> out;
+            for (T* t : context.fetch<T>(where)) out.append(t);
+            return out;
+        };
+        q.matches = [where](const Record& r) { return where.test(T::entityType(), r); };
+        return q;
+    }
+
     // Roles: the persistent identifier, then field i as kFirstFieldRole + i;
     // a specialised list's own roles start at kFirstExtraRole.
     static constexpr int kIDRole = Qt::UserRole + 1;

@@ -17,13 +17,8 @@
 // ---- the cards ----
 
 ConceptCards::ConceptCards(ModelContext* store, qint64 conceptID, QObject* parent)
-    : RecordListModel(store,
-                      RecordListModel::query<Flashcard>(
-                          {[conceptID](const Flashcard& f) {
-                               return f.concept_() && f.concept_()->persistentID() == conceptID;
-                           },
-                           {},
-                           {}}),
+    // Found in the file by the concept: the flashcards are too many to read whole.
+    : RecordListModel(store, RecordListModel::query<Flashcard>(Where::eq(QStringLiteral("concept"), conceptID)),
                       parent) {}
 
 QString ConceptCards::dueText(qint64 reps, const QDateTime& due, const QDateTime& now) {
