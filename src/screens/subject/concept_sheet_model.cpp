@@ -41,6 +41,10 @@ QVariant ConceptCards::extraData(const Record& record, int role) const {
 
 // ---- the sheet ----
 
+ConceptSheetModel::ConceptSheetModel(QObject* parent) : ScreenModel(parent) {
+    connect(this, &ConceptSheetModel::conceptChanged, this, [this] { m_candidates.reset(); });
+}
+
 void ConceptSheetModel::start() { reload(); }
 
 void ConceptSheetModel::setConceptIDNumber(double id) {
@@ -118,14 +122,16 @@ QString ConceptSheetModel::cardsTitle() const {
 }
 
 QVariantList ConceptSheetModel::compareCandidates() const {
+    if (m_candidates) return *m_candidates;
     QVariantList out;
     const Concept* c = concept_();
     const Subject* subject = c && c->topic() ? c->topic()->subject() : nullptr;
-    if (!subject) return out;
-    for (const Concept* other : allConcepts(subject->sortedTopics()))
-        if (other->id() != c->id())
-            out << QVariantMap{{QStringLiteral("id"), double(other->persistentID())},
-                               {QStringLiteral("name"), shownName(other->name())}};
+    if (subject)
+        for (const Concept* other : allConcepts(subject->sortedTopics()))
+            if (other->id() != c->id())
+                out << QVariantMap{{QStringLiteral("id"), double(other->persistentID())},
+                                   {QStringLiteral("name"), shownName(other->name())}};
+    m_candidates = out;
     return out;
 }
 

@@ -11,8 +11,11 @@
 #include "shell/screen_model.h"
 
 #include <QPointer>
+#include <QVariantList>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 class Concept;
 
@@ -56,7 +59,7 @@ class ConceptSheetModel : public ScreenModel {
     Q_PROPERTY(QString workingText READ workingText NOTIFY outputChanged FINAL)
     Q_PROPERTY(bool working READ working NOTIFY outputChanged FINAL)
 public:
-    explicit ConceptSheetModel(QObject* parent = nullptr) : ScreenModel(parent) {}
+    explicit ConceptSheetModel(QObject* parent = nullptr);
 
     double conceptIDNumber() const { return double(m_conceptID); }
     void setConceptIDNumber(double id);
@@ -124,6 +127,9 @@ private:
     QString m_output;
     QString m_error;
     QString m_compareName;
+    // The compare candidates, worked out once for each change of the concept:
+    // QML reads the whole list again for every row it looks at.
+    mutable std::optional<QVariantList> m_candidates;
     QString m_lastMode;
     QList<QPointer<Job>> m_jobs;
 };

@@ -252,6 +252,9 @@ private slots:
         sheet->addCard();
         QTRY_COMPARE(sheet->cardsTitle(), QStringLiteral("1 flashcards"));
         QCOMPARE(sheet->compareCandidates().size(), 1);
+        // The other concept renamed: the candidates follow.
+        s->sortedTopics().first()->sortedConcepts().last()->setName(QStringLiteral("Derivatives"));
+        QTRY_COMPARE(sheet->compareCandidates().value(0).toMap().value("name").toString(), QStringLiteral("Derivatives"));
         sheet->close();
         auto file = reopened();
         Concept* back = file->byID<Concept>(c->persistentID());
