@@ -203,7 +203,9 @@ QList<Record*> ModelContext::fetchRecords(const EntityType& type, const Query& q
 
 qsizetype ModelContext::countRecords(const EntityType& type, const Where& w) const {
     Table& t = table(type);
-    if (t.complete) {
+    // A table read on demand is counted in the file even once all its rows
+    // happen to be loaded: through its indexes rather than record by record.
+    if (t.complete && !type.onDemand) {
         qsizetype n = 0;
         for (Record* r : liveRows(type))
             if (w.test(type, *r)) ++n;

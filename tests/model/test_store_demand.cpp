@@ -117,6 +117,8 @@ void TestStoreDemand::queriesInSQLiteSeeUnsavedChanges() {
     QVERIFY(!ctx->fetch<AIUsage>(Where::in(QStringLiteral("inputTokens"), QList<qint64>{0, 1, 3})).contains(stored[1]));
     // A condition in C++ reads the whole table and agrees.
     QCOMPARE(ctx->count<AIUsage>([](const AIUsage& u) { return u.task() == QLatin1String("grade"); }), 4);
+    // The whole table is loaded now, the changes still unsaved: counted in the file, the same.
+    QCOMPARE(ctx->count<AIUsage>(grades), 4);
     ctx->save();
     QCOMPARE(ctx->count<AIUsage>(grades), 4);
 }

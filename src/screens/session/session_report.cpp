@@ -122,16 +122,7 @@ QList<Concept*> touchedConcepts(const StudySession& session, ModelContext& store
 }
 
 int reviewedCards(const StudySession& session, ModelContext& store) {
-    const Where since = Where::ge(QStringLiteral("lastReview"), session.startedAt());
-    // Counted in the file, through the index that holds the review date, so
-    // that the cards are neither read nor tested one by one in memory.
-    if (!store.hasUnsaved(Flashcard::entityType())) {
-        QVariantList binds;
-        const QString sql = QStringLiteral("SELECT count(*) FROM Flashcard WHERE ") + since.sql(Flashcard::entityType(), binds);
-        qint64 count = 0;
-        if (store.readNumbers(sql, binds, [&count](const double* v) { count = qint64(v[0]); })) return int(count);
-    }
-    return int(store.count<Flashcard>(since));
+    return int(store.count<Flashcard>(Where::ge(QStringLiteral("lastReview"), session.startedAt())));
 }
 
 std::optional<QString> forecastSentence(const StudySession& session, const QList<Subject*>& subjects, const QLocale& locale) {
