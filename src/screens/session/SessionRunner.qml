@@ -83,6 +83,7 @@ Item {
         Loader {
             anchors.fill: parent
             asynchronous: true
+            visible: status === Loader.Ready
             active: vm.mode === "report"
             sourceComponent: SessionReport {
                 objectName: "sessionReport"

@@ -56,6 +56,7 @@ Column {
                     required property ProviderCard modelData
                     width: cardColumn.width
                     asynchronous: true
+                    visible: status === Loader.Ready
                     Component.onCompleted: setSource(Qt.resolvedUrl("ProviderRow.qml"), { card: modelData })
                 }
             }
