@@ -3,12 +3,16 @@
 // them. Each stretch the GUI thread spends away from its event loop (one
 // turn of the loop, see gui_stretch.h) is recorded with the place the window
 // was at; printed are the slowest stretches and, per place, the longest one
-// (goal: at most 50 ms each) beside the longest time awake. The first turn,
-// the start-up until the event loop first runs, draws nothing yet: it is the
-// launch's time before the window's first frame, printed apart.
+// (goal: at most 50 ms each) beside the longest time awake. The launch is
+// printed apart: the first turn, until the event loop first runs, and the
+// turns until the window's first frame is on screen, when nothing can be
+// clicked yet. That frame waits for the graphics stack's own start (a window
+// holding one line of text takes 150-400 ms there under Xvfb's software
+// renderer).
 // A measurement, not a test: run it under a display, e.g.
-// `xvfb-run -a ./build/tests/journeys/checks/gui-watchdog [scale]`
-// (the library's size, 1 by default).
+// `xvfb-run -a ./build/tests/journeys/checks/gui-watchdog [scale] [--trace]`
+// (the library's size, 1 by default; --trace prints each noted stretch on
+// stderr as it ends, among Qt's own logging).
 #include "gui_stretch.h"
 #include "large_library.h"
 #include "window_tour.h"
@@ -18,9 +22,12 @@
 #include "design/rich_text_pool.h"
 
 #include <QApplication>
+#include <QMetaEnum>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <map>
 
@@ -33,6 +40,37 @@ struct Stretch {
     double ms;
     QString place;
 };
+
+// For --trace: the event of the current turn that ran longest, timed from
+// its delivery to the next event's (or the turn's end), so what runs between
+// events (the render loop's sync, a queued call) counts with the one before.
+struct EventClock : QObject {
+    explicit EventClock(const bench::GuiStretch& clock) : clock(clock) {}
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        close(clock.now());
+        at = clock.now();
+        what = QStringLiteral("%1 to %2").arg(QString::fromLatin1(QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type()))).arg(QString::fromLatin1(receiver->metaObject()->className()));
+        if (!receiver->objectName().isEmpty()) what += QStringLiteral(" \"%1\"").arg(receiver->objectName());
+        return false;
+    }
+    // Ends the turn at `now`: its longest event, then a new turn.
+    QString turnEnded(qint64 now) {
+        close(now);
+        const QString out = longest > 0 ? QStringLiteral("%1 ms in event %2").arg(longest / 1e6, 0, 'f', 1).arg(longestWhat) : QString();
+        at = -1;
+        longest = 0;
+        return out;
+    }
+    void close(qint64 now) {
+        if (at >= 0 && now - at > longest) {
+            longest = now - at;
+            longestWhat = what;
+        }
+    }
+    const bench::GuiStretch& clock;
+    qint64 at = -1, longest = 0;
+    QString what, longestWhat;
+};
 } // namespace
 
 int main(int argc, char** argv) {
@@ -43,7 +81,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Startup::setApplicationIdentity();
     registerBundledFonts();
-    const double scale = argc > 1 ? QString::fromLocal8Bit(argv[1]).toDouble() : 1.0;
+    const QStringList args = app.arguments().mid(1);
+    const bool trace = args.contains(QStringLiteral("--trace"));
+    const double scale = !args.isEmpty() && args.first() != QStringLiteral("--trace") ? args.first().toDouble() : 1.0;
 
     QTemporaryDir dir;
     std::printf("writing the large library (scale %g)…\n", scale);
@@ -51,20 +91,40 @@ int main(int argc, char** argv) {
     const bench::Library library = bench::writeLibrary(dir.path(), scale > 0 ? scale : 1.0);
 
     const QString startUp = QStringLiteral("Start-up, before the window's first frame");
+    const QString firstFrame = QStringLiteral("The window's first frame");
     QString place = startUp;
-    double startUpMs = -1;
+    double startUpMs = -1, firstFrameMs = 0;
+    // Set from the render thread when the window's first frame is on screen.
+    std::atomic<bool> framed{false};
     QList<Stretch> noted;
     std::map<QString, double> longest, awake;  // by place, in the tour's order below
     QStringList order{QStringLiteral("Opening the window")};
     bench::GuiStretch gui;
+    EventClock events(gui);
+    if (trace) app.installEventFilter(&events);
     gui.onEachStretch([&](double ms) {
+        if (trace) {
+            const QString longestEvent = events.turnEnded(gui.now());
+            if (ms >= kNotedMs) std::fprintf(stderr, "· %.1f ms  %s  (%s)\n", ms, qPrintable(place), qPrintable(longestEvent));
+        }
         if (place == startUp) {
             startUpMs = ms;
-            place = order.first();
+            place = firstFrame;
+            return;
+        }
+        if (place == firstFrame) {
+            // Until the first frame is on screen there is nothing to click:
+            // these turns belong to the launch, not to using the window.
+            firstFrameMs = std::max(firstFrameMs, ms);
+            if (framed) place = order.first();
             return;
         }
         longest[place] = std::max(longest[place], ms);
         if (ms >= kNotedMs) noted << Stretch{ms, place};
+    });
+    WindowTour::onWindowMade([&framed](QQuickWindow* window) {
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&framed] { framed = true; },
+                         Qt::DirectConnection);
     });
     gui.onEachAwake([&](double ms) { awake[place] = std::max(awake[place], ms); });
     // The tour's own looking around between its waits is not the program's.
@@ -87,6 +147,7 @@ int main(int argc, char** argv) {
     std::printf("\nthe slowest stretches of the GUI thread (goal <= %.0f ms):\n", kGoalMs);
     for (const Stretch& s : noted.mid(0, 15)) std::printf("  %8.1f ms  %s\n", s.ms, qPrintable(s.place));
     std::printf("\n%s: %.1f ms\n", qPrintable(startUp), startUpMs);
+    std::printf("%s, the turn that draws it: %.1f ms\n", qPrintable(firstFrame), firstFrameMs);
     std::printf("\nthe longest stretch at each place (and the longest time awake):\n");
     int over = 0;
     for (const QString& p : std::as_const(order)) {

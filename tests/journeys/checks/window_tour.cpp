@@ -30,6 +30,7 @@ namespace {
 const QString kProgram = QStringLiteral("tolvi-study");
 
 std::function<void(bool)> handOver;
+std::function<void(QQuickWindow*)> windowMade;
 
 void wait(int ms) {
     QEventLoop loop;
@@ -309,6 +310,7 @@ bool Window::open(const QStringList& arguments) {
     m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().value(0));
     m_shell = m_engine->findChild<AppShell*>();
     if (!m_window || !m_shell) return false;
+    if (windowMade) windowMade(m_window);
     m_window->resize(AppWindow::kDefaultSize.toSize());
     settle(m_window);
     return true;
@@ -343,6 +345,8 @@ void settle(QQuickWindow* window, int limitMs) {
 }
 
 void onHandOver(std::function<void(bool)> handed) { handOver = std::move(handed); }
+
+void onWindowMade(std::function<void(QQuickWindow*)> made) { windowMade = std::move(made); }
 
 void walk(const Window& window, const std::function<void(const QString&, QQuickItem*)>& at,
           const std::function<void(const QString&)>& entering) {

@@ -62,6 +62,10 @@ void settle(QQuickWindow* window, int limitMs = 10000);
 // move, a sheet opened or closed). Empty: nothing runs.
 void onHandOver(std::function<void(bool toTour)> handed);
 
+// Runs `made(window)` as soon as a tour's window is made, before it is first
+// drawn (for a watch of its first frame). Empty: nothing runs.
+void onWindowMade(std::function<void(QQuickWindow*)> made);
+
 // Walks the tour; `at(place, shown)` runs once the window has settled at each
 // place. `entering(place)` runs just before the tour moves there (for a watch
 // that names what the window was doing). The window ends on the Today page.
