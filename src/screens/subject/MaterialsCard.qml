@@ -119,11 +119,9 @@ TLCard {
     // Qt 6.4 has no bound component behaviour for a loaded component's
     // delegates: they reach the card by its ids.
     // qmllint disable unqualified
-    Loader {
+    TLAsyncLoader {
         id: rowsLoader
         width: parent.width
-        asynchronous: true
-        visible: status === Loader.Ready
         sourceComponent: Column {
             width: rowsLoader.width
             Repeater {

@@ -76,11 +76,9 @@ Rectangle {
             // Qt 6.4 has no bound component behaviour for a loaded component:
             // its items reach the page by its ids.
             // qmllint disable unqualified
-            Loader {
+            TLAsyncLoader {
                 id: testsLoader
                 width: parent.width
-                asynchronous: true
-                visible: status === Loader.Ready
                 sourceComponent: SubjectTests {
                     width: testsLoader.width
                     exams: vm.exams
@@ -97,23 +95,19 @@ Rectangle {
                 width: parent.width
                 height: sideBySide ? Math.max(mapLoader.height, materialsLoader.height)
                                    : mapLoader.height + 22 + materialsLoader.height
-                Loader {
+                TLAsyncLoader {
                     id: mapLoader
                     width: cards.mapWidth
-                    asynchronous: true
-                    visible: status === Loader.Ready
                     sourceComponent: ConceptMapCard {
                         context: page.context
                         subjectID: vm.subjectID
                     }
                 }
-                Loader {
+                TLAsyncLoader {
                     id: materialsLoader
                     x: cards.sideBySide ? cards.mapWidth + 14 : 0
                     y: cards.sideBySide ? 0 : mapLoader.height + 22
                     width: cards.sideBySide ? cards.width - cards.mapWidth - 14 : cards.width
-                    asynchronous: true
-                    visible: status === Loader.Ready
                     sourceComponent: MaterialsCard {
                         context: page.context
                         subjectID: vm.subjectID

@@ -170,7 +170,7 @@ TLPage {
                 Repeater {
                     id: columns
                     model: vm.days
-                    Loader {
+                    TLAsyncLoader {
                         id: slot
                         required property var modelData
                         required property int index
@@ -182,8 +182,6 @@ TLPage {
                         // Made once it first scrolls into view, over the
                         // frames after the plan comes.
                         active: made || inView
-                        asynchronous: true
-                        visible: status === Loader.Ready
                         onInViewChanged: if (inView) made = true
                         sourceComponent: PlanDayColumn {
                             day: slot.modelData

@@ -64,13 +64,11 @@ TLPage {
         // bound component behaviour for a loaded component: its items reach
         // the page and its model by their ids.
         // qmllint disable unqualified
-        Loader {
+        TLAsyncLoader {
             id: cardsLoader
             objectName: "todayCards"
             width: parent.width
-            asynchronous: true
             active: vm.ready
-            visible: status === Loader.Ready
             sourceComponent: Column {
                 width: cardsLoader.width
                 spacing: today.spacing

@@ -55,7 +55,9 @@ TestCase {
         const page = window.view;
         tryVerify(() => findChild(page, "dayBlock") !== null, 5000, "today's column is made");
         const block = findChild(page, "dayBlock");
-        verify(block.visible, "today has a block");
+        tryVerify(() => block.visible, 5000, "today has a block");
+        // A frame drawn since, so the column is laid out under the click.
+        waitForRendering(window.contentItem);
         mouseClick(block);
         tryVerify(() => page.context.state.sessionActive, 5000, "the runner takes over");
     }
