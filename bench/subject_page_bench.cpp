@@ -17,6 +17,12 @@
 // 20,000 characters of text): the page is complete once the materials card
 // has made every row; the longest GUI-thread stretch is the card's figure
 // (goal: at most 50 ms).
+//
+// Last, the transcription editor of the biggest subject's first material
+// (its text as long as a lecture's), opened on the complete page of a store
+// opened afresh: measured from the opening until the first painted frame
+// that shows the sheet with the whole text in it. The first opening also
+// makes the sheet (once per launch) and is printed on its own.
 #include "gui_stretch.h"
 #include "large_library.h"
 #include "quick_items.h"
@@ -76,11 +82,21 @@ qint64 addMaterialsSubject(const QString& path, int count, int folders) {
 // The page is complete when its title, summary line, every topic row of its
 // map card and every row of its materials card are there.
 bool complete(QQuickItem* page) {
+    if (!page) return false;
     auto* model = page->property("model").value<QObject*>();
     auto* card = bench::findItem(page, QStringLiteral("conceptMapCard"));
     auto* materials = bench::findItem(page, QStringLiteral("materialsCard"));
     return model && !model->property("summaryLine").toString().isEmpty() && card
            && card->property("complete").toBool() && materials && materials->property("complete").toBool();
+}
+// The materials card's editor is open with the whole of the material's text in it.
+bool editorShown(QQuickItem* page, qsizetype characters) {
+    auto* card = bench::findItem(page, QStringLiteral("materialsCard"));
+    auto* editor = card ? card->property("editor").value<QObject*>() : nullptr;
+    if (!editor || !editor->property("opened").toBool()) return false;
+    auto* sheetContent = editor->property("contentItem").value<QQuickItem*>();
+    auto* text = bench::findItem(sheetContent, QStringLiteral("transcription"));
+    return text && text->property("length").toLongLong() == characters;
 }
 } // namespace
 
@@ -110,6 +126,17 @@ int main(int argc, char** argv) {
 
     bench::GuiStretch gui;
 
+    // The first material of the biggest subject and the length of its text.
+    qint64 editedID = 0;
+    qsizetype editedLength = 0;
+    {
+        auto file = ModelContext::open(library.path);
+        const Subject* s = file->byID<Subject>(subjectID);
+        if (!s || s->materials().isEmpty()) return 1;
+        editedID = s->materials().first()->persistentID();
+        editedLength = s->materials().first()->effectiveText().size();
+    }
+
     QList<double> stretches, completes;
     std::unique_ptr<ModelContext> store;
     std::unique_ptr<AppState> state;
@@ -118,11 +145,12 @@ int main(int argc, char** argv) {
     int run = 0;
     qint64 startedAt = 0;
     bool measuring = false;
+    // From the editor's runs on: the page is made unmeasured, then the editor opened.
+    bool editorRuns = false;
+    bool editorAsked = false;
 
     std::function<void()> next;
-    // Each painted frame: the run ends with the first one that shows the complete page.
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &app, [&] {
-        if (!measuring || !page || !complete(page)) return;
+    const auto endRun = [&] {
         measuring = false;
         completes << (gui.now() - startedAt) / 1e6;
         // Let the stretch of this frame end before reading it.
@@ -130,6 +158,29 @@ int main(int argc, char** argv) {
             stretches << gui.longest();
             next();
         });
+    };
+    // Each painted frame: the run ends with the first one that shows the complete page (or the open editor).
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &app, [&] {
+        if (editorRuns) {
+            if (!editorAsked && complete(page)) {
+                editorAsked = true;
+                QTimer::singleShot(100, &app, [&] {
+                    auto* card = bench::findItem(page, QStringLiteral("materialsCard"));
+                    auto* model = card ? card->property("model").value<QObject*>() : nullptr;
+                    if (!model) QCoreApplication::exit(1);
+                    gui.restart();
+                    startedAt = gui.now();
+                    measuring = true;
+                    QMetaObject::invokeMethod(model, "openEditor", Q_ARG(qint64, editedID));
+                    window.update();
+                });
+            } else if (measuring && editorShown(page, editedLength)) {
+                endRun();
+            }
+            return;
+        }
+        if (!measuring || !complete(page)) return;
+        endRun();
     });
     next = [&] {
         delete page;
@@ -150,10 +201,22 @@ int main(int argc, char** argv) {
         if (run == 11) {
             bench::printSpread("longest GUI-thread stretch (card)", stretches, "goal <= 50 ms");
             bench::printSpread("time to every material row", completes, "no goal");
+            stretches.clear();
+            completes.clear();
+            std::printf("the editor of a material of %lld characters:\n", static_cast<long long>(editedLength));
+            shownID = subjectID;
+            editorRuns = true;
+        }
+        if (run == 17) {
+            std::printf("first opening, the sheet made: longest stretch %.1f ms, shown in %.1f ms\n",
+                        stretches.takeFirst(), completes.takeFirst());
+            bench::printSpread("longest GUI-thread stretch (editor)", stretches, "goal <= 50 ms");
+            bench::printSpread("time to the text shown", completes, "no goal");
             QCoreApplication::quit();
             return;
         }
         ++run;
+        editorAsked = false;
         // Opening the file is the launch's work, not the page's.
         store = ModelContext::open(library.path);
         state = std::make_unique<AppState>();
@@ -161,9 +224,11 @@ int main(int argc, char** argv) {
                                                   QStringList{QStringLiteral("subject-page-bench")});
         state->openSubject(shownID);
         QTimer::singleShot(100, &app, [&] {
-            gui.restart();
-            startedAt = gui.now();
-            measuring = true;
+            if (!editorRuns) {
+                gui.restart();
+                startedAt = gui.now();
+                measuring = true;
+            }
             page = bench::showScreen(engine, ScreenSlots::url(ScreenSlots::subject), context.get(), window,
                                      "the subject page");
             if (!page) QCoreApplication::exit(1);

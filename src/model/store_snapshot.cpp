@@ -63,25 +63,40 @@ bool StoreSnapshot::scan(const EntityType& type, const QStringList& columns,
     return rc == SQLITE_DONE && !cancel.isCancelled();
 }
 
-bool StoreSnapshot::readNumbers(const QString& sql, const QVariantList& binds,
-                                const std::function<void(const double*)>& row, const CancelToken& cancel) {
+namespace {
+// Reads the rows of `sql` and calls `row` with each row's columns, each made
+// by `column`.
+template <class Value, class Column>
+bool readRows(sqlite3* db, const QString& sql, const QVariantList& binds, const CancelToken& cancel, Column column,
+              const std::function<void(const Value*)>& row) {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
-        throw StoreError(sqliteError(m_db).toStdString());
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
+        throw StoreError(sqliteError(db).toStdString());
     for (int i = 0; i < binds.size(); ++i) bindValue(stmt, i + 1, binds[i]);
     const int count = sqlite3_column_count(stmt);
-    std::vector<double> values(std::size_t(std::max(count, 1)));
+    std::vector<Value> values(std::size_t(std::max(count, 1)));
     int rc;
     qint64 rows = 0;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         if (++rows % 256 == 0 && cancel.isCancelled()) break;
-        for (int i = 0; i < count; ++i)
-            values[std::size_t(i)] = sqlite3_column_type(stmt, i) == SQLITE_NULL ? std::nan("")
-                                                                                 : sqlite3_column_double(stmt, i);
+        for (int i = 0; i < count; ++i) values[std::size_t(i)] = column(stmt, i);
         row(values.data());
     }
-    const QString reason = rc == SQLITE_ROW || rc == SQLITE_DONE ? QString() : sqliteError(m_db);
+    const QString reason = rc == SQLITE_ROW || rc == SQLITE_DONE ? QString() : sqliteError(db);
     sqlite3_finalize(stmt);
     if (!reason.isEmpty()) throw StoreError(reason.toStdString());
     return rc == SQLITE_DONE && !cancel.isCancelled();
+}
+} // namespace
+
+bool StoreSnapshot::readNumbers(const QString& sql, const QVariantList& binds,
+                                const std::function<void(const double*)>& row, const CancelToken& cancel) {
+    return readRows<double>(m_db, sql, binds, cancel, [](sqlite3_stmt* stmt, int i) {
+        return sqlite3_column_type(stmt, i) == SQLITE_NULL ? std::nan("") : sqlite3_column_double(stmt, i);
+    }, row);
+}
+
+bool StoreSnapshot::readValues(const QString& sql, const QVariantList& binds,
+                               const std::function<void(const QVariant*)>& row, const CancelToken& cancel) {
+    return readRows<QVariant>(m_db, sql, binds, cancel, columnValue, row);
 }

@@ -42,6 +42,10 @@ public:
     // `cancel` is cancelled; throws StoreError when the read fails.
     bool readNumbers(const QString& sql, const QVariantList& binds, const std::function<void(const double* columns)>& row,
                      const CancelToken& cancel = {});
+    // The same with each row's columns as values (text, numbers, NULL as an
+    // invalid value): for a few rows whose texts are wanted.
+    bool readValues(const QString& sql, const QVariantList& binds, const std::function<void(const QVariant* columns)>& row,
+                    const CancelToken& cancel = {});
 
 private:
     sqlite3* m_db = nullptr;

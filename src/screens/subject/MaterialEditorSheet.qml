@@ -7,21 +7,26 @@ import Tolvi.Shell
 // student. The correction is kept beside the read text ("Restore original"
 // brings that back); saving puts a mapped or failed file back to "Not mapped
 // yet" so that the next map build reads the corrected text.
+// The sheet opens at once; the text, read from the file meanwhile, goes into
+// the editor a turn after it arrives (laying out a long text would hold up
+// the sheet's first frame). Until then nothing can be edited or saved.
 AppSheet {
     id: sheet
     required property MaterialsCardModel model
+    readonly property bool ready: !sheet.model.editorLoading && !textFill.running
 
     objectName: "materialEditor"
     title: qsTrId("Fix transcription")
     sheetWidth: 760
 
     function save() {
-        if (sheet.model.saveEditor(textEditor.text)) sheet.close();
+        if (sheet.ready && sheet.model.saveEditor(textEditor.text)) sheet.close();
     }
 
     function follow() {
         if (sheet.model.editingID !== 0) {
-            textEditor.text = sheet.model.editorText;
+            textEditor.text = "";
+            textFill.restart();
             sheet.open();
         } else {
             sheet.close();
@@ -30,6 +35,12 @@ AppSheet {
     Connections {
         target: sheet.model
         function onEditingChanged() { sheet.follow(); }
+        function onEditorTextChanged() { textFill.restart(); }
+    }
+    Timer {
+        id: textFill
+        interval: 0
+        onTriggered: if (!sheet.model.editorLoading) textEditor.text = sheet.model.editorText
     }
     // Made for the first edit: that edit's change came before this sheet.
     Component.onCompleted: if (sheet.model.editingID !== 0) sheet.follow()
@@ -57,6 +68,7 @@ AppSheet {
             objectName: "transcription"
             width: scroller.width
             minHeight: scroller.height
+            readOnly: !sheet.ready
             font.pointSize: Theme.scale.pointSize(Theme.scale.fontScaled(13.5))
             Accessible.name: qsTrId("Fix transcription")
             Keys.onPressed: event => {
@@ -66,6 +78,12 @@ AppSheet {
                 }
             }
         }
+        TLSpinner {
+            objectName: "editorLoading"
+            anchors.centerIn: parent
+            size: 20
+            visible: !sheet.ready
+        }
     }
     Item {
         width: parent.width
@@ -74,6 +92,7 @@ AppSheet {
             objectName: "restoreOriginal"
             kind: TLButton.Ghost
             text: qsTrId("Restore original")
+            enabled: sheet.ready
             onClicked: textEditor.text = sheet.model.originalText()
         }
         Row {
@@ -90,6 +109,7 @@ AppSheet {
                 objectName: "saveEditor"
                 kind: TLButton.Primary
                 text: qsTrId("Save")
+                enabled: sheet.ready
                 onClicked: sheet.save()
             }
         }

@@ -4,6 +4,8 @@
 #include "materials/material_folder.h"
 #include "model/localization.h"
 #include "model/material.h"
+#include "model/model_context.h"
+#include "model/store_snapshot.h"
 #include "model/subject.h"
 #include "model/user_text.h"
 #include "screens/subject/material_texts.h"
@@ -23,6 +25,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QVariantMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -389,9 +392,76 @@ void MaterialsCardModel::remove(qint64 materialID) {
 // ---- the editor ----
 
 void MaterialsCardModel::openEditor(qint64 materialID) {
-    if (!material(materialID)) return;
+    const Material* m = material(materialID);
+    if (!m) return;
+    stopEditorRead();
     m_editingID = materialID;
+    m_editorText.clear();
+    m_editorOriginal.clear();
     emit editingChanged();
+    readEditorTexts(*m);
+}
+
+// A large text is read on the store's reading thread, from the file: the
+// record's own text is the same unless it has unsaved changes, and a store
+// in memory has no file. Either of those, or a failed read, takes the
+// record's text.
+void MaterialsCardModel::readEditorTexts(const Material& edited) {
+    const QString path = store()->path();
+    if (path.isEmpty() || edited.hasChanges()) {
+        showEditorTexts(edited.effectiveText(), edited.extractedText());
+        return;
+    }
+    m_editorCancel = CancellationSource();
+    const CancelToken cancel = m_editorCancel.token();
+    m_editorRead = std::make_unique<QFutureWatcher<StoredTexts>>();
+    const qint64 id = edited.persistentID();
+    connect(m_editorRead.get(), &QFutureWatcherBase::finished, this, [this, id] {
+        const StoredTexts stored = m_editorRead->result();
+        // Released later: this runs inside the watcher's own signal.
+        m_editorRead.release()->deleteLater();
+        const Material* m = material(id);
+        if (!m) {
+            closeEditor();
+            return;
+        }
+        // A change made meanwhile is in the record, not yet in the file.
+        if (!stored.found || m->hasChanges())
+            showEditorTexts(m->effectiveText(), m->extractedText());
+        else
+            showEditorTexts(stored.corrected.isEmpty() ? stored.extracted : stored.corrected, stored.extracted);
+    });
+    m_editorRead->setFuture(QtConcurrent::run(&storeReadingPool(), [path, id, cancel] {
+        StoredTexts texts;
+        try {
+            StoreSnapshot snapshot(path);
+            snapshot.readValues(QStringLiteral("SELECT correctedText, extractedText FROM Material WHERE _pk = ?"), {id},
+                                [&texts](const QVariant* v) {
+                                    texts.found = true;
+                                    texts.corrected = v[0].toString();
+                                    texts.extracted = v[1].toString();
+                                },
+                                cancel);
+        } catch (const StoreError& e) {
+            qCWarning(lcScreensSubject) << "reading a material's text from the file failed:" << e.message();
+            texts.found = false;
+        }
+        return texts;
+    }));
+    emit editorTextChanged();
+}
+
+void MaterialsCardModel::showEditorTexts(const QString& text, const QString& original) {
+    m_editorText = text;
+    m_editorOriginal = original;
+    emit editorTextChanged();
+}
+
+void MaterialsCardModel::stopEditorRead() {
+    if (!m_editorRead) return;
+    m_editorCancel.cancel();
+    m_editorRead->disconnect(this);
+    m_editorRead.release()->deleteLater();
 }
 
 QString MaterialsCardModel::editorNote() const {
@@ -401,19 +471,13 @@ QString MaterialsCardModel::editorNote() const {
         .arg(shownFileName(m->filename()));
 }
 
-QString MaterialsCardModel::editorText() const {
-    const Material* m = material(m_editingID);
-    return m ? m->effectiveText() : QString();
-}
-
 QString MaterialsCardModel::originalText() const {
-    const Material* m = material(m_editingID);
-    return m ? m->extractedText() : QString();
+    return m_editingID && !editorLoading() ? m_editorOriginal : QString();
 }
 
 bool MaterialsCardModel::saveEditor(const QString& text) {
     Material* m = material(m_editingID);
-    if (!m) return false;
+    if (!m || editorLoading()) return false;
     MaterialTexts::applyCorrection(*m, text);
     if (!context()->saveNow()) return false;
     closeEditor();
@@ -422,6 +486,10 @@ bool MaterialsCardModel::saveEditor(const QString& text) {
 
 void MaterialsCardModel::closeEditor() {
     if (!m_editingID) return;
+    stopEditorRead();
     m_editingID = 0;
+    m_editorText.clear();
+    m_editorOriginal.clear();
     emit editingChanged();
+    emit editorTextChanged();
 }

@@ -5,10 +5,12 @@
 // file, the row menu's changes (type, weight, links, show in the file
 // manager, remove) and the transcription editor. Every change is saved at
 // once; a failed save says so in a toast.
+#include "model/cancellation.h"
 #include "model/job.h"
 #include "model/record_list_model.h"
 #include "shell/screen_model.h"
 
+#include <QFutureWatcher>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -16,6 +18,8 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <memory>
 
 class Material;
 class Subject;
@@ -75,11 +79,13 @@ class MaterialsCardModel : public ScreenModel {
     Q_PROPERTY(bool importing READ importing NOTIFY activityChanged FINAL)
     Q_PROPERTY(QVariantList kindChoices READ kindChoices CONSTANT FINAL)
     Q_PROPERTY(QVariantList weightChoices READ weightChoices CONSTANT FINAL)
-    // The transcription editor: the material in it (0: closed), its note and
-    // the text it opens with.
+    // The transcription editor: the material in it (0: closed) and its note;
+    // the text it opens with, read from the file off the GUI thread (loading
+    // meanwhile: nothing to edit or save yet).
     Q_PROPERTY(double editingID READ editingIDNumber NOTIFY editingChanged FINAL)
     Q_PROPERTY(QString editorNote READ editorNote NOTIFY editingChanged FINAL)
-    Q_PROPERTY(QString editorText READ editorText NOTIFY editingChanged FINAL)
+    Q_PROPERTY(QString editorText READ editorText NOTIFY editorTextChanged FINAL)
+    Q_PROPERTY(bool editorLoading READ editorLoading NOTIFY editorTextChanged FINAL)
 public:
     explicit MaterialsCardModel(QObject* parent = nullptr) : ScreenModel(parent) {}
     ~MaterialsCardModel() override;
@@ -97,7 +103,8 @@ public:
     static QVariantList weightChoices();
     double editingIDNumber() const { return double(m_editingID); }
     QString editorNote() const;
-    QString editorText() const;
+    QString editorText() const { return m_editorText; }
+    bool editorLoading() const { return m_editorRead != nullptr; }
 
     // Adds files and folders to the subject (one import at a time; refused, false, while one runs).
     Q_INVOKABLE bool addFiles(const QList<QUrl>& urls);
@@ -125,7 +132,8 @@ public:
     Q_INVOKABLE void openEditor(qint64 materialID);
     Q_INVOKABLE QString originalText() const;
     // Stores the text (as a correction unless it is the extracted text) and
-    // closes the editor; false, with the editor open, when saving failed.
+    // closes the editor; false, with the editor open, when saving failed or
+    // the material's text is still being read.
     Q_INVOKABLE bool saveEditor(const QString& text);
     Q_INVOKABLE void closeEditor();
 
@@ -136,6 +144,7 @@ signals:
     void countChanged();
     void activityChanged();
     void editingChanged();
+    void editorTextChanged();
 
 protected:
     void start() override;
@@ -145,10 +154,23 @@ private:
     void importFinished(Job* job, qsizetype before);
     void setBusy(qint64 materialID, bool on);
     void save() const;
+    // The texts of the material being edited, as the file holds them.
+    struct StoredTexts {
+        bool found = false;
+        QString corrected;
+        QString extracted;
+    };
+    void readEditorTexts(const Material& edited);
+    void showEditorTexts(const QString& text, const QString& original);
+    void stopEditorRead();
 
     qint64 m_subjectID = 0;
     MaterialRows* m_rows = nullptr;
     QSet<qint64> m_busy;
     QPointer<Job> m_import;
     qint64 m_editingID = 0;
+    QString m_editorText;
+    QString m_editorOriginal;
+    std::unique_ptr<QFutureWatcher<StoredTexts>> m_editorRead;
+    CancellationSource m_editorCancel;
 };

@@ -175,6 +175,9 @@ private slots:
         QCOMPARE(model->rows()->data(row, MaterialRows::DetailLineRole).toString(), QStringLiteral("Slides · 1k characters"));
         QCOMPARE(store->heldTextCount(), 0);   // read without loading the text
         model->openEditor(id);
+        QTRY_VERIFY(!model->editorLoading());
+        QCOMPARE(model->editorText(), QString(1500, QLatin1Char('a')));
+        QCOMPARE(store->heldTextCount(), 0);   // the editor's text came from the file, beside the store
         QVERIFY(model->saveEditor(QStringLiteral("short")));
         QTRY_COMPARE(model->rows()->data(row, MaterialRows::DetailLineRole).toString(), QStringLiteral("Slides · 5 characters"));
     }
@@ -205,6 +208,7 @@ private slots:
         store->save();
         auto model = card();
         model->openEditor(m->persistentID());
+        QTRY_VERIFY(!model->editorLoading());
         QCOMPARE(model->editorText(), corrected.isEmpty() ? QStringLiteral("read") : corrected);
         QCOMPARE(model->originalText(), QStringLiteral("read"));
         QVERIFY(model->saveEditor(typed));
@@ -214,6 +218,55 @@ private slots:
         QCOMPARE(saved->correctedText(), storedCorrection);
         QCOMPARE(saved->extractedText(), QStringLiteral("read"));
         QCOMPARE(saved->status(), statusAfter);
+    }
+
+    // The text is read off the GUI thread: nothing can be saved over it until
+    // it is there, a change not saved yet is shown as it is, and a read
+    // overtaken by a close, another material or a removal shows nothing.
+    void editorReading() {
+        Material* a = addMaterial(*store, subject, QStringLiteral("a.pdf"));
+        a->setExtractedText(QStringLiteral("read a"));
+        Material* b = addMaterial(*store, subject, QStringLiteral("b.pdf"));
+        b->setExtractedText(QStringLiteral("read b"));
+        b->setCorrectedText(QStringLiteral("fixed b"));
+        store->save();
+        auto model = card();
+        QSignalSpy texts(model.get(), &MaterialsCardModel::editorTextChanged);
+
+        model->openEditor(a->persistentID());
+        QVERIFY(model->editorLoading());
+        QVERIFY(!model->saveEditor(QString()));   // an empty editor never replaces the text
+        QCOMPARE(model->editingIDNumber(), double(a->persistentID()));
+        QTRY_VERIFY(!model->editorLoading());
+        QCOMPARE(model->editorText(), QStringLiteral("read a"));
+        QCOMPARE(model->originalText(), QStringLiteral("read a"));
+        QVERIFY(a->correctedText().isEmpty());
+
+        // Overtaken reads: the last material opened is the one shown.
+        model->openEditor(a->persistentID());
+        model->openEditor(b->persistentID());
+        QTRY_VERIFY(!model->editorLoading());
+        QCOMPARE(model->editorText(), QStringLiteral("fixed b"));
+        QCOMPARE(model->originalText(), QStringLiteral("read b"));
+        model->openEditor(a->persistentID());
+        model->closeEditor();
+        QVERIFY(!model->editorLoading());
+        texts.clear();
+        QTest::qWait(100);
+        QCOMPARE(texts.count(), 0);
+        QVERIFY(model->editorText().isEmpty());
+
+        // A material removed while its text is read closes the editor.
+        model->openEditor(b->persistentID());
+        store->remove(b);
+        QTRY_VERIFY(!model->editorLoading());
+        QCOMPARE(model->editingIDNumber(), 0.0);
+
+        // Unsaved: the record's own text, at once.
+        a->setCorrectedText(QStringLiteral("typed, not saved"));
+        model->openEditor(a->persistentID());
+        QVERIFY(!model->editorLoading());
+        QCOMPARE(model->editorText(), QStringLiteral("typed, not saved"));
     }
 
     void defaultWeight_data() {

@@ -105,6 +105,7 @@ TestCase {
 
         card.model.openEditor(rowNamed(card, "Board photo.png").persistentID);
         tryCompare(card.editor, "opened", true);
+        tryCompare(card.editor, "ready", true);
         wait(150);
         waitForRendering(window.contentItem);
         verify(Fixtures.savePng(window.contentItem, "material-editor-" + data.tag) !== "");
@@ -150,10 +151,42 @@ TestCase {
         findChild(row, "materialBody").forceActiveFocus();
         keyClick(Qt.Key_Return);
         tryCompare(card.editor, "opened", true);
-        compare(findChild(card.editor.contentItem, "transcription").text.indexOf("mitosis") >= 0, true);
-        findChild(card.editor.contentItem, "transcription").text = "Corrected reading";
-        mouseClick(findChild(card.editor.contentItem, "saveEditor"));
+        const transcription = findChild(card.editor.contentItem, "transcription");
+        const saveButton = findChild(card.editor.contentItem, "saveEditor");
+        // The text is read from the file: until it is in, nothing is saved over it.
+        if (!card.editor.ready) {
+            verify(!saveButton.enabled);
+            verify(findChild(card.editor.contentItem, "editorLoading").visible);
+        }
+        tryVerify(() => transcription.text.indexOf("mitosis") >= 0, 5000, "the material's text fills the editor");
+        verify(card.editor.ready);
+        verify(saveButton.enabled);
+        verify(!findChild(card.editor.contentItem, "editorLoading").visible);
+        verify(transcription.activeFocus, "the text has the keys");
+        transcription.text = "Corrected reading";
+        mouseClick(saveButton);
         tryCompare(card.editor, "opened", false);
         tryVerify(() => row.detailLine.indexOf("17 characters") > 0, 5000, row.detailLine);
+
+        // Escape closes the sheet without saving; Ctrl+Return saves.
+        findChild(row, "materialBody").forceActiveFocus();
+        keyClick(Qt.Key_Return);
+        tryCompare(card.editor, "ready", true);
+        tryCompare(transcription, "text", "Corrected reading");
+        tryVerify(() => transcription.activeFocus);
+        keyClick(Qt.Key_End, Qt.ControlModifier);
+        keyClick("x");
+        keyClick(Qt.Key_Escape);
+        tryCompare(card.editor, "opened", false);
+        findChild(row, "materialBody").forceActiveFocus();
+        keyClick(Qt.Key_Return);
+        tryCompare(card.editor, "ready", true);
+        tryCompare(transcription, "text", "Corrected reading");
+        tryVerify(() => transcription.activeFocus);
+        keyClick(Qt.Key_End, Qt.ControlModifier);
+        keyClick("x");
+        keyClick(Qt.Key_Return, Qt.ControlModifier);
+        tryCompare(card.editor, "opened", false);
+        tryVerify(() => row.detailLine.indexOf("18 characters") > 0, 5000, row.detailLine);
     }
 }
