@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QTextStream>
 
 namespace {
@@ -32,8 +34,13 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // The keyring daemon takes its name on the bus a moment after it starts.
     QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-    if (!bus || !bus->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")))
+    const QString secrets = QStringLiteral("org.freedesktop.secrets");
+    const QDeadlineTimer deadline(10000);
+    while (bus && !bus->isServiceRegistered(secrets) && !deadline.hasExpired())
+        QThread::msleep(50);
+    if (!bus || !bus->isServiceRegistered(secrets))
         return 77;
 
     awaitTask(writeKeyringKey(QStringLiteral(" sk-first "), account));
