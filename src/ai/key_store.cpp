@@ -61,9 +61,9 @@ SecretServiceKeyStore::SecretServiceKeyStore(JobStarter starter)
 }
 
 // Makes and runs one keyring job on the keyring's thread and awaits what it
-// gave; `doing` names the work in the log.
-QCoro::Task<SecretServiceKeyStore::Outcome> SecretServiceKeyStore::run(std::function<QKeychain::Job*()> makeJob,
-                                                                       const char* doing)
+// gave. Its errors are the callers' to report: a key that can't be read is
+// absent, and a save is checked by reading the key back.
+QCoro::Task<SecretServiceKeyStore::Outcome> SecretServiceKeyStore::run(std::function<QKeychain::Job*()> makeJob)
 {
     // The job's answer, given once: when the job finishes, or as "no answer"
     // when the job goes without finishing (the keyring's thread stopped).
@@ -84,14 +84,12 @@ QCoro::Task<SecretServiceKeyStore::Outcome> SecretServiceKeyStore::run(std::func
     QFuture<Outcome> answer = reply->promise.future();
     QMetaObject::invokeMethod(
         keyringContext(),
-        [reply, makeJob = std::move(makeJob), start = m_start, doing] {
+        [reply, makeJob = std::move(makeJob), start = m_start] {
             QKeychain::Job* job = makeJob();
             job->setAutoDelete(false);
             job->setInsecureFallback(false);
-            QObject::connect(job, &QKeychain::Job::finished, job, [reply, job, doing] {
+            QObject::connect(job, &QKeychain::Job::finished, job, [reply, job] {
                 const QKeychain::Error error = job->error();
-                if (error != QKeychain::NoError && error != QKeychain::EntryNotFound)
-                    qCWarning(lcAI).nospace().noquote() << "The keyring failed " << doing << ": " << job->errorString();
                 const auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(job);
                 reply->give({error, read && error == QKeychain::NoError ? read->binaryData() : QByteArray()});
                 job->deleteLater();
@@ -112,7 +110,7 @@ QCoro::Task<std::optional<QString>> SecretServiceKeyStore::read(QString account)
         job->setKey(account);
         return job;
     };
-    auto reading = run(makeJob, "reading a key");
+    auto reading = run(makeJob);
     const Outcome outcome = co_await reading;
     if (outcome.error != QKeychain::NoError)
         co_return std::nullopt;
@@ -130,7 +128,7 @@ QCoro::Task<> SecretServiceKeyStore::remove(QString account)
         job->setKey(account);
         return job;
     };
-    auto removing = run(makeJob, "removing a key");
+    auto removing = run(makeJob);
     co_await removing;
 }
 
@@ -142,7 +140,7 @@ QCoro::Task<> SecretServiceKeyStore::add(QString account, QString key)
         job->setTextData(key);
         return job;
     };
-    auto saving = run(makeJob, "saving a key");
+    auto saving = run(makeJob);
     co_await saving;
 }
 

@@ -53,7 +53,7 @@ private:
         int error = 0;
         QByteArray data;
     };
-    QCoro::Task<Outcome> run(std::function<QKeychain::Job*()> makeJob, const char* doing);
+    QCoro::Task<Outcome> run(std::function<QKeychain::Job*()> makeJob);
     JobStarter m_start;
 };
 

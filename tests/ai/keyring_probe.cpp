@@ -4,12 +4,9 @@
 // that nothing is stored anywhere else.
 #include "ai/key_store.h"
 #include "await_task.h"
+#include "secret_service.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDeadlineTimer>
-#include <QThread>
 #include <QTextStream>
 
 namespace {
@@ -34,13 +31,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    // The keyring daemon takes its name on the bus a moment after it starts.
-    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-    const QString secrets = QStringLiteral("org.freedesktop.secrets");
-    const QDeadlineTimer deadline(10000);
-    while (bus && !bus->isServiceRegistered(secrets) && !deadline.hasExpired())
-        QThread::msleep(50);
-    if (!bus || !bus->isServiceRegistered(secrets))
+    if (!secretServiceOnBus())
         return 77;
 
     awaitTask(writeKeyringKey(QStringLiteral(" sk-first "), account));

@@ -95,7 +95,7 @@ private slots:
 
     // Every keyring job runs on a thread other than the caller's, since the
     // keyring can block for seconds, and the caller resumes on its own thread
-    // with the job's answer; a failed job reads nothing and is logged.
+    // with the job's answer; a failed job reads nothing.
     void jobsRunOffTheCallersThread()
     {
         std::mutex mutex;
@@ -107,9 +107,6 @@ private slots:
             }
             job.emitFinishedWithError(QKeychain::NoBackendAvailable, QStringLiteral("no keyring here"));
         }));
-        QTest::ignoreMessage(QtWarningMsg, "The keyring failed removing a key: no keyring here");
-        QTest::ignoreMessage(QtWarningMsg, "The keyring failed saving a key: no keyring here");
-        QTest::ignoreMessage(QtWarningMsg, "The keyring failed reading a key: no keyring here");
         QThread* resumedOn = nullptr;
         const auto saveAndRead = [&resumedOn]() -> QCoro::Task<std::optional<QString>> {
             const QString account = providerKeyAccount("gemini-api");
