@@ -1,11 +1,19 @@
 #include "ai/key_store.h"
 
-#include <QCoro/QCoroSignal>
+#include "ai/ai_log.h"
+
+#include <QCoreApplication>
+#include <QCoro/QCoroFuture>
+#include <QDeadlineTimer>
+#include <QFuture>
+#include <QPromise>
 #include <QStringDecoder>
+#include <QThread>
 
 #include <qt6keychain/keychain.h>
 
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -16,6 +24,35 @@ std::shared_ptr<KeyStore>& currentStore()
     return store;
 }
 
+// The thread every keyring job runs on. It is started on first use and
+// stopped when the application object goes; a job still pending then is
+// dropped with it.
+QThread* keyringThread = nullptr;
+
+void stopKeyringThread()
+{
+    keyringThread->quit();
+    // A keyring call can block the thread for a few seconds (a session bus
+    // being started); the program does not wait longer than that to end.
+    if (!keyringThread->wait(QDeadlineTimer(5000)))
+        qCWarning(lcAI) << "The keyring did not answer before the program ended.";
+}
+
+// An object living on the keyring's thread, to hand jobs to.
+QObject* keyringContext()
+{
+    static QObject* const context = [] {
+        keyringThread = new QThread; // never deleted: it may still be blocked when the program ends
+        keyringThread->setObjectName(QStringLiteral("keyring"));
+        auto* object = new QObject;
+        object->moveToThread(keyringThread);
+        keyringThread->start();
+        qAddPostRoutine(stopKeyringThread);
+        return object;
+    }();
+    return context;
+}
+
 } // namespace
 
 SecretServiceKeyStore::SecretServiceKeyStore(JobStarter starter)
@@ -23,28 +60,62 @@ SecretServiceKeyStore::SecretServiceKeyStore(JobStarter starter)
 {
 }
 
-// Runs one keyring job to its end; the job reports through its finished signal.
-QCoro::Task<> SecretServiceKeyStore::run(QKeychain::Job& job)
+// Makes and runs one keyring job on the keyring's thread and awaits what it
+// gave. Its errors are the callers' to report: a key that can't be read is
+// absent, and a save is checked by reading the key back.
+QCoro::Task<SecretServiceKeyStore::Outcome> SecretServiceKeyStore::run(std::function<QKeychain::Job*()> makeJob)
 {
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    bool finished = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &job, [&finished] { finished = true; });
-    m_start(job);
-    if (!finished)
-        co_await qCoro(&job, &QKeychain::Job::finished);
+    // The job's answer, given once: when the job finishes, or as "no answer"
+    // when the job goes without finishing (the keyring's thread stopped).
+    struct Reply {
+        QPromise<Outcome> promise;
+        bool given = false;
+        void give(Outcome outcome)
+        {
+            if (std::exchange(given, true))
+                return;
+            promise.addResult(std::move(outcome));
+            promise.finish();
+        }
+        ~Reply() { give({QKeychain::OtherError, {}}); }
+    };
+    auto reply = std::make_shared<Reply>();
+    reply->promise.start();
+    QFuture<Outcome> answer = reply->promise.future();
+    QMetaObject::invokeMethod(
+        keyringContext(),
+        [reply, makeJob = std::move(makeJob), start = m_start] {
+            QKeychain::Job* job = makeJob();
+            job->setAutoDelete(false);
+            job->setInsecureFallback(false);
+            QObject::connect(job, &QKeychain::Job::finished, job, [reply, job] {
+                const QKeychain::Error error = job->error();
+                const auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(job);
+                reply->give({error, read && error == QKeychain::NoError ? read->binaryData() : QByteArray()});
+                job->deleteLater();
+            });
+            start(*job);
+        },
+        Qt::QueuedConnection);
+    const Outcome outcome = co_await answer;
+    co_return outcome;
 }
 
+// The three jobs are made in named functions and awaited through named tasks:
+// GCC 12 destroys a temporary argument inside a co_await expression twice.
 QCoro::Task<std::optional<QString>> SecretServiceKeyStore::read(QString account)
 {
-    QKeychain::ReadPasswordJob job(QString::fromLatin1(kKeyringService));
-    job.setKey(account);
-    co_await run(job);
-    if (job.error() != QKeychain::NoError)
+    const std::function<QKeychain::Job*()> makeJob = [account] {
+        auto* job = new QKeychain::ReadPasswordJob(QString::fromLatin1(kKeyringService));
+        job->setKey(account);
+        return job;
+    };
+    auto reading = run(makeJob);
+    const Outcome outcome = co_await reading;
+    if (outcome.error != QKeychain::NoError)
         co_return std::nullopt;
-    const QByteArray data = job.binaryData();
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(data);
+    const QString text = decoder(outcome.data);
     if (decoder.hasError())
         co_return std::nullopt;
     co_return text;
@@ -52,17 +123,25 @@ QCoro::Task<std::optional<QString>> SecretServiceKeyStore::read(QString account)
 
 QCoro::Task<> SecretServiceKeyStore::remove(QString account)
 {
-    QKeychain::DeletePasswordJob job(QString::fromLatin1(kKeyringService));
-    job.setKey(account);
-    co_await run(job);
+    const std::function<QKeychain::Job*()> makeJob = [account] {
+        auto* job = new QKeychain::DeletePasswordJob(QString::fromLatin1(kKeyringService));
+        job->setKey(account);
+        return job;
+    };
+    auto removing = run(makeJob);
+    co_await removing;
 }
 
 QCoro::Task<> SecretServiceKeyStore::add(QString account, QString key)
 {
-    QKeychain::WritePasswordJob job(QString::fromLatin1(kKeyringService));
-    job.setKey(account);
-    job.setTextData(key);
-    co_await run(job);
+    const std::function<QKeychain::Job*()> makeJob = [account, key] {
+        auto* job = new QKeychain::WritePasswordJob(QString::fromLatin1(kKeyringService));
+        job->setKey(account);
+        job->setTextData(key);
+        return job;
+    };
+    auto saving = run(makeJob);
+    co_await saving;
 }
 
 std::shared_ptr<KeyStore> keyStore()

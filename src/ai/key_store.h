@@ -5,7 +5,11 @@
 //
 // Every operation is awaited: the keyring answers over D-Bus, and the caller
 // (often the GUI thread) goes on with other work meanwhile; nothing spins an
-// event loop of its own.
+// event loop of its own. The keyring's jobs run on a thread of their own, as
+// reaching the keyring can block for seconds (a session bus started on first
+// use, synchronous D-Bus calls while the backend is picked); the awaiting
+// coroutine resumes on its own thread.
+#include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -33,8 +37,9 @@ public:
 // The keyring through QtKeychain, service "app.tolvi.study".
 class SecretServiceKeyStore : public KeyStore {
 public:
-    // Starts a keyring job; the default calls its start(). A test passes one
-    // that never starts it, to see that nothing waits on the job by blocking.
+    // Starts a keyring job, on the keyring's thread; the default calls its
+    // start(). A test passes one that never starts it, to see that nothing
+    // waits on the job by blocking.
     using JobStarter = std::function<void(QKeychain::Job&)>;
     explicit SecretServiceKeyStore(JobStarter starter = {});
 
@@ -43,7 +48,12 @@ public:
     QCoro::Task<> add(QString account, QString key) override;
 
 private:
-    QCoro::Task<> run(QKeychain::Job& job);
+    // What a job gave: its error (a QKeychain::Error) and, for a read, the data.
+    struct Outcome {
+        int error = 0;
+        QByteArray data;
+    };
+    QCoro::Task<Outcome> run(std::function<QKeychain::Job*()> makeJob);
     JobStarter m_start;
 };
 

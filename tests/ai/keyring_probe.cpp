@@ -4,10 +4,9 @@
 // that nothing is stored anywhere else.
 #include "ai/key_store.h"
 #include "await_task.h"
+#include "secret_service.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QTextStream>
 
 namespace {
@@ -32,8 +31,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-    if (!bus || !bus->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")))
+    if (!secretServiceOnBus())
         return 77;
 
     awaitTask(writeKeyringKey(QStringLiteral(" sk-first "), account));

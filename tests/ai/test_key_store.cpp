@@ -14,6 +14,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <qt6keychain/keychain.h>
+
+#include <mutex>
 
 namespace {
 // The probe's environment: a home and data folders of its own, no display.
@@ -86,6 +91,36 @@ private slots:
         QTRY_VERIFY(ticks >= 5);
         QVERIFY(!readEnded);
         setKeyStore(nullptr);
+    }
+
+    // Every keyring job runs on a thread other than the caller's, since the
+    // keyring can block for seconds, and the caller resumes on its own thread
+    // with the job's answer; a failed job reads nothing.
+    void jobsRunOffTheCallersThread()
+    {
+        std::mutex mutex;
+        QList<QThread*> jobThreads;
+        setKeyStore(std::make_shared<SecretServiceKeyStore>([&](QKeychain::Job& job) {
+            {
+                std::lock_guard lock(mutex);
+                jobThreads << QThread::currentThread();
+            }
+            job.emitFinishedWithError(QKeychain::NoBackendAvailable, QStringLiteral("no keyring here"));
+        }));
+        QThread* resumedOn = nullptr;
+        const auto saveAndRead = [&resumedOn]() -> QCoro::Task<std::optional<QString>> {
+            const QString account = providerKeyAccount("gemini-api");
+            co_await writeKeyringKey(QStringLiteral("sk-1"), account);
+            const std::optional<QString> key = co_await readKeyringKey(account);
+            resumedOn = QThread::currentThread();
+            co_return key;
+        };
+        QVERIFY(!awaitTask(saveAndRead()));
+        setKeyStore(nullptr);
+        QCOMPARE(resumedOn, QThread::currentThread());
+        std::lock_guard lock(mutex);
+        QCOMPARE(jobThreads.size(), 3); // remove, add, read
+        QVERIFY(!jobThreads.contains(QThread::currentThread()));
     }
 
     void keyEndingShown()

@@ -5,12 +5,11 @@
 
 #include "ai/await_task.h"
 #include "ai/key_store.h"
+#include "ai/secret_service.h"
 #include "screens/settings/provider_card.h"
 #include "screens/settings/provider_settings_model.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDeadlineTimer>
 #include <QTextStream>
 
@@ -34,8 +33,7 @@ bool waitFor(F done)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-    if (!bus || !bus->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")))
+    if (!secretServiceOnBus())
         return 77;
 
     SettingsFixture f;
