@@ -35,10 +35,27 @@ Item {
             width: root.width
             height: root.height
 
+            // The sidebar and the page, made the first time they show and
+            // kept while onboarding or a session covers the window: hidden
+            // and disabled then, so nothing in them takes a click, a key, Tab
+            // or the focus (the item that held the focus gets it back when
+            // they show again), and the window swaps without clearing or
+            // rebuilding them.
+            Loader {
+                id: mainLoader
+                readonly property bool shown: !root.covered
+                anchors.fill: parent
+                active: false
+                visible: shown
+                enabled: shown
+                onShownChanged: if (shown) active = true
+                Component.onCompleted: if (shown) active = true
+                sourceComponent: mainLayout
+            }
             Loader {
                 anchors.fill: parent
                 sourceComponent: root.onboardingShown ? onboarding
-                               : root.appState.sessionActive ? session : mainLayout
+                               : root.appState.sessionActive ? session : null
             }
 
             Item {
@@ -77,9 +94,12 @@ Item {
                 shell: root.shell
                 sidebarDuration: root.sidebarDuration
             }
+            // The settings overlay and the search layer are made only while
+            // the main layout shows (both take the focus when made): opened
+            // while the window is covered, they come with the main layout.
             Loader {
                 anchors.fill: parent
-                active: root.appState.sheets[ScreenSlots.settings] !== undefined
+                active: !root.covered && root.appState.sheets[ScreenSlots.settings] !== undefined
                 // Escape closes the overlay, whatever in it has the focus.
                 Keys.onEscapePressed: root.appState.closeSheet(ScreenSlots.settings)
                 sourceComponent: SlotView {
@@ -94,14 +114,18 @@ Item {
             }
             Loader {
                 anchors.fill: parent
-                active: root.appState.sheets[ScreenSlots.search] !== undefined
+                active: !root.covered && root.appState.sheets[ScreenSlots.search] !== undefined
                 sourceComponent: SearchLayer { objectName: "searchLayer"; appState: root.appState; shell: root.shell }
             }
         }
     }
+    // Onboarding and the session runner are made over the frames after the
+    // one that covers the window, and show once made.
     Component {
         id: onboarding
         SlotView {
+            asynchronous: true
+            visible: status === Loader.Ready
             name: ScreenSlots.onboarding
             context: root.shell.context
             placeholder: FullWindowPlaceholder { objectName: "onboarding"; title: qsTrId("Welcome") }
@@ -110,6 +134,8 @@ Item {
     Component {
         id: session
         SlotView {
+            asynchronous: true
+            visible: status === Loader.Ready
             name: ScreenSlots.session
             context: root.shell.context
             placeholder: FullWindowPlaceholder {
