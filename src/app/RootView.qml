@@ -32,25 +32,51 @@ Item {
     Repeater {
         model: [Theme.uiScale]
         delegate: Item {
+            id: contentLayer
             width: root.width
             height: root.height
 
             // The sidebar and the page, made the first time they show and
             // kept while onboarding or a session covers the window: hidden
-            // and disabled then, so nothing in them takes a click, a key, Tab
-            // or the focus (the item that held the focus gets it back when
-            // they show again), and the window swaps without clearing or
-            // rebuilding them.
+            // then, so they take no click and Tab passes them by, and the
+            // window swaps without clearing or rebuilding them. Hiding them
+            // is cheaper than disabling them (every control's look follows
+            // `enabled`), so the keys are kept from them by hand: while
+            // covered, the focus never rests in them (whatever hands it back,
+            // a closing sheet included), and the control that had it gets it
+            // back when they show again.
             Loader {
                 id: mainLoader
                 readonly property bool shown: !root.covered
+                property Item focusBack: null
                 anchors.fill: parent
                 active: false
                 visible: shown
-                enabled: shown
-                onShownChanged: if (shown) active = true
-                Component.onCompleted: if (shown) active = true
                 sourceComponent: mainLayout
+                onShownChanged: {
+                    if (!shown) {
+                        keepKeysOut();
+                        return;
+                    }
+                    active = true;
+                    const back = focusBack;
+                    focusBack = null;
+                    if (back && !root.appState.modalOpen) back.forceActiveFocus();
+                }
+                Component.onCompleted: if (shown) active = true
+                function keepKeysOut() {
+                    const focused = Window.activeFocusItem;
+                    if (shown || !focused) return;
+                    for (let item = focused; item; item = item.parent) {
+                        if (item === mainLoader) {
+                            focusBack = focused;
+                            contentLayer.forceActiveFocus();
+                            return;
+                        }
+                    }
+                }
+                readonly property Item focusNow: Window.activeFocusItem
+                onFocusNowChanged: keepKeysOut()
             }
             Loader {
                 anchors.fill: parent

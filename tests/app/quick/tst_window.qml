@@ -445,7 +445,9 @@ TestCase {
             verify(!shell.state.sessionActive);
             return;
         }
-        tryVerify(() => findChild(root, "sessionRunner") !== null, 2000, "the runner covers the window");
+        // The runner is found while it is still being made, its bindings still to come.
+        tryVerify(() => findChild(root, "slot:" + ScreenSlots.session)?.status === Loader.Ready, 2000,
+                  "the runner covers the window");
         const runner = findChild(root, "sessionRunner");
         compare(runner.model.mode, data.mode);
         if (data.mode !== "block")
