@@ -32,13 +32,56 @@ Item {
     Repeater {
         model: [Theme.uiScale]
         delegate: Item {
+            id: contentLayer
             width: root.width
             height: root.height
 
+            // The sidebar and the page, made the first time they show and
+            // kept while onboarding or a session covers the window: hidden
+            // then, so they take no click and Tab passes them by, and the
+            // window swaps without clearing or rebuilding them. Hiding them
+            // is cheaper than disabling them (every control's look follows
+            // `enabled`), so the keys are kept from them by hand: while
+            // covered, the focus never rests in them (whatever hands it back,
+            // a closing sheet included), and the control that had it gets it
+            // back when they show again.
+            Loader {
+                id: mainLoader
+                readonly property bool shown: !root.covered
+                property Item focusBack: null
+                anchors.fill: parent
+                active: false
+                visible: shown
+                sourceComponent: mainLayout
+                onShownChanged: {
+                    if (!shown) {
+                        keepKeysOut();
+                        return;
+                    }
+                    active = true;
+                    const back = focusBack;
+                    focusBack = null;
+                    if (back && !root.appState.modalOpen) back.forceActiveFocus();
+                }
+                Component.onCompleted: if (shown) active = true
+                function keepKeysOut() {
+                    const focused = Window.activeFocusItem;
+                    if (shown || !focused) return;
+                    for (let item = focused; item; item = item.parent) {
+                        if (item === mainLoader) {
+                            focusBack = focused;
+                            contentLayer.forceActiveFocus();
+                            return;
+                        }
+                    }
+                }
+                readonly property Item focusNow: Window.activeFocusItem
+                onFocusNowChanged: keepKeysOut()
+            }
             Loader {
                 anchors.fill: parent
                 sourceComponent: root.onboardingShown ? onboarding
-                               : root.appState.sessionActive ? session : mainLayout
+                               : root.appState.sessionActive ? session : null
             }
 
             Item {
@@ -77,9 +120,12 @@ Item {
                 shell: root.shell
                 sidebarDuration: root.sidebarDuration
             }
+            // The settings overlay and the search layer are made only while
+            // the main layout shows (both take the focus when made): opened
+            // while the window is covered, they come with the main layout.
             Loader {
                 anchors.fill: parent
-                active: root.appState.sheets[ScreenSlots.settings] !== undefined
+                active: !root.covered && root.appState.sheets[ScreenSlots.settings] !== undefined
                 // Escape closes the overlay, whatever in it has the focus.
                 Keys.onEscapePressed: root.appState.closeSheet(ScreenSlots.settings)
                 sourceComponent: SlotView {
@@ -94,14 +140,18 @@ Item {
             }
             Loader {
                 anchors.fill: parent
-                active: root.appState.sheets[ScreenSlots.search] !== undefined
+                active: !root.covered && root.appState.sheets[ScreenSlots.search] !== undefined
                 sourceComponent: SearchLayer { objectName: "searchLayer"; appState: root.appState; shell: root.shell }
             }
         }
     }
+    // Onboarding and the session runner are made over the frames after the
+    // one that covers the window, and show once made.
     Component {
         id: onboarding
         SlotView {
+            asynchronous: true
+            visible: status === Loader.Ready
             name: ScreenSlots.onboarding
             context: root.shell.context
             placeholder: FullWindowPlaceholder { objectName: "onboarding"; title: qsTrId("Welcome") }
@@ -110,6 +160,8 @@ Item {
     Component {
         id: session
         SlotView {
+            asynchronous: true
+            visible: status === Loader.Ready
             name: ScreenSlots.session
             context: root.shell.context
             placeholder: FullWindowPlaceholder {

@@ -145,7 +145,10 @@ TestCase {
         const shell = AppFixtures.emptyShell();
         AppFixtures.setOnboarded(shell, false);
         const root = makeRoot(shell);
-        tryVerify(() => findChild(root, "slot:" + ScreenSlots.onboarding) !== null);
+        tryVerify(() => {
+            const slot = findChild(root, "slot:" + ScreenSlots.onboarding);
+            return slot !== null && slot.item !== null;
+        }, 5000, "the flow is made");
         const flow = findChild(root, "slot:" + ScreenSlots.onboarding).item.model;
         while (flow.step > 0 && flow.backShown) flow.back();
         const step = flow.step;
@@ -361,14 +364,66 @@ TestCase {
             tryVerify(() => view.item !== null, 5000, "the module's file is made");
             compare(view.item.context, shell.context);
         } else {
+            tryVerify(() => findChild(root, data.placeholder) !== null, 5000, data.placeholder);
             const placeholder = findChild(root, data.placeholder);
-            verify(placeholder, data.placeholder);
             compare(placeholder.title, data.title);
         }
         if (data.sheet) {
             shell.state.closeSheet(data.slot);
             tryVerify(() => findChild(root, "slot:" + data.slot) === null, 1000, "a closed sheet is let go");
         }
+    }
+
+    // Onboarding and a session cover the sidebar and the page, which stay made
+    // behind them but take nothing: Tab keeps to what shows, and the search
+    // opened by its shortcut meanwhile makes nothing behind the cover. When
+    // the cover goes, the same page shows again with the focus back on the
+    // control that had it, and the search layer comes with it.
+    function test_coveredLayoutIsKeptAndTakesNothing_data() {
+        return [
+            { tag: "session", cover: (shell) => AppFixtures.startSession(shell),
+              uncover: (shell) => shell.state.endSession(), view: "sessionRunner" },
+            { tag: "onboarding", cover: (shell) => AppFixtures.setOnboarded(shell, false),
+              uncover: (shell) => AppFixtures.setOnboarded(shell, true), view: "slot:" + ScreenSlots.onboarding }
+        ];
+    }
+    function test_coveredLayoutIsKeptAndTakesNothing(data) {
+        const shell = AppFixtures.demoShell(0);
+        const root = makeRoot(shell);
+        const page = madePage(root, "todayPage");
+        const sidebar = findChild(root, "sidebar");
+        const within = (item, area) => {
+            for (; item; item = item.parent)
+                if (item === area) return true;
+            return false;
+        };
+        const button = findChild(page, "fullPlanButton");
+        button.forceActiveFocus();
+        data.cover(shell);
+        tryVerify(() => !within(root.Window.activeFocusItem, page), 1000, "the covered page gives up the keys");
+        tryVerify(() => findChild(root, data.view) !== null && findChild(root, data.view).visible, 5000, "the cover shows");
+        for (let i = 0; i < 15; ++i) {
+            keyClick(Qt.Key_Tab);
+            const item = root.Window.activeFocusItem;
+            verify(item && item.visible && !within(item, page) && !within(item, sidebar),
+                   "Tab " + i + " stays on what shows, not on " + (item ? item.objectName : "nothing"));
+        }
+        keyClick(Qt.Key_K, Qt.ControlModifier);
+        verify(findChild(root, "searchLayer") === null, "nothing is made behind the cover");
+
+        data.uncover(shell);
+        tryVerify(() => findChild(root, data.view) === null, 5000, "the cover goes");
+        compare(findChild(root, "todayPage"), page, "the same page shows again");
+        verify(page.visible);
+        tryVerify(() => findChild(root, "searchLayer") !== null, 1000, "the search opened meanwhile comes now");
+        shell.state.closeSheet(ScreenSlots.search);
+        tryVerify(() => findChild(root, "searchLayer") === null);
+
+        button.forceActiveFocus();
+        data.cover(shell);
+        tryVerify(() => findChild(root, data.view) !== null && findChild(root, data.view).visible, 5000);
+        data.uncover(shell);
+        tryVerify(() => button.activeFocus, 1000, "the focus is back on the page");
     }
 
     // "--demo --open=quiz", "learn" and "report": the preview session over
@@ -390,7 +445,9 @@ TestCase {
             verify(!shell.state.sessionActive);
             return;
         }
-        tryVerify(() => findChild(root, "sessionRunner") !== null, 2000, "the runner covers the window");
+        // The runner is found while it is still being made, its bindings still to come.
+        tryVerify(() => findChild(root, "slot:" + ScreenSlots.session)?.status === Loader.Ready, 2000,
+                  "the runner covers the window");
         const runner = findChild(root, "sessionRunner");
         compare(runner.model.mode, data.mode);
         if (data.mode !== "block")
