@@ -150,8 +150,7 @@ Item {
     Component {
         id: onboarding
         SlotView {
-            asynchronous: true
-            visible: status === Loader.Ready
+            madeLater: true
             name: ScreenSlots.onboarding
             context: root.shell.context
             placeholder: FullWindowPlaceholder { objectName: "onboarding"; title: qsTrId("Welcome") }
@@ -160,8 +159,7 @@ Item {
     Component {
         id: session
         SlotView {
-            asynchronous: true
-            visible: status === Loader.Ready
+            madeLater: true
             name: ScreenSlots.session
             context: root.shell.context
             placeholder: FullWindowPlaceholder {

@@ -43,8 +43,7 @@ Item {
     Repeater {
         model: [view.page.slot]
         delegate: SlotView {
-            asynchronous: true
-            visible: status === Loader.Ready
+            madeLater: true
             width: view.width
             height: view.height
             name: view.page.slot

@@ -80,10 +80,8 @@ Item {
 
         // Made over the frames after the one that opens it, so an empty
         // session's first frame stays light.
-        Loader {
+        TLAsyncLoader {
             anchors.fill: parent
-            asynchronous: true
-            visible: status === Loader.Ready
             active: vm.mode === "report"
             sourceComponent: SessionReport {
                 objectName: "sessionReport"

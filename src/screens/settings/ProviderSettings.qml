@@ -52,11 +52,9 @@ Column {
             // The cards are made over the frames after the tab's first one.
             Repeater {
                 model: vm.cards
-                Loader {
+                TLAsyncLoader {
                     required property ProviderCard modelData
                     width: cardColumn.width
-                    asynchronous: true
-                    visible: status === Loader.Ready
                     Component.onCompleted: setSource(Qt.resolvedUrl("ProviderRow.qml"), { card: modelData })
                 }
             }
