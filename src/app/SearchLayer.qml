@@ -21,6 +21,12 @@ Item {
             onClicked: layer.appState.closeSheet(ScreenSlots.search)
         }
     }
+    // Where the pointer is over the whole window, for the palette's rows: the
+    // rows see each hover before the layer does.
+    HoverHandler {
+        id: layerHover
+        onPointChanged: palette.lastPointer = layerHover.point.scenePosition
+    }
     Item {
         id: paletteSlot
         objectName: "searchPaletteSlot"
@@ -28,6 +34,7 @@ Item {
         width: layer.width
         height: childrenRect.height
         SearchPalette {
+            id: palette
             objectName: "searchPalette"
             x: Math.round((paletteSlot.width - width) / 2)
             width: Math.min(implicitWidth, paletteSlot.width - 48)

@@ -201,7 +201,11 @@ Item {
                                 Accessible.selectable: true
                                 Accessible.selected: hitButton.isSelected
                                 Accessible.focused: hitButton.isSelected
-                                onHoveredChanged: if (hovered && searchPanel.pointerMoved()) vm.selected = hitEntry.index
+                                HoverHandler {
+                                    id: hitHover
+                                    onPointChanged: if (hitHover.hovered && searchPanel.pointerMovedTo(hitHover.point.scenePosition))
+                                                        vm.selected = hitEntry.index
+                                }
                                 onClicked: vm.chooseHit(hitEntry.index)
                                 readonly property bool isSelected: vm.selected === hitEntry.index
                                 onIsSelectedChanged: if (isSelected) searchPanel.reveal(hitButton)
@@ -355,7 +359,11 @@ Item {
                         Accessible.selectable: true
                         Accessible.selected: vm.selected === recentButton.index
                         Accessible.focused: vm.selected === recentButton.index
-                        onHoveredChanged: if (hovered && searchPanel.pointerMoved()) vm.selected = index
+                        HoverHandler {
+                            id: recentHover
+                            onPointChanged: if (recentHover.hovered && searchPanel.pointerMovedTo(recentHover.point.scenePosition))
+                                                vm.selected = recentButton.index
+                        }
                         onClicked: vm.chooseRecent(index)
                         Rectangle {
                             anchors.fill: parent
@@ -395,20 +403,17 @@ Item {
             }
         }
     }
-    // The pointer selects the row it is moved onto; a row that slides under a
-    // resting pointer while the keys scroll the list does not take the selection.
-    property bool listScrolledByKeys: false
-    property point restingPointer
-    HoverHandler {
-        id: pointer
-        onPointChanged: {
-            const at = pointer.point.scenePosition
-            if (at.x !== searchPanel.restingPointer.x || at.y !== searchPanel.restingPointer.y)
-                searchPanel.listScrolledByKeys = false
-        }
-    }
-    function pointerMoved(): bool {
-        return !searchPanel.listScrolledByKeys
+    // The pointer selects the row it is moved onto. A row that comes under a
+    // resting pointer (the keys scrolling the list, typing bringing new
+    // results) does not take the selection: the layer under the palette
+    // keeps `lastPointer` where it sees the pointer over the window, after
+    // the rows have seen it, so a position seen already is no move.
+    property point lastPointer: Qt.point(-1, -1)
+    // True when the pointer at `at` (in the scene) is not where it last was.
+    function pointerMovedTo(at: point): bool {
+        const moved = at.x !== searchPanel.lastPointer.x || at.y !== searchPanel.lastPointer.y
+        searchPanel.lastPointer = at
+        return moved
     }
     function moveByKey(step: int) {
         if (step > 0)
@@ -424,14 +429,6 @@ Item {
 
     // Scrolls the list by the least amount that shows `row`.
     function reveal(row: Item) {
-        const before = results.contentY
-        searchPanel.scrollTo(row)
-        if (results.contentY !== before) {
-            searchPanel.listScrolledByKeys = true
-            searchPanel.restingPointer = pointer.point.scenePosition
-        }
-    }
-    function scrollTo(row: Item) {
         const top = row.mapToItem(hitColumn, 0, 0).y
         if (top < results.contentY)
             results.contentY = top

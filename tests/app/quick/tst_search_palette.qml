@@ -104,6 +104,29 @@ TestCase {
         verify(!shell.state.isOpen(ScreenSlots.search));
     }
 
+    function test_restingPointerLeavesTheSelectionToTheKeys() {
+        const shell = AppFixtures.demoShell(0);
+        const palette = openPalette(shell);
+        const vm = palette.model;
+        type("ion");
+        compare(vm.mode, "results");
+        const row = findChild(palette, "hit4");
+        const at = row.mapToItem(testCase, row.width / 2, row.height / 2);
+        for (let i = 0; i < 3; ++i)
+            keyClick(Qt.Key_Backspace);
+        mouseMove(testCase, at.x, at.y);
+        // New results come under the resting pointer: the first row stays selected.
+        type("ion");
+        waitForRendering(palette);
+        compare(vm.selected, 0);
+        keyClick(Qt.Key_Down);
+        waitForRendering(palette);
+        compare(vm.selected, 1);
+        // Moved, the pointer takes the selection again.
+        mouseMove(findChild(palette, "hit2"));
+        tryCompare(vm, "selected", 2);
+    }
+
     // The WCAG contrast ratio of two opaque colours.
     function contrast(a, b) {
         const luminance = c => [c.r, c.g, c.b]
