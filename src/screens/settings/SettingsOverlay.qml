@@ -30,8 +30,11 @@ Item {
         objectName: "settingsScrim"
         anchors.fill: parent
         color: Theme.overlayWash
+        // It takes the pointer's hover too: nothing of the window beneath
+        // lights up or shows a tooltip while the settings cover it.
         MouseArea {
             anchors.fill: parent
+            hoverEnabled: true
             onClicked: vm.close()
         }
     }
@@ -62,9 +65,10 @@ Item {
         color: Theme.overlayCard
         clip: true
 
-        // Clicks on the card never reach the scrim.
+        // Clicks and hover on the card never reach the scrim or the window.
         MouseArea {
             anchors.fill: parent
+            hoverEnabled: true
             onClicked: card.forceActiveFocus()
         }
 

@@ -130,6 +130,21 @@ TestCase {
         verify(!context.state.isOpen(ScreenSlots.settings));
     }
 
+    // The pointer over the scrim reaches nothing of the window beneath it:
+    // a sidebar row neither lights up nor shows its tooltip.
+    function test_scrimKeepsThePointerFromTheWindowBeneath() {
+        const shell = SettingsFixtures.windowShell();
+        const root = createTemporaryObject(rootComponent, testCase, { shell: shell });
+        tryVerify(() => findChild(root, "subjectRow") !== null);
+        const row = findChild(root, "subjectRow");
+        shell.state.openSheet(ScreenSlots.settings, {});
+        tryVerify(() => findChild(root, "settingsCard") !== null);
+        waitForRendering(root);
+        mouseMove(row, row.width / 2, row.height / 2);
+        waitForRendering(root);
+        verify(!row.hovered, "the row beneath the scrim takes no hover");
+    }
+
     // At every text size each control of the general settings stays inside
     // its row (a picker of a fixed width once stuck out of the card).
     function test_controlsInsideTheirRows_data() {
