@@ -7,8 +7,10 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QQuickWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 
@@ -36,7 +38,12 @@ inline void useUnixDispatcher() { qputenv("QT_NO_GLIB", "1"); }
 // a turn, so the longest turn is the longest a key or a click waits. Work
 // split over many turns (an asynchronous loader making a page frame by frame)
 // counts by its turns. A harness leaves its own checks out with pause() and
-// resume(). The time awake, from the dispatcher waking until it
+// resume(). With watchDrawing(), the part of each turn the GUI thread spent
+// waiting for the render thread to finish drawing the previous frame is
+// told apart: the time that thread takes is the renderer's (here, Xvfb's
+// software rasteriser), not the program's; the hand-over itself, the
+// items' own work for the render thread, stays in the program's part. The
+// time awake, from the dispatcher waking until it
 // next blocks whatever the turns (events after a wait not counted), is kept
 // beside it for comparison. Make it once the application object exists (see
 // useUnixDispatcher()).
@@ -80,7 +87,9 @@ public:
     // from here.
     void restart() {
         m_longest = 0;
+        m_longestOwn = 0;
         m_longestAwake = 0;
+        m_waited.store(0);
         m_awakeAt = m_turnAt = now();
     }
     // Ends the turn now and leaves out what runs until the dispatcher's next
@@ -99,8 +108,25 @@ public:
     double longest() const { return m_longest; }
     // The longest time awake since restart(), in milliseconds.
     double longestAwake() const { return m_longestAwake; }
-    // Calls `each` with every turn as it ends, in milliseconds.
-    void onEachStretch(std::function<void(double)> each) { m_each = std::move(each); }
+    // The longest turn since restart() less its wait for the drawing, in
+    // milliseconds (the turn itself without watchDrawing()).
+    double longestOwn() const { return m_longestOwn; }
+    // Calls `each` with every turn as it ends: its length and the part of it
+    // spent waiting for the drawing of the previous frame, in milliseconds.
+    void onEachStretch(std::function<void(double, double)> each) { m_each = std::move(each); }
+    // Tells apart, in each turn, the GUI thread's wait for `window`'s render
+    // thread: from the moment the GUI thread asks to hand the frame over (once
+    // its animations and polish are done) until the render thread takes it.
+    void watchDrawing(QQuickWindow* window) {
+        QObject::connect(window, &QQuickWindow::afterAnimating, &m_context,
+                         [this] { m_askedAt.store(now()); }, Qt::DirectConnection);
+        // On the render thread, while the GUI thread waits; a threaded render
+        // loop only.
+        QObject::connect(window, &QQuickWindow::beforeSynchronizing, &m_context, [this] {
+            const qint64 asked = m_askedAt.exchange(-1);
+            if (asked >= 0) m_waited.fetch_add(now() - asked);
+        }, Qt::DirectConnection);
+    }
     // Calls `each` with every time awake as it ends, in milliseconds.
     void onEachAwake(std::function<void(double)> each) { m_eachAwake = std::move(each); }
 
@@ -117,8 +143,12 @@ private:
     void endTurn(qint64 at) {
         if (m_turnAt < 0) return;
         const double ms = (at - m_turnAt) / 1e6;
+        // A hand-over asked for and not taken (no frame drawn) waited for nothing.
+        m_askedAt.store(-1);
+        const double waited = std::min(ms, m_waited.exchange(0) / 1e6);
         m_longest = std::max(m_longest, ms);
-        if (m_each) m_each(ms);
+        m_longestOwn = std::max(m_longestOwn, ms - waited);
+        if (m_each) m_each(ms, waited);
     }
 
     QObject m_context;
@@ -128,8 +158,12 @@ private:
     qint64 m_turnAt = -1;
     bool m_paused = false;
     double m_longest = 0;
+    double m_longestOwn = 0;
     double m_longestAwake = 0;
-    std::function<void(double)> m_each;
+    // Set on the GUI thread, taken on the render thread.
+    std::atomic<qint64> m_askedAt{-1};
+    std::atomic<qint64> m_waited{0};
+    std::function<void(double, double)> m_each;
     std::function<void(double)> m_eachAwake;
 };
 

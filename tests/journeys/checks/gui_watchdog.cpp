@@ -3,8 +3,11 @@
 // them. Each stretch the GUI thread spends away from its event loop (one
 // turn of the loop, see gui_stretch.h) is recorded with the place the window
 // was at; printed are the slowest stretches and, per place, the longest one
-// (goal: at most 50 ms each) beside the longest time awake. The launch is
-// printed apart: the first turn, until the event loop first runs, and the
+// (goal: at most 50 ms each) beside the longest time awake. Each stretch is
+// also told without its wait for the render thread to finish drawing the
+// previous frame: under Xvfb that thread rasterises in software, and what it
+// takes there says little of a graphics card (see gui_stretch.h). The launch
+// is printed apart: the first turn, until the event loop first runs, and the
 // turns until the window's first frame is on screen, when nothing can be
 // clicked yet. That frame waits for the graphics stack's own start (a window
 // holding one line of text takes 150-400 ms there under Xvfb's software
@@ -38,6 +41,7 @@ constexpr double kNotedMs = 16;
 
 struct Stretch {
     double ms;
+    double drawing;  // of which waiting for the render thread's drawing
     QString place;
 };
 
@@ -97,15 +101,19 @@ int main(int argc, char** argv) {
     // Set from the render thread when the window's first frame is on screen.
     std::atomic<bool> framed{false};
     QList<Stretch> noted;
-    std::map<QString, double> longest, awake;  // by place, in the tour's order below
+    // By place, in the tour's order below: the longest turn, the longest less
+    // its wait for the drawing, the longest time awake.
+    std::map<QString, double> longest, own, awake;
     QStringList order{QStringLiteral("Opening the window")};
     bench::GuiStretch gui;
     EventClock events(gui);
     if (trace) app.installEventFilter(&events);
-    gui.onEachStretch([&](double ms) {
+    gui.onEachStretch([&](double ms, double drawing) {
         if (trace) {
             const QString longestEvent = events.turnEnded(gui.now());
-            if (ms >= kNotedMs) std::fprintf(stderr, "· %.1f ms  %s  (%s)\n", ms, qPrintable(place), qPrintable(longestEvent));
+            if (ms >= kNotedMs)
+                std::fprintf(stderr, "· %.1f ms (%.1f waiting for the drawing)  %s  (%s)\n", ms, drawing,
+                             qPrintable(place), qPrintable(longestEvent));
         }
         if (place == startUp) {
             startUpMs = ms;
@@ -120,9 +128,11 @@ int main(int argc, char** argv) {
             return;
         }
         longest[place] = std::max(longest[place], ms);
-        if (ms >= kNotedMs) noted << Stretch{ms, place};
+        own[place] = std::max(own[place], ms - drawing);
+        if (ms >= kNotedMs) noted << Stretch{ms, drawing, place};
     });
-    WindowTour::onWindowMade([&framed](QQuickWindow* window) {
+    WindowTour::onWindowMade([&framed, &gui](QQuickWindow* window) {
+        gui.watchDrawing(window);
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [&framed] { framed = true; },
                          Qt::DirectConnection);
     });
@@ -144,18 +154,20 @@ int main(int argc, char** argv) {
         });
 
     std::sort(noted.begin(), noted.end(), [](const Stretch& a, const Stretch& b) { return a.ms > b.ms; });
-    std::printf("\nthe slowest stretches of the GUI thread (goal <= %.0f ms):\n", kGoalMs);
-    for (const Stretch& s : noted.mid(0, 15)) std::printf("  %8.1f ms  %s\n", s.ms, qPrintable(s.place));
+    std::printf("\nthe slowest stretches of the GUI thread (goal <= %.0f ms), of which waiting for the drawing:\n", kGoalMs);
+    for (const Stretch& s : noted.mid(0, 15)) std::printf("  %8.1f ms  (%6.1f)  %s\n", s.ms, s.drawing, qPrintable(s.place));
     std::printf("\n%s: %.1f ms\n", qPrintable(startUp), startUpMs);
     std::printf("%s, the turn that draws it: %.1f ms\n", qPrintable(firstFrame), firstFrameMs);
-    std::printf("\nthe longest stretch at each place (and the longest time awake):\n");
-    int over = 0;
+    std::printf("\nthe longest stretch at each place, the longest without its wait for the drawing, and the longest time awake:\n");
+    int over = 0, ownOver = 0;
     for (const QString& p : std::as_const(order)) {
         const double ms = longest[p];
         over += ms > kGoalMs;
-        std::printf("  %8.1f ms  (%6.1f)  %s%s\n", ms, awake[p], qPrintable(p), ms > kGoalMs ? "   over the goal" : "");
+        ownOver += own[p] > kGoalMs;
+        std::printf("  %8.1f ms  %6.1f  (%6.1f)  %s%s\n", ms, own[p], awake[p], qPrintable(p),
+                    own[p] > kGoalMs ? "   over the goal" : ms > kGoalMs ? "   over the goal with the drawing" : "");
     }
-    std::printf("\n%d of %d places over %.0f ms\n", over, int(order.size()), kGoalMs);
+    std::printf("\n%d of %d places over %.0f ms; %d without the waits for the drawing\n", over, int(order.size()), kGoalMs, ownOver);
     std::fflush(stdout);
     return 0;
 }
