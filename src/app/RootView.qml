@@ -212,6 +212,7 @@ Item {
             sourceComponent: SlotView {
                 name: sheetLoader.modelData.name
                 context: root.shell.context
+                madeLater: true
                 placeholder: SlotSheet {
                     context: root.shell.context
                     sheetName: sheetLoader.modelData.name

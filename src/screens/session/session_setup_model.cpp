@@ -45,14 +45,17 @@ void SessionSetupModel::start() {
     // The figures Start ranks by are read while the student chooses.
     m_pool = new PoolReader(*store(), this);
     connect(m_pool, &PoolReader::ready, this, [this] {
+        countConcepts();
         if (m_starting) startNow();
     });
     m_pool->setSubjects(openSubjects(*store()));
     store()->observe(QStringLiteral("Subject"), this, [this] {
-        // A subject that went away (or was archived) is no longer ticked.
+        // A subject that went away (or was archived) is no longer ticked; a
+        // new one is read with the others.
         QSet<qint64> open;
         for (const Subject* s : openSubjects(*store())) open.insert(s->persistentID());
         m_picked.intersect(open);
+        m_pool->setSubjects(openSubjects(*store()));
         emit subjectsChanged();
         emit listsChanged();
     });
@@ -118,16 +121,35 @@ QVariantList SessionSetupModel::subjects() const {
     QVariantList out;
     if (!store()) return out;
     for (const Subject* s : openSubjects(*store())) {
-        // Counted in the store: a large map is not made into records here.
-        const QList<Topic*>& topics = s->topics();
-        const qsizetype count = topics.isEmpty() ? 0 : store()->count<Concept>(Where::in(QStringLiteral("topic"), topics));
+        const qsizetype count = m_conceptCounts.value(s->persistentID(), -1);
         out << QVariantMap{{QStringLiteral("id"), double(s->persistentID())},
                            {QStringLiteral("name"), s->name()},
-                           {QStringLiteral("countText"),
-                            localizedText("%n concepts", count)},
+                           {QStringLiteral("countText"), count < 0 ? QString() : localizedText("%n concepts", count)},
                            {QStringLiteral("picked"), m_picked.contains(s->persistentID())}};
     }
     return out;
+}
+
+// Counted from the rows read for Start, off the GUI thread: counting a large
+// map in the store holds up the sheet's opening and every tick of a subject.
+// Rows not to be had (a change not saved yet) leave the counts as they were;
+// the next read after the save brings them.
+void SessionSetupModel::countConcepts() {
+    const PoolRows* rows = m_pool->rows();
+    if (!rows) return;
+    QHash<qint64, qsizetype> perTopic;
+    for (const PoolRows::ConceptRow& c : rows->concepts) ++perTopic[c.topic];
+    m_conceptCounts.clear();
+    for (const Subject* s : openSubjects(*store())) {
+        qsizetype count = 0;
+        bool read = true;
+        for (const Topic* t : s->topics()) {
+            read = read && rows->topics.contains(t->persistentID());
+            count += perTopic.value(t->persistentID());
+        }
+        if (read) m_conceptCounts.insert(s->persistentID(), count);
+    }
+    emit subjectsChanged();
 }
 
 void SessionSetupModel::setProfileName(const QString& name) {

@@ -7,6 +7,7 @@
 // Cancel changes nothing. Every choice lives here until Start.
 #include "shell/screen_model.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -91,6 +92,7 @@ protected:
 private:
     void applyDefaults();
     void startNow();
+    void countConcepts();
 
     QString m_profileName;
     int m_minutes = 0;
@@ -102,4 +104,7 @@ private:
     QStringList m_presetIDs;
     bool m_starting = false;
     PoolReader* m_pool = nullptr;
+    // Each open subject's number of concepts, from the pool's rows (none
+    // until they have been read).
+    QHash<qint64, qsizetype> m_conceptCounts;
 };

@@ -41,8 +41,10 @@ TestCase {
         // Ctrl+N, a name, Return.
         keyClick(Qt.Key_N, Qt.ControlModifier);
         verify(state.isOpen(ScreenSlots.newSubject));
-        const newSheet = findChild(root, ScreenSlots.newSubject);
-        verify(newSheet, "a module fills the new-subject sheet");
+        // Made over the frames after Ctrl+N.
+        let newSheet = null;
+        tryVerify(() => (newSheet = findChild(root, ScreenSlots.newSubject)) !== null, 5000,
+                  "a module fills the new-subject sheet");
         tryVerify(() => newSheet.sheet !== null && newSheet.sheet.opened, 5000, "the sheet is made and open");
         const nameField = findChild(newSheet.sheet.contentItem, "subjectName");
         tryVerify(() => nameField.activeFocus, 1000, "the name takes the keys");

@@ -37,6 +37,10 @@ class TestSessionSetup : public QObject {
         return out;
     }
 
+    static QString countText(const SessionSetupModel& m, int row) {
+        return m.subjects().value(row).toMap().value(QStringLiteral("countText")).toString();
+    }
+
 private slots:
     void init() {
         f = std::make_unique<SessionFixture>();
@@ -53,8 +57,9 @@ private slots:
         auto m = opened();
         QCOMPARE(pickedNames(*m), (QStringList{"Maths", "Physics"}));
         QCOMPARE(m->subjects().size(), 2);
-        QCOMPARE(m->subjects()[1].toMap().value(QStringLiteral("countText")).toString(), QStringLiteral("0 concepts"));
-        QCOMPARE(m->subjects()[0].toMap().value(QStringLiteral("countText")).toString(), QStringLiteral("5 concepts"));
+        // Counted off the GUI thread, from the rows read for Start.
+        QTRY_COMPARE(countText(*m, 1), QStringLiteral("0 concepts"));
+        QCOMPARE(countText(*m, 0), QStringLiteral("5 concepts"));
         QCOMPARE(m->scope(), QStringLiteral("urgent"));
         QCOMPARE(valuesOf(m->scopeOptions()), (QStringList{"urgent", "weak", "new", "all"}));
         QCOMPARE(m->minutes(), 0);
@@ -65,6 +70,20 @@ private slots:
         QVERIFY(m->profileHint().startsWith(QStringLiteral("For studying over weeks")));
         QCOMPARE(valuesOf(m->durationOptions()), (QStringList{"15", "25", "45", "60", "90", "0"}));
         QCOMPARE(m->durationOptions().first().toMap().value(QStringLiteral("label")).toString(), QStringLiteral("15m"));
+    }
+
+    // The counts follow what is saved while the sheet is open, a new
+    // subject's among them.
+    void countsFollowTheStore() {
+        auto m = opened();
+        QTRY_COMPARE(countText(*m, 0), QStringLiteral("5 concepts"));
+        Topic* first = maths->topics().first();
+        f->store->insert(new Concept(QStringLiteral("One more"), 9))->setTopic(first);
+        f->subject(QStringLiteral("Chemistry"), {4}, 5);
+        f->store->save();
+        QTRY_COMPARE(countText(*m, 0), QStringLiteral("6 concepts"));
+        QCOMPARE(m->subjects().size(), 3);
+        QTRY_COMPARE(countText(*m, 2), QStringLiteral("4 concepts"));
     }
 
     // "Quiz me": the concept's subject alone, the scope "1 chosen" among three.
