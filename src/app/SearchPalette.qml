@@ -24,19 +24,18 @@ Item {
         context: searchPanel.shell.context
     }
 
-    // The shadow under the panel, soft rings fading outwards (no effects module),
-    // in the scrim's hue: near-black in light, black in dark.
-    Repeater {
-        model: 12
-        Rectangle {
-            required property int index
-            x: -index * 2
-            y: 8 + index * 1.5 - index * 2
-            width: searchPanel.width + index * 4
-            height: searchPanel.height + index * 4
-            radius: 12 + index * 2
-            color: Qt.rgba(Theme.scrim.r, Theme.scrim.g, Theme.scrim.b, (Theme.dark ? 0.6 : 0.18) / 12)
-        }
+    // The shadow under the panel, soft rings fading outwards, in the scrim's
+    // hue: near-black in light, black in dark.
+    TLShadow {
+        width: panel.width
+        height: panel.height
+        radius: panel.radius
+        color: Qt.rgba(Theme.scrim.r, Theme.scrim.g, Theme.scrim.b, (Theme.dark ? 0.6 : 0.18) / 12)
+        layers: 12
+        firstLayer: 0
+        spread: 2
+        drop: 1.5
+        baseDrop: 8
     }
 
     Rectangle {

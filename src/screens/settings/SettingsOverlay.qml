@@ -40,19 +40,16 @@ Item {
     }
 
     // The card's shadow: soft layers reaching 28 points down and 40 out.
-    Repeater {
-        model: 8
-        Rectangle {
-            required property int index
-            readonly property real spread: 5 * (index + 1)
-            x: card.x - spread
-            y: card.y - spread + 3.5 * (index + 1)
-            width: card.width + 2 * spread
-            height: card.height + 2 * spread
-            radius: 12 + spread
-            color: Theme.overlayShadow
-            opacity: 0.09
-        }
+    TLShadow {
+        x: card.x
+        y: card.y
+        width: card.width
+        height: card.height
+        radius: card.radius
+        color: Qt.rgba(Theme.overlayShadow.r, Theme.overlayShadow.g, Theme.overlayShadow.b, Theme.overlayShadow.a * 0.09)
+        layers: 8
+        spread: 5
+        drop: 3.5
     }
 
     Rectangle {
