@@ -16,16 +16,17 @@ Item {
         objectName: "searchScrim"
         anchors.fill: parent
         color: Theme.scrim
+        // It takes the pointer's hover too, so nothing of the window beneath
+        // lights up or shows a tooltip, and keeps where the pointer is for
+        // the palette's rows (they see each hover over the palette first).
         MouseArea {
+            id: scrimArea
             anchors.fill: parent
+            hoverEnabled: true
             onClicked: layer.appState.closeSheet(ScreenSlots.search)
+            onMouseXChanged: palette.lastPointer = scrimArea.mapToItem(null, scrimArea.mouseX, scrimArea.mouseY)
+            onMouseYChanged: palette.lastPointer = scrimArea.mapToItem(null, scrimArea.mouseX, scrimArea.mouseY)
         }
-    }
-    // Where the pointer is over the whole window, for the palette's rows: the
-    // rows see each hover before the layer does.
-    HoverHandler {
-        id: layerHover
-        onPointChanged: palette.lastPointer = layerHover.point.scenePosition
     }
     Item {
         id: paletteSlot

@@ -127,6 +127,19 @@ TestCase {
         tryCompare(vm, "selected", 2);
     }
 
+    function test_scrimKeepsThePointerFromTheWindowBeneath() {
+        const shell = AppFixtures.demoShell(0);
+        const root = createTemporaryObject(rootComponent, testCase, { shell: shell });
+        tryVerify(() => findChild(root, "subjectRow") !== null);
+        const row = findChild(root, "subjectRow");
+        shell.state.openSheet(ScreenSlots.search, {});
+        tryVerify(() => findChild(root, "searchPalette") !== null);
+        waitForRendering(root);
+        mouseMove(row, row.width / 2, row.height / 2);
+        waitForRendering(root);
+        verify(!row.hovered, "the row beneath the scrim takes no hover");
+    }
+
     // The WCAG contrast ratio of two opaque colours.
     function contrast(a, b) {
         const luminance = c => [c.r, c.g, c.b]
