@@ -18,6 +18,7 @@
 // All are printed as min / median / max.
 #include "gui_stretch.h"
 #include "large_library.h"
+#include "private_home.h"
 #include "quick_items.h"
 
 #include "design/fonts.h"
@@ -68,8 +69,7 @@ QString someConceptID(const QString& path) {
 
 int main(int argc, char** argv) {
     bench::useUnixDispatcher();
-    QTemporaryDir home;
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) qputenv(name, home.path().toUtf8());
+    const bench::PrivateHome home;
     QApplication app(argc, argv);
     registerBundledFonts();
     QTemporaryDir dir;

@@ -15,6 +15,7 @@
 // the first and the last round.
 #include "gui_stretch.h"
 #include "large_library.h"
+#include "private_home.h"
 
 #include "app/app_shell.h"
 #include "app/app_window.h"
@@ -92,8 +93,7 @@ Figures measure(bench::GuiStretch& gui, const std::function<void()>& act) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) qputenv(name, home.path().toUtf8());
+    const bench::PrivateHome home;
     bench::useUnixDispatcher();
     QApplication app(argc, argv);
     Startup::setApplicationIdentity();

@@ -25,6 +25,7 @@
 // makes the sheet (once per launch) and is printed on its own.
 #include "gui_stretch.h"
 #include "large_library.h"
+#include "private_home.h"
 #include "quick_items.h"
 
 #include "design/fonts.h"
@@ -101,8 +102,7 @@ bool editorShown(QQuickItem* page, qsizetype characters) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) qputenv(name, home.path().toUtf8());
+    const bench::PrivateHome home;
     bench::useUnixDispatcher();
     QApplication app(argc, argv);
     registerBundledFonts();

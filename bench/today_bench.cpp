@@ -23,6 +23,7 @@
 //   library there for timing a cold start by hand.
 #include "gui_stretch.h"
 #include "large_library.h"
+#include "private_home.h"
 
 #include "design/fonts.h"
 #include "model/model_context.h"
@@ -190,8 +191,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    QTemporaryDir home;
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) qputenv(name, home.path().toUtf8());
+    const bench::PrivateHome home;
     bench::useUnixDispatcher();
     QApplication app(argc, argv);
     registerBundledFonts();

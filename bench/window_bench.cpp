@@ -13,6 +13,7 @@
 //
 // The program's own start-up and window code runs here as it does in
 // tolvi-study, in a private home so nothing of the user's is read or written.
+#include "private_home.h"
 #include "quick_items.h"
 #include "app/app_shell.h"
 #include "app/app_window.h"
@@ -72,8 +73,7 @@ void addDocument(ModelContext& store) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) qputenv(name, home.path().toUtf8());
+    const bench::PrivateHome home;
     QApplication app(argc, argv);
     Startup::setApplicationIdentity();
     const QStringList arguments{QStringLiteral("window-bench"), QStringLiteral("--demo")};

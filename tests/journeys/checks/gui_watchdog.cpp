@@ -18,6 +18,7 @@
 // stderr as it ends, among Qt's own logging).
 #include "gui_stretch.h"
 #include "large_library.h"
+#include "private_home.h"
 #include "window_tour.h"
 
 #include "app/startup.h"
@@ -78,8 +79,7 @@ struct EventClock : QObject {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) qputenv(name, home.path().toUtf8());
+    const bench::PrivateHome home;
     RichTextPool::setUpWebEngine();
     bench::useUnixDispatcher();
     QApplication app(argc, argv);
