@@ -131,6 +131,7 @@ Item {
                 sourceComponent: SlotView {
                     name: ScreenSlots.settings
                     context: root.shell.context
+                    madeLater: true
                     placeholder: OverlayPlaceholder {
                         objectName: "settingsOverlay"
                         title: qsTrId("Settings")

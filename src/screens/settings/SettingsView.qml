@@ -144,8 +144,9 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             T.ScrollBar.vertical: AppScrollBar {}
 
-            // The section's view, made anew for each section and tab.
-            Loader {
+            // The section's view, made anew for each section and tab, over
+            // the frames after the one that asks for it.
+            TLAsyncLoader {
                 id: content
                 objectName: "settingsContent"
                 x: 24

@@ -51,6 +51,19 @@ TestCase {
         for (const c of text) keyClick(c);
     }
 
+    // Waits for a frame drawn from now on: an idle window draws none, and
+    // waitForRendering would wait its whole timeout for it.
+    function drawn(window) {
+        window.update();
+        waitForRendering(window.contentItem);
+    }
+
+    // Waits until the section's view `name` is made (over a few frames).
+    function waitForView(content, name) {
+        tryVerify(() => content.status === Loader.Ready && content.item !== null && content.item.objectName === name,
+                  5000, "the view " + name + " is made");
+    }
+
     function test_openSwitchAddProviderAndClose() {
         const shell = SettingsFixtures.windowShell();
         const root = createTemporaryObject(rootComponent, testCase, { shell: shell });
@@ -64,22 +77,22 @@ TestCase {
         const overlay = findChild(root, "settingsOverlay");
         verify(overlay.frame, "the settings module fills the slot");
         const content = findChild(overlay, "settingsContent");
-        tryCompare(content.item, "objectName", "generalSettings");
+        waitForView(content, "generalSettings");
 
         // Every section and the AI section's two tabs.
         const shown = [["section_profiles", "profilesSettings"], ["section_data", "dataSettings"],
                        ["section_ai", "providerSettings"], ["section_general", "generalSettings"]];
         for (const [row, view] of shown) {
             mouseClick(findChild(overlay, row));
-            tryCompare(content.item, "objectName", view);
+            waitForView(content, view);
         }
         verify(!findChild(overlay, "aiTabs").visible);
         mouseClick(findChild(overlay, "section_ai"));
         verify(findChild(overlay, "aiTabs").visible);
         mouseClick(findChild(overlay, "tab_routing"));
-        tryCompare(content.item, "objectName", "routingSettings");
+        waitForView(content, "routingSettings");
         mouseClick(findChild(overlay, "tab_providers"));
-        tryCompare(content.item, "objectName", "providerSettings");
+        waitForView(content, "providerSettings");
 
         // "Add provider", then "Other OpenAI-compatible".
         const tab = content.item;
@@ -156,8 +169,8 @@ TestCase {
                                                                  context: SettingsFixtures.pictureContext() });
         window.view.frame.section = "general";
         const content = findChild(window.view, "settingsContent");
-        tryCompare(content.item, "objectName", "generalSettings");
-        waitForRendering(window.contentItem);
+        waitForView(content, "generalSettings");
+        drawn(window);
         const rows = [];
         const collect = item => {
             for (let i = 0; i < item.children.length; ++i) {
@@ -205,16 +218,18 @@ TestCase {
         overlay.frame.section = data.section;
         overlay.frame.aiTab = data.tab;
         const content = findChild(overlay, "settingsContent");
-        waitForRendering(window.contentItem);
+        waitForView(content, data.section !== "ai" ? data.section + "Settings"
+                                                   : data.tab === "routing" ? "routingSettings" : "providerSettings");
+        drawn(window);
         if (data.section === "ai" && data.tab === "providers") {
             tryCompare(content.item.model, "checking", false, 5000);
             tryVerify(() => cardsMade(content.item), 5000);
-            waitForRendering(window.contentItem);
+            drawn(window);
             // One card open, to show its details; or the add-provider sheet.
             if (data.sheet) {
                 const scroller = findChild(overlay, "settingsScroller");
                 scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height);
-                waitForRendering(window.contentItem);
+                drawn(window);
                 mouseClick(findChild(content.item, "addProvider"));
                 tryCompare(findChild(content.item, "addProviderSheet"), "opened", true);
             } else {
@@ -227,14 +242,14 @@ TestCase {
             const scroller = findChild(overlay, "settingsScroller");
             const toEnd = () => scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height);
             toEnd();
-            waitForRendering(window.contentItem);
+            drawn(window);
             mouseClick(findChild(content.item, "more"));
             tryVerify(() => findChild(content.item, "moreCard").visible);
-            waitForRendering(window.contentItem);
+            drawn(window);
             toEnd();
         }
         wait(100);
-        waitForRendering(window.contentItem);
+        drawn(window);
         verify(Fixtures.savePng(window.contentItem, "settings-" + data.tag) !== "");
     }
 }
