@@ -9,7 +9,9 @@ import Tolvi.Shell
 // yet" so that the next map build reads the corrected text.
 // The sheet opens at once; the text, read from the file meanwhile, goes into
 // the editor a turn after it arrives (laying out a long text would hold up
-// the sheet's first frame). Until then nothing can be edited or saved.
+// the sheet's first frame). Until then nothing can be edited or saved. The
+// model fills the editor's document itself: a long paragraph shows in
+// pieces, which saving joins again.
 AppSheet {
     id: sheet
     required property MaterialsCardModel model
@@ -20,7 +22,13 @@ AppSheet {
     sheetWidth: 760
 
     function save() {
-        if (sheet.ready && sheet.model.saveEditor(textEditor.text)) sheet.close();
+        if (sheet.ready && sheet.model.saveEditorDocument(textEditor.textDocument)) sheet.close();
+    }
+
+    // The text read (or, restoring, the original) into the editor, its cursor at the start.
+    function fill(original) {
+        sheet.model.fillEditor(textEditor.textDocument, original);
+        textEditor.cursorPosition = 0;
     }
 
     function follow() {
@@ -40,7 +48,7 @@ AppSheet {
     Timer {
         id: textFill
         interval: 0
-        onTriggered: if (!sheet.model.editorLoading) textEditor.text = sheet.model.editorText
+        onTriggered: if (!sheet.model.editorLoading) sheet.fill(false)
     }
     // Made for the first edit: that edit's change came before this sheet.
     Component.onCompleted: if (sheet.model.editingID !== 0) sheet.follow()
@@ -93,7 +101,7 @@ AppSheet {
             kind: TLButton.Ghost
             text: qsTrId("Restore original")
             enabled: sheet.ready
-            onClicked: textEditor.text = sheet.model.originalText()
+            onClicked: sheet.fill(true)
         }
         Row {
             anchors.right: parent.right

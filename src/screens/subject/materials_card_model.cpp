@@ -396,6 +396,7 @@ void MaterialsCardModel::openEditor(qint64 materialID) {
     if (!m) return;
     stopEditorRead();
     m_editingID = materialID;
+    m_editorParagraphs.clear();
     m_editorText.clear();
     m_editorOriginal.clear();
     emit editingChanged();
@@ -475,6 +476,18 @@ QString MaterialsCardModel::originalText() const {
     return m_editingID && !editorLoading() ? m_editorOriginal : QString();
 }
 
+void MaterialsCardModel::fillEditor(QQuickTextDocument* document, bool original) {
+    fillEditor(document ? document->textDocument() : nullptr, original);
+}
+
+void MaterialsCardModel::fillEditor(QTextDocument* document, bool original) {
+    m_editorParagraphs.fill(document, original ? originalText() : editorText());
+}
+
+bool MaterialsCardModel::saveEditorDocument(QQuickTextDocument* document) {
+    return document && saveEditor(editedText(document->textDocument()));
+}
+
 bool MaterialsCardModel::saveEditor(const QString& text) {
     Material* m = material(m_editingID);
     if (!m || editorLoading()) return false;
@@ -488,6 +501,7 @@ void MaterialsCardModel::closeEditor() {
     if (!m_editingID) return;
     stopEditorRead();
     m_editingID = 0;
+    m_editorParagraphs.clear();
     m_editorText.clear();
     m_editorOriginal.clear();
     emit editingChanged();

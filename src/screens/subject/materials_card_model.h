@@ -6,6 +6,7 @@
 // manager, remove) and the transcription editor. Every change is saved at
 // once; a failed save says so in a toast.
 #include "model/cancellation.h"
+#include "screens/subject/editor_paragraphs.h"
 #include "model/job.h"
 #include "model/record_list_model.h"
 #include "shell/screen_model.h"
@@ -14,6 +15,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QQuickTextDocument>
 #include <QSet>
 #include <QUrl>
 #include <QVariantList>
@@ -131,10 +133,19 @@ public:
     // The editor.
     Q_INVOKABLE void openEditor(qint64 materialID);
     Q_INVOKABLE QString originalText() const;
+    // Puts the editor's text (or, restoring, the text read from the file)
+    // into the text editor's document, a long paragraph in pieces (see
+    // EditorParagraphs).
+    Q_INVOKABLE void fillEditor(QQuickTextDocument* document, bool original);
+    void fillEditor(QTextDocument* document, bool original);
+    // The text the editor's document stands for: its pieces joined again.
+    QString editedText(const QTextDocument* document) const { return m_editorParagraphs.text(document); }
     // Stores the text (as a correction unless it is the extracted text) and
     // closes the editor; false, with the editor open, when saving failed or
     // the material's text is still being read.
     Q_INVOKABLE bool saveEditor(const QString& text);
+    // The same with the text of the editor's document.
+    Q_INVOKABLE bool saveEditorDocument(QQuickTextDocument* document);
     Q_INVOKABLE void closeEditor();
 
     Material* material(qint64 materialID) const;
@@ -171,6 +182,7 @@ private:
     qint64 m_editingID = 0;
     QString m_editorText;
     QString m_editorOriginal;
+    EditorParagraphs m_editorParagraphs;
     std::unique_ptr<QFutureWatcher<StoredTexts>> m_editorRead;
     CancellationSource m_editorCancel;
 };

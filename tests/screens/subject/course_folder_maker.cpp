@@ -1,7 +1,8 @@
 // Writes the course files the materials card's view test drops on the card:
 // "Course/Week 1" with a lecture PDF and a copy of it, "Course/Week 2" with a
 // Word document and a photo of a board, and beside the folder a PDF that is
-// no PDF. Usage: course_folder_maker <folder>
+// no PDF and a lecture's transcript (one paragraph of 30,000 characters).
+// Usage: course_folder_maker <folder>
 #include "../../materials/fixtures.h"
 
 #include <QDir>
@@ -25,5 +26,13 @@ int main(int argc, char** argv) {
                     Fixtures::textImage({QStringLiteral("Photosynthesis"), QStringLiteral("makes sugar from light")})
                         .save(root.filePath(QStringLiteral("Course/Week 2/Board photo.png"))) &&
                     Fixtures::writeFile(root.filePath(QStringLiteral("broken.pdf")), "%PDF-1.4\nnot a document\n");
-    return ok ? 0 : 1;
+    QStringList utterances;
+    for (int i = 0; utterances.join(QLatin1Char(' ')).size() < 30000; ++i)
+        utterances << QStringLiteral("So in part %1 we look at how the cell divides, and why mitosis keeps the number of "
+                                     "chromosomes the same%2")
+                          .arg(i)
+                          .arg(i % 3 == 0 ? QStringLiteral(".") : i % 3 == 1 ? QStringLiteral("?") : QString());
+    const bool transcript = Fixtures::writeFile(root.filePath(QStringLiteral("Lecture 3 transcript.txt")),
+                                                utterances.join(QLatin1Char(' ')).toUtf8());
+    return ok && transcript ? 0 : 1;
 }

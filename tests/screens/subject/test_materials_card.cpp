@@ -2,6 +2,7 @@
 // course order of folders and files, the menu's changes (kept in the store
 // file), the transcription editor's rules, adding files through the import
 // job, and the paste sheet against a loopback web server.
+#include "screens/subject/editor_paragraphs.h"
 #include "screens/subject/material_texts.h"
 #include "screens/subject/materials_card_model.h"
 #include "screens/subject/paste_sheet_model.h"
@@ -18,6 +19,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 // Answers each request with the response kept for its path.
@@ -54,6 +59,17 @@ Material* addMaterial(ModelContext& store, Subject* s, const QString& name, cons
     m->setKindRaw(kind);
     m->setSubject(s);
     return m;
+}
+
+// A recording's transcript: utterances of varied lengths and endings joined
+// by spaces, one paragraph.
+QString transcript(int utterances) {
+    static const char* const endings[] = {".", "?", "!", ",", ""};
+    QStringList out;
+    for (int i = 0; i < utterances; ++i)
+        out << QStringLiteral("so the cell %1 divides%2%3").arg(i).arg(QString(i % 7 * 9, QLatin1Char('x')))
+                   .arg(QLatin1String(endings[i % 5]));
+    return out.join(QLatin1Char(' '));
 }
 
 QStringList rowNames(const MaterialRows& rows) {
@@ -267,6 +283,144 @@ private slots:
         model->openEditor(a->persistentID());
         QVERIFY(!model->editorLoading());
         QCOMPARE(model->editorText(), QStringLiteral("typed, not saved"));
+    }
+
+    // Where a long paragraph is broken for the editor: after a sentence end
+    // in reach, else at a space; short paragraphs and spaceless runs stay whole.
+    void editorPieces_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("sentences");   // every break follows a sentence end
+        QTest::addColumn<qsizetype>("longest");   // the longest piece allowed
+        QTest::addColumn<int>("pieces");   // -1: as many as the pieces' lengths ask for
+        QTest::newRow("transcript") << transcript(2500) << true << EditorParagraphs::kLongestPiece << -1;
+        QTest::newRow("no sentence ends") << QStringLiteral("word ").repeated(800) << false
+                                          << EditorParagraphs::kLongestPiece << -1;
+        QTest::newRow("short paragraphs") << QStringList(8, transcript(60).left(1490)).join(QLatin1Char('\n')) << true
+                                          << qsizetype(1490) << 8;
+        QTest::newRow("just over the bound") << transcript(60).left(1600) << true << EditorParagraphs::kLongestPiece << 2;
+        QTest::newRow("no spaces") << QString(5000, QLatin1Char('a')) << true << qsizetype(5000) << 1;
+        QTest::newRow("long word first") << QString(1200, QLatin1Char('a')) + QStringLiteral(" word").repeated(300) << false
+                                         << qsizetype(1200) << -1;
+        QTest::newRow("spaces only at the start") << QStringLiteral("a b ") + QString(3000, QLatin1Char('a')) << false
+                                                  << qsizetype(3004) << 1;
+    }
+    void editorPieces() {
+        QFETCH(QString, text);
+        QFETCH(bool, sentences);
+        QFETCH(qsizetype, longest);
+        QFETCH(int, pieces);
+        const QList<qsizetype> breaks = EditorParagraphs::breaks(text);
+        QString shown = text;
+        for (qsizetype at : breaks) {
+            QCOMPARE(text.at(at), QLatin1Char(' '));
+            if (sentences) QVERIFY2(QStringLiteral(".?!").contains(text.at(at - 1)), qPrintable(text.mid(at - 20, 40)));
+            shown[at] = QLatin1Char('\n');
+        }
+        const QStringList shownPieces = shown.split(QLatin1Char('\n'));
+        if (pieces >= 0) QCOMPARE(shownPieces.size(), pieces);
+        for (qsizetype i = 0; i < shownPieces.size(); ++i) {
+            QVERIFY2(shownPieces[i].size() <= longest, qPrintable(QString::number(shownPieces[i].size())));
+            // Only the last piece of a paragraph may be short.
+            if (pieces < 0 && i + 1 < shownPieces.size()) QVERIFY(shownPieces[i].size() >= EditorParagraphs::kShortestPiece);
+        }
+    }
+
+    // A long transcript opens in pieces that an edit joins again (the editor
+    // holds "\r\n" as one line break); restored and saved untouched it is the
+    // read text again, byte for byte: no correction is kept.
+    void editorLongText() {
+        const QString read = transcript(2500) + QStringLiteral("\r\n") + transcript(300) + QStringLiteral("\u00a0end");
+        Material* m = addMaterial(*store, subject, QStringLiteral("lecture.m4a"), {}, QStringLiteral("lectureRecording"));
+        m->setExtractedText(read);
+        m->setCorrectedText(QStringLiteral("fixed ") + read);
+        store->save();
+        auto model = card();
+        model->openEditor(m->persistentID());
+        QTRY_VERIFY(!model->editorLoading());
+        QTextDocument document;
+        model->fillEditor(&document, false);
+        QTextCursor(&document).insertText(QStringLiteral("So, "));
+        QCOMPARE(model->editedText(&document), QStringLiteral("So, fixed ") + QString(read).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        model->fillEditor(&document, true);
+        QVERIFY(document.blockCount() > 60);
+        for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+            QVERIFY2(b.length() <= EditorParagraphs::kLongestPiece + 1, qPrintable(QString::number(b.length())));
+        QCOMPARE(model->editedText(&document), read);
+        QVERIFY(model->saveEditor(model->editedText(&document)));
+        QVERIFY(reopened()->fetch<Material>().first()->correctedText().isEmpty());
+    }
+
+    // The student's edits around the breaks: a break left in place is its
+    // space again, one removed is gone, a line break typed is kept, and so is
+    // a line break of the text that a deletion brings next to a removed break.
+    void editorEdits_data() {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("expected");   // the text with ⏎ for the second break's space
+        QTest::newRow("untouched") << 0 << "⏎";
+        QTest::newRow("typed inside a piece") << 1 << "⏎";
+        QTest::newRow("typed on both sides of a break") << 2 << "A⏎B";
+        QTest::newRow("break removed") << 3 << "";
+        QTest::newRow("break removed, line break typed there") << 4 << "\n";
+        QTest::newRow("line break typed before a break") << 5 << "\n⏎";
+        QTest::newRow("piece deleted up to the next break") << 6 << "⏎";
+        QTest::newRow("text replaced") << 7 << "";
+        QTest::newRow("last piece deleted up to a real line break") << 8 << "";
+    }
+    void editorEdits() {
+        QFETCH(int, edit);
+        QFETCH(QString, expected);
+        // Two long paragraphs; the second break closes the first one's second piece.
+        const QString first = transcript(400);
+        const QString text = first + QLatin1Char('\n') + transcript(400);
+        const QList<qsizetype> breaks = EditorParagraphs::breaks(text);
+        QVERIFY(breaks.size() > 4 && breaks[2] < first.size());
+        const qsizetype at = breaks[1];
+        QTextDocument document;
+        EditorParagraphs paragraphs;
+        paragraphs.fill(&document, text);
+        QCOMPARE(document.blockCount(), breaks.size() + 2);
+        QTextCursor cursor(&document);
+        auto from = [&](qsizetype position) { cursor.setPosition(int(position)); return &cursor; };
+        QString want = text.left(at) + expected.replace(QStringLiteral("⏎"), QStringLiteral(" ")) + text.mid(at + 1);
+        switch (edit) {
+        case 1:
+            from(at - 50)->insertText(QStringLiteral("mitosis"));
+            want = text.left(at - 50) + QStringLiteral("mitosis") + text.mid(at - 50);
+            break;
+        case 2:
+            from(at + 1)->insertText(QStringLiteral("B"));
+            from(at)->insertText(QStringLiteral("A"));
+            break;
+        case 3: from(at + 1)->deletePreviousChar(); break;
+        case 4:
+            from(at)->deleteChar();
+            from(at)->insertBlock();
+            break;
+        case 5: from(at)->insertText(QStringLiteral("\n")); break;
+        case 6:
+            // From the start of the second piece to the end of the third: the
+            // first break goes, the second stays.
+            from(breaks[0])->setPosition(int(at), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            want = text.left(breaks[0]) + QLatin1Char(' ') + text.mid(at + 1);
+            break;
+        case 7:
+            document.setPlainText(QStringLiteral("typed\u2029anew\u2028line\u00a0kept"));
+            want = QStringLiteral("typed\nanew\nline\u00a0kept");
+            break;
+        case 8: {
+            // The break before the last piece goes with it; the paragraph's
+            // own line break stays.
+            const qsizetype last = *std::prev(std::lower_bound(breaks.begin(), breaks.end(), first.size()));
+            from(last)->setPosition(int(first.size()), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            want = text.left(last) + text.mid(first.size());
+            break;
+        }
+        default: break;
+        }
+
+        QCOMPARE(paragraphs.text(&document), want);
     }
 
     void defaultWeight_data() {

@@ -189,4 +189,45 @@ TestCase {
         tryCompare(card.editor, "opened", false);
         tryVerify(() => row.detailLine.indexOf("18 characters") > 0, 5000, row.detailLine);
     }
+
+    // A lecture's transcript, one paragraph: the editor shows it in pieces
+    // (with a picture), saving it untouched keeps no correction, and a break
+    // removed with Backspace joins its pieces without the space.
+    function test_4_longTranscript() {
+        const window = showPage({ width: 1280, height: 820 });
+        const card = findChild(window.view, "materialsCard");
+        dropOn(card, "/Lecture 3 transcript.txt");
+        tryVerify(() => !card.model.importing, 60000);
+        tryVerify(() => rowNamed(card, "Lecture 3 transcript.txt") !== null);
+        const id = rowNamed(card, "Lecture 3 transcript.txt").persistentID;
+        card.model.openEditor(id);
+        tryCompare(card.editor, "ready", true);
+        const transcription = findChild(card.editor.contentItem, "transcription");
+        const original = card.model.originalText();
+        verify(original.length > 30000 && original.indexOf("\n") < 0);
+        compare(transcription.length, original.length);
+        const pieces = transcription.text.split("\n");
+        verify(pieces.length > 30, pieces.length);
+        verify(pieces.every(piece => piece.length <= 1000));
+        wait(150);
+        waitForRendering(window.contentItem);
+        verify(Fixtures.savePng(window.contentItem, "material-editor-transcript") !== "");
+
+        tryVerify(() => transcription.activeFocus);
+        keyClick(Qt.Key_Return, Qt.ControlModifier);
+        tryCompare(card.editor, "opened", false);
+        card.model.openEditor(id);
+        tryCompare(card.editor, "ready", true);
+        compare(card.model.editorText, original, "no correction kept");
+
+        const at = transcription.text.indexOf("\n");
+        transcription.cursorPosition = at + 1;
+        keyClick(Qt.Key_Backspace);
+        keyClick(Qt.Key_Return, Qt.ControlModifier);
+        tryCompare(card.editor, "opened", false);
+        card.model.openEditor(id);
+        tryCompare(card.editor, "ready", true);
+        compare(card.model.editorText, original.slice(0, at) + original.slice(at + 1));
+        card.editor.close();
+    }
 }

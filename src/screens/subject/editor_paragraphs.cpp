@@ -1,0 +1,108 @@
+#include "screens/subject/editor_paragraphs.h"
+
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+
+bool endsParagraph(QChar c) {
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
+}
+
+bool endsSentence(QChar c) {
+    return c == u'.' || c == u'?' || c == u'!';
+}
+
+// The last space in [from, to] (after a sentence end when `sentence`), or -1.
+qsizetype lastSpace(const QString& text, qsizetype from, qsizetype to, bool sentence) {
+    for (qsizetype i = to; i >= from; --i)
+        if (text.at(i) == u' ' && (!sentence || endsSentence(text.at(i - 1)))) return i;
+    return -1;
+}
+
+// The breaks of the paragraph text[start, end), appended.
+void breakParagraph(const QString& text, qsizetype start, qsizetype end, QList<qsizetype>& out) {
+    qsizetype piece = start;
+    while (end - piece > EditorParagraphs::kLongestPiece) {
+        const qsizetype from = piece + EditorParagraphs::kShortestPiece;
+        // Never the paragraph's last character: no piece is empty.
+        const qsizetype to = std::min(piece + EditorParagraphs::kLongestPiece, end - 2);
+        qsizetype at = lastSpace(text, from, to, true);
+        if (at < 0) at = lastSpace(text, from, to, false);
+        // A long word in reach: the first space after it.
+        for (qsizetype i = to + 1; at < 0 && i < end - 1; ++i)
+            if (text.at(i) == u' ') at = i;
+        if (at < 0) return;
+        out.append(at);
+        piece = at + 1;
+    }
+}
+
+} // namespace
+
+QList<qsizetype> EditorParagraphs::breaks(const QString& text) {
+    QList<qsizetype> out;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !endsParagraph(text.at(end))) ++end;
+        if (end - start > kLongParagraph) breakParagraph(text, start, end, out);
+        start = end + 1;
+    }
+    return out;
+}
+
+void EditorParagraphs::fill(QTextDocument* document, const QString& text) {
+    clear();
+    if (!document) return;
+    const QList<qsizetype> at = breaks(text);
+    QString shown = text;
+    for (qsizetype i : at) shown[i] = QChar::ParagraphSeparator;
+    document->setPlainText(shown);
+    document->clearUndoRedoStacks();
+    m_document = document;
+    m_filled = text;
+    // The document holds "\r\n" as one paragraph end: positions after one
+    // are a character short of the text's.
+    qsizetype joined = 0;
+    qsizetype scanned = 0;
+    for (qsizetype i : at) {
+        for (; scanned + 1 < i; ++scanned)
+            if (text.at(scanned) == u'\r' && text.at(scanned + 1) == u'\n') ++joined;
+        const int position = int(i - joined);
+        if (document->characterAt(position) != QChar::ParagraphSeparator) continue;
+        Break b{QTextCursor(document), QTextCursor(document)};
+        b.before.setPosition(position);
+        b.after.setPosition(position + 1);
+        b.after.setKeepPositionOnInsert(true);
+        m_breaks.append(b);
+    }
+    m_changes = QObject::connect(document, &QTextDocument::contentsChanged, document, [this] { m_changed = true; });
+}
+
+QString EditorParagraphs::text(const QTextDocument* document) const {
+    if (!document) return {};
+    // Untouched: what went in (the document keeps "\r\n" as one paragraph end).
+    if (document == m_document && !m_changed) return m_filled;
+    QString out = document->toRawText();
+    if (document == m_document) {
+        for (const Break& b : m_breaks) {
+            const int position = b.before.position();
+            if (!b.before.isNull() && b.after.position() - position == 1 && position < out.size()
+                && out.at(position) == QChar::ParagraphSeparator)
+                out[position] = u' ';
+        }
+    }
+    for (QChar& c : out)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
+    return out;
+}
+
+void EditorParagraphs::clear() {
+    QObject::disconnect(m_changes);
+    m_breaks.clear();
+    m_document.clear();
+    m_filled.clear();
+    m_changed = false;
+}
