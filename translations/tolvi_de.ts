@@ -2343,6 +2343,24 @@
             <numerusform>%n Konzepte</numerusform>
         </translation>
     </message>
+    <message id="%n blocks" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n Block</numerusform>
+            <numerusform>%n Blöcke</numerusform>
+        </translation>
+    </message>
+    <message id="%n more blocks" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n weiterer Block</numerusform>
+            <numerusform>%n weitere Blöcke</numerusform>
+        </translation>
+    </message>
+    <message id="All subjects">
+        <source></source>
+        <translation>Alle Fächer</translation>
+    </message>
     <message id="%n cards" numerus="yes">
         <source></source>
         <translation>

@@ -2343,6 +2343,24 @@
             <numerusform>%n conceptos</numerusform>
         </translation>
     </message>
+    <message id="%n blocks" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n bloque</numerusform>
+            <numerusform>%n bloques</numerusform>
+        </translation>
+    </message>
+    <message id="%n more blocks" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n bloque más</numerusform>
+            <numerusform>%n bloques más</numerusform>
+        </translation>
+    </message>
+    <message id="All subjects">
+        <source></source>
+        <translation>Todas las asignaturas</translation>
+    </message>
     <message id="%n cards" numerus="yes">
         <source></source>
         <translation>

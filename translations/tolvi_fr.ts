@@ -2343,6 +2343,24 @@
             <numerusform>%n concepts</numerusform>
         </translation>
     </message>
+    <message id="%n blocks" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n bloc</numerusform>
+            <numerusform>%n blocs</numerusform>
+        </translation>
+    </message>
+    <message id="%n more blocks" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n bloc de plus</numerusform>
+            <numerusform>%n blocs de plus</numerusform>
+        </translation>
+    </message>
+    <message id="All subjects">
+        <source></source>
+        <translation>Toutes les matières</translation>
+    </message>
     <message id="%n cards" numerus="yes">
         <source></source>
         <translation>

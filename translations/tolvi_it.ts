@@ -2343,6 +2343,24 @@
             <numerusform>%n concetti</numerusform>
         </translation>
     </message>
+    <message id="%n blocks" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n blocco</numerusform>
+            <numerusform>%n blocchi</numerusform>
+        </translation>
+    </message>
+    <message id="%n more blocks" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n blocco in più</numerusform>
+            <numerusform>%n blocchi in più</numerusform>
+        </translation>
+    </message>
+    <message id="All subjects">
+        <source></source>
+        <translation>Tutte le materie</translation>
+    </message>
     <message id="%n cards" numerus="yes">
         <source></source>
         <translation>

@@ -2335,6 +2335,22 @@
             <numerusform>%n 個の概念</numerusform>
         </translation>
     </message>
+    <message id="%n blocks" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 件のブロック</numerusform>
+        </translation>
+    </message>
+    <message id="%n more blocks" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>ほか %n 件のブロック</numerusform>
+        </translation>
+    </message>
+    <message id="All subjects">
+        <source></source>
+        <translation>すべての科目</translation>
+    </message>
     <message id="%n cards" numerus="yes">
         <source></source>
         <translation>

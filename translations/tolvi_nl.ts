@@ -2343,6 +2343,24 @@
             <numerusform>%n begrippen</numerusform>
         </translation>
     </message>
+    <message id="%n blocks" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n blok</numerusform>
+            <numerusform>%n blokken</numerusform>
+        </translation>
+    </message>
+    <message id="%n more blocks" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>nog %n blok</numerusform>
+            <numerusform>nog %n blokken</numerusform>
+        </translation>
+    </message>
+    <message id="All subjects">
+        <source></source>
+        <translation>Alle vakken</translation>
+    </message>
     <message id="%n cards" numerus="yes">
         <source></source>
         <translation>

@@ -2351,6 +2351,26 @@
             <numerusform>%n pojęć</numerusform>
         </translation>
     </message>
+    <message id="%n blocks" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n blok</numerusform>
+            <numerusform>%n bloki</numerusform>
+            <numerusform>%n bloków</numerusform>
+        </translation>
+    </message>
+    <message id="%n more blocks" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>jeszcze %n blok</numerusform>
+            <numerusform>jeszcze %n bloki</numerusform>
+            <numerusform>jeszcze %n bloków</numerusform>
+        </translation>
+    </message>
+    <message id="All subjects">
+        <source></source>
+        <translation>Wszystkie przedmioty</translation>
+    </message>
     <message id="%n cards" numerus="yes">
         <source></source>
         <translation>

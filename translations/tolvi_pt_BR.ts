@@ -2343,6 +2343,24 @@
             <numerusform>%n conceitos</numerusform>
         </translation>
     </message>
+    <message id="%n blocks" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n bloco</numerusform>
+            <numerusform>%n blocos</numerusform>
+        </translation>
+    </message>
+    <message id="%n more blocks" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>mais %n bloco</numerusform>
+            <numerusform>mais %n blocos</numerusform>
+        </translation>
+    </message>
+    <message id="All subjects">
+        <source></source>
+        <translation>Todas as matérias</translation>
+    </message>
     <message id="%n cards" numerus="yes">
         <source></source>
         <translation>

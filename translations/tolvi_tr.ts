@@ -2335,6 +2335,22 @@
             <numerusform>%n kavram</numerusform>
         </translation>
     </message>
+    <message id="%n blocks" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n blok</numerusform>
+        </translation>
+    </message>
+    <message id="%n more blocks" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n blok daha</numerusform>
+        </translation>
+    </message>
+    <message id="All subjects">
+        <source></source>
+        <translation>Tüm dersler</translation>
+    </message>
     <message id="%n cards" numerus="yes">
         <source></source>
         <translation>

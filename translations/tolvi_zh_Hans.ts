@@ -2335,6 +2335,22 @@
             <numerusform>%n 个概念</numerusform>
         </translation>
     </message>
+    <message id="%n blocks" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%n 个学习环节</numerusform>
+        </translation>
+    </message>
+    <message id="%n more blocks" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>还有 %n 个学习环节</numerusform>
+        </translation>
+    </message>
+    <message id="All subjects">
+        <source></source>
+        <translation>所有科目</translation>
+    </message>
     <message id="%n cards" numerus="yes">
         <source></source>
         <translation>

@@ -254,7 +254,7 @@ Page page(ModelContext& db, const QDateTime& now) {
         total += item.minutes;
         const qint64 count = dueFor(out, item);
         out.planRows << QVariantMap{{QStringLiteral("title"), TodayTexts::blockTitle(item, count)},
-                                    {QStringLiteral("subtitle"), item.subjectName + kDot + TodayTexts::blockSubtitle(item, count)},
+                                    {QStringLiteral("subtitle"), TodayTexts::subjectLabel(item) + kDot + TodayTexts::blockSubtitle(item, count)},
                                     {QStringLiteral("kindLabel"), localizedText(Enums::label(item.kind))},
                                     {QStringLiteral("detail"), TodayTexts::blockDetailLabel(item, count)},
                                     {QStringLiteral("minutesText"), localizedText("%1 min").arg(item.minutes)},
@@ -263,13 +263,13 @@ Page page(ModelContext& db, const QDateTime& now) {
                                     {QStringLiteral("subjectName"), item.subjectName}};
     }
     const auto minutesText = [](qint64 m) { return localizedText("%1 min").arg(m); };
-    out.planSummary = minutesText(total) + kDot + localizedText(QString::number(items.size()) + QStringLiteral(" blocks"))
+    out.planSummary = minutesText(total) + kDot + localizedText("%n blocks", items.size())
                       + kDot + localizedText("break after %1 min").arg(profile->focusMinutes());
     out.compactPlanTitle = localizedText("Tonight's plan") + kDot + minutesText(total);
     if (items.size() > kCompactRows) {
         qint64 rest = 0;
         for (qsizetype i = kCompactRows; i < items.size(); ++i) rest += items[i].minutes;
-        out.compactMoreLine = localizedText(QString::number(items.size() - kCompactRows) + QStringLiteral(" more blocks"))
+        out.compactMoreLine = localizedText("%n more blocks", items.size() - kCompactRows)
                               + kDot + minutesText(rest);
     }
 

@@ -79,6 +79,10 @@ bool isReviewOfAll(const Planner::Item& item) {
     return item.kind == BlockType::flashcards && item.conceptIDs.isEmpty();
 }
 
+QString subjectLabel(const Planner::Item& item) {
+    return isReviewOfAll(item) ? localizedText("All subjects") : item.subjectName;
+}
+
 QString blockDetailLabel(const Planner::Item& item, qint64 dueCount) {
     if (item.kind == BlockType::flashcards) return localizedText("%1 due").arg(dueCount);
     return item.detail.isEmpty() ? item.label : item.detail;

@@ -37,6 +37,9 @@ QString summaryLine(const Exam* nearest, qint64 totalMinutes, const QDateTime& n
 // (a flashcard item without concepts), as opposed to one subject's item,
 // whatever that subject is called.
 bool isReviewOfAll(const Planner::Item& item);
+// The subject a block is for, as shown: the review of all subjects in the
+// interface's language.
+QString subjectLabel(const Planner::Item& item);
 // The detail after a plan item's kind: "%1 due" for flashcards, else the
 // label after its first ": ".
 QString blockDetailLabel(const Planner::Item& item, qint64 dueCount);

@@ -56,6 +56,17 @@ TestCase {
     function sameDay(a, b) {
         return a.getFullYear() === b.getFullYear() && a.getMonth() === b.getMonth() && a.getDate() === b.getDate();
     }
+    // Clicks `item` once it is where it was a moment before.
+    function clickSettled(item) {
+        let at = null;
+        tryVerify(() => {
+            const now = item.mapToItem(null, 0, 0);
+            const still = at !== null && now.x === at.x && now.y === at.y;
+            at = now;
+            return still;
+        }, 3000, "the item stays put");
+        mouseClick(item);
+    }
     function dayFromNow(days) {
         const d = new Date(Journey.now);
         d.setDate(d.getDate() + days);
@@ -99,7 +110,9 @@ TestCase {
         let cell = null;
         tryVerify(() => (cell = find(content, item => item.inMonth === true && item.modelData instanceof Date
                                                  && sameDay(item.modelData, testDay), true)) !== null);
-        mouseClick(cell);
+        // The popover takes its size from the month as it is made and turned:
+        // the day is clicked once it stays put.
+        clickSettled(cell);
         verify(sameDay(flow.examDate, testDay), "the test date is three weeks ahead");
         flow.addDroppedUrls(["file://" + Journey.homePath("Cell Biology")]);
         tryCompare(flow, "fileCount", files);

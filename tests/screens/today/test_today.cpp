@@ -12,6 +12,7 @@
 #include "screens/today/today_texts.h"
 
 #include "model/generated.h"
+#include "model/localization.h"
 #include "planning/srs.h"
 
 #include <QSignalSpy>
@@ -301,6 +302,26 @@ private slots:
         QVERIFY(page.dueCards(review) > page.dueCards(own));
         QCOMPARE(page.dueCards(own), TodayFigures::dueCards(*f->store, SessionFixture::kNow, 20).bySubject.value("All subjects"));
         QCOMPARE(page.dueCards(item(BlockType::recall, QStringLiteral("Learn: A"), 20)), qint64(0));
+    }
+
+    // The plan's texts are in the interface's language: the count of blocks
+    // and the review of all subjects (a subject of that name keeps its own).
+    void textsInTheInterfaceLanguage() {
+        Subject* bio = f->subject(QStringLiteral("Biology"), {3});
+        examIn(*f->store, bio, 10);
+        QVERIFY(f->store->trySave());
+        Planner::Item review = item(BlockType::flashcards, QStringLiteral("Flashcard review"), 10, {},
+                                    QStringLiteral("All subjects"));
+        Planner::Item own = review;
+        own.conceptIDs = {QStringLiteral("C1")};
+        applyInterfaceLanguage(QStringLiteral("de"));
+        const TodayFigures::Page page = TodayFigures::page(*f->store, SessionFixture::kNow);
+        const QString reviewLabel = subjectLabel(review), ownLabel = subjectLabel(own);
+        applyInterfaceLanguage(std::nullopt);
+        QVERIFY(!page.planRows.isEmpty());
+        QVERIFY2(page.planSummary.contains(QRegularExpression(QStringLiteral("\\d+ Bl(ock|öcke) "))), qPrintable(page.planSummary));
+        QCOMPARE(reviewLabel, QStringLiteral("Alle Fächer"));
+        QCOMPARE(ownLabel, QStringLiteral("All subjects"));
     }
 
     // Left open over midnight, the page's figures are derived again for the
