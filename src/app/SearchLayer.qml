@@ -24,8 +24,9 @@ Item {
             anchors.fill: parent
             hoverEnabled: true
             onClicked: layer.appState.closeSheet(ScreenSlots.search)
-            onMouseXChanged: palette.lastPointer = scrimArea.mapToItem(null, scrimArea.mouseX, scrimArea.mouseY)
-            onMouseYChanged: palette.lastPointer = scrimArea.mapToItem(null, scrimArea.mouseX, scrimArea.mouseY)
+            function keepPointer() { palette.lastPointer = scrimArea.mapToItem(null, scrimArea.mouseX, scrimArea.mouseY); }
+            onMouseXChanged: scrimArea.keepPointer()
+            onMouseYChanged: scrimArea.keepPointer()
         }
     }
     Item {

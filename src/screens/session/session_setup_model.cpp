@@ -52,15 +52,16 @@ void SessionSetupModel::start() {
     store()->observe(QStringLiteral("Subject"), this, [this] {
         // A subject that went away (or was archived) is no longer ticked; a
         // new one is read with the others.
+        const QList<Subject*> subjects = openSubjects(*store());
         QSet<qint64> open;
-        for (const Subject* s : openSubjects(*store())) open.insert(s->persistentID());
+        for (const Subject* s : subjects) open.insert(s->persistentID());
         m_picked.intersect(open);
-        m_pool->setSubjects(openSubjects(*store()));
+        m_pool->setSubjects(subjects);
         emit subjectsChanged();
         emit listsChanged();
     });
-    store()->observe(QStringLiteral("Topic"), this, [this] { emit subjectsChanged(); });
-    store()->observe(QStringLiteral("Concept"), this, [this] { emit subjectsChanged(); });
+    // Topics and concepts change the counts only through the pool's next
+    // read, after the save (countConcepts).
     store()->observe(QStringLiteral("StudyProfile"), this, [this] {
         emit listsChanged();
         emit choicesChanged();

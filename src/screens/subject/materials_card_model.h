@@ -6,9 +6,9 @@
 // manager, remove) and the transcription editor. Every change is saved at
 // once; a failed save says so in a toast.
 #include "model/cancellation.h"
-#include "screens/subject/editor_paragraphs.h"
 #include "model/job.h"
 #include "model/record_list_model.h"
+#include "screens/subject/editor_paragraphs.h"
 #include "shell/screen_model.h"
 
 #include <QFutureWatcher>
