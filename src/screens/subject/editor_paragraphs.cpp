@@ -1,10 +1,18 @@
 #include "screens/subject/editor_paragraphs.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
 
 namespace {
+
+// Each paragraph end that a break put in carries the break's number in its
+// character format (the format of the piece after it). Undo and redo bring it
+// back with the paragraph end. A paragraph end the student types takes the
+// format at the cursor, which in an emptied piece is that piece's: a number
+// seen twice is the break only where it comes first.
+constexpr int kBreakNumber = QTextFormat::UserProperty + 1;
 
 bool endsParagraph(QChar c) {
     return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
@@ -60,24 +68,26 @@ void EditorParagraphs::fill(QTextDocument* document, const QString& text) {
     QString shown = text;
     for (qsizetype i : at) shown[i] = QChar::ParagraphSeparator;
     document->setPlainText(shown);
-    document->clearUndoRedoStacks();
     m_document = document;
     m_filled = text;
     // The document holds "\r\n" as one paragraph end: positions after one
     // are a character short of the text's.
     qsizetype joined = 0;
     qsizetype scanned = 0;
+    int number = 0;
+    QTextCursor cursor(document);
     for (qsizetype i : at) {
         for (; scanned + 1 < i; ++scanned)
             if (text.at(scanned) == u'\r' && text.at(scanned + 1) == u'\n') ++joined;
         const int position = int(i - joined);
         if (document->characterAt(position) != QChar::ParagraphSeparator) continue;
-        Break b{QTextCursor(document), QTextCursor(document)};
-        b.before.setPosition(position);
-        b.after.setPosition(position + 1);
-        b.after.setKeepPositionOnInsert(true);
-        m_breaks.append(b);
+        QTextCharFormat mark;
+        mark.setProperty(kBreakNumber, ++number);
+        cursor.setPosition(position + 1);
+        cursor.mergeBlockCharFormat(mark);
     }
+    m_breaks = number;
+    document->clearUndoRedoStacks();
     m_changes = QObject::connect(document, &QTextDocument::contentsChanged, document, [this] { m_changed = true; });
 }
 
@@ -86,12 +96,16 @@ QString EditorParagraphs::text(const QTextDocument* document) const {
     // Untouched: what went in (the document keeps "\r\n" as one paragraph end).
     if (document == m_document && !m_changed) return m_filled;
     QString out = document->toRawText();
-    if (document == m_document) {
-        for (const Break& b : m_breaks) {
-            const int position = b.before.position();
-            if (!b.before.isNull() && b.after.position() - position == 1 && position < out.size()
-                && out.at(position) == QChar::ParagraphSeparator)
-                out[position] = u' ';
+    if (document == m_document && m_breaks > 0) {
+        QList<bool> seen(m_breaks + 1, false);
+        for (QTextBlock piece = document->begin().next(); piece.isValid(); piece = piece.next()) {
+            const int number = piece.charFormat().intProperty(kBreakNumber);
+            const int position = piece.position() - 1;
+            if (number < 1 || number > m_breaks || seen[number] || position >= out.size()
+                || out.at(position) != QChar::ParagraphSeparator)
+                continue;
+            seen[number] = true;
+            out[position] = u' ';
         }
     }
     for (QChar& c : out)
@@ -101,7 +115,7 @@ QString EditorParagraphs::text(const QTextDocument* document) const {
 
 void EditorParagraphs::clear() {
     QObject::disconnect(m_changes);
-    m_breaks.clear();
+    m_breaks = 0;
     m_document.clear();
     m_filled.clear();
     m_changed = false;

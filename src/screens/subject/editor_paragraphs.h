@@ -4,8 +4,8 @@
 // of thousands of characters without a line break would hold up the window
 // while the editor opens; in pieces, only those in view are drawn. The text
 // itself stays as it is: each break stands in for a space, and the breaks are
-// followed through the student's edits (a text cursor on each side of the
-// break's paragraph end) so that reading the text back turns every break
+// followed through the student's edits, undo included (each carries its number
+// in the document's formats), so that reading the text back turns every break
 // still in place into its space again. A break the student removed is gone,
 // a line break the student typed is kept, and a text nobody touched comes
 // back exactly as it went in.
@@ -13,7 +13,6 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
-#include <QTextCursor>
 
 class QTextDocument;
 
@@ -45,17 +44,9 @@ public:
     void clear();
 
 private:
-    // The paragraph end that a break put in place of a space lies between the
-    // two cursors as long as it is there: `before` moves with text typed
-    // before it, `after` stays before text typed after it. Once the paragraph
-    // end is deleted the two meet, and they never part by one again.
-    struct Break {
-        QTextCursor before;
-        QTextCursor after;
-    };
     QPointer<QTextDocument> m_document;
     QString m_filled;
-    QList<Break> m_breaks;
+    int m_breaks = 0;   // breaks put in, numbered from 1
     bool m_changed = false;
     QMetaObject::Connection m_changes;
 };

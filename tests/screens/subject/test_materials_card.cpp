@@ -365,6 +365,10 @@ private slots:
         QTest::newRow("piece deleted up to the next break") << 6 << "⏎";
         QTest::newRow("text replaced") << 7 << "";
         QTest::newRow("last piece deleted up to a real line break") << 8 << "";
+        QTest::newRow("break removed, then undone") << 9 << "⏎";
+        QTest::newRow("break removed, undone and redone") << 10 << "";
+        QTest::newRow("piece removed, then undone") << 11 << "⏎";
+        QTest::newRow("piece emptied, line break typed in it") << 12 << "";
     }
     void editorEdits() {
         QFETCH(int, edit);
@@ -417,6 +421,26 @@ private slots:
             want = text.left(last) + text.mid(first.size());
             break;
         }
+        case 9:
+        case 10:
+            from(at + 1)->deletePreviousChar();
+            document.undo();
+            if (edit == 10) document.redo();
+            break;
+        case 11:
+            from(breaks[0])->setPosition(int(at), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            document.undo();
+            want = text;
+            break;
+        case 12:
+            // The empty piece takes the break's format; the line break typed
+            // into it is the student's.
+            from(at + 1)->setPosition(int(breaks[2]), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            from(at + 1)->insertBlock();
+            want = text.left(at) + QStringLiteral(" \n ") + text.mid(breaks[2] + 1);
+            break;
         default: break;
         }
 
