@@ -64,30 +64,32 @@ QList<qsizetype> EditorParagraphs::breaks(const QString& text) {
 void EditorParagraphs::fill(QTextDocument* document, const QString& text) {
     clear();
     if (!document) return;
-    const QList<qsizetype> at = breaks(text);
-    QString shown = text;
-    for (qsizetype i : at) shown[i] = QChar::ParagraphSeparator;
-    document->setPlainText(shown);
+    // One edit, so that the editor lays the text out once, without undo (as
+    // setting a text does): the pieces, each after its break's paragraph end,
+    // which carries the break's number.
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    cursor.setBlockCharFormat(QTextCharFormat());
+    cursor.setCharFormat(QTextCharFormat());
+    qsizetype piece = 0;
+    for (qsizetype i : breaks(text)) {
+        cursor.insertText(text.mid(piece, i - piece));
+        QTextCharFormat mark;
+        mark.setProperty(kBreakNumber, ++m_breaks);
+        cursor.insertBlock(cursor.blockFormat(), mark);
+        // The piece's own text is plain: a line break typed in it is the student's.
+        cursor.setCharFormat(QTextCharFormat());
+        piece = i + 1;
+    }
+    cursor.insertText(text.mid(piece));
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undo);
     m_document = document;
     m_filled = text;
-    // The document holds "\r\n" as one paragraph end: positions after one
-    // are a character short of the text's.
-    qsizetype joined = 0;
-    qsizetype scanned = 0;
-    int number = 0;
-    QTextCursor cursor(document);
-    for (qsizetype i : at) {
-        for (; scanned + 1 < i; ++scanned)
-            if (text.at(scanned) == u'\r' && text.at(scanned + 1) == u'\n') ++joined;
-        const int position = int(i - joined);
-        if (document->characterAt(position) != QChar::ParagraphSeparator) continue;
-        QTextCharFormat mark;
-        mark.setProperty(kBreakNumber, ++number);
-        cursor.setPosition(position + 1);
-        cursor.mergeBlockCharFormat(mark);
-    }
-    m_breaks = number;
-    document->clearUndoRedoStacks();
     m_changes = QObject::connect(document, &QTextDocument::contentsChanged, document, [this] { m_changed = true; });
 }
 
