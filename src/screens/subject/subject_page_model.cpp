@@ -48,7 +48,7 @@ QVariantMap figure(const QString& label, const QString& value, const char* role)
 }
 } // namespace
 
-QVariantList SubjectExams::figures(const Exam& exam) {
+QVariantList SubjectExams::figures(const Exam& exam, std::optional<double> forecast) {
     const Subject* subject = exam.subject();
     const double pass = subject ? subject->passGrade() : 5.5;
     const double target = subject ? subject->targetGrade() : 7.0;
@@ -64,11 +64,24 @@ QVariantList SubjectExams::figures(const Exam& exam) {
     out << figure(localizedText("Pass mark"),
                   ExamTexts::formatGrade(pass) + QStringLiteral(" / ") + ExamTexts::scaleText(scale), "primary");
     out << figure(localizedText("In"), ExamTexts::inDaysText(exam.daysUntil()), "accent");
-    const auto forecast = Planner::examForecast(exam);
     const QString role = ExamTexts::forecastRole(forecast, pass, target);
     out << figure(localizedText("Forecast"), forecast ? ExamTexts::formatGrade(*forecast) : QStringLiteral("–"),
                   role.toLatin1().constData());
     return out;
+}
+
+SubjectExams::Forecasts SubjectExams::forecasts(const ModelContext& store, qint64 subjectID) {
+    Forecasts out;
+    const Subject* subject = store.byID<Subject>(subjectID);
+    if (!subject) return out;
+    for (const Exam* exam : subject->exams())
+        if (!exam->realGrade()) out.insert(exam->persistentID(), Planner::examForecast(*exam));
+    return out;
+}
+
+void SubjectExams::setForecasts(Forecasts forecasts) {
+    m_forecasts = std::move(forecasts);
+    refreshExtraRoles();
 }
 
 QVariant SubjectExams::extraData(const Record& record, int role) const {
@@ -87,7 +100,7 @@ QVariant SubjectExams::extraData(const Record& record, int role) const {
     case GradedRole:
         return exam.realGrade().has_value();
     case FiguresRole:
-        return figures(exam);
+        return figures(exam, m_forecasts.value(exam.persistentID()));
     default:
         return {};
     }
@@ -95,19 +108,44 @@ QVariant SubjectExams::extraData(const Record& record, int role) const {
 
 // ---- the page ----
 
-void SubjectPageModel::start() { reload(); }
+SubjectPageModel::SubjectPageModel(QObject* parent)
+    : ScreenModel(parent),
+      m_forecastFollower(
+          {QStringLiteral("Subject"), QStringLiteral("Exam"), QStringLiteral("Topic"), QStringLiteral("Concept"),
+           QStringLiteral("Flashcard")},
+          [subject = m_forecastSubject](ModelContext& store, const QDateTime&) {
+              return std::any(SubjectExams::forecasts(store, subject->load()));
+          },
+          [this](std::any figures) {
+              m_forecasts = std::any_cast<SubjectExams::Forecasts>(std::move(figures));
+              if (m_exams) m_exams->setForecasts(m_forecasts);
+          },
+          nullptr) {}
+
+void SubjectPageModel::start() {
+    *m_forecastSubject = m_subjectID;
+    m_forecastFollower.follow(store());
+    reload();
+}
 
 void SubjectPageModel::setSubjectIDNumber(double id) {
     const auto value = qint64(id);
     if (value == m_subjectID) return;
     m_subjectID = value;
-    if (started()) reload();
-    else emit subjectChanged();
+    *m_forecastSubject = value;
+    if (started()) {
+        m_forecasts.clear();
+        m_forecastFollower.refresh();
+        reload();
+    } else {
+        emit subjectChanged();
+    }
 }
 
 void SubjectPageModel::reload() {
     delete m_exams;
     m_exams = store() ? new SubjectExams(store(), m_subjectID, this) : nullptr;
+    if (m_exams) m_exams->setForecasts(m_forecasts);
     emit examsChanged();
     if (store()) {
         // The summary counts concepts and files; the name and tint are the subject's own.

@@ -6,10 +6,16 @@
 // stays pending for the next try.
 #include "model/record_list_model.h"
 #include "shell/screen_model.h"
+#include "shell/store_follower.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
+
+#include <atomic>
+#include <memory>
+#include <optional>
 
 class Exam;
 class Subject;
@@ -17,24 +23,31 @@ class Subject;
 // The tests of one subject in the page's order, with their cards' texts: the
 // date label, the status badge ("graded", "confirmed", "checkDate") and the
 // figures, a list of { label, value, role } (role: the value's colour role).
+// The forecasts are read beside the GUI thread (they walk the whole map) and
+// handed in; until then a test's forecast reads "–".
 class SubjectExams : public RecordListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the subject page's model")
 public:
     enum Role { DateLabelRole = kFirstExtraRole, BadgeTextRole, StatusRole, GradedRole, FiguresRole };
+    // The forecast of each test without a grade, by the test's id.
+    using Forecasts = QHash<qint64, std::optional<double>>;
     SubjectExams(ModelContext* store, qint64 subjectID, QObject* parent = nullptr);
-    // The figures of a test's card.
-    static QVariantList figures(const Exam& exam);
+    // The figures of a test's card with its forecast.
+    static QVariantList figures(const Exam& exam, std::optional<double> forecast);
+    // The forecasts of the subject's tests, as read from the store.
+    static Forecasts forecasts(const ModelContext& store, qint64 subjectID);
+    void setForecasts(Forecasts forecasts);
 
 protected:
     QHash<int, QByteArray> extraRoleNames() const override;
     QVariant extraData(const Record& record, int role) const override;
-    // The forecast reads the map's mastery and the answers given.
-    QStringList dependencies() const override {
-        return {QStringLiteral("Subject"), QStringLiteral("Topic"), QStringLiteral("Concept"),
-                QStringLiteral("Flashcard")};
-    }
+    // The pass mark and the scale are the subject's.
+    QStringList dependencies() const override { return {QStringLiteral("Subject")}; }
+
+private:
+    Forecasts m_forecasts;
 };
 
 class SubjectPageModel : public ScreenModel {
@@ -50,7 +63,7 @@ class SubjectPageModel : public ScreenModel {
     Q_PROPERTY(QString deleteTitle READ deleteTitle NOTIFY subjectChanged FINAL)
     Q_PROPERTY(bool archived READ archived NOTIFY subjectChanged FINAL)
 public:
-    explicit SubjectPageModel(QObject* parent = nullptr) : ScreenModel(parent) {}
+    explicit SubjectPageModel(QObject* parent = nullptr);
 
     double subjectIDNumber() const { return double(m_subjectID); }
     void setSubjectIDNumber(double id);
@@ -107,4 +120,9 @@ private:
 
     qint64 m_subjectID = 0;
     SubjectExams* m_exams = nullptr;
+    // The forecasts follow the store (they read the map's mastery and the
+    // answers given) for the subject shown, which the reading thread reads here.
+    std::shared_ptr<std::atomic<qint64>> m_forecastSubject = std::make_shared<std::atomic<qint64>>(0);
+    SubjectExams::Forecasts m_forecasts;
+    StoreFollower m_forecastFollower;
 };

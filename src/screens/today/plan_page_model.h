@@ -7,7 +7,7 @@
 // window's thread. The plan follows every change of the records, derived off
 // the window's thread for a store file (see StoreFollower).
 #include "plan_texts.h"
-#include "store_follower.h"
+#include "shell/store_follower.h"
 
 #include "planning/planner.h"
 #include "shell/screen_model.h"

@@ -5,7 +5,7 @@
 // task. Read-only; derived again whenever the records it shows change, off
 // the window's thread for a store file (see StoreFollower).
 #include "progress_figures.h"
-#include "store_follower.h"
+#include "shell/store_follower.h"
 
 #include "shell/screen_model.h"
 

@@ -6,7 +6,7 @@
 // there is no subject. Every figure is derived once per change of the store
 // or the router, never while the page paints: for a store file on a reading
 // thread of its own (after the change is saved), for a store in memory at once.
-#include "store_follower.h"
+#include "shell/store_follower.h"
 #include "today_figures.h"
 
 #include "planning/planner.h"

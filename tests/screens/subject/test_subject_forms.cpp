@@ -142,11 +142,11 @@ private slots:
         QCOMPARE(sorted, (QList<Exam*>{soon, sameDay, later, graded}));
 
         soon->setWeight(0.125);
-        const QVariantList open = SubjectExams::figures(*soon);
+        const QVariantList open = SubjectExams::figures(*soon, std::nullopt);
         QCOMPARE(values(open, "label"), (QStringList{"Weight", "Pass mark", "In", "Forecast"}));
         QCOMPARE(values(open, "value"), (QStringList{"13%", "5.5 / 10", "2 days", "–"}));
         QCOMPARE(values(open, "role"), (QStringList{"primary", "primary", "accent", "muted"}));
-        QCOMPARE(values(SubjectExams::figures(*graded), "value"), (QStringList{"100%", "8.0", "–"}));
+        QCOMPARE(values(SubjectExams::figures(*graded, std::nullopt), "value"), (QStringList{"100%", "8.0", "–"}));
     }
 
     // Reading the grade field: decimal comma, strict numbers, the forecast

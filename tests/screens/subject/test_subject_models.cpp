@@ -15,6 +15,7 @@
 #include "model/material.h"
 #include "model/study_map.h"
 #include "model/subject.h"
+#include "planning/planner.h"
 
 #include <QFile>
 #include <QSettings>
@@ -105,6 +106,45 @@ private slots:
         QCOMPARE(reopened()->count<Exam>(), 4);
         QVERIFY(!SubjectPageModel::cardsSideBySide(900));
         QVERIFY(SubjectPageModel::cardsSideBySide(901));
+    }
+
+    // A test's forecast walks the whole map: it is read from the saved file
+    // beside the GUI thread, shown once read, and read again after a change.
+    void forecastsFollowTheSavedStore() {
+        Subject* s = makeSubject(*store, QStringLiteral("Maths"), {6, 6});
+        auto* exam = store->insert(new Exam(QStringLiteral("Final"), Clock::now().addDays(10)));
+        exam->setSubject(s);
+        store->save();
+        auto page = started<SubjectPageModel>();
+        page->setSubjectIDNumber(double(s->persistentID()));
+        const QModelIndex row = page->exams()->index(0);
+        auto forecast = [&] {
+            const QVariantList figures = row.data(SubjectExams::FiguresRole).toList();
+            return figures.isEmpty() ? QString() : figures.last().toMap().value(QStringLiteral("value")).toString();
+        };
+        // Without evidence there is no forecast.
+        QCOMPARE(forecast(), QStringLiteral("–"));
+
+        for (Topic* t : s->topics())
+            for (Concept* c : t->concepts()) {
+                c->setAttempts(1);
+                c->setCorrect(1);
+            }
+        store->save();
+        QVERIFY(Planner::examForecast(*exam).has_value());
+        const QString expected = SubjectExams::figures(*exam, Planner::examForecast(*exam)).last().toMap().value(QStringLiteral("value")).toString();
+        QVERIFY(expected != QStringLiteral("–"));
+        QTRY_COMPARE(forecast(), expected);
+
+        // Another subject's page reads its own tests.
+        Subject* other = makeSubject(*store, QStringLiteral("Physics"), {1});
+        store->insert(new Exam(QStringLiteral("Midterm"), Clock::now().addDays(5)))->setSubject(other);
+        store->save();
+        page->setSubjectIDNumber(double(other->persistentID()));
+        QCOMPARE(page->exams()->count(), 1);
+        QTRY_VERIFY(!page->exams()->index(0).data(SubjectExams::FiguresRole).toList().isEmpty());
+        QCOMPARE(page->exams()->index(0).data(SubjectExams::FiguresRole).toList().last().toMap().value(QStringLiteral("value")).toString(),
+                 QStringLiteral("–"));
     }
 
     void exportSaysExportedOnlyOnceWritten() {

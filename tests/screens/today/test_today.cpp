@@ -6,7 +6,7 @@
 
 #include "screens/session/plan_badge_model.h"
 #include "screens/today/planned_session.h"
-#include "screens/today/store_follower.h"
+#include "shell/store_follower.h"
 #include "screens/today/today_figures.h"
 #include "screens/today/today_page_model.h"
 #include "screens/today/today_texts.h"

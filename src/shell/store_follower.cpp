@@ -1,6 +1,6 @@
-#include "store_follower.h"
+#include "shell/store_follower.h"
 
-#include "today_log.h"
+#include "shell/shell_log.h"
 
 #include "model/clock.h"
 #include "model/model_context.h"
@@ -17,7 +17,7 @@ StoreFollower::StoreFollower(QStringList watched, Derive derive, Show show, QObj
     m_dayTimer.setTimerType(Qt::CoarseTimer);
     connect(&m_dayTimer, &QTimer::timeout, this, [this] {
         if (Clock::now().date() == m_day) return watchTheDay();
-        qCDebug(lcScreensToday) << "a new day: figures derived again";
+        qCDebug(lcShell) << "a new day: figures derived again";
         refresh();
     });
 }
@@ -104,7 +104,7 @@ void StoreFollower::read() {
             m_shownChange = m_readingChange;
             show(std::move(result.figures), result.ms, now);
         } else {
-            qCDebug(lcScreensToday) << "figures read before a later change left out";
+            qCDebug(lcShell) << "figures read before a later change left out";
         }
         if (m_readAgain || m_stale) read();
     });
@@ -119,7 +119,7 @@ void StoreFollower::read() {
                 const auto reader = ModelContext::openReadOnly(path);
                 out.figures = derive(*reader, now);
             } catch (const StoreError& e) {
-                qCWarning(lcScreensToday) << "reading figures beside the store failed:" << e.message();
+                qCWarning(lcShell) << "reading figures beside the store failed:" << e.message();
                 out.failed = true;
             }
             out.ms = clock.nsecsElapsed() / 1e6;
