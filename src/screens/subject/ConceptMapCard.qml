@@ -164,15 +164,13 @@ TLCard {
         }
     }
 
-    // Every topic has its row (what the page's benchmark waits for).
-    readonly property bool complete: vm.topics !== null && topicRows.count === vm.topics.count
-    Repeater {
-        id: topicRows
-        model: vm.topics
-        delegate: TopicSection {
-            width: card.width - card.leadingInset - card.trailingInset
-            map: vm
-        }
+    // The topic rows, made a few at a time; they show once every row is made
+    // (what the page's benchmark waits for).
+    readonly property bool complete: vm.topics !== null && (topicsLoader.item as TopicList)?.made === vm.topics.count
+    TLAsyncLoader {
+        id: topicsLoader
+        width: card.width - card.leadingInset - card.trailingInset
+        Component.onCompleted: setSource(Qt.resolvedUrl("TopicList.qml"), { map: vm })
     }
 
     // Renaming a topic.
