@@ -115,15 +115,33 @@ const PoolRows* PoolReader::rows() const {
     return &*m_rows;
 }
 
+QHash<qint64, qsizetype> PoolReader::conceptCounts() const {
+    const PoolRows* rows = this->rows();
+    if (!rows) return {};
+    QHash<qint64, qsizetype> out;
+    for (qint64 subject : m_subjectsRead) out.insert(subject, 0);
+    for (const PoolRows::ConceptRow& c : rows->concepts)
+        if (const auto subject = m_subjectOfTopic.constFind(c.topic); subject != m_subjectOfTopic.cend()) ++out[*subject];
+    return out;
+}
+
 void PoolReader::read() {
     m_stale = false;
     m_rows.reset();
     if (m_watcher) m_watcher->disconnect(this);
     m_watcher.reset();
-    QList<Subject*> subjects;
-    for (qint64 key : m_subjects)
-        if (Subject* s = m_store.byID<Subject>(key)) subjects << s;
-    const QList<qint64> topics = PoolRows::topicsOf(subjects);
+    QList<qint64> topics;
+    m_subjectsRead.clear();
+    m_subjectOfTopic.clear();
+    for (qint64 key : m_subjects) {
+        Subject* s = m_store.byID<Subject>(key);
+        if (!s) continue;
+        m_subjectsRead << key;
+        for (qint64 topic : PoolRows::topicsOf({s})) {
+            topics << topic;
+            m_subjectOfTopic.insert(topic, key);
+        }
+    }
     if (m_store.path().isEmpty()) {
         // A store in memory has no file to read beside it; its maps are small.
         m_rows = PoolRows::read(m_store, topics);

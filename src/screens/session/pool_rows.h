@@ -10,6 +10,7 @@
 #include "model/enums.h"
 
 #include <QFutureWatcher>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -62,6 +63,9 @@ public:
     // The rows as the store holds them now: none while a read runs, after a
     // change not read yet, or while a concept or card has unsaved changes.
     const PoolRows* rows() const;
+    // The number of concepts of each subject in rows(), by the subject's id;
+    // none while there are no rows.
+    QHash<qint64, qsizetype> conceptCounts() const;
     bool reading() const { return m_watcher != nullptr; }
 
 signals:
@@ -73,6 +77,9 @@ private:
 
     ModelContext& m_store;
     QList<qint64> m_subjects;
+    // The subjects read and the subject of each topic, as the read found them.
+    QList<qint64> m_subjectsRead;
+    QHash<qint64, qint64> m_subjectOfTopic;
     std::optional<PoolRows> m_rows;
     bool m_stale = false;
     std::unique_ptr<QFutureWatcher<std::optional<PoolRows>>> m_watcher;

@@ -136,20 +136,8 @@ QVariantList SessionSetupModel::subjects() const {
 // Rows not to be had (a change not saved yet) leave the counts as they were;
 // the next read after the save brings them.
 void SessionSetupModel::countConcepts() {
-    const PoolRows* rows = m_pool->rows();
-    if (!rows) return;
-    QHash<qint64, qsizetype> perTopic;
-    for (const PoolRows::ConceptRow& c : rows->concepts) ++perTopic[c.topic];
-    m_conceptCounts.clear();
-    for (const Subject* s : openSubjects(*store())) {
-        qsizetype count = 0;
-        bool read = true;
-        for (const Topic* t : s->topics()) {
-            read = read && rows->topics.contains(t->persistentID());
-            count += perTopic.value(t->persistentID());
-        }
-        if (read) m_conceptCounts.insert(s->persistentID(), count);
-    }
+    if (!m_pool->rows()) return;
+    m_conceptCounts = m_pool->conceptCounts();
     emit subjectsChanged();
 }
 

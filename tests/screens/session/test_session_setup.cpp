@@ -40,6 +40,12 @@ class TestSessionSetup : public QObject {
     static QString countText(const SessionSetupModel& m, int row) {
         return m.subjects().value(row).toMap().value(QStringLiteral("countText")).toString();
     }
+    static QString countText(const SessionSetupModel& m, const QString& name) {
+        for (const QVariant& row : m.subjects())
+            if (row.toMap().value(QStringLiteral("name")).toString() == name)
+                return row.toMap().value(QStringLiteral("countText")).toString();
+        return QStringLiteral("no such subject");
+    }
 
 private slots:
     void init() {
@@ -84,6 +90,11 @@ private slots:
         QTRY_COMPARE(countText(*m, 0), QStringLiteral("6 concepts"));
         QCOMPARE(m->subjects().size(), 3);
         QTRY_COMPARE(countText(*m, 2), QStringLiteral("4 concepts"));
+        // A subject with no map yet has none.
+        f->subject(QStringLiteral("Drawing"), {});
+        f->store->save();
+        QTRY_COMPARE(m->subjects().size(), 4);
+        QTRY_COMPARE(countText(*m, QStringLiteral("Drawing")), QStringLiteral("0 concepts"));
     }
 
     // "Quiz me": the concept's subject alone, the scope "1 chosen" among three.
