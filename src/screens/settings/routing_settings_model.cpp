@@ -8,6 +8,11 @@
 #include <QLocale>
 #include <QPointer>
 
+RoutingSettingsModel::RoutingSettingsModel(QObject* parent) : SettingsValues(parent) {
+    // Made first, so it runs before any view reads the calls again.
+    connect(this, &RoutingSettingsModel::shownChanged, this, [this] { m_recentCalls.reset(); });
+}
+
 void RoutingSettingsModel::start() {
     SettingsValues::start();
     AIRouter* router = context()->router();
@@ -90,11 +95,13 @@ QVariantMap RoutingSettingsModel::callRow(const AIUsage& usage, const QLocale& l
 }
 
 QVariantList RoutingSettingsModel::recentCalls() const {
+    if (m_recentCalls) return *m_recentCalls;
     QVariantList rows;
     if (!store()) return rows;
     const QLocale locale;
     const QList<AIUsage*> newest =
         store()->fetch<AIUsage>(Query{Where(), SortBy{QStringLiteral("date"), true}, kRecentCalls});
     for (const AIUsage* usage : newest) rows << callRow(*usage, locale);
+    m_recentCalls = rows;
     return rows;
 }

@@ -13,6 +13,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 
 class AIUsage;
 class QLocale;
@@ -32,7 +33,7 @@ public:
 
     static constexpr qsizetype kRecentCalls = 12;
 
-    explicit RoutingSettingsModel(QObject* parent = nullptr) : SettingsValues(parent) {}
+    explicit RoutingSettingsModel(QObject* parent = nullptr);
 
     QString spendNote() const;
     static QString spendNote(double spentUSD);
@@ -62,4 +63,7 @@ protected:
 
 private:
     Ranker m_ranker;
+    // The newest calls as last read: the tab shows them in more than one
+    // place, and each change reads them once.
+    mutable std::optional<QVariantList> m_recentCalls;
 };

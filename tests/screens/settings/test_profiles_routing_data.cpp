@@ -202,12 +202,13 @@ private slots:
             row->setCacheHit(i == 11);
             row->setSuccess(i != 10);
         }
-        f.store->save();
         const QLocale english(QLocale::English, QLocale::UnitedStates);
         QLocale::setDefault(english);
+        f.store->save();
+        // The rows are read again once the store tells of the new calls.
+        QTRY_COMPARE(routing.recentCalls().size(), 12);
         const QVariantList calls = routing.recentCalls();
         QLocale::setDefault(QLocale::system());
-        QCOMPARE(calls.size(), 12);
         const QVariantMap newest = calls.at(0).toMap();
         QCOMPARE(newest.value("task").toString(), QStringLiteral("someOldTask"));
         QCOMPARE(newest.value("time").toString(), QStringLiteral("0.0s"));
