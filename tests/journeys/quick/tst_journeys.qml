@@ -133,7 +133,9 @@ TestCase {
         click("primaryButton");
         const page = waitNamed("subjectPage", content, 10000);
         tryVerify(() => page.model.exists);
-        waitNamed("conceptMapCard", page);
+        const map = waitNamed("conceptMapCard", page);
+        tryVerify(() => map.complete, 5000, "every topic has its row");
+        compare(map.model.topics.count, 2);
         shot("1-subject-page");
         compare(query("SELECT onboarded FROM AppSettings"), 1);
     }
