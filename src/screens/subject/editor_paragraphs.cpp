@@ -1,6 +1,7 @@
 #include "screens/subject/editor_paragraphs.h"
 
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
