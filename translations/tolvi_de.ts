@@ -267,6 +267,14 @@
         <source></source>
         <translation>Anders erklären</translation>
     </message>
+    <message id="Choose files…">
+        <source></source>
+        <translation>Dateien auswählen…</translation>
+    </message>
+    <message id="Choose a folder…">
+        <source></source>
+        <translation>Einen Ordner auswählen…</translation>
+    </message>
     <message id="Choose…">
         <source></source>
         <translation>Auswählen…</translation>

@@ -267,6 +267,14 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Choose files…">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Choose a folder…">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="Choose…">
         <source></source>
         <translation type="unfinished"></translation>

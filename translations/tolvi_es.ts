@@ -267,6 +267,14 @@
         <source></source>
         <translation>Explicar de otra forma</translation>
     </message>
+    <message id="Choose files…">
+        <source></source>
+        <translation>Elegir archivos…</translation>
+    </message>
+    <message id="Choose a folder…">
+        <source></source>
+        <translation>Elegir una carpeta…</translation>
+    </message>
     <message id="Choose…">
         <source></source>
         <translation>Elegir…</translation>

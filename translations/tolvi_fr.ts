@@ -267,6 +267,14 @@
         <source></source>
         <translation>Expliquer autrement</translation>
     </message>
+    <message id="Choose files…">
+        <source></source>
+        <translation>Choisir des fichiers…</translation>
+    </message>
+    <message id="Choose a folder…">
+        <source></source>
+        <translation>Choisir un dossier…</translation>
+    </message>
     <message id="Choose…">
         <source></source>
         <translation>Choisir…</translation>

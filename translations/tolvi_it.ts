@@ -267,6 +267,14 @@
         <source></source>
         <translation>Spiegalo in un altro modo</translation>
     </message>
+    <message id="Choose files…">
+        <source></source>
+        <translation>Scegli file…</translation>
+    </message>
+    <message id="Choose a folder…">
+        <source></source>
+        <translation>Scegli una cartella…</translation>
+    </message>
     <message id="Choose…">
         <source></source>
         <translation>Scegli…</translation>

@@ -267,6 +267,14 @@
         <source></source>
         <translation>別の説明を聞く</translation>
     </message>
+    <message id="Choose files…">
+        <source></source>
+        <translation>ファイルを選択…</translation>
+    </message>
+    <message id="Choose a folder…">
+        <source></source>
+        <translation>フォルダを選択…</translation>
+    </message>
     <message id="Choose…">
         <source></source>
         <translation>選択…</translation>

@@ -267,6 +267,14 @@
         <source></source>
         <translation>Anders uitleggen</translation>
     </message>
+    <message id="Choose files…">
+        <source></source>
+        <translation>Bestanden kiezen…</translation>
+    </message>
+    <message id="Choose a folder…">
+        <source></source>
+        <translation>Een map kiezen…</translation>
+    </message>
     <message id="Choose…">
         <source></source>
         <translation>Kies…</translation>

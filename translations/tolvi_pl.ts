@@ -267,6 +267,14 @@
         <source></source>
         <translation>Wyjaśnij inaczej</translation>
     </message>
+    <message id="Choose files…">
+        <source></source>
+        <translation>Wybierz pliki…</translation>
+    </message>
+    <message id="Choose a folder…">
+        <source></source>
+        <translation>Wybierz folder…</translation>
+    </message>
     <message id="Choose…">
         <source></source>
         <translation>Wybierz…</translation>

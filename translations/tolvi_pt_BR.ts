@@ -267,6 +267,14 @@
         <source></source>
         <translation>Explicar de outro jeito</translation>
     </message>
+    <message id="Choose files…">
+        <source></source>
+        <translation>Escolher arquivos…</translation>
+    </message>
+    <message id="Choose a folder…">
+        <source></source>
+        <translation>Escolher uma pasta…</translation>
+    </message>
     <message id="Choose…">
         <source></source>
         <translation>Escolher…</translation>

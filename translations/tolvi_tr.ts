@@ -267,6 +267,14 @@
         <source></source>
         <translation>Başka türlü açıkla</translation>
     </message>
+    <message id="Choose files…">
+        <source></source>
+        <translation>Dosya seç…</translation>
+    </message>
+    <message id="Choose a folder…">
+        <source></source>
+        <translation>Klasör seç…</translation>
+    </message>
     <message id="Choose…">
         <source></source>
         <translation>Seç…</translation>

@@ -267,6 +267,14 @@
         <source></source>
         <translation>换个方式讲解</translation>
     </message>
+    <message id="Choose files…">
+        <source></source>
+        <translation>选择文件…</translation>
+    </message>
+    <message id="Choose a folder…">
+        <source></source>
+        <translation>选择文件夹…</translation>
+    </message>
     <message id="Choose…">
         <source></source>
         <translation>选择…</translation>

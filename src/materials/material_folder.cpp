@@ -1,5 +1,6 @@
 #include "materials/material_folder.h"
 
+#include "model/localization.h"
 #include "model/private_files.h"
 #include "model/record.h"
 #include "model/text_length.h"
@@ -150,6 +151,12 @@ const QStringList& importablePatterns()
         return out;
     }();
     return patterns;
+}
+
+QStringList importableNameFilters()
+{
+    return {localizedText("Course files") + QStringLiteral(" (") + importablePatterns().join(QLatin1Char(' ')) + QLatin1Char(')'),
+            localizedText("All files") + QStringLiteral(" (*)")};
 }
 
 const QSet<QString>& skippedExtensions()

@@ -29,6 +29,8 @@ QString storedFileName(const QUuid& materialID, const QString& fileName);
 const QStringList& importableTypes();
 // The file-name patterns of those types ("*.pdf" …), for a picker's name filter.
 const QStringList& importablePatterns();
+// A file chooser's name filters: "Course files" of those patterns, then "All files".
+QStringList importableNameFilters();
 
 // Lower-case extensions never imported from inside a dropped folder.
 const QSet<QString>& skippedExtensions();

@@ -1,8 +1,8 @@
 import QtQuick
-import QtQuick.Dialogs
 import QtQuick.Shapes
 import Tolvi.Design
 import Tolvi.Screens.Onboarding
+import Tolvi.Shell
 
 // Step 5: the first subject's name and test date, its files and folders
 // (dropped or chosen), a summary of what they hold, and pasted text.
@@ -59,7 +59,7 @@ Column {
         width: step.width
         implicitHeight: zoneText.implicitHeight + 60
         Accessible.name: qsTrId("Drop files or folders here, or click to choose")
-        onClicked: chooser.open()
+        onClicked: chooser.ask()
 
         Shape {
             anchors.fill: parent
@@ -106,6 +106,10 @@ Column {
                 color: Theme.inkSecondary
                 wrapMode: Text.Wrap
             }
+        }
+        ChooseFilesMenu {
+            id: chooser
+            onChosen: kind => step.model.chooseFiles(kind)
         }
         DropArea {
             anchors.fill: parent
@@ -181,11 +185,5 @@ Column {
         }
     }
 
-    FileDialog {
-        id: chooser
-        title: qsTrId("Choose course files")
-        fileMode: FileDialog.OpenFiles
-        onAccepted: step.model.addDroppedUrls(selectedFiles)
-    }
     // qmllint enable unqualified
 }

@@ -17,6 +17,7 @@
 #include "screens/onboarding/exam_fields.h"
 #include "screens/onboarding/onboarding_log.h"
 #include "screens/onboarding/subject_files.h"
+#include "shell/file_chooser.h"
 #include "shell/interface_language.h"
 #include "study_ai/course_setup.h"
 #include "study_ai/map_building.h"
@@ -341,6 +342,12 @@ void OnboardingModel::addDroppedUrls(const QList<QUrl>& urls) {
     m_urls = SubjectFiles::addUnique(m_urls, local);
     emit filesChanged();
     findFiles(m_urls, ++m_findGeneration);
+}
+
+void OnboardingModel::chooseFiles(int kind) {
+    FileChooser::instance()->choose({FileChooser::Kind(kind), localizedText("Choose course files"), {},
+                                     importableNameFilters(), {}, {}},
+                                    this, [this](const QList<QUrl>& urls) { addDroppedUrls(urls); });
 }
 
 QCoro::Task<void> OnboardingModel::findFiles(QList<QUrl> urls, int generation) {

@@ -158,6 +158,9 @@ public:
     // Accepts dropped or chosen files and folders (each once) and finds the
     // files in them off the interface thread.
     Q_INVOKABLE void addDroppedUrls(const QList<QUrl>& urls);
+    // The file chooser (a FileChooser::Kind: files and folders, files, or a
+    // folder); what is chosen is accepted as a drop is.
+    Q_INVOKABLE void chooseFiles(int kind);
     Q_INVOKABLE void clearFiles();
     const QList<QUrl>& urls() const { return m_urls; }
     const QList<FileEntry>& files() const { return m_files; }

@@ -7,11 +7,11 @@
 #include "model/private_files.h"
 #include "model/subject.h"
 #include "screens/settings/settings_log.h"
+#include "shell/file_chooser.h"
 
 #include <QCoroFuture>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSet>
@@ -68,14 +68,10 @@ QString DataSettingsModel::backupToast(const BackupResult& result) {
 
 void DataSettingsModel::backUpWithDialog() {
     if (m_backingUp) return;
-    QFileDialog dialog(nullptr, localizedText("Back up everything"));
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setLabelText(QFileDialog::Accept, localizedText("Export here"));
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    dialog.setDirectory(!documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedUrls().isEmpty()) return;
-    backUpTo(dialog.selectedUrls().first());
+    FileChooser::instance()->choose({FileChooser::Folder, localizedText("Back up everything"),
+                                     localizedText("Export here"), {},
+                                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), {}},
+                                    this, [this](const QList<QUrl>& urls) { backUpTo(urls.first()); });
 }
 
 void DataSettingsModel::backUpTo(const QUrl& folder) {

@@ -77,8 +77,12 @@ TLCard {
             objectName: "dropZone"
             width: parent.width
             height: implicitHeight
-            onClicked: vm.pickFiles()
+            onClicked: chooser.ask()
             onDropped: urls => vm.addFiles(urls)
+            ChooseFilesMenu {
+                id: chooser
+                onChosen: kind => vm.pickFiles(kind)
+            }
         }
     }
 

@@ -3,11 +3,11 @@
 #include "model/localization.h"
 #include "model/private_files.h"
 #include "screens/subject/subject_log.h"
+#include "shell/file_chooser.h"
 #include "shell/screen_context.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QStandardPaths>
 
@@ -40,10 +40,11 @@ bool saveMarkdown(ScreenContext* context, const QString& markdown, const QUrl& f
 }
 
 void saveMarkdownWithDialog(ScreenContext* context, const QString& title, const QString& markdown) {
-    const QString path = QFileDialog::getSaveFileName(nullptr, localizedText("Save as Markdown"),
-                                                      saveFolder() + QLatin1Char('/') + markdownFileName(title),
-                                                      localizedText("Markdown (*.md)"));
-    if (!path.isEmpty()) saveMarkdown(context, markdown, QUrl::fromLocalFile(path));
+    FileChooser::instance()->choose({FileChooser::SaveFile, localizedText("Save as Markdown"), {},
+                                     {localizedText("Markdown (*.md)")}, saveFolder(), markdownFileName(title)},
+                                    context, [context, markdown](const QList<QUrl>& urls) {
+                                        saveMarkdown(context, markdown, urls.first());
+                                    });
 }
 
 void copyMarkdown(ScreenContext* context, const QString& markdown) {

@@ -11,9 +11,9 @@
 #include "screens/subject/material_texts.h"
 #include "screens/subject/subject_log.h"
 #include "screens/subject/subject_page_model.h"
+#include "shell/file_chooser.h"
 #include "study_ai/study_jobs.h"
 
-#include <QAbstractItemView>
 #include <QCollator>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -21,9 +21,7 @@
 #include <QDBusPendingReply>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QVariantMap>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -150,28 +148,6 @@ QVariant MaterialRows::extraData(const Record& record, int role) const {
     }
 }
 
-// ---- the file dialog ----
-
-namespace {
-// A file dialog whose "Open" takes the selected files and folders as they are
-// (a folder is added, not entered).
-class FilesAndFoldersDialog : public QFileDialog {
-public:
-    FilesAndFoldersDialog() {
-        setWindowTitle(localizedText("Add files or folders"));
-        setOption(QFileDialog::DontUseNativeDialog);
-        setFileMode(QFileDialog::ExistingFiles);
-        setNameFilters({localizedText("Course files") + QStringLiteral(" (") + importablePatterns().join(QLatin1Char(' ')) +
-                            QLatin1Char(')'),
-                        localizedText("All files") + QStringLiteral(" (*)")});
-        setDirectory(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
-        for (auto* view : findChildren<QAbstractItemView*>())
-            view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    }
-    void accept() override { QDialog::accept(); }
-};
-} // namespace
-
 // ---- the card ----
 
 MaterialsCardModel::~MaterialsCardModel() = default;
@@ -257,12 +233,10 @@ void MaterialsCardModel::cancelImport() {
     if (m_import) m_import->cancel();
 }
 
-void MaterialsCardModel::pickFiles() {
-    FilesAndFoldersDialog dialog;
-    if (dialog.exec() != QDialog::Accepted) return;
-    QList<QUrl> urls;
-    for (const QString& path : dialog.selectedFiles()) urls << QUrl::fromLocalFile(path);
-    if (!urls.isEmpty()) addFiles(urls);
+void MaterialsCardModel::pickFiles(int kind) {
+    FileChooser::instance()->choose({FileChooser::Kind(kind), localizedText("Add files or folders"), {},
+                                     importableNameFilters(), {}, {}},
+                                    this, [this](const QList<QUrl>& urls) { addFiles(urls); });
 }
 
 // ---- mapping one file ----

@@ -111,8 +111,9 @@ public:
     // Adds files and folders to the subject (one import at a time; refused, false, while one runs).
     Q_INVOKABLE bool addFiles(const QList<QUrl>& urls);
     Q_INVOKABLE void cancelImport();
-    // The desktop's file dialog, taking files and folders; adds what was chosen.
-    Q_INVOKABLE void pickFiles();
+    // The file chooser (a FileChooser::Kind: files and folders, files, or a
+    // folder); adds what was chosen.
+    Q_INVOKABLE void pickFiles(int kind);
     // Maps one file into the study map, its row busy meanwhile.
     Q_INVOKABLE void mapMaterial(qint64 materialID);
     Q_INVOKABLE bool isBusy(qint64 materialID) const { return m_busy.contains(materialID); }

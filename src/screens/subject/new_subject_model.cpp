@@ -6,9 +6,9 @@
 #include "model/subject.h"
 #include "screens/subject/subject_log.h"
 #include "screens/subject/document_files.h"
+#include "shell/file_chooser.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QtConcurrent/QtConcurrentRun>
 
 NewSubjectModel::NewSubjectModel(QObject* parent)
@@ -141,8 +141,7 @@ void NewSubjectModel::cancelImport() {
 }
 
 void NewSubjectModel::importWithDialog() {
-    const QString path = QFileDialog::getOpenFileName(nullptr, localizedText("Import shared subject…"),
-                                                      DocumentFiles::saveFolder(),
-                                                      localizedText("Subject file (*.json)"));
-    if (!path.isEmpty()) startImport(QUrl::fromLocalFile(path));
+    FileChooser::instance()->choose({FileChooser::OpenFile, localizedText("Import shared subject…"), {},
+                                     {localizedText("Subject file (*.json)")}, DocumentFiles::saveFolder(), {}},
+                                    this, [this](const QList<QUrl>& urls) { startImport(urls.first()); });
 }

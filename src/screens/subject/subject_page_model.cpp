@@ -14,9 +14,9 @@
 #include "screens/subject/subject_log.h"
 #include "materials/material_folder.h"
 #include "planning/planner.h"
+#include "shell/file_chooser.h"
 
 #include <QFileInfo>
-#include <QFileDialog>
 
 namespace {
 // A number with no fraction digits when it is whole, else one.
@@ -230,12 +230,11 @@ bool SubjectPageModel::exportTo(const QUrl& file, bool personal) {
 
 void SubjectPageModel::exportWithDialog(bool personal) {
     if (!subject()) return;
-    const QString folder = DocumentFiles::saveFolder();
-    const QString path = QFileDialog::getSaveFileName(nullptr, personal ? localizedText("Full backup…")
-                                                                        : localizedText("Export for classmates…"),
-                                                      folder + QLatin1Char('/') + suggestedFileName(),
-                                                      localizedText("Subject file (*.json)"));
-    if (!path.isEmpty()) exportTo(QUrl::fromLocalFile(path), personal);
+    FileChooser::instance()->choose({FileChooser::SaveFile,
+                                     personal ? localizedText("Full backup…") : localizedText("Export for classmates…"),
+                                     {}, {localizedText("Subject file (*.json)")}, DocumentFiles::saveFolder(),
+                                     suggestedFileName()},
+                                    this, [this, personal](const QList<QUrl>& urls) { exportTo(urls.first(), personal); });
 }
 
 bool SubjectPageModel::archived() const { return subject() && subject()->archived(); }
