@@ -83,6 +83,25 @@ Item {
                 sourceComponent: root.onboardingShown ? onboarding
                                : root.appState.sessionActive ? session : null
             }
+            // The settings overlay, over the main layout or over the view
+            // that covers the window (a student adds an AI key there while
+            // onboarding). Made while open; it takes the focus when made.
+            Loader {
+                anchors.fill: parent
+                active: root.appState.sheets[ScreenSlots.settings] !== undefined
+                // Escape closes the overlay, whatever in it has the focus.
+                Keys.onEscapePressed: root.appState.closeSheet(ScreenSlots.settings)
+                sourceComponent: SlotView {
+                    name: ScreenSlots.settings
+                    context: root.shell.context
+                    madeLater: true
+                    placeholder: OverlayPlaceholder {
+                        objectName: "settingsOverlay"
+                        title: qsTrId("Settings")
+                        onCloseRequested: root.appState.closeSheet(ScreenSlots.settings)
+                    }
+                }
+            }
 
             Item {
                 id: titleBand
@@ -120,25 +139,9 @@ Item {
                 shell: root.shell
                 sidebarDuration: root.sidebarDuration
             }
-            // The settings overlay and the search layer are made only while
-            // the main layout shows (both take the focus when made): opened
-            // while the window is covered, they come with the main layout.
-            Loader {
-                anchors.fill: parent
-                active: !root.covered && root.appState.sheets[ScreenSlots.settings] !== undefined
-                // Escape closes the overlay, whatever in it has the focus.
-                Keys.onEscapePressed: root.appState.closeSheet(ScreenSlots.settings)
-                sourceComponent: SlotView {
-                    name: ScreenSlots.settings
-                    context: root.shell.context
-                    madeLater: true
-                    placeholder: OverlayPlaceholder {
-                        objectName: "settingsOverlay"
-                        title: qsTrId("Settings")
-                        onCloseRequested: root.appState.closeSheet(ScreenSlots.settings)
-                    }
-                }
-            }
+            // The search layer is made only while the main layout shows (it
+            // takes the focus when made): opened while the window is covered,
+            // it comes with the main layout.
             Loader {
                 anchors.fill: parent
                 active: !root.covered && root.appState.sheets[ScreenSlots.search] !== undefined
@@ -230,7 +233,11 @@ Item {
     CommandShortcuts {
         commands: appCommands
         active: modalGuard.windowKeys
-        standingDown: root.covered ? ["studyNow"] : []
+        // While a view covers the window, only the commands whose view shows
+        // over it act: the settings, quick capture and a new subject. The
+        // others would change the window beneath it, and Ctrl+Return moves
+        // the covering view on.
+        standingDown: root.covered ? ["studyNow", "search", "toggleSidebar", "today", "plan", "progress", "library"] : []
     }
 
     // "--sidebar-film": the sidebar slides closed after 3 seconds and open again 4 seconds later.

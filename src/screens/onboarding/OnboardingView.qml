@@ -151,12 +151,14 @@ Item {
     Shortcut {
         id: primaryShortcut
         sequence: "Ctrl+Return"
-        enabled: vm.primaryEnabled
+        // A sheet or the settings over the flow keep its keys.
+        enabled: vm.primaryEnabled && !view.context.state.modalOpen
         onActivated: vm.primary()
     }
     Shortcut {
         sequence: "Ctrl+Enter"
-        enabled: vm.primaryEnabled
+        // A sheet or the settings over the flow keep its keys.
+        enabled: vm.primaryEnabled && !view.context.state.modalOpen
         onActivated: vm.primary()
     }
 

@@ -19,6 +19,7 @@
 #include "screens/onboarding/subject_files.h"
 #include "shell/file_chooser.h"
 #include "shell/interface_language.h"
+#include "shell/screen_slots.h"
 #include "study_ai/course_setup.h"
 #include "study_ai/map_building.h"
 
@@ -71,6 +72,14 @@ void OnboardingModel::start() {
         connect(router, &AIRouter::statusesChanged, this, &OnboardingModel::providersChanged);
         connect(router, &AIRouter::lastDecisionChanged, this, &OnboardingModel::routerLineChanged);
     }
+    // The settings open over the flow: the connect step asks the providers
+    // again once they close, as the student may have added a key there.
+    connect(state(), &AppState::sheetsChanged, this, [this] {
+        const bool open = state()->isOpen(ScreenSlots::settings);
+        if (m_settingsOpen && !open && m_step == kConnectStep) checkAgain();
+        m_settingsOpen = open;
+    });
+    m_settingsOpen = state()->isOpen(ScreenSlots::settings);
     connect(this, &OnboardingModel::providersChanged, this, &OnboardingModel::footerChanged);
     connect(this, &OnboardingModel::subjectAnswersChanged, this, &OnboardingModel::footerChanged);
     connect(this, &OnboardingModel::filesChanged, this, &OnboardingModel::footerChanged);

@@ -227,6 +227,7 @@ private:
     std::function<void(const QString&)> m_terminal;
     std::chrono::milliseconds m_finalPause{400};
     int m_step = 0;
+    bool m_settingsOpen = false;
     ProfileAnswers m_answers;
     QString m_subjectName;
     bool m_knowsDate = false;

@@ -399,6 +399,7 @@ Item {
 
     Shortcut {
         sequences: ["Ctrl+Return", "Ctrl+Enter"]
+        enabled: !report.runner.context.state.modalOpen
         onActivated: report.runner.closeReport()
     }
 }

@@ -94,12 +94,13 @@ Item {
 
     Shortcut {
         sequence: "Ctrl+P"
-        enabled: vm.mode !== "report"
+        // A sheet or the settings over the session keep its keys.
+        enabled: vm.mode !== "report" && !runner.context.state.modalOpen
         onActivated: vm.togglePause()
     }
     Shortcut {
         sequence: "Ctrl+Right"
-        enabled: vm.mode === "block"
+        enabled: vm.mode === "block" && !runner.context.state.modalOpen
         onActivated: vm.skip()
     }
     // In a block's text field the key moves the caret by a word, until the

@@ -375,10 +375,11 @@ TestCase {
     }
 
     // Onboarding and a session cover the sidebar and the page, which stay made
-    // behind them but take nothing: Tab keeps to what shows, and the search
-    // opened by its shortcut meanwhile makes nothing behind the cover. When
-    // the cover goes, the same page shows again with the focus back on the
-    // control that had it, and the search layer comes with it.
+    // behind them but take nothing: Tab keeps to what shows, and the window's
+    // shortcuts that would act beneath the cover (search, the sidebar, the
+    // pages) do nothing, while the settings open over it. When the cover
+    // goes, the same page shows again with the focus back on the control
+    // that had it.
     function test_coveredLayoutIsKeptAndTakesNothing_data() {
         return [
             { tag: "session", cover: (shell) => AppFixtures.startSession(shell),
@@ -409,15 +410,30 @@ TestCase {
                    "Tab " + i + " stays on what shows, not on " + (item ? item.objectName : "nothing"));
         }
         keyClick(Qt.Key_K, Qt.ControlModifier);
-        verify(findChild(root, "searchLayer") === null, "nothing is made behind the cover");
+        keyClick(Qt.Key_2, Qt.ControlModifier);
+        keyClick(Qt.Key_S, Qt.ControlModifier | Qt.AltModifier);
+        verify(!shell.state.isOpen(ScreenSlots.search), "no search behind the cover");
+        compare(shell.state.route.page, RoutePage.Today, "the page stays");
+        verify(!shell.state.sidebarHidden, "the sidebar stays");
+
+        // Ctrl+Comma: the settings over the cover, taking the pointer there.
+        keyClick(Qt.Key_Comma, Qt.ControlModifier);
+        let overlay = null;
+        tryVerify(() => (overlay = findChild(root, "settingsOverlay")) !== null && overlay.visible, 5000,
+                  "the settings show");
+        let top = root;
+        for (let below = root; below; below = top.childAt(root.mapToItem(top, root.width / 2, root.height / 2).x,
+                                                         root.mapToItem(top, root.width / 2, root.height / 2).y))
+            top = below;
+        verify(within(top, overlay), "the settings are over the cover, not " + top);
+        keyClick(Qt.Key_Escape);
+        tryVerify(() => !shell.state.isOpen(ScreenSlots.settings), 5000, "Escape closes the settings");
 
         data.uncover(shell);
         tryVerify(() => findChild(root, data.view) === null, 5000, "the cover goes");
         compare(findChild(root, "todayPage"), page, "the same page shows again");
         verify(page.visible);
-        tryVerify(() => findChild(root, "searchLayer") !== null, 1000, "the search opened meanwhile comes now");
-        shell.state.closeSheet(ScreenSlots.search);
-        tryVerify(() => findChild(root, "searchLayer") === null);
+        verify(findChild(root, "searchLayer") === null, "no search comes with the page");
 
         button.forceActiveFocus();
         data.cover(shell);

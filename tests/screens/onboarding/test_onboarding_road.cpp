@@ -13,6 +13,7 @@
 #include "model/material.h"
 #include "model/study_map.h"
 #include "model/subject.h"
+#include "shell/screen_slots.h"
 #include "study_ai/ai_access.h"
 
 #include <QDir>
@@ -35,6 +36,7 @@ class TestOnboardingRoad : public QObject {
     Q_OBJECT
 private slots:
     void wholeFlowToTheSubjectPage();
+    void connectStepAsksAgainAfterTheSettings();
 };
 
 void TestOnboardingRoad::wholeFlowToTheSubjectPage() {
@@ -96,6 +98,27 @@ void TestOnboardingRoad::wholeFlowToTheSubjectPage() {
     QCOMPARE(subject->exams().size(), 1);
     QCOMPARE(subject->exams().first()->title(), QStringLiteral("Tentamen"));
     QCOMPARE(subject->exams().first()->date().date(), QDate(2027, 1, 20));
+}
+
+// The settings open over the flow: once they close, the connect step asks the
+// providers again (a key may have been added there); nothing else asks.
+void TestOnboardingRoad::connectStepAsksAgainAfterTheSettings() {
+    OnboardingFixture f;
+    f.readyProvider();
+    auto model = f.makeModel(4);
+    QTRY_COMPARE(f.backends->statusAsked, QStringList{"prov"});
+    f.state.openSheet(ScreenSlots::settings);
+    f.state.openSheet(ScreenSlots::newSubject);
+    f.state.closeSheet(ScreenSlots::newSubject);
+    f.state.closeSheet(ScreenSlots::settings);
+    QTRY_COMPARE(f.backends->statusAsked, (QStringList{"prov", "prov"}));
+
+    model->primary();
+    QCOMPARE(model->step(), 5);
+    f.state.openSheet(ScreenSlots::settings);
+    f.state.closeSheet(ScreenSlots::settings);
+    QTest::qWait(0);
+    QCOMPARE(f.backends->statusAsked.size(), 2);
 }
 
 QTEST_MAIN(TestOnboardingRoad)
