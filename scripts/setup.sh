@@ -22,7 +22,8 @@ PACKAGES=(
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtcore qml6-module-qttest qml6-module-qtwebengine
   qml6-module-qtwebchannel qt6-webchannel-dev qml6-module-qt-labs-platform libqt6opengl6-dev
   xvfb xauth libgl1-mesa-dri dbus dbus-x11 gnome-keyring
-  python3-fonttools
+  xdotool openbox x11-utils
+  python3 python3-fonttools
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
