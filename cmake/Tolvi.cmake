@@ -19,6 +19,42 @@ function(tolvi_precompiled_headers target)
   endif()
 endfunction()
 
+# tolvi_test_home(<test>): the test runs in a home of its own (HOME and the
+# XDG data, settings, cache and state folders under the build's test-home),
+# so nothing it does reaches the real home's study data, settings or
+# keyrings; and it requires the fixture that records the real home's folders
+# of the program before the run and fails the run when they changed after it
+# (cmake/RealHome.cmake). Call it after the test's own ENVIRONMENT is set,
+# whose values win.
+function(tolvi_test_home test)
+  set(home ${CMAKE_BINARY_DIR}/test-home/${test})
+  # First, so that a folder the test sets for itself stays its own.
+  get_property(environment TEST ${test} PROPERTY ENVIRONMENT)
+  set_property(TEST ${test} PROPERTY ENVIRONMENT
+    "HOME=${home}" "XDG_DATA_HOME=${home}/.local/share" "XDG_CONFIG_HOME=${home}/.config"
+    "XDG_CACHE_HOME=${home}/.cache" "XDG_STATE_HOME=${home}/.local/state" ${environment})
+  set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED real_home)
+  set_property(GLOBAL APPEND PROPERTY TOLVI_TEST_HOMES ${home})
+endfunction()
+
+# tolvi_add_real_home_guard(): the fixture of tolvi_test_home, once every test
+# is known: before the run it makes each test's home afresh and records the
+# real home's folders of the program; after it, the run fails if anything
+# under them was written, made or removed.
+function(tolvi_add_real_home_guard)
+  get_property(homes GLOBAL PROPERTY TOLVI_TEST_HOMES)
+  set(list ${CMAKE_BINARY_DIR}/test-home-list.txt)
+  string(REPLACE ";" "\n" lines "${homes}")
+  file(CONFIGURE OUTPUT ${list} CONTENT "${lines}\n")
+  set(record ${CMAKE_BINARY_DIR}/real-home-before.txt)
+  add_test(NAME real_home_recorded COMMAND ${CMAKE_COMMAND} -DMODE=record -DRECORD=${record} -DHOMES=${list}
+           -DROOT=${CMAKE_BINARY_DIR}/test-home -P ${PROJECT_SOURCE_DIR}/cmake/RealHome.cmake)
+  add_test(NAME real_home_untouched COMMAND ${CMAKE_COMMAND} -DMODE=compare -DRECORD=${record}
+           -P ${PROJECT_SOURCE_DIR}/cmake/RealHome.cmake)
+  set_tests_properties(real_home_recorded PROPERTIES FIXTURES_SETUP real_home LABELS home)
+  set_tests_properties(real_home_untouched PROPERTIES FIXTURES_CLEANUP real_home LABELS home)
+endfunction()
+
 # tolvi_add_test(NAME <name> LABEL <label> SOURCES <files...> LIBS <targets...>)
 # Builds one QtTest executable and registers it with CTest under its folder's label.
 function(tolvi_add_test)
@@ -34,6 +70,7 @@ function(tolvi_add_test)
   set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABEL}"
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;${T_ENV}"
     TIMEOUT 300)
+  tolvi_test_home(${T_NAME})
 endfunction()
 
 # tolvi_library(<name> <sources...>): a folder's library with the project's warnings.
@@ -200,6 +237,7 @@ QUICK_TEST_MAIN_WITH_SETUP(@T_NAME@, QuickTestSetup)
   set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABEL}"
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLVI_TEST_OUTPUT=${CMAKE_CURRENT_BINARY_DIR};${T_ENV}"
     TIMEOUT 300)
+  tolvi_test_home(${T_NAME})
 endfunction()
 
 # tolvi_add_qmllint_test(NAME <name> LABELS <labels...> ROOTS <folders...>)
@@ -214,4 +252,5 @@ function(tolvi_add_qmllint_test)
     -DQMLLINT=${QMLLINT_EXECUTABLE} -DIMPORT_DIR=${CMAKE_BINARY_DIR}/qml -DROOTS=${roots}
     -P ${PROJECT_SOURCE_DIR}/cmake/QmlLint.cmake)
   set_tests_properties(${L_NAME} PROPERTIES LABELS "${L_LABELS}" TIMEOUT 300)
+  tolvi_test_home(${L_NAME})
 endfunction()
