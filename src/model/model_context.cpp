@@ -195,12 +195,14 @@ QString openFailure(int code, int systemErrno, const QString& path) {
     }
 }
 
-// The locks this process holds, one per store file (by the lock file's device
-// and inode): every context of this process on a file shares its lock, which
-// is let go when the last of them closes.
+// The locks this process holds, one per store file (by the file's device and
+// inode, so every name of the file, hard links included, finds the same
+// lock): every context of this process on a file shares its lock, which is
+// let go when the last of them closes.
 struct HeldLock {
     int fd = -1;
     int users = 0;
+    QString path; // the name SQLite knows the file by: its log and index are named after it
 };
 QMutex heldLocksMutex;
 QHash<QPair<quint64, quint64>, HeldLock>& heldLocks() {
@@ -208,27 +210,38 @@ QHash<QPair<quint64, quint64>, HeldLock>& heldLocks() {
     return locks;
 }
 
-// Takes the lock of the store at `path` (a file of its own, "-lock" after the
-// store's name) and returns its key: flock() locks are the kernel's, so one
-// held by a process that died, however it died, is gone, and another process
-// opening the store, whatever path led it there, finds it held.
+QPair<quint64, quint64> fileKey(const struct stat& info) { return {quint64(info.st_dev), quint64(info.st_ino)}; }
+
+// Takes the lock of the store file at `path` and returns its key. The lock
+// is an flock() on the store file itself, not on a file beside it: whatever
+// name leads another process to the file (a link, a hard link, a copy of the
+// program with another home), it finds the file held, and no file that a
+// cleaner could delete stands in for it. flock() locks are the kernel's, so
+// one held by a process that died, however it died, is gone; they are apart
+// from the record locks SQLite takes on the same file.
+//
+// The descriptor stays open while the lock is held and is closed only after
+// the last connection of this process to the file: closing any descriptor of
+// a file drops the record locks the process holds on it, SQLite's included.
+// For the same reason a file this process holds already is looked up by its
+// name, never opened again.
 QPair<quint64, quint64> takeLock(const QString& path) {
-    const QByteArray native = QFile::encodeName(path + QStringLiteral("-lock"));
-    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) {
-        const int error = errno;
-        if (isFullDisk(error)) throw StoreError(fullDiskMessage().toStdString());
-        throw StoreError(unwritableFolderMessage(path).toStdString());
+    const QByteArray native = QFile::encodeName(path);
+    QMutexLocker locker(&heldLocksMutex);
+    struct stat named {};
+    if (::stat(native.constData(), &named) == 0) {
+        if (auto it = heldLocks().find(fileKey(named)); it != heldLocks().end()) {
+            // The same file under another name would get a log of its own beside the first.
+            if (it->path != path) throw StoreError(inUseByCopyMessage().toStdString());
+            ++it->users;
+            return it.key();
+        }
     }
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) throw StoreError(unwritableFolderMessage(path).toStdString());
     struct stat info {};
     ::fstat(fd, &info);
-    const QPair<quint64, quint64> key{quint64(info.st_dev), quint64(info.st_ino)};
-    QMutexLocker locker(&heldLocksMutex);
-    if (auto it = heldLocks().find(key); it != heldLocks().end()) {
-        ::close(fd);
-        ++it->users;
-        return key;
-    }
+    const QPair<quint64, quint64> key = fileKey(info);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         if (error == EWOULDBLOCK) {
@@ -238,7 +251,7 @@ QPair<quint64, quint64> takeLock(const QString& path) {
         // A file system without locks: the saves still check for other writers.
         qCWarning(lcModel) << "The study database could not be locked:" << std::strerror(error);
     }
-    heldLocks().insert(key, HeldLock{fd, 1});
+    heldLocks().insert(key, HeldLock{fd, 1, path});
     return key;
 }
 
@@ -320,8 +333,11 @@ QByteArray ModelContext::Table::staleKeys() const {
     return json + ']';
 }
 
-ModelContext::ModelContext(sqlite3* db, QString path, QObject* parent, bool readOnly)
-    : QObject(parent), m_db(db), m_path(std::move(path)), m_autosave(!readOnly), m_readOnly(readOnly) {
+std::atomic_int store::writersSaving{0};
+
+ModelContext::ModelContext(sqlite3* db, QString path, QObject* parent, Role role)
+    : QObject(parent), m_db(db), m_path(std::move(path)), m_autosave(role == Role::Holder),
+      m_readOnly(role == Role::Reader), m_role(role) {
     for (const EntityType* t : studySchema()) {
         auto table = std::make_unique<Table>();
         table->type = t;
@@ -342,17 +358,21 @@ ModelContext::ModelContext(sqlite3* db, QString path, QObject* parent, bool read
     });
     m_autosaveTimer.setSingleShot(true);
     m_autosaveTimer.setInterval(300);
-    connect(&m_autosaveTimer, &QTimer::timeout, this, [this] { trySave(); });
+    connect(&m_autosaveTimer, &QTimer::timeout, this, [this] {
+        // A writer of this process holds the file's write lock for a while: try again after it.
+        if (writersSaving.load() > 0) return m_autosaveTimer.start();
+        trySave();
+    });
     m_textSweepTimer.setInterval(std::chrono::minutes(3));
     connect(&m_textSweepTimer, &QTimer::timeout, this, &ModelContext::releaseUnusedTexts);
-    if (m_readOnly) return;  // a reader lives briefly and holds nothing to save
+    if (m_role != Role::Holder) return;  // a reader or writer lives briefly and saves only when told
     m_textSweepTimer.start();
     if (auto* app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { trySave(); });
 }
 
 ModelContext::~ModelContext() {
-    if (!m_readOnly && hasChanges()) trySave();
+    if (m_role == Role::Holder && hasChanges()) trySave();
     // A checkpoint of the log ends before the connection and the lock go.
     delete findChild<WalCheckpoints*>(QStringLiteral("walCheckpoints"), Qt::FindDirectChildrenOnly);
     // Statements must be finalised before the connection closes.
@@ -464,13 +484,55 @@ std::unique_ptr<ModelContext> ModelContext::openReadOnly(const QString& path, QO
         if (stored.isNull() || QVersionNumber::compare(stored, QVersionNumber::fromString(QLatin1String(kSchemaVersion))) > 0)
             refuse(db, QStringLiteral("%1 is not a study database this version can read.").arg(path));
     }
-    std::unique_ptr<ModelContext> ctx(new ModelContext(db, absolute, parent, true));
+    std::unique_ptr<ModelContext> ctx(new ModelContext(db, absolute, parent, Role::Reader));
     // One read transaction for the reader's life: every read sees one state of the file.
     ctx->exec("BEGIN");
     ctx->exec("PRAGMA cache_size=-32768");
     ctx->prepareStatements();
     ctx->loadEagerTables();
     return ctx;
+}
+
+std::unique_ptr<ModelContext> ModelContext::openWriter(const QString& path) {
+    // The holder's own name of the file (path()): SQLite keeps one log per name.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!QFileInfo::exists(absolute)) throw StoreError(QStringLiteral("%1 does not exist.").arg(path).toStdString());
+    OpeningLock lock;
+    lock.key = takeLock(absolute);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(absolute.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK) {
+        const QString known = openFailure(sqlite3_extended_errcode(db), sqlite3_system_errno(db), absolute);
+        refuse(db, known.isEmpty() ? sqliteError(db) : known);
+    }
+    sqlite3_busy_timeout(db, 5000);
+    std::unique_ptr<ModelContext> ctx(new ModelContext(db, absolute, nullptr, Role::Writer));
+    ctx->m_lockKey = std::exchange(lock.key, std::nullopt);
+    ctx->exec("PRAGMA foreign_keys=ON");
+    {
+        Statement s;
+        s.prepare(db, QStringLiteral("SELECT value FROM tolvi_meta WHERE key = 'schemaVersion'"));
+        if (s.step() != SQLITE_ROW || columnValue(s.stmt, 0).toString() != QLatin1String(kSchemaVersion))
+            throw StoreError(QStringLiteral("%1 is not a study database this version can write.").arg(path).toStdString());
+        s.reset();
+    }
+    for (const auto& t : ctx->m_tables) t->complete = false;
+    ctx->prepareStatements();
+    return ctx;
+}
+
+void ModelContext::takeInStored(const QHash<QString, QList<qint64>>& rows) {
+    // The schema's order has parents before their children.
+    for (const EntityType* type : studySchema()) {
+        const auto keys = rows.constFind(type->name);
+        if (keys == rows.cend() || keys->isEmpty()) continue;
+        Table& t = table(*type);
+        for (qint64 key : *keys) {
+            t.nextID = std::max(t.nextID, key + 1);
+            if (!t.complete || t.byID.contains(key)) continue;
+            if (Record* r = loadRow(t, key)) noteChange(r, ChangeKind::Inserted);
+        }
+    }
 }
 
 void ModelContext::raise() const {
@@ -772,6 +834,8 @@ void ModelContext::remove(Record* r) {
     if (!r || r->m_context != this || r->m_state == Record::State::Deleted || r->m_state == Record::State::Merged)
         return;
     const EntityType& type = r->entity();
+    // The values it was read with: the save tells another program's change of the row from none.
+    keepBase(r);
     r->loadChildren();
     for (Record* child : type.children(*r)) remove(child);
     // References without cascade are cleared.
@@ -806,6 +870,7 @@ void ModelContext::markDirty(Record* r) {
 }
 
 void ModelContext::noteChange(Record* r, ChangeKind kind) {
+    if (m_role == Role::Writer) return; // nobody observes a writer, whose holder tells of its rows
     StoreChange& c = m_pendingChange;
     c.entities.insert(r->entity().name);
     c.records.insert(r);
@@ -829,7 +894,7 @@ void ModelContext::noteChange(Record* r, ChangeKind kind) {
 }
 
 void ModelContext::scheduleAutosave() {
-    if (m_autosave && !m_autosaveTimer.isActive()) m_autosaveTimer.start();
+    if (m_autosave && !m_quiet && !m_autosaveTimer.isActive()) m_autosaveTimer.start();
 }
 
 bool ModelContext::hasChanges() const {

@@ -102,6 +102,26 @@ public:
     // store this version can read.
     static std::unique_ptr<ModelContext> openReadOnly(const QString& path, QObject* parent = nullptr);
     bool readOnly() const { return m_readOnly; }
+    // Opens the store file for writing many new records at once on another
+    // thread (importing a subject file), beside the context of this process
+    // that holds the file, sharing its lock: nothing is read when it opens
+    // (every table is read on demand), it never saves by itself, and closing
+    // it saves nothing. Make it, insert, save, and drop it on the thread that
+    // made it; the holder then takes the new rows in with takeInStored().
+    // While it saves, the holder's automatic saves wait for it rather than
+    // hold up the GUI thread. Throws StoreError as open() does.
+    static std::unique_ptr<ModelContext> openWriter(const QString& path);
+    // Takes in the rows another connection of this process (a writer) added
+    // to the file, by record type name: the records of the tables read when
+    // the store opens are read now, parents first, and told as inserted; the
+    // others are read when asked for. New records get keys above them.
+    // Rows known already are left as they are.
+    void takeInStored(const QHash<QString, QList<qint64>>& rows);
+    // Called while save() writes new records (`done` of `total`); returning
+    // false stops the save, which then throws and writes nothing.
+    void setSaveProgress(std::function<bool(qsizetype done, qsizetype total)> progress) {
+        m_saveProgress = std::move(progress);
+    }
     ~ModelContext() override;
 
     QString path() const { return m_path; }   // empty for an in-memory store
@@ -210,10 +230,18 @@ public:
     // their keys checked against the file inside the transaction (a key taken
     // there is replaced by a free one, so nothing lands on another's row). A
     // changed record writes only the fields it changed: fields changed only
-    // by the other connection are taken into the record, and a field both
-    // changed to different values, or a row the other deleted, fails the save
-    // for that record, which stays pending; the other's change is never
-    // overwritten.
+    // by the other connection are taken into the record, a count both sides
+    // raised (a card's reviews, a concept's attempts) adds both raises, and
+    // a field both changed to different values fails the save for that
+    // record, as does deleting a row (or a row under it) that the other
+    // changed or added to: the other's change is never overwritten unseen.
+    //
+    // Such a conflict ends with its report (saveFailed): the record takes
+    // the file's row as it is now as its base, keeping what was changed here
+    // in the fields both changed, and stays pending without a save of its
+    // own; the next save (the student's next edit or retry, or quitting)
+    // writes it. A row the other deleted (the record changed here, or the
+    // parent of a new record) is deleted here too, with what hangs under it.
     void save();
     // save() that reports failure as false (and through saveFailed and the log).
     bool trySave(QString* error = nullptr);
@@ -250,7 +278,8 @@ signals:
     void saveFailed(const QString& reason);
 
 private:
-    explicit ModelContext(sqlite3* db, QString path, QObject* parent, bool readOnly = false);
+    enum class Role { Holder, Reader, Writer };
+    explicit ModelContext(sqlite3* db, QString path, QObject* parent, Role role = Role::Holder);
     struct Table;
     struct Statement;
     enum class ChangeKind { Inserted, Updated, Removed };
@@ -289,7 +318,17 @@ private:
     void rekey(Table& t, Record* r, qint64 rowID);
     // Keeps the stored values of a saved record about to change (once per save).
     void keepBase(Record* r);
+    // Fails the save of a deleted record whose row, or a row under it, the
+    // other connection changed or added since this context read it.
+    void checkDelete(Table& t, Record* r);
+    // The deleted record whose row held `r`'s row (a cascading parent), if it is deleted here too.
+    Record* deletedParent(Record* r) const;
+    // The stored values of the row of `r`, as the record would hold them; false when there is none.
+    bool readStored(Table& t, Record* r, QVariantList& values);
     [[noreturn]] void raiseConflict(const QString& reason) const;
+    // Once a save ends: rows the other deleted go here too, and records
+    // whose save met the other's change take the file's row as their base.
+    void settleConflicts();
     void finishSave(const QSet<Record*>& leftPending);
     QString failureReason(const QString& sqliteMessage) const;
     void exec(const char* sql) const;
@@ -297,7 +336,7 @@ private:
     [[noreturn]] void raise() const;
 
     sqlite3* m_db = nullptr;
-    // The lock beside the store file, held while it is open (shared by the
+    // The lock on the store file, held while it is open (shared by the
     // contexts of this process on the same file).
     std::optional<QPair<quint64, quint64>> m_lockKey;
     mutable int m_lastCode = 0;
@@ -308,12 +347,23 @@ private:
         QVariantList snapshot;
     };
     QHash<Record*, Alias> m_aliases; // new records merged into the row of their unique value
+    // What a save learnt of the other connection's changes, settled once it ends.
+    struct Rebase {
+        QVariantList stored;      // the row's values now (see readStored)
+        QSet<RecordKey> under;    // rows under a deleted record that this context did not know
+    };
+    QHash<Record*, Rebase> m_rebases;
+    QSet<Record*> m_vanished;     // records whose rows the other deleted
+    QSet<RecordKey> m_toldRows;   // rows under deleted records, already reported
+    bool m_quiet = false;         // changes noted now schedule no save
     StoreChange m_pendingChange;
     QTimer m_notifyTimer;
     QTimer m_autosaveTimer;
     QTimer m_textSweepTimer;
     bool m_autosave = true;
     bool m_readOnly = false;
+    Role m_role = Role::Holder;
+    std::function<bool(qsizetype, qsizetype)> m_saveProgress;
     friend class Record;
 };
 

@@ -40,6 +40,9 @@ struct FieldSpec {
     bool unique = false;
     // Read from the store on first use of the record's lazy fields (large texts).
     bool lazy = false;
+    // A count of events (reviews, attempts): raised here and by another
+    // program at once, the two raises add up instead of conflicting.
+    bool counter = false;
     // Value of the field as it is written to its column (a null QVariant is SQL NULL).
     std::function<QVariant(const Record&)> get;
     // Adopts a stored column value (materialising a row from the store).
@@ -317,6 +320,12 @@ public:
             to.loadLazyFields();
             static_cast<R&>(to).*member = static_cast<const R&>(from).*member;
         };
+        return *this;
+    }
+
+    // The field declared last counts events (see FieldSpec::counter).
+    EntityBuilder& counter() {
+        m_type.fields.back().counter = true;
         return *this;
     }
 

@@ -7,6 +7,8 @@
 
 #include <QBitArray>
 
+#include <atomic>
+
 #include <sqlite3.h>
 
 namespace store {
@@ -18,6 +20,10 @@ inline constexpr const char* kRowKey = "_pk";
 // The result code of a save that met another connection's change: handled
 // like a broken constraint (the record stays pending, the rest is saved).
 inline constexpr int kConflictCode = (1 << 20) | SQLITE_CONSTRAINT;
+
+// Writers (ModelContext::openWriter) of this process saving now: the
+// holder's automatic saves wait for them.
+extern std::atomic_int writersSaving;
 
 QString quoted(const QString& name);
 // Whether two column values are the same (numbers by value, NULL only as NULL).

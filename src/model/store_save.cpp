@@ -150,11 +150,22 @@ bool ModelContext::trySave(QString* error) {
 void ModelContext::save() {
     m_autosaveTimer.stop();
     if (m_readOnly) throw StoreError("This copy of the study data is open for reading only.");
+    struct Writing {
+        bool counted;
+        explicit Writing(bool writer) : counted(writer) {
+            if (counted) ++writersSaving;
+        }
+        ~Writing() {
+            if (counted) --writersSaving;
+        }
+    } writing(m_role == Role::Writer);
     settleOrphans();
     mergeUniqueInserts();
     if (!hasChanges()) return;
     QString reason;
     m_lastCode = 0;
+    m_rebases.clear();
+    m_vanished.clear();
     try {
         writeChanges();
         finishSave({});
@@ -163,6 +174,8 @@ void ModelContext::save() {
         reason = failureReason(e.message());
         if (!isConstraint(m_lastCode)) {
             qCWarning(lcModel) << "Saving the study data failed:" << e.message();
+            m_rebases.clear();
+            m_vanished.clear();
             emit saveFailed(reason);
             throw StoreError(reason.toStdString());
         }
@@ -178,6 +191,7 @@ void ModelContext::save() {
     }
     reason = failureReason(first.isEmpty() ? reason : first);
     qCWarning(lcModel) << "Saving the study data failed:" << first << "-" << failed.size() << "record(s) left unsaved";
+    settleConflicts();
     emit saveFailed(reason);
     throw StoreError(reason.toStdString());
 }
@@ -295,23 +309,18 @@ void ModelContext::writeUpdate(Table& t, Record* r) {
         if (t.update.step() != SQLITE_DONE) raise();
         if (sqlite3_changes(m_db) != 1) {
             qCWarning(lcModel) << "A changed" << t.type->name << "was deleted by another program meanwhile";
+            m_vanished.insert(r);
             raiseConflict(deletedElsewhereMessage());
         }
         return;
     }
     const QString table = quoted(t.type->name), key = QLatin1String(kRowKey);
-    QStringList names;
-    for (const FieldSpec& f : fields) names << quoted(f.name);
-    Statement& read = t.query(m_db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(names.join(','), table, key));
-    sqlite3_bind_int64(read.stmt, 1, r->m_rowID);
-    if (const int rc = read.step(); rc != SQLITE_ROW) {
-        if (rc != SQLITE_DONE) raise();
+    QVariantList stored;
+    if (!readStored(t, r, stored)) {
         qCWarning(lcModel) << "A changed" << t.type->name << r->m_rowID << "was deleted by another program meanwhile";
+        m_vanished.insert(r);
         raiseConflict(deletedElsewhereMessage());
     }
-    // Stored values read through a record of their own, so that they compare
-    // in the form the record writes them.
-    const std::unique_ptr<Record> stored(t.type->make());
     QStringList sets, conflicts;
     QVariantList written;
     struct Taken {
@@ -324,18 +333,21 @@ void ModelContext::writeUpdate(Table& t, Record* r) {
         const qsizetype i = qsizetype(n);
         if (base->unknown.testBit(i)) continue;
         const FieldSpec& f = fields[n];
-        QVariant theirs = columnValue(read.stmt, int(n));
-        if (!f.isRelationship()) {
-            f.set(*stored, theirs);
-            theirs = f.get(*stored);
-        }
+        const QVariant& theirs = stored[i];
         const QVariant mine = f.get(*r);
         const bool changedHere = !sameValue(mine, base->values[i]);
         const bool changedThere = !sameValue(theirs, base->values[i]);
         if (changedHere) {
-            if (changedThere && !sameValue(mine, theirs)) conflicts << f.name;
+            QVariant value = mine;
+            if (changedThere && f.counter) {
+                // Both counted: the other's events and this context's.
+                value = theirs.toLongLong() + (mine.toLongLong() - base->values[i].toLongLong());
+                taken << Taken{i, value};
+            } else if (changedThere && !sameValue(mine, theirs)) {
+                conflicts << f.name;
+            }
             sets << quoted(f.name) + QStringLiteral(" = ?");
-            written << mine;
+            written << value;
         } else if (changedThere) {
             Taken change{i, theirs};
             if (f.isRelationship() && !theirs.isNull()) {
@@ -345,10 +357,10 @@ void ModelContext::writeUpdate(Table& t, Record* r) {
             taken << change;
         }
     }
-    read.reset();
     if (!conflicts.isEmpty()) {
         qCWarning(lcModel) << "A changed" << t.type->name << r->m_rowID << "was changed by another program meanwhile:"
                            << conflicts.join(QLatin1String(", "));
+        m_rebases.insert(r, Rebase{stored, {}});
         raiseConflict(changedElsewhereMessage());
     }
     if (!sets.isEmpty()) {
@@ -357,7 +369,10 @@ void ModelContext::writeUpdate(Table& t, Record* r) {
         for (const QVariant& v : std::as_const(written)) bindValue(update.stmt, i++, v);
         sqlite3_bind_int64(update.stmt, i, r->m_rowID);
         if (update.step() != SQLITE_DONE) raise();
-        if (sqlite3_changes(m_db) != 1) raiseConflict(deletedElsewhereMessage());
+        if (sqlite3_changes(m_db) != 1) {
+            m_vanished.insert(r);
+            raiseConflict(deletedElsewhereMessage());
+        }
     }
     // What only the other connection changed comes into the record.
     for (const Taken& change : std::as_const(taken)) {
@@ -373,10 +388,142 @@ void ModelContext::writeUpdate(Table& t, Record* r) {
     }
 }
 
+bool ModelContext::readStored(Table& t, Record* r, QVariantList& values) {
+    const std::vector<FieldSpec>& fields = t.type->fields;
+    QStringList names;
+    for (const FieldSpec& f : fields) names << quoted(f.name);
+    Statement& read = t.query(m_db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                        .arg(names.join(','), quoted(t.type->name), QLatin1String(kRowKey)));
+    sqlite3_bind_int64(read.stmt, 1, r->m_rowID);
+    if (const int rc = read.step(); rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE) raise();
+        return false;
+    }
+    // Read through a record of their own, so that they compare in the form the record writes them.
+    const std::unique_ptr<Record> stored(t.type->make());
+    values.clear();
+    for (size_t n = 0; n < fields.size(); ++n) {
+        const FieldSpec& f = fields[n];
+        QVariant v = columnValue(read.stmt, int(n));
+        if (!f.isRelationship()) {
+            f.set(*stored, v);
+            v = f.get(*stored);
+        }
+        values << v;
+    }
+    read.reset();
+    return true;
+}
+
+void ModelContext::checkDelete(Table& t, Record* r) {
+    const auto base = t.base.find(r);
+    QVariantList stored;
+    if (base == t.base.end() || !readStored(t, r, stored)) return; // gone already: nothing of the other's is lost
+    QStringList changed;
+    const std::vector<FieldSpec>& fields = t.type->fields;
+    for (size_t n = 0; n < fields.size(); ++n)
+        if (!base->unknown.testBit(qsizetype(n)) && !sameValue(stored[qsizetype(n)], base->values[qsizetype(n)]))
+            changed << fields[n].name;
+    // Rows the delete takes with it that this context does not delete: added
+    // or moved there by the other connection.
+    QSet<RecordKey> under;
+    for (const auto& child : m_tables)
+        for (const FieldSpec& f : child->type->fields) {
+            if (!f.isRelationship() || f.deleteRule != DeleteRule::Cascade || f.target() != t.type) continue;
+            Statement& rows = child->query(m_db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                                     .arg(QLatin1String(kRowKey), quoted(child->type->name), quoted(f.name)));
+            sqlite3_bind_int64(rows.stmt, 1, r->m_rowID);
+            int rc;
+            while ((rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
+                const RecordKey key{child->type->name, sqlite3_column_int64(rows.stmt, 0)};
+                Record* known = child->byID.value(key.id);
+                if ((!known || !child->deletes.contains(known)) && !m_toldRows.contains(key)) under.insert(key);
+            }
+            rows.reset();
+            if (rc != SQLITE_DONE) raise();
+        }
+    if (changed.isEmpty() && under.isEmpty()) return;
+    qCWarning(lcModel) << "A deleted" << t.type->name << r->m_rowID << "was changed by another program meanwhile:"
+                       << changed.join(QLatin1String(", ")) << under.size() << "row(s) added under it";
+    m_rebases.insert(r, Rebase{stored, under});
+    raiseConflict(changedElsewhereMessage());
+}
+
+Record* ModelContext::deletedParent(Record* r) const {
+    const Table& t = table(r->entity());
+    const auto base = t.base.constFind(r);
+    if (base == t.base.cend()) return nullptr;
+    const std::vector<FieldSpec>& fields = t.type->fields;
+    for (size_t n = 0; n < fields.size(); ++n) {
+        const FieldSpec& f = fields[n];
+        if (!f.isRelationship() || f.deleteRule != DeleteRule::Cascade || base->values[qsizetype(n)].isNull()) continue;
+        Table& parents = table(*f.target());
+        Record* p = parents.byID.value(base->values[qsizetype(n)].toLongLong());
+        if (p && parents.deletes.contains(p)) return p;
+    }
+    return nullptr;
+}
+
+void ModelContext::settleConflicts() {
+    const QSet<Record*> vanished = std::exchange(m_vanished, {});
+    QHash<Record*, Rebase> rebases = std::exchange(m_rebases, {});
+    // Quietly: what the other program did is shown, and nothing is saved until the student goes on.
+    const bool quiet = std::exchange(m_quiet, true);
+    for (Record* r : vanished)
+        if (r->m_state != Record::State::Deleted && r->m_state != Record::State::Merged) {
+            qCInfo(lcModel) << "A" << r->entity().name << r->m_rowID << "deleted by another program is deleted here too";
+            remove(r);
+        }
+    for (auto it = rebases.cbegin(); it != rebases.cend(); ++it) {
+        Record* r = it.key();
+        Table& t = table(r->entity());
+        const auto base = t.base.find(r);
+        if (base == t.base.end()) continue;
+        const std::vector<FieldSpec>& fields = t.type->fields;
+        if (r->m_state == Record::State::Deleted) {
+            // Deleted as the student asked, once more: over the row as it is now.
+            if (!t.deletes.contains(r)) continue;
+            for (size_t n = 0; n < fields.size(); ++n)
+                if (!base->unknown.testBit(qsizetype(n))) base->values[qsizetype(n)] = it->stored[qsizetype(n)];
+            m_toldRows.unite(it->under);
+            continue;
+        }
+        if (r->m_state != Record::State::Changed) continue;
+        // The file's row is the base now: what only the other changed comes
+        // in, and the fields both changed keep this context's value, which
+        // the next save writes.
+        for (size_t n = 0; n < fields.size(); ++n) {
+            const qsizetype i = qsizetype(n);
+            if (base->unknown.testBit(i)) continue;
+            const FieldSpec& f = fields[n];
+            const QVariant& theirs = it->stored[i];
+            const QVariant mine = f.get(*r);
+            const bool changedHere = !sameValue(mine, base->values[i]);
+            if (!sameValue(theirs, base->values[i])) {
+                if (!changedHere) {
+                    if (!f.isRelationship()) f.set(*r, theirs);
+                    else if (Record* p = theirs.isNull() ? nullptr : recordByID(*f.target(), theirs.toLongLong()))
+                        f.link(*r, p);
+                    else if (theirs.isNull())
+                        f.link(*r, nullptr);
+                } else if (f.counter) {
+                    f.set(*r, theirs.toLongLong() + (mine.toLongLong() - base->values[i].toLongLong()));
+                }
+            }
+            base->values[i] = theirs;
+        }
+        noteChange(r);
+    }
+    m_quiet = quiet;
+}
+
 void ModelContext::writeChanges() {
     exec("BEGIN IMMEDIATE");
     try {
         assignNewKeys();
+        // Every delete is checked before the first one takes rows under it along.
+        for (const auto& t : m_tables)
+            for (Record* r : std::as_const(t->deletes)) checkDelete(*t, r);
         for (const auto& t : m_tables)
             for (Record* r : std::as_const(t->deletes)) {
                 sqlite3_bind_int64(t->remove.stmt, 1, r->m_rowID);
@@ -386,9 +533,18 @@ void ModelContext::writeChanges() {
         for (const auto& t : m_tables)
             for (Record* r : std::as_const(t->dirty))
                 if (r->m_state == Record::State::Changed) writeRecord(*t, r);
+        qsizetype total = 0, done = 0;
+        if (m_saveProgress)
+            for (const auto& t : m_tables)
+                for (Record* r : std::as_const(t->dirty)) total += r->m_state == Record::State::New;
         for (const auto& t : m_tables)
             for (Record* r : std::as_const(t->dirty))
-                if (r->m_state == Record::State::New) writeRecord(*t, r);
+                if (r->m_state == Record::State::New) {
+                    writeRecord(*t, r);
+                    if (m_saveProgress && ++done % 256 == 0 && !m_saveProgress(done, total))
+                        throw StoreError("The save was stopped.");
+                }
+        if (m_saveProgress && !m_saveProgress(total, total)) throw StoreError("The save was stopped.");
         exec("COMMIT");
     } catch (...) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -424,6 +580,29 @@ QSet<Record*> ModelContext::writeChangesIsolated(QString* firstError) {
                 }
             };
             for (const auto& t : m_tables)
+                for (Record* r : std::as_const(t->deletes)) attemptWrite(*t, r, [&] { checkDelete(*t, r); });
+            // A delete that can't be made keeps the rows above it (theirs
+            // would take it along) and the rows under those: a subtree goes
+            // whole or stays whole.
+            for (bool more = true; more;) {
+                more = false;
+                for (Record* r : QList<Record*>(failed.cbegin(), failed.cend()))
+                    if (r->m_state == Record::State::Deleted)
+                        if (Record* p = deletedParent(r); p && !failed.contains(p)) {
+                            failed.insert(p);
+                            more = true;
+                        }
+            }
+            for (bool more = true; more;) {
+                more = false;
+                for (const auto& t : m_tables)
+                    for (Record* r : std::as_const(t->deletes))
+                        if (Record* p = failed.contains(r) ? nullptr : deletedParent(r); p && failed.contains(p)) {
+                            failed.insert(r);
+                            more = true;
+                        }
+            }
+            for (const auto& t : m_tables)
                 for (Record* r : std::as_const(t->deletes))
                     attemptWrite(*t, r, [&] {
                         sqlite3_bind_int64(t->remove.stmt, 1, r->m_rowID);
@@ -431,20 +610,35 @@ QSet<Record*> ModelContext::writeChangesIsolated(QString* firstError) {
                     });
             for (const auto& t : m_tables)
                 for (Record* r : std::as_const(t->dirty)) attemptWrite(*t, r, [&] { writeRecord(*t, r); });
-            // Rows whose parent row is missing.
+            // Rows of this save whose parent row is missing: a parent another
+            // program deleted meanwhile, or one that could not be written.
             bool broken = false;
             Statement check;
             check.prepare(m_db, QStringLiteral("PRAGMA foreign_key_check"));
             while (sqlite3_step(check.stmt) == SQLITE_ROW) {
                 const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0)));
+                const QString parentName = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 2)));
                 const qint64 rowID = sqlite3_column_int64(check.stmt, 1);
-                for (const auto& t : m_tables)
-                    if (t->type->name == name)
-                        if (Record* r = t->byID.value(rowID)) {
-                            failed.insert(r);
-                            broken = true;
-                            if (firstError->isEmpty()) *firstError = QStringLiteral("FOREIGN KEY constraint failed");
-                        }
+                Table* t = nullptr;
+                for (const auto& candidate : m_tables)
+                    if (candidate->type->name == name) t = candidate.get();
+                Record* r = t ? t->byID.value(rowID) : nullptr;
+                if (!r || !t->dirty.contains(r)) continue; // not written by this save
+                failed.insert(r);
+                broken = true;
+                for (const FieldSpec& f : t->type->fields) {
+                    Record* p = f.isRelationship() && f.target()->name == parentName ? f.parent(*r) : nullptr;
+                    QVariantList stored;
+                    if (!p || p->m_state == Record::State::New || readStored(table(p->entity()), p, stored)) continue;
+                    qCWarning(lcModel) << "A" << name << "belongs to a" << parentName << p->m_rowID
+                                       << "that another program deleted meanwhile";
+                    m_vanished.insert(p);
+                    if (firstError->isEmpty() || firstCode != kConflictCode) {
+                        *firstError = deletedElsewhereMessage();
+                        firstCode = kConflictCode;
+                    }
+                }
+                if (firstError->isEmpty()) *firstError = QStringLiteral("FOREIGN KEY constraint failed");
             }
             if (broken) {
                 exec("ROLLBACK");
@@ -478,7 +672,9 @@ void ModelContext::finishSave(const QSet<Record*>& leftPending) {
         t->dirty = stillDirty;
         t->deletes = stillDeleted;
         // Saved records start over from what they wrote; those left pending keep theirs.
-        t->base.removeIf([&stillDirty](const auto& entry) { return !stillDirty.contains(entry.key()); });
+        t->base.removeIf([&](const auto& entry) {
+            return !stillDirty.contains(entry.key()) && !stillDeleted.contains(entry.key());
+        });
     }
     if (leftPending.isEmpty()) emit saved();
 }

@@ -1,7 +1,8 @@
 // The study store and other writers of its file: another connection's rename,
 // review, insert and delete meet this context's pending changes on the save
-// path, and are merged or detected, never overwritten; another process
-// opening the file, through any path, is refused with the reason; a killed
+// path, and are merged, or reported once and settled by the next save, never
+// overwritten unseen; another copy of the program opening the file, through
+// any path or hard link, is refused with the reason; a killed
 // holder leaves no lock behind; the log is copied back into the file on a
 // thread of its own, and closing waits for that copy; a reader opened on
 // another thread beside the holder reads one state of the file and never
@@ -21,6 +22,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,57 +90,86 @@ Library makeLibrary(ModelContext& ctx) {
 class TestStoreShared : public QObject {
     Q_OBJECT
 private slots:
-    void otherConnectionsChangesAreMergedOrDetected_data();
-    void otherConnectionsChangesAreMergedOrDetected();
+    void twoPrograms_data();
+    void twoPrograms();
     void secondOpenerIsRefusedAndKilledHolderLeavesNoLock();
     void logIsCheckpointedAwayFromTheWriter();
     void readerBesideTheHolderNeverWrites();
 };
 
-void TestStoreShared::otherConnectionsChangesAreMergedOrDetected_data() {
-    QTest::addColumn<QString>("theirs");   // SQL of the other connection (%S subject, %T topic, %C card)
+// Another program beside this one: a second copy of the program reaching the
+// store file by another way (refused), or another connection writing the
+// same rows (merged, or reported once as a conflict that the next save ends).
+void TestStoreShared::twoPrograms_data() {
+    QTest::addColumn<QString>("theirs");   // SQL of the other connection (%S subject, %T topic, %C card), or a copy
     QTest::addColumn<QString>("ours");     // what this context changes, see below
-    QTest::addColumn<bool>("saved");       // the save succeeds
-    QTest::addColumn<QString>("check");    // SQL whose value must be `expected` afterwards
+    QTest::addColumn<QString>("reported"); // the conflict the first save reports ("" when it saves)
+    QTest::addColumn<QString>("check");    // SQL whose value must be `expected` after the first save
     QTest::addColumn<QVariant>("expected");
+    QTest::addColumn<QVariant>("settled"); // and its value once the next save ended the conflict
 
+    const QString changed = QStringLiteral("changed"), deleted = QStringLiteral("deleted");
+    QTest::newRow("copy through a hard link: refused")
+        << "copy through a hard link" << "archive" << ""
+        << "SELECT archived FROM Subject WHERE _pk = %S" << QVariant(qint64(1)) << QVariant(qint64(1));
+    QTest::newRow("copy after the lock file was deleted: refused")
+        << "copy after the lock file was deleted" << "archive" << ""
+        << "SELECT archived FROM Subject WHERE _pk = %S" << QVariant(qint64(1)) << QVariant(qint64(1));
     QTest::newRow("rename there, archive here: both kept")
-        << "UPDATE Subject SET name = 'Physics II' WHERE _pk = %S" << "archive" << true
-        << "SELECT name || '/' || archived FROM Subject WHERE _pk = %S" << QVariant("Physics II/1");
-    QTest::newRow("rename there and here: detected, theirs kept")
-        << "UPDATE Subject SET name = 'Physics II' WHERE _pk = %S" << "rename" << false
-        << "SELECT name FROM Subject WHERE _pk = %S" << QVariant("Physics II");
+        << "UPDATE Subject SET name = 'Physics II' WHERE _pk = %S" << "archive" << ""
+        << "SELECT name || '/' || archived FROM Subject WHERE _pk = %S" << QVariant("Physics II/1")
+        << QVariant("Physics II/1");
+    QTest::newRow("same field there and here: reported, then the student's value")
+        << "UPDATE Subject SET name = 'Physics II' WHERE _pk = %S" << "rename" << changed
+        << "SELECT name FROM Subject WHERE _pk = %S" << QVariant("Physics II") << QVariant("Physics III");
     QTest::newRow("same rename there and here: saved")
-        << "UPDATE Subject SET name = 'Optics' WHERE _pk = %S" << "rename" << true
-        << "SELECT name FROM Subject WHERE _pk = %S" << QVariant("Optics");
-    QTest::newRow("review there and here: detected, theirs kept")
-        << "UPDATE Flashcard SET reps = 7, stability = 12.5 WHERE _pk = %C" << "review" << false
-        << "SELECT reps FROM Flashcard WHERE _pk = %C" << QVariant(qint64(7));
+        << "UPDATE Subject SET name = 'Optics' WHERE _pk = %S" << "rename" << ""
+        << "SELECT name FROM Subject WHERE _pk = %S" << QVariant("Optics") << QVariant("Optics");
+    QTest::newRow("other reviews there and here: reported, both counted")
+        << "UPDATE Flashcard SET reps = 7, stability = 12.5 WHERE _pk = %C" << "review" << changed
+        << "SELECT reps || '/' || stability FROM Flashcard WHERE _pk = %C" << QVariant("7/12.5") << QVariant("8/2.0");
+    QTest::newRow("identical reviews there and here: both counted")
+        << "UPDATE Flashcard SET reps = 1, stability = 2.0 WHERE _pk = %C" << "review" << ""
+        << "SELECT reps || '/' || stability FROM Flashcard WHERE _pk = %C" << QVariant("2/2.0") << QVariant("2/2.0");
     QTest::newRow("review there, edit here: both kept")
-        << "UPDATE Flashcard SET reps = 7, stability = 12.5 WHERE _pk = %C" << "edit card" << true
-        << "SELECT front || '/' || reps FROM Flashcard WHERE _pk = %C" << QVariant("New front/7");
-    QTest::newRow("delete there, rename here: detected, not brought back")
-        << "DELETE FROM Topic WHERE _pk = %T" << "rename topic" << false
-        << "SELECT count(*) FROM Topic" << QVariant(qint64(0));
+        << "UPDATE Flashcard SET reps = 7, stability = 12.5 WHERE _pk = %C" << "edit card" << ""
+        << "SELECT front || '/' || reps FROM Flashcard WHERE _pk = %C" << QVariant("New front/7") << QVariant("New front/7");
+    QTest::newRow("delete there, rename here: reported, deleted here too")
+        << "DELETE FROM Topic WHERE _pk = %T" << "rename topic" << deleted
+        << "SELECT count(*) FROM Topic" << QVariant(qint64(0)) << QVariant(qint64(0));
+    QTest::newRow("delete against edit: reported, then deleted")
+        << "UPDATE Topic SET name = 'Optics' WHERE _pk = %T" << "delete topic" << changed
+        << "SELECT group_concat(name) FROM Topic" << QVariant("Optics") << QVariant();
+    QTest::newRow("delete against an edit under it: reported, then deleted")
+        << "UPDATE Flashcard SET front = 'Theirs' WHERE _pk = %C" << "delete topic" << changed
+        << "SELECT count(*) FROM Flashcard" << QVariant(qint64(1)) << QVariant(qint64(0));
+    QTest::newRow("delete against a row added under it: reported, then deleted")
+        << "INSERT INTO Topic(_pk, name, subject) VALUES (%T + 1, 'Their topic', %S)" << "delete subject" << changed
+        << "SELECT count(*) FROM Topic WHERE subject = %S" << QVariant(qint64(2)) << QVariant(qint64(0));
     QTest::newRow("delete there, delete here: saved")
-        << "DELETE FROM Topic WHERE _pk = %T" << "delete topic" << true
-        << "SELECT count(*) FROM Topic" << QVariant(qint64(0));
+        << "DELETE FROM Topic WHERE _pk = %T" << "delete topic" << ""
+        << "SELECT count(*) FROM Topic" << QVariant(qint64(0)) << QVariant(qint64(0));
+    QTest::newRow("parent deleted there, child added here: reported, gone here too")
+        << "DELETE FROM Subject WHERE _pk = %S" << "add topic" << deleted
+        << "SELECT count(*) FROM Topic" << QVariant(qint64(0)) << QVariant(qint64(0));
     QTest::newRow("insert there and here: both kept, nothing cross-linked")
         << "INSERT INTO Subject(_pk, name) VALUES (%S + 2, 'Theirs');"
            "INSERT INTO Topic(_pk, name, subject) VALUES (%T + 1, 'Their topic', %S + 2)"
-        << "insert" << true
+        << "insert" << ""
         << "SELECT group_concat(x, ',') FROM (SELECT s.name || ':' || t.name AS x FROM Topic t "
            "JOIN Subject s ON s._pk = t.subject ORDER BY x)"
+        << QVariant("Ours:Our topic,Physics:Waves,Theirs:Their topic")
         << QVariant("Ours:Our topic,Physics:Waves,Theirs:Their topic");
 }
 
-void TestStoreShared::otherConnectionsChangesAreMergedOrDetected() {
+void TestStoreShared::twoPrograms() {
     QFETCH(QString, theirs);
     QFETCH(QString, ours);
-    QFETCH(bool, saved);
+    QFETCH(QString, reported);
     QFETCH(QString, check);
     QFETCH(QVariant, expected);
-    QTemporaryDir dir;
+    QFETCH(QVariant, settled);
+    QTemporaryDir dir, otherHome;
     const QString path = dir.filePath(QStringLiteral("study.store"));
     auto ctx = ModelContext::open(path);
     ctx->setAutosaveEnabled(false);
@@ -149,11 +180,32 @@ void TestStoreShared::otherConnectionsChangesAreMergedOrDetected() {
             .replace(QLatin1String("%C"), QString::number(l.card->persistentID()));
     };
     OtherConnection other(path);
-    other.exec(keys(theirs));
+    if (theirs.startsWith(QLatin1String("copy"))) {
+        // A second copy of the program: its own home holding a hard link to
+        // the file, or the same path once a cleaner took the lock file away.
+        QString second = path;
+        if (theirs.contains(QLatin1String("hard link"))) {
+            second = otherHome.filePath(QStringLiteral("study.store"));
+            QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()) == 0);
+        } else {
+            QFile::remove(path + QStringLiteral("-lock"));
+        }
+        QProcess copy;
+        copy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--write-loop"), second});
+        QVERIFY(copy.waitForStarted());
+        const bool ended = copy.waitForFinished(10000);
+        if (!ended) copy.kill();
+        const QString said = QString::fromUtf8(copy.readAllStandardOutput());
+        QVERIFY2(ended && said.startsWith(QLatin1String("refused: Another copy of Tolvi Study")), qPrintable(said));
+        QCOMPARE(copy.exitCode(), 2);
+    } else {
+        other.exec(keys(theirs));
+    }
 
     // A change of another record in the same save, saved whatever befalls the first.
     l.other->setTerm(QStringLiteral("Spring"));
     Subject* newSubject = nullptr;
+    Topic* newTopic = nullptr;
     if (ours == QLatin1String("archive")) l.subject->setArchived(true);
     else if (ours == QLatin1String("rename")) l.subject->setName(theirs.contains("Optics") ? "Optics" : "Physics III");
     else if (ours == QLatin1String("review")) {
@@ -162,7 +214,11 @@ void TestStoreShared::otherConnectionsChangesAreMergedOrDetected() {
     } else if (ours == QLatin1String("edit card")) l.card->setFront(QStringLiteral("New front"));
     else if (ours == QLatin1String("rename topic")) l.topic->setName(QStringLiteral("Optics"));
     else if (ours == QLatin1String("delete topic")) ctx->remove(l.topic);
-    else if (ours == QLatin1String("insert")) {
+    else if (ours == QLatin1String("delete subject")) ctx->remove(l.subject);
+    else if (ours == QLatin1String("add topic")) {
+        newTopic = ctx->insert(new Topic(QStringLiteral("Optics"), 1));
+        newTopic->setSubject(l.subject);
+    } else if (ours == QLatin1String("insert")) {
         newSubject = ctx->insert(new Subject());
         newSubject->setName(QStringLiteral("Ours"));
         auto* topic = ctx->insert(new Topic());
@@ -171,30 +227,43 @@ void TestStoreShared::otherConnectionsChangesAreMergedOrDetected() {
     }
 
     QSignalSpy failures(ctx.get(), &ModelContext::saveFailed);
+    QSignalSpy notices(ctx.get(), &ModelContext::changed);
     QString error;
-    QCOMPARE(ctx->trySave(&error), saved);
+    QCOMPARE(ctx->trySave(&error), reported.isEmpty());
     QCOMPARE(other.value(keys(check)), expected);
     QCOMPARE(other.value("SELECT term FROM Subject WHERE name = 'Chemistry'"), QVariant("Spring"));
-    if (saved) {
+    if (reported.isEmpty()) {
         QVERIFY(!ctx->hasChanges());
         QCOMPARE(failures.count(), 0);
     } else {
-        // Reported in the student's words, and the change stays pending: a later
-        // save fails again rather than overwriting or reporting success.
+        // Reported once, in the student's words, never as SQLite's.
+        const QString changedMessage = QStringLiteral("The study data could not be saved: another program changed the "
+                                                      "same thing at the same time.");
+        const QString deletedMessage = QStringLiteral("The study data could not be saved: something you changed was "
+                                                      "deleted by another program at the same time.");
+        QCOMPARE(error, reported == QLatin1String("changed") ? changedMessage : deletedMessage);
         QCOMPARE(failures.count(), 1);
-        QVERIFY2(error.contains(QLatin1String("another program")), qPrintable(error));
-        QVERIFY(ctx->hasChanges());
-        QVERIFY(!ctx->trySave());
-        QCOMPARE(other.value(keys(check)), expected);
+        // The conflict ends there: the window shows the file's row, and the
+        // next save (the student's next edit or retry) goes through.
+        QTRY_VERIFY(notices.count() > 0);
+        QVERIFY2(ctx->trySave(&error), qPrintable(error));
+        QVERIFY(!ctx->hasChanges());
+        QCOMPARE(failures.count(), 1);
     }
-    if (ours == QLatin1String("archive")) QCOMPARE(l.subject->name(), QStringLiteral("Physics II"));
+    QCOMPARE(other.value(keys(check)), settled);
+    if (ours == QLatin1String("archive"))
+        QCOMPARE(l.subject->name(), QLatin1String(theirs.contains("Physics II") ? "Physics II" : "Physics"));
     if (ours == QLatin1String("edit card")) QCOMPARE(l.card->reps(), qint64(7));
+    if (ours == QLatin1String("review"))
+        QCOMPARE(l.card->reps(), other.value(keys("SELECT reps FROM Flashcard WHERE _pk = %C")).toLongLong());
+    if (ours == QLatin1String("rename topic")) QVERIFY(l.topic->isDeleted());
+    if (newTopic) QVERIFY(newTopic->isDeleted() && l.subject->isDeleted());
     if (newSubject) QVERIFY(newSubject->persistentID() != l.subject->persistentID() + 2);
 
     // What was saved reads back the same in a fresh context.
     ctx.reset();
     auto reopened = ModelContext::open(path);
-    QCOMPARE(reopened->count<Subject>(), ours == QLatin1String("insert") ? 4 : 2);
+    QCOMPARE(reopened->count<Subject>(), other.value("SELECT count(*) FROM Subject").toLongLong());
 }
 
 // Child mode: opens the store, then saves a subject with two topics at a time
