@@ -1829,6 +1829,14 @@
         <source></source>
         <translation>%1 Kernpunkte in dieser Fachdatei waren länger als %2 Zeichen; sie wurden gekürzt.</translation>
     </message>
+    <message id="A long text in this subject file (a summary, notes, a flashcard or a document) was cut to fit.">
+        <source></source>
+        <translation>Ein langer Text in dieser Fachdatei (eine Zusammenfassung, Notizen, eine Lernkarte oder ein Dokument) wurde gekürzt.</translation>
+    </message>
+    <message id="%1 long texts in this subject file (summaries, notes, flashcards or documents) were cut to fit.">
+        <source></source>
+        <translation>%1 lange Texte in dieser Fachdatei (Zusammenfassungen, Notizen, Lernkarten oder Dokumente) wurden gekürzt.</translation>
+    </message>
     <message id="No microphone was found.">
         <source></source>
         <translation>Kein Mikrofon gefunden.</translation>
@@ -3308,14 +3316,6 @@
     <message id="%1. Your version replaces what was read from the file. Map it again afterwards to update the concepts.">
         <source></source>
         <translation>%1. Deine Fassung ersetzt, was aus der Datei gelesen wurde. Mappe sie danach neu, um die Konzepte zu aktualisieren.</translation>
-    </message>
-    <message id="This file is too large to be a subject file.">
-        <source></source>
-        <translation>Diese Datei ist zu groß für eine Fachdatei.</translation>
-    </message>
-    <message id="Couldn't read the file: ">
-        <source></source>
-        <translation>Die Datei konnte nicht gelesen werden: </translation>
     </message>
     <message id="This file can't be imported: ">
         <source></source>

@@ -1829,6 +1829,14 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="A long text in this subject file (a summary, notes, a flashcard or a document) was cut to fit.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%1 long texts in this subject file (summaries, notes, flashcards or documents) were cut to fit.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="No microphone was found.">
         <source></source>
         <translation type="unfinished"></translation>
@@ -3306,14 +3314,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="%1. Your version replaces what was read from the file. Map it again afterwards to update the concepts.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="This file is too large to be a subject file.">
-        <source></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Couldn't read the file: ">
         <source></source>
         <translation type="unfinished"></translation>
     </message>

@@ -1829,6 +1829,14 @@
         <source></source>
         <translation>%1 puntos clave de este archivo de asignatura superaban los %2 caracteres; se han recortado.</translation>
     </message>
+    <message id="A long text in this subject file (a summary, notes, a flashcard or a document) was cut to fit.">
+        <source></source>
+        <translation>Un texto largo de este archivo de asignatura (un resumen, notas, una tarjeta o un documento) se ha recortado.</translation>
+    </message>
+    <message id="%1 long texts in this subject file (summaries, notes, flashcards or documents) were cut to fit.">
+        <source></source>
+        <translation>%1 textos largos de este archivo de asignatura (resúmenes, notas, tarjetas o documentos) se han recortado.</translation>
+    </message>
     <message id="No microphone was found.">
         <source></source>
         <translation>No se ha encontrado ningún micrófono.</translation>
@@ -3308,14 +3316,6 @@
     <message id="%1. Your version replaces what was read from the file. Map it again afterwards to update the concepts.">
         <source></source>
         <translation>%1. Tu versión sustituye lo que se ha leído del archivo. Después rehaz el mapa para actualizar los conceptos.</translation>
-    </message>
-    <message id="This file is too large to be a subject file.">
-        <source></source>
-        <translation>Este archivo es demasiado grande para ser un archivo de asignatura.</translation>
-    </message>
-    <message id="Couldn't read the file: ">
-        <source></source>
-        <translation>No se ha podido leer el archivo: </translation>
     </message>
     <message id="This file can't be imported: ">
         <source></source>

@@ -1829,6 +1829,14 @@
         <source></source>
         <translation>%1 points clés de ce fichier de matière dépassaient %2 caractères&#xa0;; ils ont été raccourcis.</translation>
     </message>
+    <message id="A long text in this subject file (a summary, notes, a flashcard or a document) was cut to fit.">
+        <source></source>
+        <translation>Un texte long de ce fichier de matière (un résumé, des notes, une carte ou un document) a été raccourci.</translation>
+    </message>
+    <message id="%1 long texts in this subject file (summaries, notes, flashcards or documents) were cut to fit.">
+        <source></source>
+        <translation>%1 textes longs de ce fichier de matière (résumés, notes, cartes ou documents) ont été raccourcis.</translation>
+    </message>
     <message id="No microphone was found.">
         <source></source>
         <translation>Aucun micro trouvé.</translation>
@@ -3308,14 +3316,6 @@
     <message id="%1. Your version replaces what was read from the file. Map it again afterwards to update the concepts.">
         <source></source>
         <translation>%1. Ta version remplace ce qui a été lu dans le fichier. Refais la carte ensuite pour mettre à jour les concepts.</translation>
-    </message>
-    <message id="This file is too large to be a subject file.">
-        <source></source>
-        <translation>Ce fichier est trop volumineux pour être un fichier de matière.</translation>
-    </message>
-    <message id="Couldn't read the file: ">
-        <source></source>
-        <translation>Impossible de lire le fichier&#xa0;: </translation>
     </message>
     <message id="This file can't be imported: ">
         <source></source>

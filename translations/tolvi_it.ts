@@ -1829,6 +1829,14 @@
         <source></source>
         <translation>%1 punti chiave in questo file materia superavano i %2 caratteri e sono stati accorciati.</translation>
     </message>
+    <message id="A long text in this subject file (a summary, notes, a flashcard or a document) was cut to fit.">
+        <source></source>
+        <translation>Un testo lungo in questo file materia (un riassunto, delle note, una flashcard o un documento) è stato accorciato.</translation>
+    </message>
+    <message id="%1 long texts in this subject file (summaries, notes, flashcards or documents) were cut to fit.">
+        <source></source>
+        <translation>%1 testi lunghi in questo file materia (riassunti, note, flashcard o documenti) sono stati accorciati.</translation>
+    </message>
     <message id="No microphone was found.">
         <source></source>
         <translation>Nessun microfono trovato.</translation>
@@ -3308,14 +3316,6 @@
     <message id="%1. Your version replaces what was read from the file. Map it again afterwards to update the concepts.">
         <source></source>
         <translation>%1. La tua versione sostituisce ciò che è stato letto dal file. Poi rimappalo per aggiornare i concetti.</translation>
-    </message>
-    <message id="This file is too large to be a subject file.">
-        <source></source>
-        <translation>Questo file è troppo grande per essere un file materia.</translation>
-    </message>
-    <message id="Couldn't read the file: ">
-        <source></source>
-        <translation>Impossibile leggere il file: </translation>
     </message>
     <message id="This file can't be imported: ">
         <source></source>

@@ -1827,6 +1827,14 @@
         <source></source>
         <translation>この科目ファイルの %1 件の要点が %2 文字を超えていたため、切り詰めました。</translation>
     </message>
+    <message id="A long text in this subject file (a summary, notes, a flashcard or a document) was cut to fit.">
+        <source></source>
+        <translation>この科目ファイルの長いテキスト（要約、メモ、カード、文書のいずれか）を切り詰めました。</translation>
+    </message>
+    <message id="%1 long texts in this subject file (summaries, notes, flashcards or documents) were cut to fit.">
+        <source></source>
+        <translation>この科目ファイルの %1 件の長いテキスト（要約、メモ、カード、文書）を切り詰めました。</translation>
+    </message>
     <message id="No microphone was found.">
         <source></source>
         <translation>マイクが見つかりませんでした。</translation>
@@ -3286,14 +3294,6 @@
     <message id="%1. Your version replaces what was read from the file. Map it again afterwards to update the concepts.">
         <source></source>
         <translation>%1。あなたの版が、ファイルから読み込んだ内容と置き換わります。その後、マップを作り直して概念を更新してください。</translation>
-    </message>
-    <message id="This file is too large to be a subject file.">
-        <source></source>
-        <translation>このファイルは大きすぎるため、科目ファイルとして扱えません。</translation>
-    </message>
-    <message id="Couldn't read the file: ">
-        <source></source>
-        <translation>ファイルを読み込めませんでした： </translation>
     </message>
     <message id="This file can't be imported: ">
         <source></source>

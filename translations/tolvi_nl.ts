@@ -1829,6 +1829,14 @@
         <source></source>
         <translation>%1 kernpunten in dit vakbestand waren langer dan %2 tekens; ze zijn ingekort.</translation>
     </message>
+    <message id="A long text in this subject file (a summary, notes, a flashcard or a document) was cut to fit.">
+        <source></source>
+        <translation>Een lange tekst in dit vakbestand (een samenvatting, notities, een flashcard of een document) is ingekort.</translation>
+    </message>
+    <message id="%1 long texts in this subject file (summaries, notes, flashcards or documents) were cut to fit.">
+        <source></source>
+        <translation>%1 lange teksten in dit vakbestand (samenvattingen, notities, flashcards of documenten) zijn ingekort.</translation>
+    </message>
     <message id="No microphone was found.">
         <source></source>
         <translation>Geen microfoon gevonden.</translation>
@@ -3308,14 +3316,6 @@
     <message id="%1. Your version replaces what was read from the file. Map it again afterwards to update the concepts.">
         <source></source>
         <translation>%1. Jouw versie vervangt wat uit het bestand is gelezen. Breng het daarna opnieuw in kaart om de begrippen bij te werken.</translation>
-    </message>
-    <message id="This file is too large to be a subject file.">
-        <source></source>
-        <translation>Dit bestand is te groot voor een vakbestand.</translation>
-    </message>
-    <message id="Couldn't read the file: ">
-        <source></source>
-        <translation>Het bestand kon niet worden gelezen: </translation>
     </message>
     <message id="This file can't be imported: ">
         <source></source>

@@ -1831,6 +1831,14 @@
         <source></source>
         <translation>Kluczowe punkty w tym pliku przedmiotu (%1) miały ponad %2 znaków; zostały skrócone.</translation>
     </message>
+    <message id="A long text in this subject file (a summary, notes, a flashcard or a document) was cut to fit.">
+        <source></source>
+        <translation>Długi tekst w tym pliku przedmiotu (podsumowanie, notatki, fiszka lub dokument) został skrócony.</translation>
+    </message>
+    <message id="%1 long texts in this subject file (summaries, notes, flashcards or documents) were cut to fit.">
+        <source></source>
+        <translation>Długie teksty w tym pliku przedmiotu (%1: podsumowania, notatki, fiszki lub dokumenty) zostały skrócone.</translation>
+    </message>
     <message id="No microphone was found.">
         <source></source>
         <translation>Nie znaleziono mikrofonu.</translation>
@@ -3330,14 +3338,6 @@
     <message id="%1. Your version replaces what was read from the file. Map it again afterwards to update the concepts.">
         <source></source>
         <translation>%1. Twoja wersja zastępuje to, co odczytano z pliku. Potem zmapuj go ponownie, by zaktualizować pojęcia.</translation>
-    </message>
-    <message id="This file is too large to be a subject file.">
-        <source></source>
-        <translation>Ten plik jest za duży jak na plik przedmiotu.</translation>
-    </message>
-    <message id="Couldn't read the file: ">
-        <source></source>
-        <translation>Nie udało się odczytać pliku: </translation>
     </message>
     <message id="This file can't be imported: ">
         <source></source>

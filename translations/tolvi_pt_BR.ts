@@ -1829,6 +1829,14 @@
         <source></source>
         <translation>%1 pontos-chave neste arquivo de matéria tinham mais de %2 caracteres; eles foram encurtados.</translation>
     </message>
+    <message id="A long text in this subject file (a summary, notes, a flashcard or a document) was cut to fit.">
+        <source></source>
+        <translation>Um texto longo neste arquivo de matéria (um resumo, notas, um cartão ou um documento) foi encurtado.</translation>
+    </message>
+    <message id="%1 long texts in this subject file (summaries, notes, flashcards or documents) were cut to fit.">
+        <source></source>
+        <translation>%1 textos longos neste arquivo de matéria (resumos, notas, cartões ou documentos) foram encurtados.</translation>
+    </message>
     <message id="No microphone was found.">
         <source></source>
         <translation>Nenhum microfone encontrado.</translation>
@@ -3308,14 +3316,6 @@
     <message id="%1. Your version replaces what was read from the file. Map it again afterwards to update the concepts.">
         <source></source>
         <translation>%1. Sua versão substitui o que foi lido do arquivo. Depois mapeie de novo para atualizar os conceitos.</translation>
-    </message>
-    <message id="This file is too large to be a subject file.">
-        <source></source>
-        <translation>Este arquivo é grande demais para ser um arquivo de matéria.</translation>
-    </message>
-    <message id="Couldn't read the file: ">
-        <source></source>
-        <translation>Não foi possível ler o arquivo: </translation>
     </message>
     <message id="This file can't be imported: ">
         <source></source>

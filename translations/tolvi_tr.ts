@@ -1827,6 +1827,14 @@
         <source></source>
         <translation>Bu ders dosyasındaki %1 ana nokta %2 karakterden uzundu; sığmaları için kısaltıldı.</translation>
     </message>
+    <message id="A long text in this subject file (a summary, notes, a flashcard or a document) was cut to fit.">
+        <source></source>
+        <translation>Bu ders dosyasındaki uzun bir metin (bir özet, notlar, bir kart veya bir belge) sığması için kısaltıldı.</translation>
+    </message>
+    <message id="%1 long texts in this subject file (summaries, notes, flashcards or documents) were cut to fit.">
+        <source></source>
+        <translation>Bu ders dosyasındaki %1 uzun metin (özetler, notlar, kartlar veya belgeler) sığmaları için kısaltıldı.</translation>
+    </message>
     <message id="No microphone was found.">
         <source></source>
         <translation>Mikrofon bulunamadı.</translation>
@@ -3286,14 +3294,6 @@
     <message id="%1. Your version replaces what was read from the file. Map it again afterwards to update the concepts.">
         <source></source>
         <translation>%1. Senin sürümün dosyadan okunanın yerine geçer. Kavramları güncellemek için ardından yeniden haritala.</translation>
-    </message>
-    <message id="This file is too large to be a subject file.">
-        <source></source>
-        <translation>Bu dosya bir ders dosyası olamayacak kadar büyük.</translation>
-    </message>
-    <message id="Couldn't read the file: ">
-        <source></source>
-        <translation>Dosya okunamadı: </translation>
     </message>
     <message id="This file can't be imported: ">
         <source></source>

@@ -1827,6 +1827,14 @@
         <source></source>
         <translation>此科目文件中有 %1 个要点超过 %2 个字符，已被截断。</translation>
     </message>
+    <message id="A long text in this subject file (a summary, notes, a flashcard or a document) was cut to fit.">
+        <source></source>
+        <translation>此科目文件中有一段长文本（摘要、笔记、抽认卡或文档）已被截断。</translation>
+    </message>
+    <message id="%1 long texts in this subject file (summaries, notes, flashcards or documents) were cut to fit.">
+        <source></source>
+        <translation>此科目文件中有 %1 段长文本（摘要、笔记、抽认卡或文档）已被截断。</translation>
+    </message>
     <message id="No microphone was found.">
         <source></source>
         <translation>未找到麦克风。</translation>
@@ -3286,14 +3294,6 @@
     <message id="%1. Your version replaces what was read from the file. Map it again afterwards to update the concepts.">
         <source></source>
         <translation>%1。你的版本会替换从文件中读取的内容。之后请重新生成概念图，以更新概念。</translation>
-    </message>
-    <message id="This file is too large to be a subject file.">
-        <source></source>
-        <translation>这个文件太大，不可能是科目文件。</translation>
-    </message>
-    <message id="Couldn't read the file: ">
-        <source></source>
-        <translation>无法读取文件： </translation>
     </message>
     <message id="This file can't be imported: ">
         <source></source>

@@ -10,12 +10,18 @@
 #include "model/text_length.h"
 #include "model/user_text.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace SubjectFile {
 namespace {
@@ -206,6 +212,38 @@ TopicDTO readTopic(const Obj& o) {
 
 double clamped(double v, double lo, double hi) { return std::clamp(v, lo, hi); }
 
+// Refuses a file that brings more than a subject may, before any of it is read
+// into values (the lists' lengths only: a wrong shape is told when it is read).
+void checkCounts(const QJsonObject& file) {
+    const auto tooMany = [](qsizetype count, qsizetype limit, const char* what) {
+        if (count > limit)
+            refuse(QStringLiteral("This subject file has %1 %2; a subject file may bring at most %3.")
+                       .arg(count)
+                       .arg(QLatin1String(what))
+                       .arg(limit));
+    };
+    const auto array = [](const QJsonObject& o, const char* key) { return o.value(QLatin1String(key)).toArray(); };
+    tooMany(array(file, "exams").size(), kMaxExams, "tests");
+    tooMany(array(file, "docs").size(), kMaxDocs, "study documents");
+    const QJsonArray topics = array(file, "topics");
+    tooMany(topics.size(), kMaxTopics, "topics");
+    qsizetype concepts = 0, cards = 0, points = 0;
+    for (const QJsonValue& topic : topics) {
+        const QJsonArray list = array(topic.toObject(), "concepts");
+        concepts += list.size();
+        for (const QJsonValue& c : list) {
+            points = std::max(points, array(c.toObject(), "keyPoints").size());
+            cards += array(c.toObject(), "cards").size();
+        }
+    }
+    tooMany(concepts, kMaxConcepts, "concepts");
+    tooMany(cards, kMaxCards, "flashcards");
+    if (points > kMaxKeyPoints)
+        refuse(QStringLiteral("A concept in this subject file has %1 key points; a concept may bring at most %2.")
+                   .arg(points)
+                   .arg(kMaxKeyPoints));
+}
+
 } // namespace
 
 // ---- export ------------------------------------------------------------------------
@@ -285,6 +323,39 @@ QString fileName(const QString& subjectName) {
 
 // ---- import ------------------------------------------------------------------------
 
+QByteArray readFile(const QString& path) {
+    const auto cannotRead = [](int error) {
+        refuse(QStringLiteral("The file can't be read: %1.").arg(QString::fromLocal8Bit(std::strerror(error))));
+    };
+    // Not blocking: opening a pipe for reading would wait for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) cannotRead(errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) cannotRead(errno);
+    if (!S_ISREG(info.st_mode))
+        refuse(QStringLiteral("This is not a file that can be read as a subject file (a folder, a pipe or a device)."));
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // Read up to one byte past the cap, whatever the size said: a file that
+    // grows while it is read is stopped there too.
+    QByteArray data;
+    data.reserve(qsizetype(std::min<qint64>(qint64(info.st_size), kMaxFileBytes) + 1));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) cannotRead(errno);
+        if (n == 0) break;
+        data.append(buffer, qsizetype(n));
+        if (data.size() > kMaxFileBytes)
+            refuse(QStringLiteral("This file is too large to be a subject file (more than %1 MB).").arg(kMaxFileBytes >> 20));
+    }
+    return data;
+}
+
 SubjectDTO decode(const QByteArray& data) {
     if (data.size() > kMaxFileBytes)
         refuse(QStringLiteral("This file is too large to be a subject file (%1 MB; at most %2 MB).")
@@ -298,6 +369,7 @@ SubjectDTO decode(const QByteArray& data) {
                    .arg(error.offset));
     if (!doc.isObject()) refuse(QStringLiteral("This file is not a subject file: it does not hold a JSON object."));
 
+    checkCounts(doc.object());
     const Obj o(doc.object(), QString());
     SubjectDTO dto;
     dto.format = o.text("format");
@@ -320,26 +392,36 @@ QStringList bringIntoRange(SubjectDTO& dto) {
     // A name from a file is cut where the program's own fields stop taking
     // characters (a key point where a line field does): a name of megabytes
     // would hold up every list that shows it.
-    qsizetype names = 0, points = 0;
+    qsizetype names = 0, points = 0, texts = 0;
     const auto fit = [](QString& text, qsizetype limit, qsizetype& cut) {
         if (text.size() <= limit) return;
-        const QString start = firstCharacters(text, limit);
+        const QString start = textWithin(text, limit);
         if (start.size() == text.size()) return;
         text = start;
         ++cut;
     };
+    const auto fitText = [&](QString& text, qsizetype limit = kMaxTextCharacters) { fit(text, limit, texts); };
     const auto fitName = [&](QString& text) { fit(text, kMaxNameCharacters, names); };
     for (QString* text : {&dto.name, &dto.language, &dto.term, &dto.courseCode}) fitName(*text);
     for (ExamDTO& e : dto.exams)
         for (QString* text : {&e.title, &e.passRule, &e.allowedAids}) fitName(*text);
     for (TopicDTO& t : dto.topics) {
         fitName(t.name);
+        fitText(t.summary);
         for (ConceptDTO& c : t.concepts) {
             fitName(c.name);
             for (QString& point : c.keyPoints) fit(point, kMaxLineCharacters, points);
+            if (c.notes) fitText(*c.notes);
+            for (CardDTO& card : c.cards) {
+                fitText(card.front);
+                fitText(card.back);
+            }
         }
     }
-    for (DocDTO& d : dto.docs) fitName(d.title);
+    for (DocDTO& d : dto.docs) {
+        fitName(d.title);
+        fitText(d.markdown, kMaxDocumentCharacters);
+    }
 
     // A scale of zero or less would divide grades by nothing; such a file gets the default scale.
     if (!(dto.gradeScaleMax > 0)) dto.gradeScaleMax = Subject().gradeScaleMax();
@@ -370,6 +452,11 @@ QStringList bringIntoRange(SubjectDTO& dto) {
     tell(points, QT_TRID_NOOP("A key point in this subject file was longer than %1 characters; it was cut to fit."),
          QT_TRID_NOOP("%1 key points in this subject file were longer than %2 characters; they were cut to fit."),
          kMaxLineCharacters);
+    if (texts == 1)
+        notes << localizedText("A long text in this subject file (a summary, notes, a flashcard or a document) was cut to fit.");
+    if (texts > 1)
+        notes << localizedText("%1 long texts in this subject file (summaries, notes, flashcards or documents) were cut to fit.")
+                     .arg(texts);
     return notes;
 }
 
@@ -386,7 +473,10 @@ Subject* importSubject(const QByteArray& data, ModelContext& context, QStringLis
     return importSubject(readSubject(data, notes), context);
 }
 
-Subject* importSubject(const SubjectDTO& dto, ModelContext& context) {
+namespace {
+
+// Makes the records of `dto` in `context` (not saved) and returns the subject.
+Subject* insertRecords(const SubjectDTO& dto, ModelContext& context, const Progress& progress) {
     auto* subject = context.insert(new Subject(dto.name));
     subject->setLanguage(dto.language);
     subject->setTerm(dto.term);
@@ -408,6 +498,7 @@ Subject* importSubject(const SubjectDTO& dto, ModelContext& context) {
         exam->setSubject(subject);
     }
     for (qsizetype i = 0; i < dto.topics.size(); ++i) {
+        if (progress && !progress(0, 1)) throw ExchangeError("The import was stopped.");
         const TopicDTO& t = dto.topics[i];
         auto* topic = context.insert(new Topic(t.name, i));
         topic->setSummary(t.summary);
@@ -427,7 +518,13 @@ Subject* importSubject(const SubjectDTO& dto, ModelContext& context) {
         auto* doc = context.insert(new GeneratedDoc(readGeneratedKind(d.kind), d.title, d.markdown));
         doc->setSubject(subject);
     }
+    return subject;
+}
 
+} // namespace
+
+Subject* importSubject(const SubjectDTO& dto, ModelContext& context) {
+    Subject* subject = insertRecords(dto, context, {});
     try {
         context.save();
     } catch (...) {
@@ -439,6 +536,40 @@ Subject* importSubject(const SubjectDTO& dto, ModelContext& context) {
         throw;
     }
     return subject;
+}
+
+Imported importSubject(const SubjectDTO& dto, const QString& storePath, const Progress& progress) {
+    const auto writer = ModelContext::openWriter(storePath);
+    bool stopped = false;
+    writer->setSaveProgress([&](qsizetype done, qsizetype total) {
+        stopped = progress && !progress(done, total);
+        return !stopped;
+    });
+    Subject* subject = insertRecords(dto, *writer, progress);
+    try {
+        writer->save();
+    } catch (const StoreError&) {
+        if (stopped) throw ExchangeError("The import was stopped.");
+        writer->setSaveProgress({});
+        writer->remove(subject);
+        if (!writer->trySave())
+            qCWarning(lcExchange) << "The part of a subject file written before a failed save is still stored";
+        throw;
+    }
+    Imported made;
+    made.subjectID = subject->persistentID();
+    const auto add = [&made](const Record* r) { made.rows[r->entity().name] << r->persistentID(); };
+    add(subject);
+    for (const Exam* e : subject->exams()) add(e);
+    for (const GeneratedDoc* d : subject->generated()) add(d);
+    for (const Topic* t : subject->topics()) {
+        add(t);
+        for (const Concept* c : t->concepts()) {
+            add(c);
+            for (const Flashcard* card : c->cards()) add(card);
+        }
+    }
+    return made;
 }
 
 } // namespace SubjectFile

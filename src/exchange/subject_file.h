@@ -7,9 +7,11 @@
 #include "model/errors.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -31,6 +33,19 @@ inline constexpr const char* kFileSuffix = ".tolvistudy.json";
 // Files larger than this are refused before they are parsed. Subject files are
 // plain text; even a large course with long documents stays far below it.
 inline constexpr qint64 kMaxFileBytes = 64ll * 1024 * 1024;
+// What one subject file may bring: a file with more of any of these is
+// refused before a record is made. A course the program builds has tens of
+// topics and a few hundred concepts; these leave room for the largest.
+inline constexpr qsizetype kMaxExams = 200;
+inline constexpr qsizetype kMaxTopics = 1000;
+inline constexpr qsizetype kMaxConcepts = 10000;        // in all its topics
+inline constexpr qsizetype kMaxKeyPoints = 50;          // of one concept
+inline constexpr qsizetype kMaxCards = 50000;           // in all its concepts
+inline constexpr qsizetype kMaxDocs = 500;
+// Longer texts are cut to fit (with a note): a topic's summary, a concept's
+// notes and each side of a flashcard, and a study document.
+inline constexpr qsizetype kMaxTextCharacters = 20000;
+inline constexpr qsizetype kMaxDocumentCharacters = 500000;
 // The longest test a file can set (30 days), and the largest weight or grade scale.
 inline constexpr qint64 kMaxDurationMinutes = 30ll * 24 * 60;
 inline constexpr double kMaxMagnitude = 1e6;
@@ -101,15 +116,23 @@ SubjectDTO makeDTO(const Subject& subject, bool personal);
 // (2026-06-19T07:00:00Z). Throws ExchangeError for a number JSON cannot hold
 // or a test without a valid date (the file would not read back).
 QByteArray encode(const SubjectDTO& dto);
+// Reads a subject file's bytes from disk: a regular file only (a pipe, a
+// device or a folder is refused before anything is read; a link is followed
+// to its file), and never more than kMaxFileBytes, whatever size the file
+// says it has. Throws ExchangeError saying why.
+QByteArray readFile(const QString& path);
 // Reads a file into values, taking every value as written. Throws ExchangeError
-// when the file is too large, not JSON, lacks a required key or has a value of
-// the wrong type (dates must be internet date-times with a zone).
+// when the file is too large, not JSON, brings more than the counts above,
+// lacks a required key or has a value of the wrong type (dates must be
+// internet date-times with a zone).
 SubjectDTO decode(const QByteArray& data);
 // Brings the values that would upset the program into range: grade scale
 // positive, grades within the scale, no negative weights or durations, unknown
 // test types, priorities and document kinds read as the records' fallbacks,
-// and names, titles and other one-line fields cut to kMaxNameCharacters (key
-// points to kMaxLineCharacters).
+// names, titles and other one-line fields cut to kMaxNameCharacters (key
+// points to kMaxLineCharacters), and the longer texts to kMaxTextCharacters
+// (documents to kMaxDocumentCharacters); every cut by characters and by code
+// points (textWithin()).
 // Returns what the student is told about it (a cut name), in the program's words.
 QStringList bringIntoRange(SubjectDTO& dto);
 
@@ -125,6 +148,21 @@ Subject* importSubject(const QByteArray& data, ModelContext& context, QStringLis
 // the records in `context`.
 SubjectDTO readSubject(const QByteArray& data, QStringList* notes = nullptr);
 Subject* importSubject(const SubjectDTO& dto, ModelContext& context);
+
+// How an import goes: called with the records written so far of all;
+// returning false stops it.
+using Progress = std::function<bool(qsizetype done, qsizetype total)>;
+// What an import into a store file made: the new subject's id and the ids of
+// every new record by record type (for ModelContext::takeInStored).
+struct Imported {
+    qint64 subjectID = 0;
+    QHash<QString, QList<qint64>> rows;
+};
+// Imports `dto` into the store file at `storePath`, which this process holds
+// open, through a writer of its own (ModelContext::openWriter): for any
+// thread but the GUI thread. Nothing is written unless all of it is. Throws
+// ExchangeError when `progress` stopped it, and StoreError when saving failed.
+Imported importSubject(const SubjectDTO& dto, const QString& storePath, const Progress& progress = {});
 
 // The name a subject's file is saved under: its name followed by ".tolvistudy.json",
 // with characters a file name cannot hold ("/" and control characters) replaced by "-",

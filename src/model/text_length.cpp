@@ -46,6 +46,30 @@ QString firstCharacters(const QString& text, qsizetype n)
     }
 }
 
+QString textWithin(const QString& text, qsizetype n)
+{
+    if (n <= 0)
+        return {};
+    // Every character is at least one UTF-16 unit and every code point at most two.
+    if (text.size() <= n)
+        return text;
+    const qsizetype maxPoints = n * kCodePointsPerCharacter;
+    qsizetype units = 0;
+    for (qsizetype points = 0; units < text.size() && points < maxPoints; ++points)
+        units += text.at(units).isHighSurrogate() && units + 1 < text.size() && text.at(units + 1).isLowSurrogate() ? 2 : 1;
+    if (units >= text.size())
+        return firstCharacters(text, n);
+    // A cut inside a character goes back to where it starts, unless it is the first one.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.left(units + 64));
+    finder.setPosition(units);
+    if (!finder.isAtBoundary()) {
+        const qsizetype start = finder.toPreviousBoundary();
+        if (start > 0)
+            units = start;
+    }
+    return firstCharacters(text.left(units), n);
+}
+
 QString lastCharacters(const QString& text, qsizetype n)
 {
     if (n <= 0)

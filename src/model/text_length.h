@@ -11,6 +11,19 @@ qsizetype characterCount(const QString& text);
 // has fewer. A negative `n` counts as 0.
 QString firstCharacters(const QString& text, qsizetype n);
 
+// The most code points a name or line may spend on each of its characters:
+// an emoji sequence or a letter with its accents takes a few, never more.
+inline constexpr qsizetype kCodePointsPerCharacter = 8;
+
+// The longest start of `text` with at most `n` user-perceived characters and
+// at most kCodePointsPerCharacter × `n` code points (so at most four times
+// that in UTF-8 bytes): the cap of every name and line the program takes
+// in or shows. A text is cut between characters, unless its first character
+// alone has more code points than that (a letter under thousands of
+// combining marks): that one is cut inside, its extra marks dropped. Costs
+// what the cut keeps, however long the text.
+QString textWithin(const QString& text, qsizetype n);
+
 // The last `n` user-perceived characters of `text`, or the whole text when it
 // has fewer. A negative `n` counts as 0.
 QString lastCharacters(const QString& text, qsizetype n);

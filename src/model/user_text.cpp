@@ -42,7 +42,7 @@ QString shownName(const QString& name)
     // longer than the limit in units is shown whole without counting.
     if (name.size() <= kMaxShownNameCharacters)
         return name;
-    const QString start = firstCharacters(name, kMaxShownNameCharacters);
+    const QString start = textWithin(name, kMaxShownNameCharacters);
     return start.size() == name.size() ? name : start + QChar(0x2026);
 }
 

@@ -6,7 +6,8 @@
 #include <QString>
 
 // The longest name or title the program takes in (input fields, subject
-// files), in user-perceived characters.
+// files), in user-perceived characters; each of them may take at most
+// kCodePointsPerCharacter code points (textWithin()).
 inline constexpr qsizetype kMaxNameCharacters = 200;
 // The longest text any other one-line field takes (a key point, a reason).
 inline constexpr qsizetype kMaxLineCharacters = 2000;
@@ -23,7 +24,8 @@ inline constexpr qsizetype kMaxShownNameCharacters = 300;
 QString isolated(const QString& text);
 
 // `name` as a row or sentence shows it: the whole name up to
-// kMaxShownNameCharacters characters, else its first ones followed by "…".
+// kMaxShownNameCharacters characters (textWithin()), else its first ones
+// followed by "…".
 QString shownName(const QString& name);
 
 // A file name as the interface shows it: shownName() without the explicit

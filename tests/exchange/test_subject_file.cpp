@@ -1,6 +1,8 @@
 // The subject file: what each form carries, its exact text, reading it back as
-// a new subject, refusing broken files without touching the store, bringing
-// harmful values into range, and leaving nothing behind when saving fails.
+// a new subject, refusing broken or oversized files without touching the
+// store, bringing harmful values and overlong texts into range, reading only
+// regular files, importing beside the GUI thread's context, and leaving
+// nothing behind when saving fails.
 #include "exchange/subject_file.h"
 #include "model/generated.h"
 #include "model/material.h"
@@ -16,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
+#include <QThread>
+#include <sys/stat.h>
 
 namespace {
 
@@ -102,6 +106,27 @@ Subject* makeBiology(ModelContext& c) {
     (new Material(QStringLiteral("lecture1.pdf")))->setSubject(s);
     c.save();
     return s;
+}
+
+// A share file with `topics` topics of `concepts` concepts of `cards` cards each.
+QByteArray generatedFile(int topics, int concepts, int cards, int keyPoints = 2) {
+    QJsonArray topicList;
+    for (int t = 0; t < topics; ++t) {
+        QJsonArray conceptList;
+        for (int c = 0; c < concepts; ++c) {
+            QJsonArray cardList, points;
+            for (int k = 0; k < cards; ++k) cardList.append(QJsonObject{{"front", "F"}, {"back", "B"}});
+            for (int k = 0; k < keyPoints; ++k) points.append(QStringLiteral("point %1").arg(k));
+            conceptList.append(QJsonObject{{"name", QStringLiteral("C%1").arg(c)}, {"keyPoints", points},
+                                           {"cards", cardList}, {"priority", "auto"}});
+        }
+        topicList.append(QJsonObject{{"name", QStringLiteral("T%1").arg(t)}, {"summary", ""}, {"examWeight", 0.5},
+                                     {"concepts", conceptList}});
+    }
+    const QJsonObject file{{"format", "tolvi-study-subject/1"}, {"name", "Generated"}, {"language", "en"},
+                           {"term", ""}, {"courseCode", ""}, {"gradeScaleMax", 10}, {"passGrade", 5.5},
+                           {"exams", QJsonArray()}, {"topics", topicList}, {"docs", QJsonArray()}};
+    return QJsonDocument(file).toJson(QJsonDocument::Compact);
 }
 
 } // namespace
@@ -294,6 +319,15 @@ private slots:
         QByteArray padded = good;
         padded.append(QByteArray(SubjectFile::kMaxFileBytes, ' '));
         QTest::newRow("too large") << padded << "too large";
+        // More than one subject may bring, however small the file.
+        QTest::newRow("too many topics") << generatedFile(SubjectFile::kMaxTopics + 1, 0, 0)
+                                         << "has 1001 topics; a subject file may bring at most 1000";
+        QTest::newRow("too many concepts") << generatedFile(101, 100, 0)
+                                           << "has 10100 concepts; a subject file may bring at most 10000";
+        QTest::newRow("too many cards") << generatedFile(10, 100, 51, 0)
+                                        << "has 51000 flashcards; a subject file may bring at most 50000";
+        QTest::newRow("too many key points") << generatedFile(1, 1, 0, SubjectFile::kMaxKeyPoints + 1)
+                                             << "has 51 key points; a concept may bring at most 50";
     }
     void refusedFilesLeaveTheStoreAlone() {
         QFETCH(QByteArray, file);
@@ -349,13 +383,17 @@ private slots:
         QCOMPARE(w->exams()[0]->realGrade(), std::optional<double>(12.0));
     }
 
-    // Names, titles and key points longer than the program takes are cut to
-    // its limits, whole characters only, and the student is told; the long
-    // texts that are not one line (a document, a summary) arrive whole.
+    // Names, titles, key points and the longer texts (a summary, a card, a
+    // document) beyond what the program takes are cut to its limits, whole
+    // characters only, by characters and by code points, and the student is
+    // told; a text within them arrives whole.
     void overlongNamesAreCutWithANote() {
         QByteArray file = fixture(QStringLiteral("biology.personal.tolvistudy.json"));
         const QString hugeName = QStringLiteral("Bio\u0301").repeated(5 * 1024 * 1024 / 4);
+        // One character of 2.5 million combining marks (5 MB).
+        const QString hugeCharacter = QLatin1Char('G') + QString(2500000, QChar(0x0301));
         const QString longSummary = QString(100000, QLatin1Char('s'));
+        const QString longCard = QString(SubjectFile::kMaxTextCharacters, QLatin1Char('c'));
         auto replace = [&file](const char* from, const QString& to) {
             QVERIFY2(file.contains(from), from);
             file.replace(from, to.toUtf8());
@@ -364,6 +402,11 @@ private slots:
         replace("\"title\": \"Midterm\"", QStringLiteral("\"title\": \"%1\"").arg(QString(201, QLatin1Char('t'))));
         replace("\"summary\": \"What cells are made of\"", QStringLiteral("\"summary\": \"%1\"").arg(longSummary));
         replace("\"double helix\"", QStringLiteral("\"%1\"").arg(QString(3000, QLatin1Char('h'))));
+        replace("\"name\": \"Genes\"", QStringLiteral("\"name\": \"%1\"").arg(hugeCharacter));
+        replace("\"What is a membrane?\"", QStringLiteral("\"%1\"").arg(longCard));
+        replace("\"Selectively\"", QStringLiteral("\"%1\"").arg(longCard + QLatin1Char('x')));
+        replace("\"# Cells\\n- membrane\"",
+                QStringLiteral("\"%1\"").arg(QString(SubjectFile::kMaxDocumentCharacters + 5, QLatin1Char('m'))));
         auto c = openStore(QStringLiteral("long-names.store"));
         QStringList notes;
         Subject* s = SubjectFile::importSubject(file, *c, &notes);
@@ -371,13 +414,23 @@ private slots:
         QVERIFY(hugeName.startsWith(s->name()));
         QVERIFY(!hugeName.at(s->name().size()).isMark());
         QCOMPARE(s->exams()[0]->title(), QString(kMaxNameCharacters, QLatin1Char('t')));
-        QCOMPARE(s->sortedTopics()[1]->summary(), longSummary);
+        QCOMPARE(s->sortedTopics()[1]->summary(), QString(SubjectFile::kMaxTextCharacters, QLatin1Char('s')));
         QCOMPARE(s->sortedTopics()[1]->name(), QStringLiteral("Cells"));
+        // The one character keeps as many code points as a name may have.
+        QCOMPARE(s->sortedTopics()[0]->name(), hugeCharacter.left(kMaxNameCharacters * kCodePointsPerCharacter));
         QCOMPARE(s->sortedTopics()[0]->sortedConcepts()[0]->keyPoints(), QStringList{QString(kMaxLineCharacters, QLatin1Char('h'))});
-        QCOMPARE(notes, (QStringList{QStringLiteral("2 names or titles in this subject file were longer than 200 "
+        const Concept* membrane = s->sortedTopics()[1]->sortedConcepts()[1];
+        QStringList sides;
+        for (const Flashcard* card : membrane->cards()) sides << card->front() + QLatin1Char('/') + card->back();
+        sides.sort();
+        QCOMPARE(sides, (QStringList{QStringLiteral("Permeable?/") + longCard, longCard + QStringLiteral("/A lipid bilayer")}));
+        QCOMPARE(s->generated()[0]->markdown().size(), SubjectFile::kMaxDocumentCharacters);
+        QCOMPARE(notes, (QStringList{QStringLiteral("3 names or titles in this subject file were longer than 200 "
                                                     "characters; they were cut to fit."),
                                      QStringLiteral("A key point in this subject file was longer than 2000 "
-                                                    "characters; it was cut to fit.")}));
+                                                    "characters; it was cut to fit."),
+                                     QStringLiteral("3 long texts in this subject file (summaries, notes, flashcards "
+                                                    "or documents) were cut to fit.")}));
         // A name of exactly the limit is kept, with no note.
         notes.clear();
         QByteArray fits = fixture(QStringLiteral("biology.personal.tolvistudy.json"));
@@ -411,6 +464,79 @@ private slots:
         QCOMPARE(SubjectFile::exportSubject(*s, true), file);
         c.reset();
         QCOMPARE(ModelContext::open(path)->count<Subject>(), 2);
+    }
+
+    // The file is read from disk as a regular file, up to the cap: a pipe or
+    // a device behind a link is refused at once, never waited for or read
+    // without end.
+    void readsOnlyRegularFilesUpToTheCap() {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("pipe.json"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString device = dir.filePath(QStringLiteral("zero.json"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), device));
+        const QString large = dir.filePath(QStringLiteral("large.json"));
+        {
+            QFile f(large);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(SubjectFile::kMaxFileBytes + 1));
+        }
+        for (const QString& path : {fifo, device, dir.path()}) {
+            try {
+                SubjectFile::readFile(path);
+                QFAIL(qPrintable(path + QStringLiteral(" was read")));
+            } catch (const ExchangeError& e) {
+                QVERIFY2(e.message().contains(QLatin1String("not a file that can be read")), qPrintable(e.message()));
+            }
+        }
+        QVERIFY_THROWS_EXCEPTION(ExchangeError, SubjectFile::readFile(large));
+        QVERIFY_THROWS_EXCEPTION(ExchangeError, SubjectFile::readFile(dir.filePath(QStringLiteral("missing.json"))));
+        const QString good = dir.filePath(QStringLiteral("good.json"));
+        {
+            QFile f(good);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(fixture(QStringLiteral("biology.personal.tolvistudy.json")));
+        }
+        QCOMPARE(SubjectFile::readFile(good), fixture(QStringLiteral("biology.personal.tolvistudy.json")));
+    }
+
+    // Imported through a writer of its own off the GUI thread's context: the
+    // holder takes the new rows in and goes on with keys of its own; a
+    // stopped import writes nothing.
+    void importsBesideTheHolder() {
+        const QString path = m_dir.filePath(QStringLiteral("writer.store"));
+        auto holder = ModelContext::open(path);
+        holder->setAutosaveEnabled(false);
+        makeBiology(*holder);
+        const QList<qsizetype> before = counts(*holder);
+        const SubjectFile::SubjectDTO dto = SubjectFile::readSubject(generatedFile(3, 4, 2));
+
+        // Stopped as the records are written: the transaction goes.
+        QList<qsizetype> seen;
+        QVERIFY_THROWS_EXCEPTION(ExchangeError, SubjectFile::importSubject(dto, path, [&](qsizetype done, qsizetype) {
+                                     seen << done;
+                                     return done == 0;
+                                 }));
+        QCOMPARE(seen.last(), qsizetype(1 + 3 + 12 + 24));
+        QCOMPARE(counts(*ModelContext::openReadOnly(path)), before);
+
+        SubjectFile::Imported made;
+        std::unique_ptr<QThread> worker(QThread::create([&] { made = SubjectFile::importSubject(dto, path); }));
+        worker->start();
+        QVERIFY(worker->wait(60000));
+        QCOMPARE(made.rows.value(QStringLiteral("Flashcard")).size(), 24);
+        holder->takeInStored(made.rows);
+        const Subject* s = holder->byID<Subject>(made.subjectID);
+        QVERIFY(s);
+        QCOMPARE(s->sortedTopics().size(), 3);
+        QCOMPARE(s->sortedTopics()[2]->sortedConcepts()[3]->cards().size(), 2);
+        // The holder's next records take keys the writer left free.
+        auto* topic = holder->insert(new Topic(QStringLiteral("Mine"), 3));
+        topic->setSubject(holder->byID<Subject>(made.subjectID));
+        for (const qint64 key : made.rows.value(QStringLiteral("Topic"))) QVERIFY(topic->persistentID() > key);
+        holder->save();
+        holder.reset();
+        QCOMPARE(ModelContext::open(path)->byID<Subject>(made.subjectID)->topics().size(), 4);
     }
 
     void fileNameFollowsTheSubject_data() {

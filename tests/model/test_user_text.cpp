@@ -111,6 +111,35 @@ private slots:
         // A character longer than the cut's window is not split.
         const QString marks = QStringLiteral("a") + QString(2000, QChar(0x0301)) + QString(400, u'b');
         QVERIFY(shownName(marks).startsWith(marks.left(2001) + u'b'));
+        // One character of 2.5 million combining marks is cut inside, to as
+        // many code points as the shown characters may have.
+        const QString one = QStringLiteral("Z") + QString(2500000, QChar(0x0301));
+        QCOMPARE(shownName(one), one.left(kMaxShownNameCharacters * kCodePointsPerCharacter) + QChar(0x2026));
+    }
+
+    // Caps by characters and by code points: whole characters where they fit.
+    void textWithinCapsCharactersAndCodePoints_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("expected");
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // 5 code points, one character
+        QTest::newRow("short") << QStringLiteral("Cells") << 3 << QStringLiteral("Cel");
+        QTest::newRow("emoji sequences whole") << family.repeated(4) << 3 << family.repeated(3);
+        QTest::newRow("accents within the cap") << QStringLiteral("e\u0301\u0302").repeated(10) << 4
+                                                << QStringLiteral("e\u0301\u0302").repeated(4);
+        // Four characters may spend 32 code points: the fourth, of 30, does not fit whole.
+        QTest::newRow("a character over the code points")
+            << QStringLiteral("abc") + QLatin1Char('d') + QString(29, QChar(0x0301)) << 4 << QStringLiteral("abc");
+        QTest::newRow("a first character over the code points")
+            << QLatin1Char('d') + QString(40, QChar(0x0301)) + QStringLiteral("ef") << 2
+            << QLatin1Char('d') + QString(15, QChar(0x0301));
+        QTest::newRow("no characters") << QStringLiteral("abc") << 0 << QString();
+    }
+    void textWithinCapsCharactersAndCodePoints() {
+        QFETCH(QString, text);
+        QFETCH(int, n);
+        QFETCH(QString, expected);
+        QCOMPARE(textWithin(text, n), expected);
     }
 
     void fileNamesLoseDirectionControls_data() {

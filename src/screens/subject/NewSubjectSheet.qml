@@ -110,6 +110,13 @@ SlotSheet {
                 size: 13
                 color: Theme.inkMuted
             }
+            TLMeter {
+                objectName: "importProgress"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 96
+                value: vm.importProgress
+                barHeight: 4
+            }
         }
         Row {
             anchors.right: parent.right

@@ -3,12 +3,14 @@
 #include "exchange/subject_file.h"
 #include "model/clock.h"
 #include "model/localization.h"
+#include "model/model_context.h"
 #include "model/subject.h"
 #include "screens/subject/subject_log.h"
 #include "screens/subject/document_files.h"
 #include "shell/file_chooser.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 
 NewSubjectModel::NewSubjectModel(QObject* parent)
@@ -73,40 +75,59 @@ qint64 NewSubjectModel::create() {
     return s->persistentID();
 }
 
+namespace {
+
+QString failureOf(const std::exception& e) {
+    const auto* userFacing = dynamic_cast<const UserFacingError*>(&e);
+    return userFacing ? userFacing->message() : QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+NewSubjectModel::~NewSubjectModel() { stopReading(); }
+
 NewSubjectModel::FileReading NewSubjectModel::readFile(const QString& path) {
-    QFile in(path);
-    if (in.size() > SubjectFile::kMaxFileBytes) return {{}, localizedText("This file is too large to be a subject file.")};
-    if (!in.open(QIODevice::ReadOnly)) {
-        qCWarning(lcScreensSubject) << "a shared subject file could not be read:" << in.errorString();
-        return {{}, localizedText("Couldn't read the file: ") + in.errorString()};
-    }
     try {
-        return {std::make_shared<SubjectFile::SubjectDTO>(SubjectFile::readSubject(in.readAll())), {}};
+        FileReading reading;
+        reading.subject = std::make_shared<SubjectFile::SubjectDTO>(
+            SubjectFile::readSubject(SubjectFile::readFile(path), &reading.notes));
+        return reading;
     } catch (const std::exception& e) {
-        const auto* userFacing = dynamic_cast<const UserFacingError*>(&e);
-        const QString failure = userFacing ? userFacing->message() : QString::fromUtf8(e.what());
+        const QString failure = failureOf(e);
         qCWarning(lcScreensSubject) << "a shared subject file was refused:" << failure;
-        return {{}, localizedText("This file can't be imported: ") + failure};
+        return {{}, {}, localizedText("This file can't be imported: ") + failure, {}};
     }
 }
 
 qint64 NewSubjectModel::finishImport(const FileReading& reading) {
     m_importing = false;
+    m_importProgress = 0;
     if (!reading.subject) {
         setError(reading.error);
         return 0;
     }
     Subject* subject = nullptr;
-    try {
-        subject = SubjectFile::importSubject(*reading.subject, *store());
-    } catch (const std::exception& e) {
-        const auto* userFacing = dynamic_cast<const UserFacingError*>(&e);
-        const QString failure = userFacing ? userFacing->message() : QString::fromUtf8(e.what());
-        qCWarning(lcScreensSubject) << "importing a shared subject failed:" << failure;
-        setError(localizedText("This file can't be imported: ") + failure);
+    if (reading.imported) {
+        // Written by the worker: the store takes the new rows in.
+        store()->takeInStored(reading.imported->rows);
+        subject = store()->byID<Subject>(reading.imported->subjectID);
+    } else {
+        try {
+            subject = SubjectFile::importSubject(*reading.subject, *store());
+        } catch (const std::exception& e) {
+            const QString failure = failureOf(e);
+            qCWarning(lcScreensSubject) << "importing a shared subject failed:" << failure;
+            setError(localizedText("This file can't be imported: ") + failure);
+            return 0;
+        }
+    }
+    if (!subject) {
+        setError(localizedText("This file can't be imported: ") + localizedText("unknown error"));
         return 0;
     }
     setError({});
+    // What was cut to fit is told once the subject shows.
+    if (!reading.notes.isEmpty()) state()->showToast(reading.notes.join(QLatin1Char(' ')));
     state()->openSubject(subject->persistentID());
     state()->closeSheet(ScreenSlots::newSubject);
     return subject->persistentID();
@@ -117,26 +138,83 @@ qint64 NewSubjectModel::importFile(const QUrl& file) {
     return finishImport(readFile(file.toLocalFile()));
 }
 
-bool NewSubjectModel::startImport(const QUrl& file) {
-    if (!store() || !file.isLocalFile() || m_importing) return false;
-    m_importing = true;
-    emit changed();
+void NewSubjectModel::runStep(std::function<void(QPromise<FileReading>&)> step, double from, double to,
+                              std::function<void(const FileReading&)> then) {
     auto* watcher = new QFutureWatcher<FileReading>(this);
     m_reading = watcher;
-    connect(watcher, &QFutureWatcher<FileReading>::finished, this, [this, watcher] {
+    connect(watcher, &QFutureWatcher<FileReading>::progressValueChanged, this, [this, watcher, from, to](int permille) {
+        if (m_reading != watcher) return;
+        m_importProgress = from + (to - from) * permille / 1000.0;
+        emit changed();
+    });
+    connect(watcher, &QFutureWatcher<FileReading>::finished, this, [this, watcher, then = std::move(then)] {
         watcher->deleteLater();
         if (m_reading != watcher) return;   // let go of
         m_reading = nullptr;
-        emit importFinished(finishImport(watcher->result()));
+        then(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(&NewSubjectModel::readFile, file.toLocalFile()));
+    watcher->setFuture(QtConcurrent::run([step = std::move(step)](QPromise<FileReading>& promise) {
+        promise.setProgressRange(0, 1000);
+        step(promise);
+    }));
+}
+
+bool NewSubjectModel::startImport(const QUrl& file) {
+    if (!store() || !file.isLocalFile() || m_importing) return false;
+    m_importing = true;
+    m_importProgress = 0;
+    emit changed();
+    const QString path = file.toLocalFile();
+    // First the file is read and checked; then, into a store file, written
+    // there beside the GUI thread's connection. An in-memory store is
+    // written here once the file is read.
+    runStep([path](QPromise<FileReading>& promise) { promise.addResult(readFile(path)); }, 0, 0.1,
+            [this](const FileReading& reading) {
+                if (!reading.subject || store()->path().isEmpty()) {
+                    emit importFinished(finishImport(reading));
+                    return;
+                }
+                const QPointer<ModelContext> holder = store();
+                runStep(
+                    [reading, storePath = store()->path(), holder](QPromise<FileReading>& promise) {
+                        FileReading written = reading;
+                        try {
+                            written.imported = std::make_shared<SubjectFile::Imported>(SubjectFile::importSubject(
+                                *reading.subject, storePath, [&promise](qsizetype done, qsizetype total) {
+                                    promise.setProgressValue(int(1000 * done / std::max<qsizetype>(total, 1)));
+                                    return !promise.isCanceled();
+                                }));
+                            // Written: the store takes it in even when the sheet let go of it meanwhile.
+                            QMetaObject::invokeMethod(
+                                QCoreApplication::instance(),
+                                [holder, rows = written.imported->rows] {
+                                    if (holder) holder->takeInStored(rows);
+                                },
+                                Qt::QueuedConnection);
+                        } catch (const std::exception& e) {
+                            const QString failure = failureOf(e);
+                            qCWarning(lcScreensSubject) << "importing a shared subject failed:" << failure;
+                            written.error = localizedText("This file can't be imported: ") + failure;
+                            written.subject.reset();
+                        }
+                        promise.addResult(std::move(written));
+                    },
+                    0.1, 1, [this](const FileReading& written) { emit importFinished(finishImport(written)); });
+            });
     return true;
+}
+
+void NewSubjectModel::stopReading() {
+    if (!m_reading) return;
+    m_reading->future().cancel();
+    m_reading = nullptr;
 }
 
 void NewSubjectModel::cancelImport() {
     if (!m_reading) return;
-    m_reading = nullptr;
+    stopReading();
     m_importing = false;
+    m_importProgress = 0;
     emit changed();
 }
 

@@ -7,13 +7,15 @@
 
 #include <QDateTime>
 #include <QFutureWatcher>
+#include <QPromise>
 #include <QPointer>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
-namespace SubjectFile { struct SubjectDTO; }
+namespace SubjectFile { struct SubjectDTO; struct Imported; }
 #include <QtQml/qqmlregistration.h>
 
 class NewSubjectModel : public ScreenModel {
@@ -30,8 +32,11 @@ class NewSubjectModel : public ScreenModel {
     Q_PROPERTY(QString error READ error NOTIFY changed FINAL)
     // A file is being read and imported.
     Q_PROPERTY(bool importing READ importing NOTIFY changed FINAL)
+    // How far the import is, 0 to 1.
+    Q_PROPERTY(double importProgress READ importProgress NOTIFY changed FINAL)
 public:
     explicit NewSubjectModel(QObject* parent = nullptr);
+    ~NewSubjectModel() override;
 
     // The colours of new subjects, in turn.
     static const QStringList& colors();
@@ -49,6 +54,7 @@ public:
     bool canCreate() const { return !m_name.isEmpty(); }
     QString error() const { return m_error; }
     bool importing() const { return m_importing; }
+    double importProgress() const { return m_importProgress; }
 
     // Takes a typed day for the first test, keeping its time of day.
     Q_INVOKABLE bool setExamDateText(const QString& text);
@@ -59,19 +65,25 @@ public:
     // its id, or 0 with `error` saying why nothing was made. Reads on the
     // calling thread: the sheet uses startImport.
     Q_INVOKABLE qint64 importFile(const QUrl& file);
-    // The same with the file read and checked on a worker thread while
-    // `importing` is set; the subject is made once it is read. A second start
-    // while one runs is refused (false).
+    // The same off the GUI thread while `importing` is set: the file is
+    // read, checked and, into a store file, written there by a worker
+    // thread, with `importProgress` going up; the GUI thread only takes the
+    // new subject in. A second start while one runs is refused (false).
     Q_INVOKABLE bool startImport(const QUrl& file);
-    // Lets go of a file being read: nothing of it is made (the sheet closing does the same).
+    // Stops an import: nothing of it is made, unless it was written already
+    // (the sheet closing does the same).
     Q_INVOKABLE void cancelImport();
     // Asks for the file (the desktop's dialog), then starts importing it.
     Q_INVOKABLE void importWithDialog();
 
-    // What reading a subject file gave: its values, or why it was refused.
+    // What reading a subject file gave: its values and what was cut to fit
+    // them, or why it was refused; and when it was imported already (into
+    // a store file), what was made.
     struct FileReading {
         std::shared_ptr<SubjectFile::SubjectDTO> subject;
+        QStringList notes;
         QString error;
+        std::shared_ptr<SubjectFile::Imported> imported;
     };
     static FileReading readFile(const QString& path);
 
@@ -88,6 +100,11 @@ signals:
 private:
     void setError(const QString& error);
     qint64 finishImport(const FileReading& reading);
+    void stopReading();
+    // Runs `step` on a worker thread while the import goes from `from` to
+    // `to`, then `then` with its result, unless the import was let go of.
+    void runStep(std::function<void(QPromise<FileReading>&)> step, double from, double to,
+                 std::function<void(const FileReading&)> then);
 
     QString m_name;
     bool m_hasExam = true;
@@ -95,5 +112,6 @@ private:
     QString m_language;
     QString m_error;
     bool m_importing = false;
+    double m_importProgress = 0;
     QPointer<QFutureWatcher<FileReading>> m_reading;
 };
