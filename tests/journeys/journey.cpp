@@ -12,8 +12,11 @@
 #include "model/clock.h"
 #include "model/model_context.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QJsonArray>
+#include <QQuickItem>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QRegularExpression>
@@ -132,6 +135,8 @@ Journey::Journey(QObject* parent)
     Startup::setApplicationIdentity();
     setNow(QDateTime(QDate(2027, 2, 1), QTime(9, 0)));
     m_server->setResponder([this](const FakeHttpServer::Request& request) -> std::optional<FakeHttpServer::Reply> {
+        if (!m_key.isEmpty() && request.header("Authorization") != "Bearer " + m_key)
+            return FakeHttpServer::Reply::raw(401, R"({"error":{"message":"Incorrect API key provided"}})");
         if (request.method == "GET")
             return FakeHttpServer::Reply::json({{"data", QJsonArray{QJsonObject{{"id", "journey-model"}}}}});
         const QJsonObject format = request.json().value("response_format").toObject();
@@ -305,4 +310,68 @@ QString Journey::aiPrompt(int index) const
     for (const auto& request : m_server->requests())
         if (request.method == "POST" && chats++ == index) return userMessage(request);
     return {};
+}
+
+QString Journey::aiServerURL() const { return m_server->baseURL(QStringLiteral("/v1")); }
+
+void Journey::demandKey(const QString& key) { m_key = key.toUtf8(); }
+
+void Journey::forgetConnection()
+{
+    AIRouter router(std::make_unique<QSettings>());
+    router.setProviders({});
+    router.saveProviders();
+}
+
+namespace {
+
+bool xdotool(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        qWarning("journey: xdotool %s failed (%s, exit %d): %s", qPrintable(arguments.join(QLatin1Char(' '))),
+                 qPrintable(tool.errorString()), tool.exitCode(), tool.readAllStandardError().constData());
+        return false;
+    }
+    return true;
+}
+
+QStringList clickAt(QPoint point)
+{
+    return {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"),
+            QStringLiteral("1")};
+}
+
+QFileDialog* openChooser()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) return dialog;
+    return nullptr;
+}
+
+} // namespace
+
+bool Journey::click(QQuickItem* item)
+{
+    if (!item || !item->window()) return false;
+    const QPointF middle = item->mapToGlobal(QPointF(item->width() / 2, item->height() / 2));
+    return xdotool(clickAt(middle.toPoint()));
+}
+
+bool Journey::press(const QString& keys)
+{
+    return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} +
+                   keys.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+}
+
+bool Journey::write(const QString& text)
+{
+    return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+QString Journey::chooserTitle() const
+{
+    const QFileDialog* dialog = openChooser();
+    return dialog ? dialog->windowTitle() : QString();
 }

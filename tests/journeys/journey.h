@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtQml/qqmlregistration.h>
@@ -62,6 +63,24 @@ public:
     // The chat requests the AI server has taken, and the user message of one.
     Q_INVOKABLE int aiRequests() const;
     Q_INVOKABLE QString aiPrompt(int index) const;
+    // The AI server's address (".../v1"), and the key it asks for from now
+    // on ("Authorization: Bearer <key>"); every request without it is refused.
+    Q_INVOKABLE QString aiServerURL() const;
+    Q_INVOKABLE void demandKey(const QString& key);
+    // The current home without the AI connection: the student adds it.
+    Q_INVOKABLE void forgetConnection();
+
+    // Input at the display, as a student gives it: XTEST events through
+    // xdotool, taken by whichever window the window manager gave the focus.
+    // Each returns whether xdotool ran and succeeded.
+    // Moves the pointer to the middle of `item` and clicks there.
+    Q_INVOKABLE bool click(QQuickItem* item);
+    // Presses keys by their X names ("ctrl+comma", "Tab", "Return").
+    Q_INVOKABLE bool press(const QString& keys);
+    // Types `text`.
+    Q_INVOKABLE bool write(const QString& text);
+    // The file chooser (the program's own dialog) while one shows: its title, else "".
+    Q_INVOKABLE QString chooserTitle() const;
 
 signals:
     void windowChanged();
@@ -78,4 +97,5 @@ private:
     std::unique_ptr<ModelContext> m_store;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_window;
+    QByteArray m_key;
 };
