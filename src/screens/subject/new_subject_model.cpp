@@ -184,6 +184,9 @@ bool NewSubjectModel::startImport(const QUrl& file) {
                                     promise.setProgressValue(int(1000 * done / std::max<qsizetype>(total, 1)));
                                     return !promise.isCanceled();
                                 }));
+                            // The file's values are let go of here: freeing a large file's
+                            // texts would hold up the GUI thread, which may hold the last copy.
+                            *reading.subject = SubjectFile::SubjectDTO();
                             // Written: the store takes it in even when the sheet let go of it meanwhile.
                             QMetaObject::invokeMethod(
                                 QCoreApplication::instance(),
