@@ -227,6 +227,9 @@ StudySession* seed(ModelContext& context, const QString& kind, bool english) {
         for (const QString& criterion : row.scheme) scheme.append(SchemePoint{QUuid::createUuid(), criterion, 1});
         question->setMarkingScheme(scheme);
         if (i == 2) question->setAnswer({dutch(22)});
+        // (1, 1) · (1, −1) = 0: the basis is orthogonal. The card shows the
+        // interface's own "True", which the grader takes for this word.
+        if (i == 6) question->setAnswer({QStringLiteral("True")});
         question->setBlock(quizBlock);
 
         if (i >= 4 && !report) continue;

@@ -22,20 +22,33 @@ QString normalisedAnswer(const QString& text)
     return lower.mid(start, end - start);
 }
 
+QString comparableAnswer(const Question& question, const QString& text)
+{
+    const QString normalised = normalisedAnswer(text);
+    if (question.type() != QuestionType::trueFalse || !question.options().isEmpty())
+        return normalised;
+    for (const char* word : {"True", "False"}) {
+        const QString english = QString::fromLatin1(word);
+        if (normalised == normalisedAnswer(english) || normalised == normalisedAnswer(localizedText(word)))
+            return english.toLower();
+    }
+    return normalised;
+}
+
 namespace {
 
-QStringList normalisedAll(const QStringList& texts)
+QStringList comparableAll(const Question& question, const QStringList& texts)
 {
     QStringList out;
-    for (const QString& t : texts) out << normalisedAnswer(t);
+    for (const QString& t : texts) out << comparableAnswer(question, t);
     return out;
 }
 
 double localFraction(const Question& question, const Answer& answer)
 {
-    const QStringList accepted = normalisedAll(question.answer());
-    const QString typed = normalisedAnswer(answer.text());
-    const QStringList given = answer.selected().isEmpty() ? QStringList{typed} : normalisedAll(answer.selected());
+    const QStringList accepted = comparableAll(question, question.answer());
+    const QString typed = comparableAnswer(question, answer.text());
+    const QStringList given = answer.selected().isEmpty() ? QStringList{typed} : comparableAll(question, answer.selected());
     const std::optional<QuestionType> type = parseEnum<QuestionType>(question.typeRaw());
     switch (type.value_or(QuestionType::shortAnswer)) {
     case QuestionType::multipleChoice:
@@ -170,9 +183,11 @@ void gradeLocally(const Question& question, Answer& answer)
     const double score = right ? maxScore : maxScore * fraction;
     answer.setMaxScore(maxScore);
     answer.setScore(score);
-    answer.setAwards({PointAward{QStringLiteral("Correct answer"), score, maxScore,
-                                 right ? QStringLiteral("Correct")
-                                       : QStringLiteral("Expected: ") + question.answer().join(QStringLiteral(", "))}});
+    // A question without accepted answers has nothing to name after "Expected: ".
+    const QString comment = right                      ? QStringLiteral("Correct")
+                            : question.answer().isEmpty() ? QStringLiteral("This question has no accepted answer to compare with.")
+                                                          : QStringLiteral("Expected: ") + question.answer().join(QStringLiteral(", "));
+    answer.setAwards({PointAward{QStringLiteral("Correct answer"), score, maxScore, comment}});
     answer.setFeedback(right ? QString() : question.explanation());
     answer.setMistakeTypes(right ? QStringList{} : QStringList{QStringLiteral("factual")});
     answer.setGradedBy(QStringLiteral("local"));

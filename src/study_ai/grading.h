@@ -25,6 +25,12 @@ namespace StudyAI {
 // breaks and punctuation taken off both ends.
 QString normalisedAnswer(const QString& text);
 
+// An accepted or given answer of `question` as the local grader compares it:
+// normalised, and for a true-or-false question without options of its own
+// (shown with the interface's "True" and "False") the words of either
+// language, the interface's and English, stand for the same answer.
+QString comparableAnswer(const Question& question, const QString& text);
+
 // Grades a closed question from the chosen options (or the typed text) against
 // the accepted answers: a fraction from 0 to 1 by the question's type.
 void gradeLocally(const Question& question, Answer& answer);

@@ -11,6 +11,8 @@
 #include "model/subject.h"
 #include "selftest/demo_library.h"
 #include "selftest/preview_session.h"
+#include "study_ai/grading.h"
+#include "model/localization.h"
 
 #include <QTest>
 
@@ -107,6 +109,14 @@ private slots:
         QCOMPARE(half->awards()[1].comment, QStringLiteral("You wrote +4. The second term is (−1)·4, so it should be −4."));
         QCOMPARE(q[2]->answer().first(), QStringLiteral("Loodrecht ⇔ **u** · **v** = 0. 2·1 + (−1)·4 + 3k = −2 + 3k = 0, dus k = 2/3."));
         QCOMPARE(q[2]->conceptIDs().size(), 1);
+
+        // The true-or-false question is answered "True" on its card, and that is right.
+        QCOMPARE(q[6]->answer(), QStringList{"True"});
+        Answer chosen;
+        chosen.setSelected({localizedText("True")});
+        StudyAI::gradeLocally(*q[6], chosen);
+        QCOMPARE(chosen.score(), 1.0);
+        QCOMPARE(chosen.awards().first().comment, QStringLiteral("Correct"));
     }
 
     // "--demo-site": the names are found under their English names and the

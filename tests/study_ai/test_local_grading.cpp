@@ -4,7 +4,9 @@
 
 #include "model/question.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 
 class LocalGradingTest : public QObject {
     Q_OBJECT
@@ -47,6 +49,7 @@ private slots:
         for (double points : {1.0, 2.0}) {
             Question q;
             q.setTypeRaw(type);
+
             q.setAnswer(accepted);
             if (points != 1.0) q.setMarkingScheme({SchemePoint{QUuid::createUuid(), "All", points}});
             Answer a(text);
@@ -59,6 +62,47 @@ private slots:
             QCOMPARE(a.awards().first().max, points);
             QCOMPARE(a.gradedBy(), QStringLiteral("local"));
         }
+    }
+
+    // A true-or-false question without options of its own shows the
+    // interface's "True" and "False": the word chosen in the interface's
+    // language is the same answer as the English one stored. Options of the
+    // question's own are taken as written.
+    void trueFalseInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("accepted");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<double>("fraction");
+        QTest::newRow("shown word, English stored") << QStringList{} << QStringList{"True"} << "Waar" << 1.0;
+        QTest::newRow("shown word, shown word stored") << QStringList{} << QStringList{"Waar"} << "True" << 1.0;
+        QTest::newRow("the other word") << QStringList{} << QStringList{"True"} << "Onwaar" << 0.0;
+        QTest::newRow("own options as written") << QStringList{"Yes", "No"} << QStringList{"Yes"} << "True" << 0.0;
+    }
+    void trueFalseInTheInterfaceLanguage()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, accepted);
+        QFETCH(QString, chosen);
+        QFETCH(double, fraction);
+        struct Dutch : QTranslator {
+            bool isEmpty() const override { return false; }
+            QString translate(const char*, const char* source, const char*, int) const override
+            {
+                const QByteArray id(source);
+                return id == "True" ? QStringLiteral("Waar") : id == "False" ? QStringLiteral("Onwaar") : QString();
+            }
+        } dutch;
+        QCoreApplication::installTranslator(&dutch);
+        Question q;
+        q.setTypeRaw("trueFalse");
+        q.setOptions(options);
+        q.setAnswer(accepted);
+        Answer a;
+        a.setSelected({chosen});
+        StudyAI::gradeLocally(q, a);
+        QCoreApplication::removeTranslator(&dutch);
+        QCOMPARE(a.score(), fraction);
     }
 
     void gradeFields()
@@ -82,6 +126,15 @@ private slots:
         QCOMPARE(a.awards(), (QList<PointAward>{{"Correct answer", 1, 1, "Correct"}}));
         QCOMPARE(a.feedback(), QString());
         QCOMPARE(a.mistakeTypes(), QStringList{});
+
+        // Nothing accepted: the comment says so instead of an empty "Expected: ".
+        Question open;
+        open.setTypeRaw("trueFalse");
+        Answer b;
+        b.setSelected({"True"});
+        StudyAI::gradeLocally(open, b);
+        QCOMPARE(b.score(), 0.0);
+        QCOMPARE(b.awards().first().comment, QStringLiteral("This question has no accepted answer to compare with."));
     }
 };
 

@@ -87,8 +87,11 @@ QVariantList GradeViewModel::awards() const {
         const QString mark = award.awarded >= award.max ? QStringLiteral("check")
                              : award.awarded <= 0       ? QStringLiteral("xmark")
                                                         : QStringLiteral("minus");
+        // A local grade of a question that had no accepted answer once read
+        // "Expected: " with nothing after it; such a comment says nothing.
+        const bool emptyExpectation = award.comment.trimmed() == QLatin1String("Expected:");
         rows << QVariantMap{{QStringLiteral("criterion"), award.criterion},
-                            {QStringLiteral("comment"), award.comment},
+                            {QStringLiteral("comment"), emptyExpectation ? QString() : award.comment},
                             {QStringLiteral("points"), BlockAnswers::formatPoints(award.awarded) + QStringLiteral(" / ")
                                                            + BlockAnswers::formatPoints(award.max)},
                             {QStringLiteral("mark"), mark}};

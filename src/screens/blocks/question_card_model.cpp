@@ -234,10 +234,10 @@ QStringList QuestionCardModel::optionStates() const {
     const bool decided = isGraded() || isSkipped();
     QStringList accepted;
     if (decided)
-        for (const QString& a : question()->answer()) accepted << StudyAI::normalisedAnswer(a);
+        for (const QString& a : question()->answer()) accepted << StudyAI::comparableAnswer(*question(), a);
     for (const QString& option : options) {
         if (!decided) states << QStringLiteral("neutral");
-        else if (accepted.contains(StudyAI::normalisedAnswer(option))) states << QStringLiteral("correct");
+        else if (accepted.contains(StudyAI::comparableAnswer(*question(), option))) states << QStringLiteral("correct");
         else if (m_selected.contains(option)) states << QStringLiteral("wrong");
         else states << QStringLiteral("neutral");
     }

@@ -63,6 +63,16 @@ private slots:
         QCOMPARE(row.value(QStringLiteral("mark")).toString(), mark);
     }
 
+    // A comment that names nothing expected is not shown; one that does is.
+    void emptyExpectationIsNotShown() {
+        Answer* a = gradedOpenAnswer(0);
+        a->setAwards({PointAward{QStringLiteral("Correct answer"), 0, 1, QStringLiteral("Expected: ")},
+                      PointAward{QStringLiteral("Correct answer"), 0, 1, QStringLiteral("Expected: True")}});
+        const QVariantList rows = view(a)->awards();
+        QCOMPARE(rows[0].toMap().value(QStringLiteral("comment")).toString(), QString());
+        QCOMPARE(rows[1].toMap().value(QStringLiteral("comment")).toString(), QStringLiteral("Expected: True"));
+    }
+
     void showsTheAnswer() {
         Answer* a = gradedOpenAnswer(0.5);
         a->setUsedHint(true);
