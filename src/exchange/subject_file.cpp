@@ -1,6 +1,7 @@
 #include "subject_file.h"
 
 #include "exchange/log.h"
+#include "model/clock.h"
 #include "model/enums.h"
 #include "model/generated.h"
 #include "model/model_context.h"
@@ -495,6 +496,10 @@ Subject* insertRecords(const SubjectDTO& dto, ModelContext& context, const Progr
         exam->setIsRetake(x.isRetake);
         exam->setDurationMinutes(x.durationMinutes);
         exam->setRealGrade(x.realGrade);
+        // The file does not say whether a date was checked: one already past
+        // for a test without a grade is most likely stale, and is shown for
+        // checking.
+        exam->setDateConfirmed(x.realGrade || x.date.toLocalTime().date() >= Clock::now().toLocalTime().date());
         exam->setSubject(subject);
     }
     for (qsizetype i = 0; i < dto.topics.size(); ++i) {

@@ -138,7 +138,13 @@ void applyCourseSetup(const QJsonObject& answer, Subject& subject, const QString
         const QJsonObject& item = items[i];
         std::optional<QDateTime> date;
         if (const auto text = stringField(item, QStringLiteral("date"))) date = readDay(*text);
-        if (i == 0 && firstTestDate) date = firstTestDate;
+        // A day already past is most likely last year's schedule: it is kept
+        // for the student to check, not taken as confirmed.
+        bool confirmed = date && date->date() >= Clock::now().toLocalTime().date();
+        if (i == 0 && firstTestDate) {
+            date = firstTestDate;
+            confirmed = true;
+        }
         QString title = stringField(item, QStringLiteral("title")).value_or(QString());
         if (title.isEmpty()) title = localizedText("Exam");
 
@@ -151,7 +157,7 @@ void applyCourseSetup(const QJsonObject& answer, Subject& subject, const QString
         exam->setAllowedAids(stringField(item, QStringLiteral("allowedAids")).value_or(QString()));
         exam->setPassRule(stringField(item, QStringLiteral("passRule")).value_or(QString()));
         exam->setIsRetake(boolField(item, QStringLiteral("isRetake")).value_or(false));
-        exam->setDateConfirmed(date.has_value());
+        exam->setDateConfirmed(confirmed);
         context.insert(exam);
         exam->setSubject(&subject);
     }

@@ -254,19 +254,26 @@ private slots:
 
     // Files written elsewhere: other date forms, unknown keys, another format
     // text, null for an optional value.
+    // A test whose day has gone by without a grade is likely stale: it comes
+    // in for the student to check; the others come in as confirmed.
     void acceptsWhatOtherWritersMayWrite_data() {
         QTest::addColumn<QByteArray>("date");
         QTest::addColumn<QDateTime>("expected");
+        QTest::addColumn<bool>("confirmed");
         const QDateTime seven(QDate(2026, 6, 19), QTime(7, 0), Qt::UTC);
-        QTest::newRow("utc") << QByteArray("2026-06-19T07:00:00Z") << seven;
-        QTest::newRow("offset") << QByteArray("2026-06-19T09:00:00+02:00") << seven;
-        QTest::newRow("negative offset") << QByteArray("2026-06-19T03:30:00-03:30") << seven;
-        QTest::newRow("fraction") << QByteArray("2026-06-19T07:00:00.25Z") << seven.addMSecs(250);
-        QTest::newRow("lower case") << QByteArray("2026-06-19t07:00:00z") << seven;
+        QTest::newRow("utc") << QByteArray("2026-06-19T07:00:00Z") << seven << true;
+        QTest::newRow("offset") << QByteArray("2026-06-19T09:00:00+02:00") << seven << true;
+        QTest::newRow("negative offset") << QByteArray("2026-06-19T03:30:00-03:30") << seven << true;
+        QTest::newRow("fraction") << QByteArray("2026-06-19T07:00:00.25Z") << seven.addMSecs(250) << true;
+        QTest::newRow("lower case") << QByteArray("2026-06-19t07:00:00z") << seven << true;
+        QTest::newRow("today, earlier") << QByteArray("2026-05-04T08:00:00Z") << kNow.addSecs(-7200) << true;
+        QTest::newRow("yesterday") << QByteArray("2026-05-03T09:00:00Z") << kNow.addSecs(-90000) << false;
+        QTest::newRow("half a year ago") << QByteArray("2025-11-04T10:00:00Z") << kNow.addDays(-181) << false;
     }
     void acceptsWhatOtherWritersMayWrite() {
         QFETCH(QByteArray, date);
         QFETCH(QDateTime, expected);
+        QFETCH(bool, confirmed);
         QByteArray file = fixture(QStringLiteral("other-writer.json"));
         file.replace("@DATE@", date);
         auto c = openStore(QStringLiteral("other-%1.store").arg(QTest::currentDataTag()));
@@ -275,6 +282,7 @@ private slots:
         QCOMPARE(s->targetGrade(), 5.0);  // no target in the file: the default 7, within the scale of 5
         QCOMPARE(s->exams().size(), 1);
         QCOMPARE(s->exams()[0]->date(), expected);
+        QCOMPARE(s->exams()[0]->dateConfirmed(), confirmed);
         QCOMPARE(s->exams()[0]->durationMinutes(), qint64(45));
         QVERIFY(!s->exams()[0]->realGrade());
     }

@@ -241,6 +241,33 @@ private slots:
         QVERIFY(!f.context->hasChanges());
     }
 
+    // A day the AI proposes that has already gone by is kept for the student
+    // to check; today and later days are taken as stated.
+    void pastDaysAreToBeChecked_data()
+    {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("half a year ago") << "2024-09-09" << false;
+        QTest::newRow("yesterday") << "2025-03-09" << false;
+        QTest::newRow("today") << "2025-03-10" << true;
+        QTest::newRow("tomorrow") << "2025-03-11" << true;
+    }
+    void pastDaysAreToBeChecked()
+    {
+        QFETCH(QString, day);
+        QFETCH(bool, confirmed);
+        StudyFixture f;
+        Subject* s = f.subject();
+        const QByteArray json = QStringLiteral(R"({"exams":[{"title":"Final","date":"%1"}]})").arg(day).toUtf8();
+        StudyAI::applyCourseSetup(parse(json.constData()), *s, {}, std::nullopt, *f.context);
+        QCOMPARE(s->exams().first()->date().date(), QDate::fromString(day, Qt::ISODate));
+        QCOMPARE(s->exams().first()->dateConfirmed(), confirmed);
+        // The student's own date stays confirmed, even one in the past.
+        Subject* other = f.context->insert(new Subject(QStringLiteral("Other")));
+        StudyAI::applyCourseSetup(parse(json.constData()), *other, {}, kNow.addDays(-3), *f.context);
+        QVERIFY(other->exams().first()->dateConfirmed());
+    }
+
     void firstTestDateFromStudent()
     {
         StudyFixture f;
