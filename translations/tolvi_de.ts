@@ -4167,5 +4167,21 @@
         <source></source>
         <translation>%1 / %2 Min.</translation>
     </message>
+    <message id="The server at %1 refused the saved key">
+        <source></source>
+        <translation>Der Server unter %1 hat den gespeicherten Schlüssel abgelehnt</translation>
+    </message>
+    <message id="The server at %1 needs an API key">
+        <source></source>
+        <translation>Der Server unter %1 braucht einen API-Schlüssel</translation>
+    </message>
+    <message id="The server at %1 answered %2">
+        <source></source>
+        <translation>Der Server unter %1 antwortete mit %2</translation>
+    </message>
+    <message id="Key removed from keyring">
+        <source></source>
+        <translation>Schlüssel aus dem Schlüsselbund entfernt</translation>
+    </message>
 </context>
 </TS>

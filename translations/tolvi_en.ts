@@ -4167,5 +4167,21 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="The server at %1 refused the saved key">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The server at %1 needs an API key">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="The server at %1 answered %2">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Key removed from keyring">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -4167,5 +4167,21 @@
         <source></source>
         <translation>%1 / %2 min</translation>
     </message>
+    <message id="The server at %1 refused the saved key">
+        <source></source>
+        <translation>El servidor en %1 rechazó la clave guardada</translation>
+    </message>
+    <message id="The server at %1 needs an API key">
+        <source></source>
+        <translation>El servidor en %1 necesita una clave de API</translation>
+    </message>
+    <message id="The server at %1 answered %2">
+        <source></source>
+        <translation>El servidor en %1 respondió %2</translation>
+    </message>
+    <message id="Key removed from keyring">
+        <source></source>
+        <translation>Clave eliminada del llavero</translation>
+    </message>
 </context>
 </TS>

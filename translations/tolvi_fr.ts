@@ -4167,5 +4167,21 @@
         <source></source>
         <translation>%1 / %2 min</translation>
     </message>
+    <message id="The server at %1 refused the saved key">
+        <source></source>
+        <translation>Le serveur à l&apos;adresse %1 a refusé la clé enregistrée</translation>
+    </message>
+    <message id="The server at %1 needs an API key">
+        <source></source>
+        <translation>Le serveur à l&apos;adresse %1 demande une clé d&apos;API</translation>
+    </message>
+    <message id="The server at %1 answered %2">
+        <source></source>
+        <translation>Le serveur à l&apos;adresse %1 a répondu %2</translation>
+    </message>
+    <message id="Key removed from keyring">
+        <source></source>
+        <translation>Clé retirée du trousseau</translation>
+    </message>
 </context>
 </TS>

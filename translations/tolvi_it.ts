@@ -4167,5 +4167,21 @@
         <source></source>
         <translation>%1 / %2 min</translation>
     </message>
+    <message id="The server at %1 refused the saved key">
+        <source></source>
+        <translation>Il server su %1 ha rifiutato la chiave salvata</translation>
+    </message>
+    <message id="The server at %1 needs an API key">
+        <source></source>
+        <translation>Il server su %1 richiede una chiave API</translation>
+    </message>
+    <message id="The server at %1 answered %2">
+        <source></source>
+        <translation>Il server su %1 ha risposto %2</translation>
+    </message>
+    <message id="Key removed from keyring">
+        <source></source>
+        <translation>Chiave rimossa dal portachiavi</translation>
+    </message>
 </context>
 </TS>

@@ -4123,5 +4123,21 @@
         <source></source>
         <translation>%1 / %2 分</translation>
     </message>
+    <message id="The server at %1 refused the saved key">
+        <source></source>
+        <translation>%1 のサーバーが保存済みのキーを拒否しました</translation>
+    </message>
+    <message id="The server at %1 needs an API key">
+        <source></source>
+        <translation>%1 のサーバーには API キーが必要です</translation>
+    </message>
+    <message id="The server at %1 answered %2">
+        <source></source>
+        <translation>%1 のサーバーが %2 を返しました</translation>
+    </message>
+    <message id="Key removed from keyring">
+        <source></source>
+        <translation>キーをキーリングから削除しました</translation>
+    </message>
 </context>
 </TS>

@@ -4167,5 +4167,21 @@
         <source></source>
         <translation>%1 / %2 min</translation>
     </message>
+    <message id="The server at %1 refused the saved key">
+        <source></source>
+        <translation>De server op %1 weigerde de opgeslagen sleutel</translation>
+    </message>
+    <message id="The server at %1 needs an API key">
+        <source></source>
+        <translation>De server op %1 vraagt om een API-sleutel</translation>
+    </message>
+    <message id="The server at %1 answered %2">
+        <source></source>
+        <translation>De server op %1 antwoordde %2</translation>
+    </message>
+    <message id="Key removed from keyring">
+        <source></source>
+        <translation>Sleutel verwijderd uit sleutelbos</translation>
+    </message>
 </context>
 </TS>

@@ -4211,5 +4211,21 @@
         <source></source>
         <translation>%1 / %2 min</translation>
     </message>
+    <message id="The server at %1 refused the saved key">
+        <source></source>
+        <translation>Serwer pod adresem %1 odrzucił zapisany klucz</translation>
+    </message>
+    <message id="The server at %1 needs an API key">
+        <source></source>
+        <translation>Serwer pod adresem %1 wymaga klucza API</translation>
+    </message>
+    <message id="The server at %1 answered %2">
+        <source></source>
+        <translation>Serwer pod adresem %1 odpowiedział kodem %2</translation>
+    </message>
+    <message id="Key removed from keyring">
+        <source></source>
+        <translation>Klucz usunięty z pęku kluczy</translation>
+    </message>
 </context>
 </TS>

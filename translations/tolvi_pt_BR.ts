@@ -4167,5 +4167,21 @@
         <source></source>
         <translation>%1 / %2 min</translation>
     </message>
+    <message id="The server at %1 refused the saved key">
+        <source></source>
+        <translation>O servidor em %1 recusou a chave salva</translation>
+    </message>
+    <message id="The server at %1 needs an API key">
+        <source></source>
+        <translation>O servidor em %1 precisa de uma chave de API</translation>
+    </message>
+    <message id="The server at %1 answered %2">
+        <source></source>
+        <translation>O servidor em %1 respondeu %2</translation>
+    </message>
+    <message id="Key removed from keyring">
+        <source></source>
+        <translation>Chave removida do chaveiro</translation>
+    </message>
 </context>
 </TS>

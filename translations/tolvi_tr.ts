@@ -4123,5 +4123,21 @@
         <source></source>
         <translation>%1 / %2 dk</translation>
     </message>
+    <message id="The server at %1 refused the saved key">
+        <source></source>
+        <translation>%1 adresindeki sunucu kayıtlı anahtarı reddetti</translation>
+    </message>
+    <message id="The server at %1 needs an API key">
+        <source></source>
+        <translation>%1 adresindeki sunucu bir API anahtarı istiyor</translation>
+    </message>
+    <message id="The server at %1 answered %2">
+        <source></source>
+        <translation>%1 adresindeki sunucu %2 yanıtını verdi</translation>
+    </message>
+    <message id="Key removed from keyring">
+        <source></source>
+        <translation>Anahtar anahtarlıktan kaldırıldı</translation>
+    </message>
 </context>
 </TS>

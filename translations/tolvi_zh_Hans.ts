@@ -4123,5 +4123,21 @@
         <source></source>
         <translation>%1 / %2 分钟</translation>
     </message>
+    <message id="The server at %1 refused the saved key">
+        <source></source>
+        <translation>%1 上的服务器拒绝了已保存的密钥</translation>
+    </message>
+    <message id="The server at %1 needs an API key">
+        <source></source>
+        <translation>%1 上的服务器需要 API 密钥</translation>
+    </message>
+    <message id="The server at %1 answered %2">
+        <source></source>
+        <translation>%1 上的服务器返回了 %2</translation>
+    </message>
+    <message id="Key removed from keyring">
+        <source></source>
+        <translation>密钥已从密钥环中移除</translation>
+    </message>
 </context>
 </TS>

@@ -63,11 +63,27 @@ QList<QJsonObject> objectsOf(const QJsonValue& value)
     return objects;
 }
 
-ProviderStatus localServerStatus(bool running, const QString& baseURL)
+// A local server's answer to the models list: absent when nothing answered.
+ProviderStatus localServerStatus(std::optional<int> status, bool keySaved, const QString& baseURL)
 {
-    if (running)
+    if (!status)
+        return ProviderStatus{false, localizedText("Local server isn't running at %1").arg(baseURL), true};
+    if (*status == 200)
         return ProviderStatus{true, localizedText("Local server is running"), true};
-    return ProviderStatus{false, localizedText("Local server isn't running at %1").arg(baseURL), true};
+    if (*status == 401 || *status == 403)
+        return ProviderStatus{false,
+                              keySaved ? localizedText("The server at %1 refused the saved key").arg(baseURL)
+                                       : localizedText("The server at %1 needs an API key").arg(baseURL),
+                              true};
+    return ProviderStatus{false, localizedText("The server at %1 answered %2").arg(baseURL).arg(*status), true};
+}
+
+// The key's header, when a key is saved.
+HTTPHeaders keyHeaders(const QString& key)
+{
+    if (key.isEmpty())
+        return {};
+    return {{QStringLiteral("Authorization"), QStringLiteral("Bearer ") + key}};
 }
 
 // Sends a body (with the key in its headers) and reads the reply, timing the call.
@@ -183,8 +199,11 @@ QCoro::Task<ProviderStatus> OpenAICompatibleProvider::status() const
 {
     if (!isLocal())
         co_return co_await keyStatus(m_config);
-    const std::optional<int> status = co_await getStatus(QUrl(m_config.baseURL + QStringLiteral("/models")));
-    co_return localServerStatus(status == 200, m_config.baseURL);
+    // A local server may ask for a key too: the saved one goes along.
+    const QString key = co_await savedProviderKey(m_config.id);
+    const std::optional<int> status =
+        co_await getStatus(QUrl(m_config.baseURL + QStringLiteral("/models")), keyHeaders(key));
+    co_return localServerStatus(status, !key.isEmpty(), m_config.baseURL);
 }
 
 QJsonObject OpenAICompatibleProvider::body(const AIRequest& request, const ModelConfig& model)
@@ -283,9 +302,7 @@ QCoro::Task<AIResponse> OpenAICompatibleProvider::complete(AIRequest request, Mo
     const QString key = co_await savedProviderKey(m_config.id);
     if (key.isEmpty() && !isLocal())
         throw AIError::notLoggedIn(m_config.name);
-    HTTPHeaders headers;
-    if (!key.isEmpty())
-        headers.append({"Authorization", QStringLiteral("Bearer ") + key});
+    const HTTPHeaders headers = keyHeaders(key);
     const QUrl url(m_config.baseURL + QStringLiteral("/chat/completions"));
     // A plain-text answer that someone reads as it comes is streamed.
     if (request.onText && !request.schema)

@@ -186,9 +186,12 @@ QCoro::Task<std::optional<QJsonObject>> postEventStream(QUrl url, HTTPHeaders he
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<int>> getStatus(QUrl url, double timeoutSeconds)
+QCoro::Task<std::optional<int>> getStatus(QUrl url, HTTPHeaders headers, double timeoutSeconds)
 {
-    ReplyPointer reply(networkAccessManager().get(providerRequest(url, timeoutSeconds)));
+    QNetworkRequest request = providerRequest(url, timeoutSeconds);
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(name.toUtf8(), value.toUtf8());
+    ReplyPointer reply(networkAccessManager().get(request));
     co_await reply.get();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || connectionFailed(reply->error()))

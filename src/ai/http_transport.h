@@ -55,9 +55,9 @@ QCoro::Task<std::optional<QJsonObject>> postEventStream(QUrl url, HTTPHeaders he
                                                         double timeoutSeconds, CancelToken cancel,
                                                         std::function<void(const QJsonObject&)> onEvent);
 
-// A plain GET that follows no redirect; the reply's HTTP status, or absent
-// when the request failed.
-QCoro::Task<std::optional<int>> getStatus(QUrl url, double timeoutSeconds = 60);
+// A plain GET (with `headers`, such as the key) that follows no redirect; the
+// reply's HTTP status, or absent when the request failed.
+QCoro::Task<std::optional<int>> getStatus(QUrl url, HTTPHeaders headers = {}, double timeoutSeconds = 60);
 
 // The media type of an image file by its extension: png, gif, webp, else jpeg.
 QString imageMediaType(const QString& path);

@@ -294,15 +294,42 @@ private slots:
         QCOMPARE(server.requests().at(0).method, QByteArray("GET"));
         QCOMPARE(server.requests().at(0).path, QStringLiteral("/v1/models"));
 
+        // A server that answers is running, whatever it answers.
         server.enqueue(FakeHttpServer::Reply::raw(404, "no"));
         QCOMPARE(awaitTask(local.status()),
-                 (ProviderStatus{false, "Local server isn't running at " + server.baseURL("/v1"), true}));
+                 (ProviderStatus{false, "The server at " + server.baseURL("/v1") + " answered 404", true}));
 
         const QString closed = closedPortURL();
         const OpenAICompatibleProvider gone(provider(ProviderKind::openAICompatible, closed));
         QCOMPARE(awaitTask(gone.status()), (ProviderStatus{false, "Local server isn't running at " + closed, true}));
         // Without a server a keyless completion still goes out and fails with the connection error.
         QVERIFY_THROWS_EXCEPTION(SystemError, awaitTask(gone.complete(request(AITask::explain), model("m"))));
+    }
+
+    // A local server that wants a key: the check sends the saved one, and a
+    // refusal says what was refused instead of "not running".
+    void openAILocalStatusWithKey()
+    {
+        ScopedMemoryKeyStore keys;
+        FakeHttpServer server;
+        const ProviderConfig config = provider(ProviderKind::openAICompatible, server.baseURL("/v1"));
+        const OpenAICompatibleProvider local(config);
+        const QString base = server.baseURL("/v1");
+
+        server.enqueue(FakeHttpServer::Reply::raw(401, R"({"error":"missing key"})"));
+        QCOMPARE(awaitTask(local.status()), (ProviderStatus{false, "The server at " + base + " needs an API key", true}));
+        QCOMPARE(server.requests().at(0).header("Authorization"), QByteArray());
+
+        saveKey(config, "sk-right");
+        server.enqueue(FakeHttpServer::Reply::raw(200, R"({"data":[]})"));
+        QCOMPARE(awaitTask(local.status()), (ProviderStatus{true, "Local server is running", true}));
+        QCOMPARE(server.requests().at(1).header("Authorization"), QByteArray("Bearer sk-right"));
+
+        for (int refusal : {401, 403}) {
+            server.enqueue(FakeHttpServer::Reply::raw(refusal, R"({"error":"bad key"})"));
+            QCOMPARE(awaitTask(local.status()),
+                     (ProviderStatus{false, "The server at " + base + " refused the saved key", true}));
+        }
     }
 
     void openAIRemoteStatusSendsNothing()

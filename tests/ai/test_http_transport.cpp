@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(server.requests()[0].method, QByteArray("GET"));
         // A probe that times out after the status line has no answer.
         server.enqueue(FakeHttpServer::Reply::broken(200, "{", FakeHttpServer::Reply::Break::stalled));
-        QCOMPARE(awaitTask(getStatus(server.url("/models"), 0.3)), std::optional<int>());
+        QCOMPARE(awaitTask(getStatus(server.url("/models"), {}, 0.3)), std::optional<int>());
     }
 
     void mediaTypes_data()

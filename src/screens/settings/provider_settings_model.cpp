@@ -222,6 +222,11 @@ QCoro::Task<void> ProviderSettingsModel::storeKey(QPointer<ProviderCard> card, Q
     if (saved) {
         card->setKeyEnding(stored ? std::optional(ProviderHeader::keyEnding(*stored)) : std::nullopt);
         emit card->keySaved();
+        // The status line of a local server does not mention keys: the student
+        // is told here that the key went in (or out).
+        if (m_context)
+            m_context->showToast(key.isEmpty() ? localizedText("Key removed from keyring")
+                                               : localizedText("Key saved in keyring"));
     } else {
         showFailure(key.isEmpty() ? localizedText("Couldn't remove the key from the keyring.")
                                   : localizedText("Couldn't save the key: no keyring answered. Start your desktop's "

@@ -234,6 +234,7 @@ private slots:
         QSignalSpy saved(card, &ProviderCard::keySaved);
         card->saveKey(QStringLiteral("sk-ant-0123456789"));
         QTRY_COMPARE(saved.size(), 1);
+        QCOMPARE(tab.f.state.toast(), QStringLiteral("Key saved in keyring"));
         QCOMPARE(tab.keys->items.value(QStringLiteral("provider.anthropic-api")), QStringLiteral("sk-ant-0123456789"));
         QCOMPARE(card->subtitle(), QStringLiteral("Key ending 6789 · fallback when the plan is used up"));
         QVERIFY(!tab.f.storedProviders().isValid()); // a key never goes into the provider list
@@ -244,6 +245,7 @@ private slots:
 
         card->saveKey(QString()); // an empty field removes the key
         QTRY_COMPARE(saved.size(), 3);
+        QCOMPARE(tab.f.state.toast(), QStringLiteral("Key removed from keyring"));
         QVERIFY(tab.keys->items.isEmpty());
         QCOMPARE(card->subtitle(), QStringLiteral("No key yet · fallback when the plan is used up"));
 
