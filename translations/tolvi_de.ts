@@ -4167,6 +4167,10 @@
         <source></source>
         <translation>%1 / %2 Min.</translation>
     </message>
+    <message id="No connected model is good enough for “%1”: it needs a quality of %2 or more. Raise a model's quality in Settings → AI providers, or add a stronger model.">
+        <source></source>
+        <translation>Kein verbundenes Modell ist gut genug für „%1“: Dafür braucht es eine Qualität von %2 oder mehr. Erhöhe die Qualität eines Modells unter Einstellungen → KI-Anbieter oder füge ein stärkeres Modell hinzu.</translation>
+    </message>
     <message id="The server at %1 refused the saved key">
         <source></source>
         <translation>Der Server unter %1 hat den gespeicherten Schlüssel abgelehnt</translation>
@@ -4182,6 +4186,10 @@
     <message id="Key removed from keyring">
         <source></source>
         <translation>Schlüssel aus dem Schlüsselbund entfernt</translation>
+    </message>
+    <message id="no model reaches quality %1">
+        <source></source>
+        <translation>kein Modell erreicht Qualität %1</translation>
     </message>
 </context>
 </TS>

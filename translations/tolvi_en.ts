@@ -4167,6 +4167,10 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="No connected model is good enough for “%1”: it needs a quality of %2 or more. Raise a model's quality in Settings → AI providers, or add a stronger model.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="The server at %1 refused the saved key">
         <source></source>
         <translation type="unfinished"></translation>
@@ -4180,6 +4184,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Key removed from keyring">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="no model reaches quality %1">
         <source></source>
         <translation type="unfinished"></translation>
     </message>

@@ -4167,6 +4167,10 @@
         <source></source>
         <translation>%1 / %2 min</translation>
     </message>
+    <message id="No connected model is good enough for “%1”: it needs a quality of %2 or more. Raise a model's quality in Settings → AI providers, or add a stronger model.">
+        <source></source>
+        <translation>Ningún modelo conectado es lo bastante bueno para «%1»: hace falta una calidad de %2 o más. Sube la calidad de un modelo en Ajustes → Proveedores de IA, o añade un modelo más potente.</translation>
+    </message>
     <message id="The server at %1 refused the saved key">
         <source></source>
         <translation>El servidor en %1 rechazó la clave guardada</translation>
@@ -4182,6 +4186,10 @@
     <message id="Key removed from keyring">
         <source></source>
         <translation>Clave eliminada del llavero</translation>
+    </message>
+    <message id="no model reaches quality %1">
+        <source></source>
+        <translation>ningún modelo alcanza la calidad %1</translation>
     </message>
 </context>
 </TS>

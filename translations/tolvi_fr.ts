@@ -4167,6 +4167,10 @@
         <source></source>
         <translation>%1 / %2 min</translation>
     </message>
+    <message id="No connected model is good enough for “%1”: it needs a quality of %2 or more. Raise a model's quality in Settings → AI providers, or add a stronger model.">
+        <source></source>
+        <translation>Aucun modèle connecté n&apos;est assez bon pour « %1 » : il faut une qualité de %2 ou plus. Augmente la qualité d&apos;un modèle dans Paramètres → Fournisseurs d&apos;IA, ou ajoute un modèle plus puissant.</translation>
+    </message>
     <message id="The server at %1 refused the saved key">
         <source></source>
         <translation>Le serveur à l&apos;adresse %1 a refusé la clé enregistrée</translation>
@@ -4182,6 +4186,10 @@
     <message id="Key removed from keyring">
         <source></source>
         <translation>Clé retirée du trousseau</translation>
+    </message>
+    <message id="no model reaches quality %1">
+        <source></source>
+        <translation>aucun modèle n&apos;atteint la qualité %1</translation>
     </message>
 </context>
 </TS>

@@ -4167,6 +4167,10 @@
         <source></source>
         <translation>%1 / %2 min</translation>
     </message>
+    <message id="No connected model is good enough for “%1”: it needs a quality of %2 or more. Raise a model's quality in Settings → AI providers, or add a stronger model.">
+        <source></source>
+        <translation>Nessun modello collegato è abbastanza buono per «%1»: serve una qualità di %2 o più. Alza la qualità di un modello in Impostazioni → Provider IA, oppure aggiungi un modello più potente.</translation>
+    </message>
     <message id="The server at %1 refused the saved key">
         <source></source>
         <translation>Il server su %1 ha rifiutato la chiave salvata</translation>
@@ -4182,6 +4186,10 @@
     <message id="Key removed from keyring">
         <source></source>
         <translation>Chiave rimossa dal portachiavi</translation>
+    </message>
+    <message id="no model reaches quality %1">
+        <source></source>
+        <translation>nessun modello raggiunge la qualità %1</translation>
     </message>
 </context>
 </TS>

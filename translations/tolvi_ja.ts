@@ -4123,6 +4123,10 @@
         <source></source>
         <translation>%1 / %2 分</translation>
     </message>
+    <message id="No connected model is good enough for “%1”: it needs a quality of %2 or more. Raise a model's quality in Settings → AI providers, or add a stronger model.">
+        <source></source>
+        <translation>接続中のモデルはどれも「%1」に十分ではありません：品質 %2 以上が必要です。設定 → AI プロバイダー でモデルの品質を上げるか、より強いモデルを追加してください。</translation>
+    </message>
     <message id="The server at %1 refused the saved key">
         <source></source>
         <translation>%1 のサーバーが保存済みのキーを拒否しました</translation>
@@ -4138,6 +4142,10 @@
     <message id="Key removed from keyring">
         <source></source>
         <translation>キーをキーリングから削除しました</translation>
+    </message>
+    <message id="no model reaches quality %1">
+        <source></source>
+        <translation>品質 %1 に届くモデルがありません</translation>
     </message>
 </context>
 </TS>

@@ -4167,6 +4167,10 @@
         <source></source>
         <translation>%1 / %2 min</translation>
     </message>
+    <message id="No connected model is good enough for “%1”: it needs a quality of %2 or more. Raise a model's quality in Settings → AI providers, or add a stronger model.">
+        <source></source>
+        <translation>Geen gekoppeld model is goed genoeg voor ‘%1’: daarvoor is een kwaliteit van %2 of meer nodig. Verhoog de kwaliteit van een model in Instellingen → AI-aanbieders, of voeg een sterker model toe.</translation>
+    </message>
     <message id="The server at %1 refused the saved key">
         <source></source>
         <translation>De server op %1 weigerde de opgeslagen sleutel</translation>
@@ -4182,6 +4186,10 @@
     <message id="Key removed from keyring">
         <source></source>
         <translation>Sleutel verwijderd uit sleutelbos</translation>
+    </message>
+    <message id="no model reaches quality %1">
+        <source></source>
+        <translation>geen model haalt kwaliteit %1</translation>
     </message>
 </context>
 </TS>

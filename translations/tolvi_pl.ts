@@ -4211,6 +4211,10 @@
         <source></source>
         <translation>%1 / %2 min</translation>
     </message>
+    <message id="No connected model is good enough for “%1”: it needs a quality of %2 or more. Raise a model's quality in Settings → AI providers, or add a stronger model.">
+        <source></source>
+        <translation>Żaden połączony model nie jest wystarczająco dobry do „%1”: potrzebna jest jakość %2 lub wyższa. Podnieś jakość modelu w Ustawienia → Dostawcy AI albo dodaj mocniejszy model.</translation>
+    </message>
     <message id="The server at %1 refused the saved key">
         <source></source>
         <translation>Serwer pod adresem %1 odrzucił zapisany klucz</translation>
@@ -4226,6 +4230,10 @@
     <message id="Key removed from keyring">
         <source></source>
         <translation>Klucz usunięty z pęku kluczy</translation>
+    </message>
+    <message id="no model reaches quality %1">
+        <source></source>
+        <translation>żaden model nie osiąga jakości %1</translation>
     </message>
 </context>
 </TS>

@@ -4167,6 +4167,10 @@
         <source></source>
         <translation>%1 / %2 min</translation>
     </message>
+    <message id="No connected model is good enough for “%1”: it needs a quality of %2 or more. Raise a model's quality in Settings → AI providers, or add a stronger model.">
+        <source></source>
+        <translation>Nenhum modelo conectado é bom o bastante para “%1”: é preciso qualidade %2 ou mais. Aumente a qualidade de um modelo em Configurações → Provedores de IA, ou adicione um modelo mais forte.</translation>
+    </message>
     <message id="The server at %1 refused the saved key">
         <source></source>
         <translation>O servidor em %1 recusou a chave salva</translation>
@@ -4182,6 +4186,10 @@
     <message id="Key removed from keyring">
         <source></source>
         <translation>Chave removida do chaveiro</translation>
+    </message>
+    <message id="no model reaches quality %1">
+        <source></source>
+        <translation>nenhum modelo atinge qualidade %1</translation>
     </message>
 </context>
 </TS>

@@ -4123,6 +4123,10 @@
         <source></source>
         <translation>%1 / %2 dk</translation>
     </message>
+    <message id="No connected model is good enough for “%1”: it needs a quality of %2 or more. Raise a model's quality in Settings → AI providers, or add a stronger model.">
+        <source></source>
+        <translation>Bağlı hiçbir model “%1” için yeterince iyi değil: %2 veya daha yüksek bir kalite gerekiyor. Ayarlar → Yapay zekâ sağlayıcıları bölümünde bir modelin kalitesini yükselt ya da daha güçlü bir model ekle.</translation>
+    </message>
     <message id="The server at %1 refused the saved key">
         <source></source>
         <translation>%1 adresindeki sunucu kayıtlı anahtarı reddetti</translation>
@@ -4138,6 +4142,10 @@
     <message id="Key removed from keyring">
         <source></source>
         <translation>Anahtar anahtarlıktan kaldırıldı</translation>
+    </message>
+    <message id="no model reaches quality %1">
+        <source></source>
+        <translation>hiçbir model %1 kalitesine ulaşmıyor</translation>
     </message>
 </context>
 </TS>

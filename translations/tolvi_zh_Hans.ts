@@ -4123,6 +4123,10 @@
         <source></source>
         <translation>%1 / %2 分钟</translation>
     </message>
+    <message id="No connected model is good enough for “%1”: it needs a quality of %2 or more. Raise a model's quality in Settings → AI providers, or add a stronger model.">
+        <source></source>
+        <translation>没有已连接的模型足以胜任“%1”：需要 %2 或更高的质量。请在 设置 → AI 服务商 中提高某个模型的质量，或添加更强的模型。</translation>
+    </message>
     <message id="The server at %1 refused the saved key">
         <source></source>
         <translation>%1 上的服务器拒绝了已保存的密钥</translation>
@@ -4138,6 +4142,10 @@
     <message id="Key removed from keyring">
         <source></source>
         <translation>密钥已从密钥环中移除</translation>
+    </message>
+    <message id="no model reaches quality %1">
+        <source></source>
+        <translation>没有模型达到质量 %1</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "model/localization.h"
 
 #include <QJsonDocument>
+#include <QLocale>
 #include <QTimeZone>
 
 #include <cmath>
@@ -326,8 +327,8 @@ QList<ProviderConfig> decodeProviderList(const QByteArray& json)
 
 // ---------------------------------------------------------------------------
 
-AIError::AIError(Kind kind, QString text, qint64 status)
-    : m_kind(kind), m_text(std::move(text)), m_status(status)
+AIError::AIError(Kind kind, QString text, qint64 status, double quality)
+    : m_kind(kind), m_text(std::move(text)), m_status(status), m_quality(quality)
 {
     m_what = errorDescription().toUtf8();
 }
@@ -338,6 +339,10 @@ AIError AIError::http(qint64 status, const QString& body) { return AIError(Kind:
 AIError AIError::badOutput(const QString& text) { return AIError(Kind::badOutput, text, 0); }
 AIError AIError::process(const QString& message) { return AIError(Kind::process, message, 0); }
 AIError AIError::noProvider() { return AIError(Kind::noProvider, {}, 0); }
+AIError AIError::belowQuality(AITask task, double needed)
+{
+    return AIError(Kind::belowQuality, Enums::rawValue(task), 0, needed);
+}
 AIError AIError::overBudget() { return AIError(Kind::overBudget, {}, 0); }
 AIError AIError::cancelled() { return AIError(Kind::cancelled, {}, 0); }
 
@@ -358,6 +363,12 @@ QString AIError::errorDescription() const
         return m_text;
     case Kind::noProvider:
         return localizedText("No AI provider is connected. Open Settings → AI providers.");
+    case Kind::belowQuality: {
+        const std::optional<AITask> task = aiTaskFromRawValue(m_text);
+        return localizedText("No connected model is good enough for “%1”: it needs a quality of %2 or more. "
+                             "Raise a model's quality in Settings → AI providers, or add a stronger model.")
+            .arg(task ? localizedText(Enums::label(*task)) : m_text, QLocale().toString(m_quality));
+    }
     case Kind::overBudget:
         return localizedText("This month's AI cost limit is reached. Raise it in Settings, or use a "
                              "subscription or a local model.");

@@ -251,7 +251,7 @@ public:
 // The one error of AI work; its description is what the user sees.
 class AIError : public std::exception, public UserFacingError {
 public:
-    enum class Kind { notInstalled, notLoggedIn, http, badOutput, process, noProvider, overBudget, cancelled };
+    enum class Kind { notInstalled, notLoggedIn, http, badOutput, process, noProvider, belowQuality, overBudget, cancelled };
 
     static AIError notInstalled(const QString& toolName);
     static AIError notLoggedIn(const QString& toolName);
@@ -259,6 +259,8 @@ public:
     static AIError badOutput(const QString& text);
     static AIError process(const QString& message);
     static AIError noProvider();
+    // Models are connected, but none reaches the quality `needed` for `task`.
+    static AIError belowQuality(AITask task, double needed);
     static AIError overBudget();
     static AIError cancelled();
 
@@ -267,16 +269,19 @@ public:
     const QString& text() const { return m_text; }
     // The HTTP status of an `http` error, else 0.
     qint64 status() const { return m_status; }
+    // The quality a `belowQuality` error's task needs, else 0.
+    double qualityNeeded() const { return m_quality; }
 
     QString errorDescription() const;
     QString message() const override { return errorDescription(); }
     const char* what() const noexcept override { return m_what.constData(); }
 
 private:
-    AIError(Kind kind, QString text, qint64 status);
+    AIError(Kind kind, QString text, qint64 status, double quality = 0);
     Kind m_kind;
     QString m_text;
     qint64 m_status = 0;
+    double m_quality = 0;
     QByteArray m_what;
 };
 

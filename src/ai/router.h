@@ -65,6 +65,14 @@ public:
         double quality = 0; // configured quality corrected by the statistics
     };
 
+    // The candidates of one ranking, and why the list is empty when it is.
+    struct Ranking {
+        QList<Candidate> candidates;
+        // Set when models could have answered but every one of them falls
+        // below the task's minimum quality: that minimum.
+        std::optional<double> qualityNeeded;
+    };
+
     struct UsageTotals {
         qint64 tokens = 0;
         qint64 cached = 0;
@@ -147,6 +155,10 @@ public:
     QHash<QString, Stats> modelStats(AITask task) const;
     // The models that may answer the request, best first.
     QList<Candidate> rankCandidates(const AIRequest& request, const AppSettings* settings) const;
+    // The same, with the reason for an empty list.
+    Ranking rank(const AIRequest& request, const AppSettings* settings) const;
+    // The quality a model must reach to be given the task.
+    static double minimumQuality(AITask task);
 
     // ---- running requests ----
     // Answers from the cache or from up to three ranked models; throws the last

@@ -95,7 +95,14 @@ QHash<QString, AIRouter::Stats> AIRouter::modelStats(AITask task) const
     return stats;
 }
 
+double AIRouter::minimumQuality(AITask task) { return kTaskRouting[taskIndex(task)].minimumQuality; }
+
 QList<AIRouter::Candidate> AIRouter::rankCandidates(const AIRequest& request, const AppSettings* settings) const
+{
+    return rank(request, settings).candidates;
+}
+
+AIRouter::Ranking AIRouter::rank(const AIRequest& request, const AppSettings* settings) const
 {
     const double bias = settings ? settings->qualityBias() : 0.35;
     const bool preferSubscriptions = settings ? settings->preferSubscriptions() : true;
@@ -115,6 +122,7 @@ QList<AIRouter::Candidate> AIRouter::rankCandidates(const AIRequest& request, co
     const bool needsVision = request.task == AITask::transcribeImage || !request.images.isEmpty();
 
     QList<Candidate> candidates;
+    bool droppedForQuality = false;
     for (const ProviderConfig& provider : m_providers) {
         if (!provider.enabled || provider.kind == ProviderKind::oru)
             continue;
@@ -145,8 +153,10 @@ QList<AIRouter::Candidate> AIRouter::rankCandidates(const AIRequest& request, co
                 quality = model.quality + (double(record->ok) / calls - 0.95) * 8
                           + (double(record->ratingSum) / calls) * 1.5;
             }
-            if (!request.pinnedModel && quality < routing.minimumQuality)
+            if (!request.pinnedModel && quality < routing.minimumQuality) {
+                droppedForQuality = true;
                 continue;
+            }
 
             const double cost = (model.inputPrice * double(inputTokens) + model.outputPrice * outEst) / 1'000'000.0;
             const double effectiveCost = commandLine && preferSubscriptions ? cost * kSubscriptionCostFactor : cost;
@@ -158,7 +168,7 @@ QList<AIRouter::Candidate> AIRouter::rankCandidates(const AIRequest& request, co
         }
     }
     if (candidates.isEmpty())
-        return candidates;
+        return Ranking{{}, droppedForQuality ? std::optional(routing.minimumQuality) : std::nullopt};
 
     double maxCost = 0.000001;
     double maxSeconds = 0.5;
@@ -173,5 +183,5 @@ QList<AIRouter::Candidate> AIRouter::rankCandidates(const AIRequest& request, co
     }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
-    return candidates;
+    return Ranking{std::move(candidates), std::nullopt};
 }

@@ -167,11 +167,15 @@ QCoro::Task<AIResponse> AIRouter::run(AIRequest request)
         }
     }
 
-    const QList<Candidate> candidates = rankCandidates(request, settings);
+    const Ranking ranking = rank(request, settings);
+    const QList<Candidate>& candidates = ranking.candidates;
     if (candidates.isEmpty()) {
         const double limit = settings ? settings->monthlyCostLimitUSD() : 5.0;
         if (monthSpendUSD() >= limit)
             throw AIError::overBudget();
+        // Connected models that are all too weak for the task are not "no provider".
+        if (ranking.qualityNeeded)
+            throw AIError::belowQuality(request.task, *ranking.qualityNeeded);
         throw AIError::noProvider();
     }
 

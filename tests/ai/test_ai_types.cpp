@@ -89,6 +89,14 @@ private slots:
         QTest::newRow("http short body") << 6 << "The provider answered 500: 0123456789";
         QTest::newRow("badOutput short") << 7 << "The AI's answer couldn't be read: oops";
         QTest::newRow("badOutput empty") << 8 << "The AI's answer couldn't be read: it was empty.";
+        QTest::newRow("belowQuality") << 9
+                                      << "No connected model is good enough for “Build concept map”: it needs a "
+                                         "quality of 8 or more. Raise a model's quality in Settings → AI providers, "
+                                         "or add a stronger model.";
+        QTest::newRow("belowQuality, half a point") << 10
+                                      << "No connected model is good enough for “Set up subject”: it needs a "
+                                         "quality of 6.5 or more. Raise a model's quality in Settings → AI providers, "
+                                         "or add a stronger model.";
     }
     void errorMessages()
     {
@@ -98,7 +106,8 @@ private slots:
                                   AIError::process("exact message"), AIError::noProvider(),
                                   AIError::overBudget(),            AIError::cancelled(),
                                   AIError::http(500, "0123456789"), AIError::badOutput("oops"),
-                                  AIError::badOutput(" \n")};
+                                  AIError::badOutput(" \n"),        AIError::belowQuality(AITask::mapConcepts, 8),
+                                  AIError::belowQuality(AITask::setupSubject, 6.5)};
         QCOMPARE(errors[which].errorDescription(), message);
         QCOMPARE(QString::fromUtf8(errors[which].what()), message);
     }

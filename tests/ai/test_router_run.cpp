@@ -280,6 +280,45 @@ private slots:
         QCOMPARE(busy.count(), 0);
     }
 
+    // Connected, ready models that are all below the task's minimum quality:
+    // the run says so (which task, which quality), not that nothing is
+    // connected. A model that is not ready, or that is out of budget, does
+    // not count as too weak.
+    void modelsBelowTheTasksQuality_data()
+    {
+        QTest::addColumn<double>("quality");
+        QTest::addColumn<bool>("ready");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("7 for the map") << 7.0 << true << int(AIError::Kind::belowQuality);
+        QTest::newRow("7, not ready") << 7.0 << false << int(AIError::Kind::noProvider);
+        QTest::newRow("8 is enough") << 8.0 << true << -1;
+    }
+    void modelsBelowTheTasksQuality()
+    {
+        QFETCH(double, quality);
+        QFETCH(bool, ready);
+        QFETCH(int, kind);
+        RouterFixture f;
+        f.router->setProviders({testProvider("ollama", ProviderKind::openAICompatible,
+                                             {testModel("llama", quality, 0, 0, true, 1)})});
+        f.router->setStatuses({{"ollama", ProviderStatus{ready, QString(), true}}});
+        const AIRouter::Ranking ranking = f.router->rank(request(AITask::mapConcepts), f.settings());
+        if (kind < 0) {
+            QCOMPARE(ranking.candidates.size(), 1);
+            QVERIFY(!ranking.qualityNeeded);
+            awaitTask(f.router->run(request(AITask::mapConcepts)));
+            return;
+        }
+        const AIError error = runError(*f.router, request(AITask::mapConcepts));
+        QCOMPARE(int(error.kind()), kind);
+        if (error.kind() == AIError::Kind::belowQuality) {
+            QCOMPARE(error.qualityNeeded(), 8.0);
+            QVERIFY2(error.errorDescription().contains("Build concept map"), qPrintable(error.errorDescription()));
+        }
+        // The same model is good enough for a task with a lower floor.
+        QCOMPARE(f.router->rankCandidates(request(AITask::explain), f.settings()).size(), ready ? 1 : 0);
+    }
+
     // A reply without JSON for a schema request is a failed attempt, but it was
     // paid for: its row keeps the real tokens and cost.
     void rejectedReplyIsLoggedWithWhatItCost()

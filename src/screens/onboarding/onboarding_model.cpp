@@ -441,14 +441,17 @@ QString OnboardingModel::mapProgressText(qsizetype part, qsizetype parts) {
     return localizedText("part") + QStringLiteral(" %1 / %2").arg(part).arg(parts);
 }
 
-void OnboardingModel::startSetup() {
+void OnboardingModel::startSetup(bool askStatuses) {
     if (setupRunning() || !store()) return;
-    m_setup = Job::run([this](JobControl control) { return runSetup(std::move(control)); }, this);
+    m_setup = Job::run([this, askStatuses](JobControl control) { return runSetup(std::move(control), askStatuses); },
+                       this);
 }
 
 void OnboardingModel::retrySetup() {
     if (m_error.isEmpty()) return;
-    startSetup();
+    // A retry goes by what the providers answer now: a local server started
+    // or a key saved since the last check is used.
+    startSetup(true);
 }
 
 void OnboardingModel::skipSetup() {
@@ -516,10 +519,14 @@ void OnboardingModel::addStandInExam(Subject& subject) {
     m_standInExamID = exam->persistentID();
 }
 
-QCoro::Task<QVariant> OnboardingModel::runSetup(JobControl control) {
+QCoro::Task<QVariant> OnboardingModel::runSetup(JobControl control, bool askStatuses) {
     QPointer<OnboardingModel> self(this);
     ModelContext* ctx = store();
     setError({});
+    if (AIRouter* router = askStatuses && context() ? context()->router() : nullptr) {
+        co_await router->refreshStatuses();
+        if (!self || control.isCancelled()) co_return {};
+    }
     Subject* subject = subjectForRun();
     if (!subject) co_return {};
     const qint64 subjectID = subject->persistentID();

@@ -213,9 +213,11 @@ private:
     void setPhase(int phase);
     void setDetail(const QString& detail);
     void setError(const QString& error);
-    void startSetup();
+    // `askStatuses`: the providers are asked for their status first (a
+    // server started since the connect step counts).
+    void startSetup(bool askStatuses = false);
     QCoro::Task<void> findFiles(QList<QUrl> urls, int generation);
-    QCoro::Task<QVariant> runSetup(JobControl control);
+    QCoro::Task<QVariant> runSetup(JobControl control, bool askStatuses);
     Subject* subjectForRun();
     void rememberSubject(qint64 id);
     void addPastedText(Subject& subject);

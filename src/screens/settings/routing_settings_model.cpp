@@ -18,7 +18,7 @@ void RoutingSettingsModel::start() {
     AIRouter* router = context()->router();
     if (!m_ranker && router)
         m_ranker = [router = QPointer<AIRouter>(router)](const AIRequest& request, const AppSettings* settings) {
-            return router ? router->rankCandidates(request, settings) : QList<AIRouter::Candidate>();
+            return router ? router->rank(request, settings) : AIRouter::Ranking{};
         };
     if (router) {
         connect(router, &AIRouter::providersChanged, this, &RoutingSettingsModel::shownChanged);
@@ -68,13 +68,17 @@ QVariantList RoutingSettingsModel::preview() const {
     QVariantList rows;
     const AppSettings* row = settings();
     for (AITask task : previewTasks()) {
-        const QList<AIRouter::Candidate> ranked = m_ranker ? m_ranker(sampleRequest(task), row)
-                                                           : QList<AIRouter::Candidate>();
+        const AIRouter::Ranking ranking = m_ranker ? m_ranker(sampleRequest(task), row) : AIRouter::Ranking{};
+        const QList<AIRouter::Candidate>& ranked = ranking.candidates;
         QVariantMap cells{{QStringLiteral("task"), Enums::rawValue(task)},
                           {QStringLiteral("label"), localizedText(Enums::label(task))},
                           {QStringLiteral("found"), !ranked.isEmpty()}};
         if (ranked.isEmpty()) {
-            cells.insert(QStringLiteral("pick"), localizedText("no provider ready"));
+            // Models that are connected but too weak for the task are named as such.
+            cells.insert(QStringLiteral("pick"),
+                         ranking.qualityNeeded
+                             ? localizedText("no model reaches quality %1").arg(QLocale().toString(*ranking.qualityNeeded))
+                             : localizedText("no provider ready"));
             cells.insert(QStringLiteral("cost"), QString());
         } else {
             const AIRouter::Candidate& best = ranked.first();

@@ -29,7 +29,7 @@ class RoutingSettingsModel : public SettingsValues {
     Q_PROPERTY(QVariantList recentCalls READ recentCalls NOTIFY shownChanged FINAL)
 public:
     // Ranks the candidates of a request (the router's ranking unless replaced).
-    using Ranker = std::function<QList<AIRouter::Candidate>(const AIRequest&, const AppSettings*)>;
+    using Ranker = std::function<AIRouter::Ranking(const AIRequest&, const AppSettings*)>;
 
     static constexpr qsizetype kRecentCalls = 12;
 

@@ -37,24 +37,46 @@ class TestOnboardingRoad : public QObject {
 private slots:
     void wholeFlowToTheSubjectPage();
     void connectStepAsksAgainAfterTheSettings();
+    void tooWeakForTheMapThenRaisedAndRetried();
 };
+
+namespace {
+// The loopback server's one reply: a models list and a chat answer of `answer`.
+QJsonObject loopbackReply(const QByteArray& answer) {
+    const QJsonObject message{{"role", "assistant"}, {"content", QString::fromUtf8(answer)}};
+    return QJsonObject{
+        {"data", QJsonArray{QJsonObject{{"id", "test-model"}}}},
+        {"choices", QJsonArray{QJsonObject{{"index", 0}, {"message", message}, {"finish_reason", "stop"}}}},
+        {"usage", QJsonObject{{"prompt_tokens", 100}, {"completion_tokens", 80}}}};
+}
+
+// The program's own back-ends (over HTTP) for the router of `f`, which holds
+// just `provider`; the study tasks go through that router.
+std::unique_ptr<RouterAccess> routeToLoopback(OnboardingFixture& f, const ProviderConfig& provider) {
+    f.router->setProviderFactory({});
+    f.router->setProviders({provider});
+    f.router->setContainer(f.store.get());
+    auto access = std::make_unique<RouterAccess>(f.router.get());
+    StudyAI::setAIAccess(access.get());
+    return access;
+}
+
+// The requests the loopback server got at `path`.
+qsizetype requestsTo(const FakeHttpServer& server, const QString& path) {
+    qsizetype n = 0;
+    for (const auto& r : server.requests()) n += r.path == path;
+    return n;
+}
+} // namespace
 
 void TestOnboardingRoad::wholeFlowToTheSubjectPage() {
     OnboardingFixture f;
     ScopedMemoryKeyStore keys;
     FakeHttpServer server;
-    const QJsonObject message{{"role", "assistant"}, {"content", QString::fromUtf8(kAnswer)}};
-    server.setDefaultReply(FakeHttpServer::Reply::json(QJsonObject{
-        {"data", QJsonArray{QJsonObject{{"id", "test-model"}}}},
-        {"choices", QJsonArray{QJsonObject{{"index", 0}, {"message", message}, {"finish_reason", "stop"}}}},
-        {"usage", QJsonObject{{"prompt_tokens", 100}, {"completion_tokens", 80}}}}));
+    server.setDefaultReply(FakeHttpServer::Reply::json(loopbackReply(kAnswer)));
     ProviderConfig provider{"loopback", ProviderKind::openAICompatible, "Loopback", true,
                             server.baseURL("/v1"), {ModelConfig{"test-model", "Test model", 9, 0, 0, false, 1, true}}, {}};
-    f.router->setProviderFactory({}); // the program's own back-ends, over HTTP
-    f.router->setProviders({provider});
-    f.router->setContainer(f.store.get());
-    RouterAccess access(f.router.get());
-    StudyAI::setAIAccess(&access);
+    const auto access = routeToLoopback(f, provider);
 
     const QString course = f.dir.filePath("Lineaire Algebra");
     QDir().mkpath(course);
@@ -119,6 +141,42 @@ void TestOnboardingRoad::connectStepAsksAgainAfterTheSettings() {
     f.state.closeSheet(ScreenSlots::settings);
     QTest::qWait(0);
     QCOMPARE(f.backends->statusAsked.size(), 2);
+}
+
+// A local server whose model is good enough to find the course (6.5) but not
+// to build the map (8), as the "Other OpenAI-compatible" preset's is: the run
+// says which task needs which quality and where to change it; once the
+// student raises the model's quality, "Try again" builds the map.
+void TestOnboardingRoad::tooWeakForTheMapThenRaisedAndRetried() {
+    OnboardingFixture f;
+    ScopedMemoryKeyStore keys;
+    FakeHttpServer server;
+    server.setDefaultReply(FakeHttpServer::Reply::json(loopbackReply(kAnswer)));
+    ProviderConfig provider{"custom", ProviderKind::openAICompatible, "Other OpenAI-compatible", true,
+                            server.baseURL("/v1"), {ModelConfig{"test-model", "Model", 7.0, 0, 0, false, 4, true}}, {}};
+    const auto access = routeToLoopback(f, provider);
+    awaitTask(f.router->refreshStatuses());
+
+    auto model = f.makeModel(5);
+    model->setPasted("Vectors and the dot product. The dot product of perpendicular vectors is zero.");
+    model->primary();
+    QTRY_VERIFY_WITH_TIMEOUT(!model->setupRunning(), 30000);
+    QCOMPARE(model->phase(), 3);
+    QCOMPARE(model->error(), QStringLiteral("No connected model is good enough for “Build concept map”: it needs a quality "
+                                            "of 8 or more. Raise a model's quality in Settings → AI providers, or add a "
+                                            "stronger model."));
+    const QString chat = QStringLiteral("/v1/chat/completions");
+    QCOMPARE(requestsTo(server, chat), 1); // the course setup; the map was not asked
+
+    provider.models.first().quality = 8;
+    f.router->setProviders({provider});
+    model->retrySetup();
+    QTRY_VERIFY_WITH_TIMEOUT(!model->setupRunning(), 30000);
+    QCOMPARE(model->error(), QString());
+    QCOMPARE(model->phase(), 5);
+    QCOMPARE(requestsTo(server, chat), 2);
+    QCOMPARE(model->subject()->topics().size(), 1);
+    StudyAI::setAIAccess(nullptr);
 }
 
 QTEST_MAIN(TestOnboardingRoad)

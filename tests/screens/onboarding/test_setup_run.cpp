@@ -169,11 +169,14 @@ void TestSetupRun::courseSetupFailsThenRetryAndSkip() {
     QVERIFY(!model->primaryEnabled());
     QVERIFY(!model->backShown());
 
-    // "Try again" asks the course setup again without reading anything again.
+    // "Try again" asks the providers how they are now, then the course setup
+    // again, without reading anything again.
     ai.answerJSON(kSetupAnswer);
     ai.answerJSON(mapAnswer("Vectors"));
+    f.backends->statusAsked.clear();
     model->retrySetup();
     QVERIFY(settles(*model));
+    QCOMPARE(f.backends->statusAsked, QStringList{"prov"});
     QCOMPARE(model->phase(), 5);
     QCOMPARE(model->error(), QString());
     QCOMPARE(model->subject()->materials().size(), 1);

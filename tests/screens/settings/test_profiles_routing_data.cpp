@@ -149,12 +149,12 @@ private slots:
         routing.setRanker([&](const AIRequest& request, const AppSettings* settings) {
             asked << request;
             settingsSeen << settings;
-            if (request.task == AITask::tutorChat) return QList<AIRouter::Candidate>();
+            if (request.task == AITask::tutorChat) return AIRouter::Ranking{};
+            if (request.task == AITask::practiceExam) return AIRouter::Ranking{{}, 8.0};
             if (request.task == AITask::mapConcepts)
-                return QList<AIRouter::Candidate>{candidate("Anthropic API", "Sonnet", 0.0123456),
-                                                  candidate("Ollama", "Llama", 0)};
-            if (request.task == AITask::gradeAnswer) return QList<AIRouter::Candidate>{candidate("OpenAI", "Mini", 0.00004)};
-            return QList<AIRouter::Candidate>{candidate("Claude (subscription)", "Haiku", 0)};
+                return AIRouter::Ranking{{candidate("Anthropic API", "Sonnet", 0.0123456), candidate("Ollama", "Llama", 0)}, {}};
+            if (request.task == AITask::gradeAnswer) return AIRouter::Ranking{{candidate("OpenAI", "Mini", 0.00004)}, {}};
+            return AIRouter::Ranking{{candidate("Claude (subscription)", "Haiku", 0)}, {}};
         });
         routing.startWith(f.context.get());
         const QVariantList rows = routing.preview();
@@ -179,13 +179,16 @@ private slots:
         QCOMPARE(cells(5).value("cost").toString(), QString());
         QCOMPARE(cells(6).value("pick").toString(), QStringLiteral("Sonnet · Anthropic API"));
         QCOMPARE(cells(6).value("cost").toString(), QStringLiteral("~$0.0123"));
+        // Connected models, all too weak for the task: the quality it needs.
+        QCOMPARE(cells(7).value("found").toBool(), false);
+        QCOMPARE(cells(7).value("pick").toString(), QStringLiteral("no model reaches quality 8"));
     }
 
     void recentCallsAndSpend()
     {
         SettingsFixture f;
         RoutingSettingsModel routing;
-        routing.setRanker([](const AIRequest&, const AppSettings*) { return QList<AIRouter::Candidate>(); });
+        routing.setRanker([](const AIRequest&, const AppSettings*) { return AIRouter::Ranking{}; });
         routing.startWith(f.context.get());
         QVERIFY(routing.recentCalls().isEmpty());
         QCOMPARE(routing.spendNote(), QStringLiteral("Spent $0.00 this month. Subscriptions don't count."));
