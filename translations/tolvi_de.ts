@@ -4183,6 +4183,14 @@
         <source></source>
         <translation>Der Server unter %1 antwortete mit %2</translation>
     </message>
+    <message id="Couldn't open the study database: ">
+        <source></source>
+        <translation>Die Lerndatenbank konnte nicht geöffnet werden: </translation>
+    </message>
+    <message id="Tolvi Study couldn't start">
+        <source></source>
+        <translation>Tolvi Study konnte nicht starten</translation>
+    </message>
     <message id="Key removed from keyring">
         <source></source>
         <translation>Schlüssel aus dem Schlüsselbund entfernt</translation>

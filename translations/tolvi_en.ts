@@ -4183,6 +4183,14 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Couldn't open the study database: ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tolvi Study couldn't start">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="Key removed from keyring">
         <source></source>
         <translation type="unfinished"></translation>

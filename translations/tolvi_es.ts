@@ -4183,6 +4183,14 @@
         <source></source>
         <translation>El servidor en %1 respondió %2</translation>
     </message>
+    <message id="Couldn't open the study database: ">
+        <source></source>
+        <translation>No se pudo abrir la base de datos de estudio: </translation>
+    </message>
+    <message id="Tolvi Study couldn't start">
+        <source></source>
+        <translation>Tolvi Study no pudo iniciarse</translation>
+    </message>
     <message id="Key removed from keyring">
         <source></source>
         <translation>Clave eliminada del llavero</translation>

@@ -4183,6 +4183,14 @@
         <source></source>
         <translation>Le serveur à l&apos;adresse %1 a répondu %2</translation>
     </message>
+    <message id="Couldn't open the study database: ">
+        <source></source>
+        <translation>Impossible d&apos;ouvrir la base de données d&apos;étude : </translation>
+    </message>
+    <message id="Tolvi Study couldn't start">
+        <source></source>
+        <translation>Tolvi Study n&apos;a pas pu démarrer</translation>
+    </message>
     <message id="Key removed from keyring">
         <source></source>
         <translation>Clé retirée du trousseau</translation>

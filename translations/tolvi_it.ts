@@ -4183,6 +4183,14 @@
         <source></source>
         <translation>Il server su %1 ha risposto %2</translation>
     </message>
+    <message id="Couldn't open the study database: ">
+        <source></source>
+        <translation>Impossibile aprire il database di studio: </translation>
+    </message>
+    <message id="Tolvi Study couldn't start">
+        <source></source>
+        <translation>Tolvi Study non è riuscito ad avviarsi</translation>
+    </message>
     <message id="Key removed from keyring">
         <source></source>
         <translation>Chiave rimossa dal portachiavi</translation>

@@ -4139,6 +4139,14 @@
         <source></source>
         <translation>%1 のサーバーが %2 を返しました</translation>
     </message>
+    <message id="Couldn't open the study database: ">
+        <source></source>
+        <translation>学習データベースを開けませんでした：</translation>
+    </message>
+    <message id="Tolvi Study couldn't start">
+        <source></source>
+        <translation>Tolvi Study を起動できませんでした</translation>
+    </message>
     <message id="Key removed from keyring">
         <source></source>
         <translation>キーをキーリングから削除しました</translation>

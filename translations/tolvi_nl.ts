@@ -4183,6 +4183,14 @@
         <source></source>
         <translation>De server op %1 antwoordde %2</translation>
     </message>
+    <message id="Couldn't open the study database: ">
+        <source></source>
+        <translation>De studiedatabase kon niet worden geopend: </translation>
+    </message>
+    <message id="Tolvi Study couldn't start">
+        <source></source>
+        <translation>Tolvi Study kon niet starten</translation>
+    </message>
     <message id="Key removed from keyring">
         <source></source>
         <translation>Sleutel verwijderd uit sleutelbos</translation>

@@ -4227,6 +4227,14 @@
         <source></source>
         <translation>Serwer pod adresem %1 odpowiedział kodem %2</translation>
     </message>
+    <message id="Couldn't open the study database: ">
+        <source></source>
+        <translation>Nie udało się otworzyć bazy danych nauki: </translation>
+    </message>
+    <message id="Tolvi Study couldn't start">
+        <source></source>
+        <translation>Nie udało się uruchomić Tolvi Study</translation>
+    </message>
     <message id="Key removed from keyring">
         <source></source>
         <translation>Klucz usunięty z pęku kluczy</translation>

@@ -4183,6 +4183,14 @@
         <source></source>
         <translation>O servidor em %1 respondeu %2</translation>
     </message>
+    <message id="Couldn't open the study database: ">
+        <source></source>
+        <translation>Não foi possível abrir o banco de dados de estudo: </translation>
+    </message>
+    <message id="Tolvi Study couldn't start">
+        <source></source>
+        <translation>O Tolvi Study não conseguiu iniciar</translation>
+    </message>
     <message id="Key removed from keyring">
         <source></source>
         <translation>Chave removida do chaveiro</translation>

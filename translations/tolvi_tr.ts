@@ -4139,6 +4139,14 @@
         <source></source>
         <translation>%1 adresindeki sunucu %2 yanıtını verdi</translation>
     </message>
+    <message id="Couldn't open the study database: ">
+        <source></source>
+        <translation>Çalışma veritabanı açılamadı: </translation>
+    </message>
+    <message id="Tolvi Study couldn't start">
+        <source></source>
+        <translation>Tolvi Study başlatılamadı</translation>
+    </message>
     <message id="Key removed from keyring">
         <source></source>
         <translation>Anahtar anahtarlıktan kaldırıldı</translation>

@@ -4139,6 +4139,14 @@
         <source></source>
         <translation>%1 上的服务器返回了 %2</translation>
     </message>
+    <message id="Couldn't open the study database: ">
+        <source></source>
+        <translation>无法打开学习数据库：</translation>
+    </message>
+    <message id="Tolvi Study couldn't start">
+        <source></source>
+        <translation>Tolvi Study 无法启动</translation>
+    </message>
     <message id="Key removed from keyring">
         <source></source>
         <translation>密钥已从密钥环中移除</translation>

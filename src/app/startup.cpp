@@ -56,6 +56,7 @@ LaunchSwitches LaunchSwitches::parse(const QStringList& arguments) {
     s.settingsAI = has("--settings=ai");
     s.resizeBench = has("--resize-bench");
     s.dailyReminder = has(kDailyReminderSwitch);
+    s.help = has("--help") || has("-h");
     s.search = after("--search=");
     s.open = after("--open=");
     s.hitTest = after("--hittest=");
@@ -63,6 +64,41 @@ LaunchSwitches LaunchSwitches::parse(const QStringList& arguments) {
     s.selfTestMode = after("--selftest").has_value();
     s.runsSelfTest = chooseSelfTest(arguments).test != SelfTest::none;
     return s;
+}
+
+QString launchHelp() {
+    return QStringLiteral(
+        "Usage: tolvi-study [switch ...]\n"
+        "\n"
+        "Tolvi Study opens its window on your study data. Launch switches:\n"
+        "  --demo               the demo library, held in memory: nothing is saved\n"
+        "  --onboarding         with --demo: onboarding from its first step\n"
+        "  --light              with --demo: light appearance\n"
+        "  --demo-site          with --demo: the demo library in English\n"
+        "  --review             with --demo: the setup review of the demo course\n"
+        "  --no-sidebar         the sidebar hidden at start\n"
+        "  --search=TEXT        the search palette open on TEXT\n"
+        "  --open=PAGE          plan, progress, settings, setup, or a preview session\n"
+        "                       (quiz, learn, report); anything else opens the oldest subject\n"
+        "  --settings=ai        settings open on AI providers\n"
+        "  --daily-reminder     show the saved daily reminder and end\n"
+        "\n"
+        "Self-tests (no window; the exit code is the result):\n"
+        "  --selftest           the study road end to end on a built-in lecture\n"
+        "  --selftest-quiz      write quiz questions\n"
+        "  --selftest-grade     grade an open and a short answer\n"
+        "  --selftest-explain FILE    write an explanation to FILE\n"
+        "  --selftest-import PATH     import a file or folder\n"
+        "  --selftest-setup PATH      import a file or folder and set up its course\n"
+        "  --selftest-migrate FILE    open a copy of a store file with this version\n"
+        "\n"
+        "Developer measurements, printed to standard output:\n"
+        "  --resize-bench       resize the window 70 times and print the time taken\n"
+        "  --hittest=X,Y;...    name the items under window points\n"
+        "  --size=WxH           resize the window\n"
+        "  --sidebar-film       the sidebar slides closed and open again\n"
+        "\n"
+        "  -h, --help           print this and end\n");
 }
 
 void ensureDefaults(ModelContext& context) {
@@ -129,6 +165,7 @@ Started start(const QStringList& arguments, QSettings& userDefaults) {
     } catch (const StoreError& e) {
         std::fprintf(stderr, "Couldn't open the study database: %s\n", e.message().toUtf8().constData());
         started.exitCode = 1;
+        started.refusal = localizedText("Couldn't open the study database: ") + e.message();
         return started;
     }
     ModelContext& store = *started.store;

@@ -43,6 +43,7 @@ struct LaunchSwitches {
     bool settingsAI = false;  // "--settings=ai"
     bool resizeBench = false; // "--resize-bench"
     bool dailyReminder = false; // "--daily-reminder": shows the saved reminder and ends
+    bool help = false;          // "--help" or "-h": prints the launch switches and ends
     std::optional<QString> search;  // the text after "--search="
     std::optional<QString> open;    // the text after "--open="
     std::optional<QString> hitTest; // the text after "--hittest="
@@ -56,6 +57,9 @@ struct LaunchSwitches {
     // `arguments` are the process's arguments, program first.
     static LaunchSwitches parse(const QStringList& arguments);
 };
+
+// What "--help" prints: the launch switches, one a line, and what each does.
+QString launchHelp();
 
 // Adds a settings row when the store has none, and the profiles "Weekly" and
 // "Cram" when it has no profile at all; saves (a failed save is dropped).
@@ -79,6 +83,9 @@ struct Started {
     // Set when the process must end now with this code (the store cannot be
     // opened, the migration check ran, a self-test switch lacks its value).
     std::optional<int> exitCode;
+    // Why the store could not be opened, as the student reads it, when that
+    // is why start-up stopped.
+    std::optional<QString> refusal;
 };
 
 // The start-up sequence for the process's arguments (program first).

@@ -10,6 +10,7 @@
 #include "model/subject.h"
 #include "shell/interface_language.h"
 #include "../selftest/program_run.h"
+#include "../support/notification_stand_in.h"
 
 #include <QCryptographicHash>
 #include <QDBusConnection>
@@ -41,6 +42,11 @@ private slots:
     void startupFailuresSayWhatTheyAre_data();
     void startupFailuresSayWhatTheyAre();
     void secondLaunchIsHandedToTheWindow();
+    void helpPrintsTheSwitches();
+    void withoutAWindowTheLaunchEndsAtOnce_data();
+    void withoutAWindowTheLaunchEndsAtOnce();
+    void refusalIsNotifiedWithoutADisplay();
+    void refusalWaitsInAWindowOnADisplay();
     void developerSwitchesPrintTheirLines();
     void demoSearchOpensWithHits();
     void savedLanguageShowsAtTheNextLaunch();
@@ -312,6 +318,86 @@ void TestStartup::secondLaunchIsHandedToTheWindow() {
     QVERIFY(first.waitForFinished(15000));
     // The name went with the window: the next launch is a window of its own.
     QTRY_VERIFY_WITH_TIMEOUT(!session.interface()->isServiceRegistered(name).value(), 10000);
+}
+
+// "--help" needs no display and no store: it prints the switches and ends.
+void TestStartup::helpPrintsTheSwitches() {
+    ProgramHome home;
+    for (const char* help : {"--help", "-h"}) {
+        const ProgramRun run = home.run({help}, 15000);
+        QVERIFY2(run.finished, "the help ends by itself");
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith("Usage: tolvi-study"), qPrintable(run.out));
+        for (const char* name : {"--demo", "--onboarding", "--light", "--no-sidebar", "--search=", "--open=",
+                                 "--selftest", "--resize-bench", "--hittest=", "--size=", "--help"})
+            QVERIFY2(run.out.contains(QLatin1String(name)), name);
+        QVERIFY(run.err.isEmpty());
+    }
+    QVERIFY2(!QFile::exists(home.storePath()), "the help opens no store");
+}
+
+// A launch that should show the window, where no window can be shown: no
+// display at all, or one that cannot be reached. It says so and ends with an
+// error, without waiting.
+void TestStartup::withoutAWindowTheLaunchEndsAtOnce_data() {
+    QTest::addColumn<QString>("display");
+    QTest::newRow("no display") << QString();
+    QTest::newRow("a display nobody serves") << QStringLiteral(":97");
+}
+void TestStartup::withoutAWindowTheLaunchEndsAtOnce() {
+    QFETCH(QString, display);
+    ProgramHome home;
+    QProcessEnvironment env = home.environment();
+    if (!display.isEmpty()) env.insert("DISPLAY", display);
+    const ProgramRun run = home.runIn(env, {}, 30000);
+    QVERIFY2(run.finished, "the launch ends by itself");
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errLines().contains("Couldn't open the window: no display was found."), qPrintable(run.err));
+}
+
+// A refused start-up (the store is held by another copy) from the menu, with
+// no terminal: besides the line on standard error, the reason reaches the
+// desktop as a notification, and the program ends with an error at once.
+void TestStartup::refusalIsNotifiedWithoutADisplay() {
+    const QString bus = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    if (bus.isEmpty()) QSKIP("no session bus: run the tests under dbus-run-session");
+    QDBusConnection service = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("notices"));
+    NotificationStandIn notices;
+    QVERIFY(service.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    QVERIFY(service.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &notices,
+                                   QDBusConnection::ExportAllSlots));
+    ProgramHome home;
+    QDir().mkpath(home.dataFolder());
+    const auto holder = ModelContext::open(home.storePath());
+    QProcessEnvironment env = home.environment();
+    env.insert("DBUS_SESSION_BUS_ADDRESS", bus);
+    const ProgramRun run = home.runIn(env, {}, 30000);
+    service.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("notices"));
+
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 1);
+    const QString reason = QStringLiteral("Couldn't open the study database: Another copy of Tolvi Study is using the "
+                                          "study database. Close it and try again.");
+    QVERIFY2(run.errLines().contains(reason), qPrintable(run.err));
+    QCOMPARE(notices.shown.size(), 1);
+    QCOMPARE(notices.shown.first().title, QStringLiteral("Tolvi Study couldn't start"));
+    QCOMPARE(notices.shown.first().body, reason);
+}
+
+// On a display the reason shows in a window, which stays until the student
+// closes it: the program does not end on its own meanwhile.
+void TestStartup::refusalWaitsInAWindowOnADisplay() {
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty()) QSKIP("no display: run the tests under xvfb-run");
+    ProgramHome home;
+    QDir().mkpath(home.dataFolder());
+    const auto holder = ModelContext::open(home.storePath());
+    QProcessEnvironment env = home.environment();
+    env.insert("DISPLAY", display);
+    const ProgramRun run = home.runIn(env, {}, 4000);
+    QVERIFY2(!run.finished, "the window waits for the student");
+    QVERIFY2(run.err.contains("Couldn't open the study database: Another copy"), qPrintable(run.err));
 }
 
 void TestStartup::demoSearchOpensWithHits() {

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include "../ai/await_task.h"
+#include "../support/notification_stand_in.h"
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusObjectPath>
@@ -20,29 +21,6 @@
 #include <QTest>
 
 namespace {
-
-struct Shown {
-    QString app;
-    QString title;
-    QString body;
-};
-
-class NotificationStandIn : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    QList<Shown> shown;
-    QStringList capabilities{QStringLiteral("body")};
-
-public slots:
-    QStringList GetCapabilities() { return capabilities; }
-    uint Notify(const QString& app, uint, const QString&, const QString& title, const QString& body,
-                const QStringList&, const QVariantMap&, int)
-    {
-        shown.append({app, title, body});
-        return uint(shown.size());
-    }
-};
 
 class ServiceManagerStandIn : public QObject {
     Q_OBJECT

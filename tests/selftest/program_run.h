@@ -56,8 +56,14 @@ public:
     }
 
     ProgramRun run(const QStringList& arguments, int timeoutMs = 60000, const QString& workingFolder = {}) const {
+        return runIn(environment(), arguments, timeoutMs, workingFolder);
+    }
+
+    // run() in an environment of the test's making (environment() changed).
+    ProgramRun runIn(const QProcessEnvironment& env, const QStringList& arguments, int timeoutMs = 60000,
+                     const QString& workingFolder = {}) const {
         QProcess process;
-        process.setProcessEnvironment(environment());
+        process.setProcessEnvironment(env);
         process.setWorkingDirectory(workingFolder.isEmpty() ? path() : workingFolder);
         QEventLoop loop;
         QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
