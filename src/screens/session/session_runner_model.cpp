@@ -1,7 +1,6 @@
 #include "session_runner_model.h"
 
-#include "screens/session/pool_rows.h"
-#include "screens/session/session_composer.h"
+#include "screens/session/pool_reader.h"
 #include "screens/session/session_log.h"
 
 #include "model/app_settings.h"
@@ -12,6 +11,7 @@
 #include "model/study_session.h"
 #include "model/subject.h"
 #include "planning/block_preparer.h"
+#include "planning/session_composer.h"
 #include "shell/app_state.h"
 #include "study_ai/frame.h"
 
@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+Q_LOGGING_CATEGORY(lcScreensSession, "tolvi.screens.session")
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "session_setup_model.h"
 
-#include "screens/session/pool_rows.h"
-#include "screens/session/session_composer.h"
+#include "screens/session/pool_reader.h"
 #include "screens/session/session_log.h"
 
 #include "model/app_settings.h"
@@ -12,6 +11,7 @@
 #include "model/study_profile.h"
 #include "model/study_session.h"
 #include "model/subject.h"
+#include "planning/session_composer.h"
 #include "shell/app_state.h"
 #include "shell/screen_slots.h"
 

@@ -3,14 +3,13 @@
 // and the profile of a new session, and the next round of a session without
 // a time limit (the uncovered concepts, then the weakest; orders that go on;
 // the course notes that follow the newest concepts; a fixed subject order).
-#include "session_fixture.h"
+#include "session_store_fixture.h"
 
-#include "screens/session/session_composer.h"
+#include "planning/session_composer.h"
 
 #include "model/ordering.h"
-#include "screens/session/pool_rows.h"
 #include "planning/planner.h"
-#include "study_ai/frame.h"
+#include "planning/pool_rows.h"
 
 #include <QSet>
 
@@ -36,7 +35,7 @@ QStringList roundConcepts(const StudySession& s, qint64 fromOrder) {
 
 class TestSessionComposer : public QObject {
     Q_OBJECT
-    std::unique_ptr<SessionFixture> f;
+    std::unique_ptr<SessionStoreFixture> f;
 
     SessionComposer::Choices choices(const QList<Subject*>& subjects, qint64 minutes, const QString& scope) {
         SessionComposer::Choices c;
@@ -48,18 +47,15 @@ class TestSessionComposer : public QObject {
     }
 
 private slots:
-    void init() { f = std::make_unique<SessionFixture>(); }
-    void cleanup() {
-        StudyAI::sessionNotes.clear();
-        f.reset();
-    }
+    void init() { f = std::make_unique<SessionStoreFixture>(); }
+    void cleanup() { f.reset(); }
 
     // The most urgent of both ticked subjects together, ten of them without a
     // time limit, over 40 minutes of blocks; the new session as stored.
     void noLimitTakesTheTenMostUrgentOfBothSubjects() {
         Subject* a = f->subject(QStringLiteral("A"), {10, 10, 10}, 20);
         Subject* b = f->subject(QStringLiteral("B"), {10, 10, 10}, 10);
-        QList<Concept*> all = SessionFixture::concepts(*a) + SessionFixture::concepts(*b);
+        QList<Concept*> all = SessionStoreFixture::concepts(*a) + SessionStoreFixture::concepts(*b);
         // Sixty different masteries, the weakest spread over both subjects.
         for (int i = 0; i < all.size(); ++i) {
             all[i]->setAttempts(100);
@@ -71,12 +67,12 @@ private slots:
         expected.resize(10);
 
         StudySession* s = SessionComposer::startSession(*f->store, choices({a, b}, 0, QStringLiteral("urgent")));
-        QCOMPARE(s->conceptIDs(), SessionFixture::idsOf(expected));
-        QVERIFY(SessionFixture::namesOf(expected).join(',').contains(QLatin1String("B ")));
+        QCOMPARE(s->conceptIDs(), SessionStoreFixture::idsOf(expected));
+        QVERIFY(SessionStoreFixture::namesOf(expected).join(',').contains(QLatin1String("B ")));
         QCOMPARE(s->plannedMinutes(), qint64(0));
         QCOMPARE(s->subjectNames(), (QStringList{"A", "B"}));
         QCOMPARE(s->modeMix(), (QStringList{"recall", "quiz", "flashcards"}));
-        QCOMPARE(s->startedAt(), SessionFixture::kNow);
+        QCOMPARE(s->startedAt(), SessionStoreFixture::kNow);
         QCOMPARE(minutesOf(*s), qint64(40));
         const QList<StudyBlock*> blocks = s->sortedBlocks();
         for (int i = 0; i < blocks.size(); ++i) {
@@ -87,7 +83,7 @@ private slots:
         f->store->save();
         auto file = f->reopened();
         StudySession* stored = file->first<StudySession>();
-        QCOMPARE(stored->conceptIDs(), SessionFixture::idsOf(expected));
+        QCOMPARE(stored->conceptIDs(), SessionStoreFixture::idsOf(expected));
         QCOMPARE(stored->blocks().size(), blocks.size());
     }
 
@@ -109,7 +105,7 @@ private slots:
         QFETCH(int, count);
         Subject* s = f->subject(QStringLiteral("Maths"), {15, 15});
         StudySession* session = SessionComposer::startSession(*f->store, choices({s}, minutes, QStringLiteral("all")));
-        QCOMPARE(session->conceptIDs(), SessionFixture::idsOf(SessionFixture::concepts(*s).mid(0, count)));
+        QCOMPARE(session->conceptIDs(), SessionStoreFixture::idsOf(SessionStoreFixture::concepts(*s).mid(0, count)));
         QCOMPARE(session->plannedMinutes(), minutes);
         QCOMPARE(minutesOf(*session) <= (minutes ? minutes : 40), true);
     }
@@ -119,7 +115,7 @@ private slots:
     void chosenTakesThePresetConcepts() {
         Subject* a = f->subject(QStringLiteral("A"), {20});
         Subject* b = f->subject(QStringLiteral("B"), {2});
-        Concept* skipped = SessionFixture::concepts(*a).first();
+        Concept* skipped = SessionStoreFixture::concepts(*a).first();
         skipped->setPriority(Priority::skip);
 
         auto c = choices({b}, 25, QStringLiteral("chosen"));
@@ -128,11 +124,11 @@ private slots:
         QCOMPARE(one->conceptIDs(), QStringList{skipped->idText()});
         QCOMPARE(one->subjectNames(), QStringList{"B"});
 
-        QList<Concept*> reversed = SessionFixture::concepts(*a);
+        QList<Concept*> reversed = SessionStoreFixture::concepts(*a);
         std::reverse(reversed.begin(), reversed.end());
-        c.presetConceptIDs = SessionFixture::idsOf(reversed);
+        c.presetConceptIDs = SessionStoreFixture::idsOf(reversed);
         StudySession* many = SessionComposer::startSession(*f->store, c);
-        QCOMPARE(many->conceptIDs(), SessionFixture::idsOf(reversed.mid(0, 6)));
+        QCOMPARE(many->conceptIDs(), SessionStoreFixture::idsOf(reversed.mid(0, 6)));
     }
 
     // "Not seen yet": no graded attempt, in map order (reviewed cards do not
@@ -140,25 +136,25 @@ private slots:
     // (their own priority or their topic's) are in no scope's pool.
     void scopesPickFromThePool() {
         Subject* s = f->subject(QStringLiteral("S"), {4, 2});
-        const QList<Concept*> c = SessionFixture::concepts(*s);
-        SessionFixture::setMastery(*c[0], 9);
-        SessionFixture::setMastery(*c[1], 3);
-        SessionFixture::setMastery(*c[3], 3);
+        const QList<Concept*> c = SessionStoreFixture::concepts(*s);
+        SessionStoreFixture::setMastery(*c[0], 9);
+        SessionStoreFixture::setMastery(*c[1], 3);
+        SessionStoreFixture::setMastery(*c[3], 3);
         auto* card = f->store->insert(new Flashcard(QStringLiteral("q"), QStringLiteral("a")));
         card->setReps(2);
         card->setStability(3);
-        card->setLastReview(SessionFixture::kNow.addDays(-1));
+        card->setLastReview(SessionStoreFixture::kNow.addDays(-1));
         card->setConcept(c[2]);
         s->sortedTopics()[1]->setPriority(Priority::skip);
         c[5]->setPriority(Priority::high);  // its own priority wins over the topic's skip
 
         QCOMPARE(SessionComposer::startSession(*f->store, choices({s}, 45, QStringLiteral("new")))->conceptIDs(),
-                 SessionFixture::idsOf({c[2], c[5]}));
+                 SessionStoreFixture::idsOf({c[2], c[5]}));
         // c[2]'s card recall is far above the 0.3 of c[1] and c[3].
         QCOMPARE(SessionComposer::startSession(*f->store, choices({s}, 45, QStringLiteral("weak")))->conceptIDs(),
-                 SessionFixture::idsOf({c[5], c[1], c[3], c[0], c[2]}));
+                 SessionStoreFixture::idsOf({c[5], c[1], c[3], c[0], c[2]}));
         QCOMPARE(SessionComposer::startSession(*f->store, choices({s}, 45, QStringLiteral("all")))->conceptIDs(),
-                 SessionFixture::idsOf({c[0], c[1], c[2], c[3], c[5]}));
+                 SessionStoreFixture::idsOf({c[0], c[1], c[2], c[3], c[5]}));
         const QStringList urgent =
             SessionComposer::startSession(*f->store, choices({s}, 45, QStringLiteral("urgent")))->conceptIDs();
         QCOMPARE(urgent.first(), c[5]->idText());
@@ -193,17 +189,17 @@ private slots:
     void rowsRankAsTheRecordsDo() {
         Subject* a = f->subject(QStringLiteral("A"), {6, 5}, 20);
         Subject* b = f->subject(QStringLiteral("B"), {4}, 10);
-        auto* exam = f->store->insert(new Exam(QStringLiteral("Final"), SessionFixture::kNow.addDays(5)));
+        auto* exam = f->store->insert(new Exam(QStringLiteral("Final"), SessionStoreFixture::kNow.addDays(5)));
         exam->setSubject(b);
         a->sortedTopics()[1]->setPriority(Priority::skip);
         a->sortedTopics()[0]->setExamWeight(0.9);
-        const QList<Concept*> all = SessionFixture::concepts(*a) + SessionFixture::concepts(*b);
+        const QList<Concept*> all = SessionStoreFixture::concepts(*a) + SessionStoreFixture::concepts(*b);
         for (int i = 0; i < all.size(); ++i) {
-            if (i % 3 != 2) SessionFixture::setMastery(*all[i], (i * 7) % 10);
+            if (i % 3 != 2) SessionStoreFixture::setMastery(*all[i], (i * 7) % 10);
             for (int k = 0; k < i % 4; ++k) {
                 auto* card = f->store->insert(new Flashcard(QStringLiteral("q"), QStringLiteral("a")));
                 card->setStability(1.5 + i);
-                if (k % 2 == 0) card->setLastReview(SessionFixture::kNow.addDays(-(i + k)));
+                if (k % 2 == 0) card->setLastReview(SessionStoreFixture::kNow.addDays(-(i + k)));
                 card->setConcept(all[i]);
             }
         }
@@ -217,8 +213,8 @@ private slots:
         QList<QStringList> fromRows;
         const QStringList scopes{"urgent", "weak", "new", "all"};
         for (const QString& scope : scopes)
-            fromRows << SessionFixture::idsOf(
-                SessionComposer::sessionConcepts(*f->store, choices({a, b}, 90, scope), SessionFixture::kNow, &*rows));
+            fromRows << SessionStoreFixture::idsOf(
+                SessionComposer::sessionConcepts(*f->store, choices({a, b}, 90, scope), SessionStoreFixture::kNow, &*rows));
         QVERIFY(!fromRows[0].contains(all[8]->idText()));
         QVERIFY(fromRows[0].contains(all[7]->idText()));
 
@@ -226,8 +222,8 @@ private slots:
         all[1]->cards().first()->setFront(QStringLiteral("q?"));
         QVERIFY(!PoolRows::read(*f->store, PoolRows::topicsOf({a, b})));
         for (int i = 0; i < scopes.size(); ++i)
-            QCOMPARE(SessionFixture::idsOf(SessionComposer::sessionConcepts(*f->store, choices({a, b}, 90, scopes[i]),
-                                                                            SessionFixture::kNow)),
+            QCOMPARE(SessionStoreFixture::idsOf(SessionComposer::sessionConcepts(*f->store, choices({a, b}, 90, scopes[i]),
+                                                                            SessionStoreFixture::kNow)),
                      fromRows[i]);
     }
 
@@ -236,12 +232,12 @@ private slots:
     void urgencyReadsTheNextTest() {
         Subject* near = f->subject(QStringLiteral("Near"), {1});
         Subject* none = f->subject(QStringLiteral("None"), {1});
-        auto* exam = f->store->insert(new Exam(QStringLiteral("Final"), SessionFixture::kNow.addDays(2)));
+        auto* exam = f->store->insert(new Exam(QStringLiteral("Final"), SessionStoreFixture::kNow.addDays(2)));
         exam->setSubject(near);
         auto* loose = f->store->insert(new Concept(QStringLiteral("Loose"), 0));
-        Concept* soon = SessionFixture::concepts(*near).first();
-        Concept* later = SessionFixture::concepts(*none).first();
-        const QDateTime now = SessionFixture::kNow;
+        Concept* soon = SessionStoreFixture::concepts(*near).first();
+        Concept* later = SessionStoreFixture::concepts(*none).first();
+        const QDateTime now = SessionStoreFixture::kNow;
         QVERIFY(SessionComposer::isMoreUrgent(*soon, *later, now));
         QVERIFY(!SessionComposer::isMoreUrgent(*later, *soon, now));
         QVERIFY(!SessionComposer::isMoreUrgent(*loose, *later, now));
@@ -256,12 +252,12 @@ private slots:
     // takes the weakest of all 14.
     void roundCoversTheRestThenTheWeakest() {
         Subject* s = f->subject(QStringLiteral("S"), {7, 7});
-        const QList<Concept*> c = SessionFixture::concepts(*s);
-        for (int i = 0; i < c.size(); ++i) SessionFixture::setMastery(*c[i], (i * 3) % 10);
+        const QList<Concept*> c = SessionStoreFixture::concepts(*s);
+        for (int i = 0; i < c.size(); ++i) SessionStoreFixture::setMastery(*c[i], (i * 3) % 10);
         auto* session = f->store->insert(new StudySession());
         session->setPlannedMinutes(0);
         session->setSubjectNames({QStringLiteral("S")});
-        session->setConceptIDs(SessionFixture::idsOf(c.mid(0, 11)));
+        session->setConceptIDs(SessionStoreFixture::idsOf(c.mid(0, 11)));
         for (int order = 0; order < 8; ++order) {
             auto* b = f->store->insert(new StudyBlock(BlockType::quiz, order, 5));
             b->setState(QStringLiteral("done"));
@@ -269,11 +265,11 @@ private slots:
         }
 
         QList<Concept*> rest = c.mid(11);
-        SessionComposer::sortByUrgency(rest, SessionFixture::kNow);
+        SessionComposer::sortByUrgency(rest, SessionStoreFixture::kNow);
         const QList<Concept*> notes = SessionComposer::composeNextRound(*session, *f->store);
         QCOMPARE(session->conceptIDs().size(), 14);
-        QCOMPARE(session->conceptIDs().mid(11), SessionFixture::idsOf(rest));
-        QCOMPARE(roundConcepts(*session, 8), SessionFixture::idsOf(rest));
+        QCOMPARE(session->conceptIDs().mid(11), SessionStoreFixture::idsOf(rest));
+        QCOMPARE(roundConcepts(*session, 8), SessionStoreFixture::idsOf(rest));
         QCOMPARE(notes, f->store->conceptsByIDs(session->conceptIDs()));
         QList<qint64> orders;
         for (const StudyBlock* b : session->sortedBlocks()) orders << b->order();
@@ -282,23 +278,23 @@ private slots:
 
         const qint64 next = session->sortedBlocks().last()->order() + 1;
         QList<Concept*> weakest = c;
-        SessionComposer::sortByUrgency(weakest, SessionFixture::kNow);
-        SessionComposer::sortByMastery(weakest, SessionFixture::kNow);
+        SessionComposer::sortByUrgency(weakest, SessionStoreFixture::kNow);
+        SessionComposer::sortByMastery(weakest, SessionStoreFixture::kNow);
         SessionComposer::composeNextRound(*session, *f->store);
         QCOMPARE(session->conceptIDs().size(), 14);
         const QStringList round = roundConcepts(*session, next);
         QVERIFY(round.size() >= 3);
-        QCOMPARE(round, SessionFixture::idsOf(weakest.mid(0, round.size())));
+        QCOMPARE(round, SessionStoreFixture::idsOf(weakest.mid(0, round.size())));
     }
 
     // Skipped concepts enter no round, not even the fallback of the weakest.
     void skippedConceptsEnterNoRound() {
         Subject* s = f->subject(QStringLiteral("S"), {3, 3});
         s->sortedTopics()[1]->setPriority(Priority::skip);
-        const QList<Concept*> c = SessionFixture::concepts(*s);
+        const QList<Concept*> c = SessionStoreFixture::concepts(*s);
         auto* session = f->store->insert(new StudySession());
         session->setSubjectNames({QStringLiteral("S")});
-        session->setConceptIDs(SessionFixture::idsOf(c.mid(0, 3)));
+        session->setConceptIDs(SessionStoreFixture::idsOf(c.mid(0, 3)));
         SessionComposer::composeNextRound(*session, *f->store);
         const QSet<QString> allowed{c[0]->idText(), c[1]->idText(), c[2]->idText()};
         const QStringList round = roundConcepts(*session, 1);
@@ -310,14 +306,14 @@ private slots:
     // After a round of a session of 45 concepts the notes are the concepts of ids 6 to 45.
     void notesFollowTheNewestConcepts() {
         Subject* s = f->subject(QStringLiteral("S"), {15, 15, 15});
-        const QList<Concept*> c = SessionFixture::concepts(*s);
+        const QList<Concept*> c = SessionStoreFixture::concepts(*s);
         auto* session = f->store->insert(new StudySession());
         session->setSubjectNames({QStringLiteral("S")});
-        session->setConceptIDs(SessionFixture::idsOf(c.mid(0, 35)));
+        session->setConceptIDs(SessionStoreFixture::idsOf(c.mid(0, 35)));
         const QList<Concept*> notes = SessionComposer::composeNextRound(*session, *f->store);
         QCOMPARE(session->conceptIDs().size(), 45);
-        QCOMPARE(SessionFixture::idsOf(notes), session->conceptIDs().mid(5));
-        QCOMPARE(SessionFixture::idsOf(SessionComposer::firstNotes(*session, *f->store)),
+        QCOMPARE(SessionStoreFixture::idsOf(notes), session->conceptIDs().mid(5));
+        QCOMPARE(SessionStoreFixture::idsOf(SessionComposer::firstNotes(*session, *f->store)),
                  session->conceptIDs().mid(0, 40));
     }
 
@@ -333,8 +329,8 @@ private slots:
         auto* session = file->insert(new StudySession());
         session->setSubjectNames({QStringLiteral("Newer"), QStringLiteral("Older")});
         SessionComposer::composeNextRound(*session, *file);
-        QCOMPARE(session->conceptIDs(), (QStringList{SessionFixture::concepts(*older).first()->idText(),
-                                                     SessionFixture::concepts(*newer).first()->idText()}));
+        QCOMPARE(session->conceptIDs(), (QStringList{SessionStoreFixture::concepts(*older).first()->idText(),
+                                                     SessionStoreFixture::concepts(*newer).first()->idText()}));
     }
 };
 

@@ -1,8 +1,6 @@
-#include "session_composer.h"
+#include "planning/session_composer.h"
 
-#include "screens/session/pool_rows.h"
-
-#include "screens/session/session_log.h"
+#include "planning/pool_rows.h"
 
 #include "model/app_settings.h"
 #include "model/clock.h"
@@ -22,8 +20,6 @@
 #include <optional>
 #include <tuple>
 #include <utility>
-
-Q_LOGGING_CATEGORY(lcScreensSession, "tolvi.screens.session")
 
 namespace SessionComposer {
 
