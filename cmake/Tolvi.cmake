@@ -57,8 +57,11 @@ endfunction()
 
 # tolvi_add_test(NAME <name> LABEL <label> SOURCES <files...> LIBS <targets...>)
 # Builds one QtTest executable and registers it with CTest under its folder's label.
+# OWN_BUS runs it on a D-Bus session of its own, started inside its home, for a
+# test whose program reaches services the bus starts on demand (the keyring):
+# started from the run's shared bus, they would work in the real home.
 function(tolvi_add_test)
-  cmake_parse_arguments(T "" "NAME;LABEL" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "OWN_BUS" "NAME;LABEL" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
   tolvi_warnings(${T_NAME})
@@ -66,7 +69,11 @@ function(tolvi_add_test)
   target_compile_definitions(${T_NAME} PRIVATE
     TOLVI_TEST_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     TOLVI_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  if(T_OWN_BUS)
+    add_test(NAME ${T_NAME} COMMAND dbus-run-session -- $<TARGET_FILE:${T_NAME}>)
+  else()
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  endif()
   set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABEL}"
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;${T_ENV}"
     TIMEOUT 300)
