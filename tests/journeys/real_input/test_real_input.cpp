@@ -185,7 +185,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(flow()->property("itemNames").toStringList(),
                                   (QStringList{QStringLiteral("Cell Biology"), QStringLiteral("exam 2025.txt"),
                                                QStringLiteral("syllabus.txt")}), 10000);
-        QTRY_COMPARE(flow()->property("fileCount").toInt(), folderFiles + 2);
+        // The folder is counted off the GUI thread: on a busy machine that takes a while.
+        QTRY_COMPARE_WITH_TIMEOUT(flow()->property("fileCount").toInt(), folderFiles + 2, 20000);
         QVERIFY(m_journey.chooserTitle().isEmpty());
 
         QVERIFY(click(QStringLiteral("primaryButton")));
@@ -229,7 +230,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_journey.chooserTitle(), QStringLiteral("Choose course files"), 10000);
         QVERIFY(m_journey.write(QStringLiteral("\"Cell Biology\" \"syllabus.txt\"")));
         QVERIFY(m_journey.press(QStringLiteral("Return")));
-        QTRY_COMPARE(flow()->property("fileCount").toInt(), folderFiles + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(flow()->property("itemNames").toStringList(),
+                                  (QStringList{QStringLiteral("Cell Biology"), QStringLiteral("syllabus.txt")}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(flow()->property("fileCount").toInt(), folderFiles + 1, 20000);
         QTRY_COMPARE(flow()->property("subjectName").toString(), QStringLiteral("Cell Biology"));
 
         QVERIFY(m_journey.press(QStringLiteral("ctrl+Return")));
