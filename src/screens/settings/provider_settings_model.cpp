@@ -214,7 +214,12 @@ QCoro::Task<void> ProviderSettingsModel::storeKey(QPointer<ProviderCard> card, Q
     QPointer<ProviderSettingsModel> self(this);
     const QString account = providerKeyAccount(card->providerID());
     card->setSavingKey(true);
-    co_await writeKeyringKey(key.isEmpty() ? std::nullopt : std::optional(key), account);
+    // Named, not made inside the co_await: GCC 12 destroys a temporary of a
+    // co_await's full expression twice when a conditional or a lambda that
+    // captures by value makes it, and the key's text was freed while the
+    // keyring still held it.
+    const std::optional<QString> written = key.isEmpty() ? std::nullopt : std::optional(key);
+    co_await writeKeyringKey(written, account);
     const std::optional<QString> stored = co_await readKeyringKey(account);
     if (!self || !card) co_return;
     card->setSavingKey(false);

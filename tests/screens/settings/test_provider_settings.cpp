@@ -255,6 +255,29 @@ private slots:
         QTRY_VERIFY(tab.keys->items.isEmpty());
     }
 
+    // A key as typed (a text made while the program runs, not a constant)
+    // stays whole in the keyring once the field has let go of it.
+    void typedKeyStaysWhole()
+    {
+        Tab tab({apiProvider(QStringLiteral("anthropic-api"))});
+        ProviderCard* card = tab.card(0);
+        QSignalSpy saved(card, &ProviderCard::keySaved);
+        const QString expected = QStringLiteral("sk-ant-typed-0123456789");
+        {
+            QString typed;
+            for (const QChar c : expected)
+                typed += c;
+            card->saveKey(typed);
+        }
+        QTRY_COMPARE(saved.size(), 1);
+        // Texts of the same length take over any memory given back too early.
+        QStringList others;
+        for (int i = 0; i < 64; ++i)
+            others << QString(expected.size(), QLatin1Char('x'));
+        QCOMPARE(tab.keys->items.value(QStringLiteral("provider.anthropic-api")), expected);
+        QCOMPARE(card->subtitle(), QStringLiteral("Key ending 6789 · fallback when the plan is used up"));
+    }
+
     void terminalCommands()
     {
         Tab tab({ProviderConfig{QStringLiteral("codex"), ProviderKind::codexCLI, QStringLiteral("Codex"), true, {}, {}, {}}});
