@@ -152,7 +152,6 @@ private slots:
         QTRY_VERIFY(!named(QStringLiteral("settingsCard")));
         // The connect step asks again once the settings close: the server
         // answers to the key.
-        QEXPECT_FAIL("", "the status check of a server on this computer does not send its saved key yet", Abort);
         QTRY_VERIFY2_WITH_TIMEOUT(flow()->property("aiReady").toBool(), qPrintable(connectRows()), 15000);
         QVERIFY(click(QStringLiteral("primaryButton")));
         QTRY_COMPARE(step(), 5);
