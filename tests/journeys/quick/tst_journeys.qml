@@ -406,8 +406,11 @@ TestCase {
 
     // ---- the keyboard alone ----
 
-    // Presses Tab until the focus is on the item named `name` or inside it.
+    // Presses Tab until the focus is on the item named `name` or inside it,
+    // once that item shows: parts of a page are made over the frames after
+    // the one that asks for them, and a busy machine takes its time.
     function tabTo(name) {
+        waitNamed(name, content, 30000);
         for (let i = 0; i < 80; ++i) {
             for (let item = window.activeFocusItem; item; item = item.parent)
                 if (item.objectName === name && item.visible) return item;

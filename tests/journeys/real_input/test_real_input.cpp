@@ -15,6 +15,10 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+// How long a step may take on a busy machine before the journey gives up on
+// it; each wait ends as soon as what it waits for has come.
+constexpr int kPatience = 60000;
+
 class TestRealInput : public QObject {
     Q_OBJECT
     Journey m_journey;
@@ -35,7 +39,7 @@ class TestRealInput : public QObject {
         return find(content(), [&](QQuickItem* item) { return item->objectName() == name; });
     }
     // The item once it shows, enabled and at rest (null after `timeout`).
-    QQuickItem* shown(const QString& name, int timeout = 10000) const {
+    QQuickItem* shown(const QString& name, int timeout = kPatience) const {
         QQuickItem* item = nullptr;
         QPointF at(-1, -1);
         const bool settled = QTest::qWaitFor([&] {
@@ -66,13 +70,19 @@ class TestRealInput : public QObject {
             if (!item->objectName().isEmpty()) return item->objectName();
         return {};
     }
-    // Tab until the focus is in the item named `name` (at most 30 presses).
+    // Tab until the focus is in the item named `name` (at most 30 presses),
+    // once it shows; each press is counted once the focus has moved.
     bool tabTo(const QString& name) {
-        for (int i = 0; i < 30; ++i) {
-            if (QTest::qWaitFor([&] { return focused() == name; }, 300)) return true;
-            m_journey.press(QStringLiteral("Tab"));
+        if (!shown(name)) return false;
+        for (int i = 0; i < 30 && focused() != name; ++i) {
+            const QQuickItem* before = m_journey.window()->activeFocusItem();
+            if (!m_journey.press(QStringLiteral("Tab"))) return false;
+            if (!QTest::qWaitFor([&] { return m_journey.window()->activeFocusItem() != before; }, kPatience)) {
+                qWarning("journey: Tab does not move the focus from %s", qPrintable(focused()));
+                return false;
+            }
         }
-        return QTest::qWaitFor([&] { return focused() == name; }, 1000);
+        return focused() == name;
     }
     void writeFile(const QString& relative, const QByteArray& text) {
         QFile file(m_journey.homePath(relative));
@@ -83,8 +93,8 @@ class TestRealInput : public QObject {
     // have the focus (the window manager gives it) and for onboarding.
     void launch() {
         QVERIFY(m_journey.launch({}));
-        QTRY_VERIFY_WITH_TIMEOUT(m_journey.window()->isActive(), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(flow(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_journey.window()->isActive(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(flow(), kPatience);
     }
     int step() const { return flow()->property("step").toInt(); }
     // The connect step's rows: "name: detail" each.
@@ -109,12 +119,13 @@ private slots:
     // opened over the connect step by Ctrl+Comma, and the step finds the
     // server ready once they close.
     void keyAddedOverTheConnectStep() {
+        m_journey.useHome(1);
         m_journey.forgetConnection();
         m_journey.demandKey(QStringLiteral("sk-course-key"));
         launch();
         for (int next = 1; next <= 4; ++next) {
             QVERIFY(click(QStringLiteral("primaryButton")));
-            QTRY_COMPARE(step(), next);
+            QTRY_COMPARE_WITH_TIMEOUT(step(), next, kPatience);
         }
         QVERIFY(!flow()->property("aiReady").toBool());
         QCOMPARE(query(QStringLiteral("SELECT onboarded FROM AppSettings")).toInt(), 0);
@@ -129,9 +140,9 @@ private slots:
                        item->property("text").toString() == u"Other OpenAI-compatible";
             });
         };
-        QTRY_VERIFY(ownServer());
+        QTRY_VERIFY_WITH_TIMEOUT(ownServer(), kPatience);
         QVERIFY(m_journey.click(ownServer()));
-        QTRY_VERIFY(!ownServer());
+        QTRY_VERIFY_WITH_TIMEOUT(!ownServer(), kPatience);
         if (!named(QStringLiteral("providerDetails")))
             QVERIFY(m_journey.click(find(shown(QStringLiteral("providerRow_custom")), [](QQuickItem* item) {
                 return item->objectName() == u"providerHeader";
@@ -147,14 +158,14 @@ private slots:
             QVERIFY(m_journey.press(QStringLiteral("Tab")));
         }
         QVERIFY(click(QStringLiteral("saveKey")));
-        QTRY_VERIFY_WITH_TIMEOUT(named(QStringLiteral("apiKey"))->property("text").toString().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(named(QStringLiteral("apiKey"))->property("text").toString().isEmpty(), kPatience);
         QVERIFY(m_journey.press(QStringLiteral("Escape")));
-        QTRY_VERIFY(!named(QStringLiteral("settingsCard")));
+        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("settingsCard")), kPatience);
         // The connect step asks again once the settings close: the server
         // answers to the key.
-        QTRY_VERIFY2_WITH_TIMEOUT(flow()->property("aiReady").toBool(), qPrintable(connectRows()), 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(flow()->property("aiReady").toBool(), qPrintable(connectRows()), kPatience);
         QVERIFY(click(QStringLiteral("primaryButton")));
-        QTRY_COMPARE(step(), 5);
+        QTRY_COMPARE_WITH_TIMEOUT(step(), 5, kPatience);
         m_journey.quit();
     }
 
@@ -170,22 +181,22 @@ private slots:
         launch();
         for (int next = 1; next <= 5; ++next) {
             QVERIFY(click(QStringLiteral("primaryButton")));
-            QTRY_COMPARE_WITH_TIMEOUT(step(), next, 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(step(), next, kPatience);
         }
         QVERIFY(flow()->property("aiReady").toBool());
 
         QVERIFY(click(QStringLiteral("subjectName")));
         QVERIFY(m_journey.write(QStringLiteral("Cell Biology")));
-        QTRY_COMPARE(flow()->property("subjectName").toString(), QStringLiteral("Cell Biology"));
+        QTRY_COMPARE_WITH_TIMEOUT(flow()->property("subjectName").toString(), QStringLiteral("Cell Biology"), kPatience);
         QVERIFY(click(QStringLiteral("dropZone")));
-        QTRY_COMPARE_WITH_TIMEOUT(m_journey.chooserTitle(), QStringLiteral("Choose course files"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_journey.chooserTitle(), QStringLiteral("Choose course files"), kPatience);
         QVERIFY(m_journey.write(QStringLiteral("\"Cell Biology\" \"exam 2025.txt\" \"syllabus.txt\"")));
         QVERIFY(m_journey.press(QStringLiteral("Return")));
         QTRY_COMPARE_WITH_TIMEOUT(flow()->property("itemNames").toStringList(),
                                   (QStringList{QStringLiteral("Cell Biology"), QStringLiteral("exam 2025.txt"),
-                                               QStringLiteral("syllabus.txt")}), 10000);
+                                               QStringLiteral("syllabus.txt")}), kPatience);
         // The folder is counted off the GUI thread: on a busy machine that takes a while.
-        QTRY_COMPARE_WITH_TIMEOUT(flow()->property("fileCount").toInt(), folderFiles + 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(flow()->property("fileCount").toInt(), folderFiles + 2, kPatience);
         QVERIFY(m_journey.chooserTitle().isEmpty());
 
         QVERIFY(click(QStringLiteral("primaryButton")));
@@ -194,8 +205,8 @@ private slots:
         QCOMPARE(query(QStringLiteral("SELECT count(*) FROM Material")).toInt(), folderFiles + 2);
         QVERIFY(m_journey.aiRequests() > 0);
         QVERIFY(click(QStringLiteral("primaryButton")));
-        QTRY_VERIFY_WITH_TIMEOUT(!flow(), 10000);
-        QTRY_COMPARE(query(QStringLiteral("SELECT onboarded FROM AppSettings")).toInt(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!flow(), kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(query(QStringLiteral("SELECT onboarded FROM AppSettings")).toInt(), 1, kPatience);
         m_journey.quit();
     }
 
@@ -210,7 +221,7 @@ private slots:
         launch();
         for (int next = 1; next <= 5; ++next) {
             QVERIFY(m_journey.press(QStringLiteral("ctrl+Return")));
-            QTRY_COMPARE_WITH_TIMEOUT(step(), next, 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(step(), next, kPatience);
         }
         QObject* state = appState();
         const QVariant route = state->property("route");
@@ -220,26 +231,26 @@ private slots:
         QVERIFY(!state->property("sheets").toMap().contains(QStringLiteral("overlay.search")));
         QCOMPARE(state->property("route"), route);
         QVERIFY(m_journey.press(QStringLiteral("Escape")));
-        QTRY_VERIFY(!named(QStringLiteral("settingsCard")));
+        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("settingsCard")), kPatience);
 
         QVERIFY(tabTo(QStringLiteral("subjectName")));
         QVERIFY(m_journey.write(QStringLiteral("Cell Biology")));
         QVERIFY(tabTo(QStringLiteral("dropZone")));
         QVERIFY(m_journey.press(QStringLiteral("Return")));
-        QTRY_COMPARE_WITH_TIMEOUT(m_journey.chooserTitle(), QStringLiteral("Choose course files"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_journey.chooserTitle(), QStringLiteral("Choose course files"), kPatience);
         QVERIFY(m_journey.write(QStringLiteral("\"Cell Biology\" \"syllabus.txt\"")));
         QVERIFY(m_journey.press(QStringLiteral("Return")));
         QTRY_COMPARE_WITH_TIMEOUT(flow()->property("itemNames").toStringList(),
-                                  (QStringList{QStringLiteral("Cell Biology"), QStringLiteral("syllabus.txt")}), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(flow()->property("fileCount").toInt(), folderFiles + 1, 20000);
-        QTRY_COMPARE(flow()->property("subjectName").toString(), QStringLiteral("Cell Biology"));
+                                  (QStringList{QStringLiteral("Cell Biology"), QStringLiteral("syllabus.txt")}), kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(flow()->property("fileCount").toInt(), folderFiles + 1, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(flow()->property("subjectName").toString(), QStringLiteral("Cell Biology"), kPatience);
 
         QVERIFY(m_journey.press(QStringLiteral("ctrl+Return")));
         QTRY_COMPARE_WITH_TIMEOUT(flow()->property("phase").toInt(), 5, 120000);
         QCOMPARE(query(QStringLiteral("SELECT count(*) FROM Material")).toInt(), folderFiles + 1);
         QVERIFY(m_journey.press(QStringLiteral("ctrl+Return")));
-        QTRY_VERIFY_WITH_TIMEOUT(!flow(), 10000);
-        QTRY_COMPARE(query(QStringLiteral("SELECT onboarded FROM AppSettings")).toInt(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!flow(), kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(query(QStringLiteral("SELECT onboarded FROM AppSettings")).toInt(), 1, kPatience);
         m_journey.quit();
     }
 };

@@ -34,6 +34,16 @@ TestCase {
         return window;
     }
 
+    // The session's report once it is on screen: it is made over the frames
+    // after the one that asks for it, and shows, fixes the session and takes
+    // the keys only once made.
+    function shownReport(runner) {
+        let report = null;
+        tryVerify(() => (report = findChild(runner, "sessionReport")) !== null && report.visible, 30000,
+                  "the report is on screen");
+        return report;
+    }
+
     // "Quiz me" on the first concept of the oldest subject, in its sheet.
     function quizMe(context) {
         const subjectID = Fixtures.oldestSubjectID(context);
@@ -124,7 +134,7 @@ TestCase {
         mouseClick(findChild(runner, "endSession"));
         compare(runner.model.mode, "report");
         verify(!findChild(runner, "sessionTimer").visible, "the report has no header");
-        tryVerify(() => findChild(runner, "backToToday") !== null);
+        verify(findChild(shownReport(runner), "backToToday"));
         keyClick(Qt.Key_Return, Qt.ControlModifier);
         verify(!context.state.sessionActive, "Back to Today closes the session");
     }
@@ -146,8 +156,7 @@ TestCase {
         verify(SessionProbe.addUsage(context, 300, 42));
         SessionProbe.advanceClock(600);
         mouseClick(findChild(window.view, "endSession"));
-        tryVerify(() => findChild(window.view, "sessionReport") !== null);
-        const report = findChild(window.view, "sessionReport");
+        const report = shownReport(window.view);
         compare(findChild(report, "reportHeadline").text.indexOf("10 minutes, "), 0);
         verify(findChild(report, "reportUsage").text.indexOf("342 tokens, 0 cached") >= 0);
         const first = SessionProbe.storedSession(context, sessionID);
@@ -161,7 +170,7 @@ TestCase {
         verify(SessionProbe.addUsage(context, 1000, 0));
         window = show(ScreenSlots.session, context);
         window.view.model.endSession();
-        tryVerify(() => findChild(window.view, "sessionReport") !== null);
+        shownReport(window.view);
         const second = SessionProbe.storedSession(context, sessionID);
         compare(second.endedAt, first.endedAt);
         compare(second.tokensUsed, first.tokensUsed);
@@ -262,7 +271,7 @@ TestCase {
         const reportContext = Fixtures.demoContext(0);
         verify(SessionProbe.openPreview(reportContext, "report"));
         const reportWindow = show(ScreenSlots.session, reportContext, props);
-        tryVerify(() => findChild(reportWindow.view, "sessionReport") !== null);
+        shownReport(reportWindow.view);
         waitForRendering(reportWindow.contentItem);
         wait(200);
         verify(Fixtures.savePng(reportWindow.contentItem, "session-report-" + data.tag) !== "");
