@@ -4199,5 +4199,9 @@
         <source></source>
         <translation>kein Modell erreicht Qualität %1</translation>
     </message>
+    <message id="What you wrote here isn't checked yet. Press Ctrl+Right again to skip it.">
+        <source></source>
+        <translation>Was du hier geschrieben hast, ist noch nicht geprüft. Drück noch einmal Ctrl+Right, um es zu überspringen.</translation>
+    </message>
 </context>
 </TS>

@@ -4199,5 +4199,9 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="What you wrote here isn't checked yet. Press Ctrl+Right again to skip it.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

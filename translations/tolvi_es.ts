@@ -4199,5 +4199,9 @@
         <source></source>
         <translation>ningún modelo alcanza la calidad %1</translation>
     </message>
+    <message id="What you wrote here isn't checked yet. Press Ctrl+Right again to skip it.">
+        <source></source>
+        <translation>Lo que escribiste aquí aún no se ha revisado. Pulsa Ctrl+Right otra vez para saltarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -4199,5 +4199,9 @@
         <source></source>
         <translation>aucun modèle n&apos;atteint la qualité %1</translation>
     </message>
+    <message id="What you wrote here isn't checked yet. Press Ctrl+Right again to skip it.">
+        <source></source>
+        <translation>Ce que tu as écrit ici n'est pas encore vérifié. Appuie encore sur Ctrl+Right pour le passer.</translation>
+    </message>
 </context>
 </TS>

@@ -4199,5 +4199,9 @@
         <source></source>
         <translation>nessun modello raggiunge la qualità %1</translation>
     </message>
+    <message id="What you wrote here isn't checked yet. Press Ctrl+Right again to skip it.">
+        <source></source>
+        <translation>Quello che hai scritto qui non è ancora stato verificato. Premi di nuovo Ctrl+Right per saltarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -4155,5 +4155,9 @@
         <source></source>
         <translation>品質 %1 に届くモデルがありません</translation>
     </message>
+    <message id="What you wrote here isn't checked yet. Press Ctrl+Right again to skip it.">
+        <source></source>
+        <translation>ここに書いた内容はまだチェックされていません。スキップするにはもう一度 Ctrl+Right を押してください。</translation>
+    </message>
 </context>
 </TS>

@@ -4199,5 +4199,9 @@
         <source></source>
         <translation>geen model haalt kwaliteit %1</translation>
     </message>
+    <message id="What you wrote here isn't checked yet. Press Ctrl+Right again to skip it.">
+        <source></source>
+        <translation>Wat je hier schreef is nog niet nagekeken. Druk nog eens op Ctrl+Right om het over te slaan.</translation>
+    </message>
 </context>
 </TS>

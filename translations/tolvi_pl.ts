@@ -4243,5 +4243,9 @@
         <source></source>
         <translation>żaden model nie osiąga jakości %1</translation>
     </message>
+    <message id="What you wrote here isn't checked yet. Press Ctrl+Right again to skip it.">
+        <source></source>
+        <translation>To, co tu napisałeś, nie zostało jeszcze sprawdzone. Naciśnij ponownie Ctrl+Right, aby to pominąć.</translation>
+    </message>
 </context>
 </TS>

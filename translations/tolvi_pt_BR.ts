@@ -4199,5 +4199,9 @@
         <source></source>
         <translation>nenhum modelo atinge qualidade %1</translation>
     </message>
+    <message id="What you wrote here isn't checked yet. Press Ctrl+Right again to skip it.">
+        <source></source>
+        <translation>O que você escreveu aqui ainda não foi verificado. Pressione Ctrl+Right de novo para pular.</translation>
+    </message>
 </context>
 </TS>

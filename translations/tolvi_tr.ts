@@ -4155,5 +4155,9 @@
         <source></source>
         <translation>hiçbir model %1 kalitesine ulaşmıyor</translation>
     </message>
+    <message id="What you wrote here isn't checked yet. Press Ctrl+Right again to skip it.">
+        <source></source>
+        <translation>Buraya yazdıkların henüz kontrol edilmedi. Atlamak için Ctrl+Right'a yeniden bas.</translation>
+    </message>
 </context>
 </TS>

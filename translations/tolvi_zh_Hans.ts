@@ -4155,5 +4155,9 @@
         <source></source>
         <translation>没有模型达到质量 %1</translation>
     </message>
+    <message id="What you wrote here isn't checked yet. Press Ctrl+Right again to skip it.">
+        <source></source>
+        <translation>你在这里写的内容还没有检查。再按一次 Ctrl+Right 即可跳过。</translation>
+    </message>
 </context>
 </TS>

@@ -17,6 +17,8 @@ WebEngineView {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     backgroundColor: "transparent"
+    // A page to read: Tab passes it by instead of stopping where no focus shows.
+    activeFocusOnTab: false
     url: page.url
     settings.javascriptCanOpenWindows: false
     settings.javascriptCanAccessClipboard: false

@@ -25,6 +25,7 @@ T.TextArea {
     font.family: Theme.fontFamily
     font.pointSize: Theme.scale.pointSize(Theme.scale.font(15))
     Accessible.name: placeholderText
+    TextKeys.tabMovesFocus: true
 
     TLText {
         objectName: "placeholder"

@@ -2,6 +2,7 @@
 // blocks, and the inline form with spaced and heavy maths operators.
 #include "design/markdown.h"
 #include "design/math_text.h"
+#include "design/plain_maths.h"
 
 #include <QTest>
 
@@ -272,6 +273,27 @@ private slots:
 
         const QString stars = QString(QStringLiteral("*a ")).repeated(200);
         QCOMPARE(renderMathText(stars, 14, 1.15), "<span style=\"white-space:pre-wrap\">" + stars + "</span>");
+    }
+
+    // A short label in plain text shows its maths as characters, not as TeX.
+    void plainMathsLabels_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("operator") << R"(Dot product $u \cdot v$)" << "Dot product u · v";
+        QTest::newRow("powers and subscripts") << R"($x^2 + a_{10} = e^{-1}$)" << "x² + a₁₀ = e⁻¹";
+        QTest::newRow("a power that has no character") << R"($e^{i\pi x}$)" << "e^(iπ x)";
+        QTest::newRow("fraction and root") << R"($\frac{a+b}{2} \le \sqrt{x}$)" << "(a+b)/2 ≤ √x";
+        QTest::newRow("styled argument") << R"(\(\mathbf{v}\) and \[\left(\alpha\right)\])" << "v and (α)";
+        QTest::newRow("display maths") << R"(Is $$\det A \neq 0$$?)" << "Is det A ≠ 0?";
+        QTest::newRow("unknown command keeps its name") << R"($\foo{x}$)" << "foox";
+        QTest::newRow("lone dollar stays") << "costs $5 now" << "costs $5 now";
+        QTest::newRow("escaped dollar") << R"(\$5 and $x$)" << "$5 and x";
+        QTest::newRow("deep nesting ends") << QStringLiteral("$") + QString(40, u'{') + QStringLiteral("x$") << "x";
+    }
+    void plainMathsLabels() {
+        QFETCH(QString, text);
+        QFETCH(QString, plain);
+        QCOMPARE(plainMathsLine(text), plain);
     }
 };
 

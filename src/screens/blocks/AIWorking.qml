@@ -5,7 +5,7 @@ import Tolvi.Design
 // (`label`, an interface text), and under it the AI router's line about the
 // latest request it answered (`activity`: which model, or the cache), empty
 // until it has answered one. With `cancellable`, a "Cancel" button that stops
-// waiting (Escape does the same in the views that offer it).
+// waiting; Escape does not, as nothing on screen says it would.
 Item {
     id: working
     property string label

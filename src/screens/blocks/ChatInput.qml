@@ -41,6 +41,7 @@ TLInputChrome {
         T.TextArea.flickable: T.TextArea {
             id: area
             objectName: "chatEditor"
+            TextKeys.tabMovesFocus: true
             focus: true
             padding: 0
             wrapMode: TextEdit.Wrap

@@ -32,12 +32,6 @@ Item {
         enabled: vm.conceptCount > 0
         onActivated: vm.advance()
     }
-    Shortcut {
-        sequence: "Escape"
-        enabled: vm.working
-        onActivated: vm.cancel()
-    }
-
     // No concepts: nothing to teach.
     Column {
         objectName: "learnEmpty"

@@ -2,7 +2,8 @@ import QtQuick
 import Tolvi.Design
 
 // One answer option of a choice question: a round mark (single choice) or a
-// square one (several answers), the option text with its maths, and after
+// square one (several answers), the letter that answers for it, the option
+// text with its maths, and after
 // grading a tick or a cross. The row answers to its letter key, without a
 // modifier, while it is enabled. Its colours tell the grading state
 // ("neutral", "correct", "wrong"), whether it is chosen, and the hover.
@@ -70,10 +71,25 @@ TLPlainButton {
         }
     }
 
+    // The letter that answers for the row.
+    TLText {
+        id: letterText
+        objectName: "optionLetter"
+        anchors.left: mark.right
+        anchors.leftMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        opacity: row.contentOpacity
+        text: row.letter
+        size: 14
+        weight: Font.Medium
+        color: Theme.inkMuted
+        Accessible.ignored: true
+    }
+
     MathText {
         id: text
-        anchors.left: mark.right
-        anchors.leftMargin: 12
+        anchors.left: letterText.right
+        anchors.leftMargin: 10
         anchors.right: parent.right
         anchors.rightMargin: 14 + (verdict.visible ? verdict.width + 12 : 0)
         anchors.verticalCenter: parent.verticalCenter

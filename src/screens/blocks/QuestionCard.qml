@@ -53,6 +53,48 @@ Column {
         onActivated: vm.primaryAction()
     }
 
+    // The card that owns the keys takes the keyboard focus as it shows: the
+    // answer field, else the first option or control of the input, so what
+    // the student types lands in the answer; once answered, the next button.
+    function focusInput() {
+        if (!card.keysEnabled)
+            return
+        if (vm.answered && nextButton.visible) {
+            nextButton.forceActiveFocus(Qt.OtherFocusReason)
+            return
+        }
+        if (!vm.inputEnabled)
+            return
+        if (editor.visible) {
+            editor.forceActiveFocus(Qt.OtherFocusReason)
+            return
+        }
+        const first = findFirstInput()
+        if (first)
+            first.forceActiveFocus(Qt.OtherFocusReason)
+    }
+    function findFirstInput() {
+        for (const repeater of [optionRepeater, matchRepeater, orderRepeater]) {
+            const row = repeater.count > 0 ? repeater.itemAt(0) : null
+            if (row && row.visible)
+                return row.activeFocusOnTab ? row : row.nextItemInFocusChain(true)
+        }
+        return null
+    }
+    Component.onCompleted: focusInput()
+    // Answering hides the input that held the focus: the next button takes it.
+    readonly property bool answered: vm.answered
+    onAnsweredChanged: {
+        if (answered)
+            focusSoon.restart()
+    }
+    // Once the footer shows the next button.
+    Timer {
+        id: focusSoon
+        interval: 0
+        onTriggered: card.focusInput()
+    }
+
     TLCard {
         width: card.width
         topInset: 26
@@ -98,6 +140,7 @@ Column {
             spacing: 6
             visible: vm.optionLabels.length > 0
             Repeater {
+                id: optionRepeater
                 model: vm.optionLabels
                 delegate: OptionRow {
                     required property string modelData
@@ -122,6 +165,7 @@ Column {
             spacing: 6
             visible: vm.inputKind === "matching"
             Repeater {
+                id: matchRepeater
                 model: vm.matchLefts
                 delegate: Item {
                     id: matchRow
@@ -160,6 +204,7 @@ Column {
             spacing: 6
             visible: vm.inputKind === "ordering"
             Repeater {
+                id: orderRepeater
                 model: vm.order
                 delegate: Rectangle {
                     id: orderRow

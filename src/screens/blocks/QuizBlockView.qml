@@ -20,6 +20,8 @@ Item {
     property int startIndex: 0
     readonly property QuizBlockModel model: vm
     readonly property bool wide: width > 1100 && vm.questionCount > 0
+    // The shown question's answer is written or chosen but not handed in.
+    readonly property bool unsentWork: quizCards.count > 0 && ((quizCards.itemAt(0) as QuestionCard)?.model.unsentWork ?? false)
     signal done()
 
     QuizBlockModel {
@@ -154,6 +156,7 @@ Item {
 
                 // The quiz: the question at `index`, a new card for each question.
                 Repeater {
+                    id: quizCards
                     model: !vm.exam && !vm.showSummary && vm.currentQuestionID > 0 ? [vm.currentQuestionID] : []
                     delegate: QuestionCard {
                         required property double modelData

@@ -15,6 +15,8 @@ Item {
     required property ScreenContext context
     property double blockID: 0
     readonly property RecallBlockModel model: vm
+    // Text the student wrote that no check has seen (the session asks before skipping it).
+    readonly property bool unsentWork: vm.unsentWork
     signal done()
 
     RecallBlockModel {
@@ -36,12 +38,6 @@ Item {
         enabled: vm.hasResult
         onActivated: vm.finish()
     }
-    Shortcut {
-        sequence: "Escape"
-        enabled: vm.working
-        onActivated: vm.cancelCheck()
-    }
-
     Flickable {
         id: scroller
         anchors.fill: parent

@@ -25,12 +25,6 @@ Item {
         onDone: view.done()
     }
 
-    Shortcut {
-        sequence: "Escape"
-        enabled: vm.working
-        onActivated: vm.cancel()
-    }
-
     Flickable {
         id: scroller
         objectName: "chatScroller"

@@ -23,12 +23,6 @@ Item {
         onDone: view.done()
     }
 
-    Shortcut {
-        sequence: "Escape"
-        enabled: vm.preparing || vm.checking
-        onActivated: vm.cancel()
-    }
-
     Flickable {
         id: scroller
         anchors.fill: parent

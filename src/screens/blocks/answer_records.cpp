@@ -1,5 +1,7 @@
 #include "answer_records.h"
 
+#include "design/plain_maths.h"
+
 #include "model/localization.h"
 #include "model/model_context.h"
 #include "model/question.h"
@@ -36,13 +38,15 @@ QString formatPoints(double value) {
 }
 
 QString questionLabel(const Question& question, ModelContext& store) {
+    // The label shows in plain text: its maths as plain characters, never as TeX.
     const StudyBlock* block = question.block();
     if (block && block->session() && !question.conceptIDs().isEmpty()) {
         const QList<Concept*> first = store.conceptsByIDs({question.conceptIDs().first()});
-        if (!first.isEmpty()) return shownName(first.first()->name());
+        if (!first.isEmpty()) return shownName(plainMathsLine(first.first()->name()));
     }
     QString prompt = question.prompt();
     prompt.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    prompt = plainMathsLine(prompt);
     if (prompt.size() < 41) return prompt;
     return prompt.left(40) + QStringLiteral("…");
 }

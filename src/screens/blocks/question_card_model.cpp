@@ -225,6 +225,7 @@ void QuestionCardModel::refreshContent() {
     m_optionLabels = labels;
     m_matchLefts = lefts;
     m_rightSides = rights;
+    restoreChosenRows();
     emit contentChanged();
 }
 
@@ -238,7 +239,7 @@ QStringList QuestionCardModel::optionStates() const {
     for (const QString& option : options) {
         if (!decided) states << QStringLiteral("neutral");
         else if (accepted.contains(StudyAI::comparableAnswer(*question(), option))) states << QStringLiteral("correct");
-        else if (m_selected.contains(option)) states << QStringLiteral("wrong");
+        else if (m_chosenRows.contains(int(states.size()))) states << QStringLiteral("wrong");
         else states << QStringLiteral("neutral");
     }
     return states;
@@ -253,9 +254,29 @@ QStringList QuestionCardModel::matchChoices() const {
 }
 
 QVariantList QuestionCardModel::optionChosen() const {
+    // By row, not by text: of two options with the same text only the one
+    // the student picked shows as chosen.
     QVariantList chosen;
-    for (const QString& option : m_optionLabels) chosen << m_selected.contains(option);
+    for (qsizetype i = 0; i < m_optionLabels.size(); ++i) chosen << m_chosenRows.contains(int(i));
     return chosen;
+}
+
+void QuestionCardModel::restoreChosenRows() {
+    m_chosenRows.clear();
+    for (const QString& text : m_selected)
+        for (qsizetype i = 0; i < m_optionLabels.size(); ++i)
+            if (m_optionLabels.at(i) == text && !m_chosenRows.contains(int(i))) {
+                m_chosenRows << int(i);
+                break;
+            }
+}
+
+void QuestionCardModel::setChosenRows(const QList<int>& rows) {
+    m_chosenRows = rows;
+    QStringList list;
+    for (int row : rows)
+        if (row >= 0 && row < m_optionLabels.size()) list << m_optionLabels.at(row);
+    setSelectedList(list);
 }
 
 QString QuestionCardModel::placeholder() const {
@@ -354,8 +375,19 @@ bool QuestionCardModel::modelToggleOffered() const {
 }
 
 bool QuestionCardModel::canSubmit() const {
-    return exists() && !working() && !answered() && !m_deferGrading
-           && (!m_text.isEmpty() || !m_selected.isEmpty() || !m_order.isEmpty());
+    if (!exists() || working() || answered() || m_deferGrading) return false;
+    // A written answer needs something written: the options an open question
+    // may carry do not make an empty answer worth handing in.
+    if (inputKind() == QLatin1String("text")) return !m_text.trimmed().isEmpty();
+    return !m_text.isEmpty() || !m_selected.isEmpty() || !m_order.isEmpty();
+}
+
+bool QuestionCardModel::unsentWork() const {
+    if (!exists() || answered() || m_deferGrading) return false;
+    const QString kind = inputKind();
+    if (kind == QLatin1String("text")) return !m_text.trimmed().isEmpty();
+    // An ordering question holds its shown order from the start: only a choice counts.
+    return kind != QLatin1String("ordering") && !m_selected.isEmpty();
 }
 
 QString QuestionCardModel::nextLabel() const {
@@ -391,6 +423,7 @@ void QuestionCardModel::restoreInput() {
         m_text = latest->text();
         m_selected = latest->selected();
     }
+    restoreChosenRows();
     emit inputChanged();
     if (q->type() == QuestionType::ordering) setSelectedList(m_order);
 }
@@ -425,18 +458,16 @@ void QuestionCardModel::setText(const QString& text) {
 }
 
 void QuestionCardModel::chooseOption(int index) {
-    const QStringList options = optionLabels();
-    if (!inputEnabled() || index < 0 || index >= options.size()) return;
-    setSelectedList({options.at(index)});
+    if (!inputEnabled() || index < 0 || index >= m_optionLabels.size()) return;
+    setChosenRows({index});
 }
 
 void QuestionCardModel::toggleSelection(int index) {
-    const QStringList options = optionLabels();
-    if (!inputEnabled() || index < 0 || index >= options.size()) return;
-    QStringList list = m_selected;
-    if (list.contains(options.at(index))) list.removeAll(options.at(index));
-    else list << options.at(index);
-    setSelectedList(list);
+    if (!inputEnabled() || index < 0 || index >= m_optionLabels.size()) return;
+    QList<int> rows = m_chosenRows;
+    if (rows.contains(index)) rows.removeAll(index);
+    else rows << index;
+    setChosenRows(rows);
 }
 
 void QuestionCardModel::setMatchChoice(int pair, const QString& right) {

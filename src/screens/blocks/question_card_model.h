@@ -95,6 +95,8 @@ class QuestionCardModel : public ScreenModel {
     Q_PROPERTY(bool showModel READ showModel NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool canSkip READ canSkip NOTIFY stateChanged FINAL)
+    // An answer written or chosen but not handed in yet.
+    Q_PROPERTY(bool unsentWork READ unsentWork NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString nextLabel READ nextLabel NOTIFY inputsChanged FINAL)
     // The next button shows: the question is answered and the host has a next step.
     Q_PROPERTY(bool nextShown READ nextShown NOTIFY stateChanged FINAL)
@@ -172,6 +174,7 @@ public:
     bool modelToggleOffered() const;
     bool canSubmit() const;
     bool canSkip() const { return exists() && !answered() && !working() && !m_deferGrading; }
+    bool unsentWork() const;
     QString nextLabel() const;
     bool nextShown() const { return answered() && m_offersNext; }
     QString conceptLine() const;
@@ -211,6 +214,8 @@ private:
     void inputEdited();
     void saveDraft();
     void setSelectedList(const QStringList& list);
+    void restoreChosenRows();
+    void setChosenRows(const QList<int>& rows);
     void gradingEnded();
     Subject* subject() const;
     StudyProfile* profile() const;
@@ -229,6 +234,7 @@ private:
 
     QString m_text;
     QStringList m_selected;
+    QList<int> m_chosenRows;  // the option rows chosen, in the order chosen
     QStringList m_order;
     bool m_showHint = false;
     bool m_showModel = false;

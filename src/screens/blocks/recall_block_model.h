@@ -47,6 +47,8 @@ class RecallBlockModel : public BlockModel {
     Q_PROPERTY(bool canGiveUp READ canGiveUp NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool working READ working NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString error READ error NOTIFY stateChanged FINAL)
+    // Written or dictated text that no check has looked at yet.
+    Q_PROPERTY(bool unsentWork READ unsentWork NOTIFY stateChanged FINAL)
 
     // The gap result, once a check succeeded.
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY resultChanged FINAL)
@@ -81,6 +83,7 @@ public:
     bool working() const { return m_job != nullptr; }
     QString error() const { return m_error; }
     bool usedVoice() const { return m_usedVoice; }
+    bool unsentWork() const { return !hasResult() && !text().trimmed().isEmpty(); }
 
     bool hasResult() const { return m_result.has_value(); }
     std::optional<StudyAI::GapResult> result() const { return m_result; }

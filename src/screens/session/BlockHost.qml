@@ -14,6 +14,10 @@ Item {
     property double blockID: 0
     readonly property BlockHostModel model: vm
     readonly property Item view: loader.item as Item
+    // The block's view holds work the student has not handed in (a view that
+    // tells it has the property `unsentWork`).
+    property bool unsentWork: false
+    function unsentIn(view): bool { return view !== null && view.unsentWork === true }
     signal done()
     signal skipRequested()
 
@@ -76,6 +80,7 @@ Item {
         target: loader.item
         ignoreUnknownSignals: true
         function onDone() { host.done() }
+        function onUnsentWorkChanged() { host.unsentWork = host.unsentIn(loader.item) }
     }
     // Qt 6.4 has no bound component behaviour for loaders: the stand-in
     // reaches the host by its id.

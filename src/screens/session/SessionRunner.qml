@@ -7,8 +7,8 @@ import Tolvi.Shell
 // current block through its host (a new host for every block), the pause
 // overlay over it, the "Round done" card of a session without a time limit,
 // or the report. Ctrl+P pauses and resumes, Ctrl+Right skips the block (in a
-// text field only once the caret is at the end of the text). The rules live
-// in SessionRunnerModel.
+// text field only once the caret is at the end of the text; over work not
+// handed in yet only when pressed again). The rules live in SessionRunnerModel.
 Item {
     id: runner
     required property ScreenContext context
@@ -48,6 +48,7 @@ Item {
         // qmllint disable unqualified
         // A new host, and with it new block views, for every block.
         Repeater {
+            id: hosts
             model: vm.mode === "block" && vm.currentBlockID > 0 ? [vm.currentBlockID] : []
             delegate: BlockHost {
                 required property double modelData
@@ -101,7 +102,7 @@ Item {
     Shortcut {
         sequence: "Ctrl+Right"
         enabled: vm.mode === "block" && !runner.context.state.modalOpen
-        onActivated: vm.skip()
+        onActivated: vm.skip((hosts.itemAt(0) as BlockHost)?.unsentWork ?? false)
     }
     // In a block's text field the key moves the caret by a word, until the
     // caret reaches the end of the text: there it skips the block too.

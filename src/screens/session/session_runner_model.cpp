@@ -250,8 +250,15 @@ void SessionRunnerModel::finishBlock(double blockID, bool done) {
     refresh();
 }
 
-void SessionRunnerModel::skip() {
-    if (const StudyBlock* b = currentBlock(); b && !reportShown()) finishBlock(double(b->persistentID()), false);
+void SessionRunnerModel::skip(bool unsentWork) {
+    const StudyBlock* b = currentBlock();
+    if (!b || reportShown()) return;
+    if (unsentWork && m_skipWarnedFor != b->persistentID()) {
+        m_skipWarnedFor = b->persistentID();
+        state()->showToast(QStringLiteral(QT_TRID_NOOP("What you wrote here isn't checked yet. Press Ctrl+Right again to skip it.")));
+        return;
+    }
+    finishBlock(double(b->persistentID()), false);
 }
 
 void SessionRunnerModel::togglePause() {
@@ -296,6 +303,13 @@ void SessionRunnerModel::closeReport() {
         return;
     }
     if (!m_session->endedAt()) m_session->setEndedAt(Clock::now());
+    // The block on screen when the session ended is closed with it, its text
+    // kept: an ended session holds no block that is still "active".
+    for (StudyBlock* b : m_session->sortedBlocks())
+        if (b->state() == QLatin1String("active")) {
+            b->setState(QStringLiteral("skipped"));
+            b->setFinishedAt(*m_session->endedAt());
+        }
     save();
     state()->setActiveSession(nullptr);
 }

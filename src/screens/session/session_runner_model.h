@@ -100,8 +100,9 @@ public:
     // Marks the block done (or skipped); a timed session with no block left
     // ends and shows its report. A block already finished stays as it is.
     Q_INVOKABLE void finishBlock(double blockID, bool done);
-    // Skips the current block.
-    Q_INVOKABLE void skip();
+    // Skips the current block. Over work the student has not handed in
+    // (`unsentWork`) the first press only says so; the next one skips.
+    Q_INVOKABLE void skip(bool unsentWork = false);
     Q_INVOKABLE void togglePause();
     // "End session" in the header: the report, the end kept when there is one.
     Q_INVOKABLE void endSession();
@@ -109,7 +110,8 @@ public:
     Q_INVOKABLE void endAfterRound();
     // The report's "Keep going": on without a time limit, with a new round.
     Q_INVOKABLE void keepGoing();
-    // The report's "Back to Today": the session ends and leaves the window.
+    // The report's "Back to Today": the session ends and leaves the window;
+    // the block that was open ("active") is closed as skipped.
     Q_INVOKABLE void closeReport();
     // Appends the next round of blocks (once the figures of the session's
     // concepts, read in the background, are there).
@@ -144,4 +146,5 @@ private:
     QTimer m_timer;
     PoolReader* m_pool = nullptr;
     bool m_roundPending = false;
+    qint64 m_skipWarnedFor = 0;  // the block whose unsent work the student was told about
 };

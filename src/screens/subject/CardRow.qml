@@ -18,6 +18,7 @@ Item {
 
     component CardField: T.TextArea {
         id: field
+        TextKeys.tabMovesFocus: true
         implicitHeight: contentHeight + topPadding + bottomPadding
         padding: 3
         leftPadding: 0

@@ -203,6 +203,7 @@ SlotSheet {
                         T.TextArea {
                             id: pointEditor
                             objectName: "keyPoint"
+                            TextKeys.tabMovesFocus: true
                             y: 4
                             width: parent.width - removePoint.width - 8
                             implicitHeight: contentHeight + topPadding + bottomPadding

@@ -202,4 +202,31 @@ TestCase {
         compare(closes, 1)
         tryCompare(testCase, "chosen", "Archive")
     }
+
+    // Tab and Shift+Tab leave a text area for the controls around it; the
+    // text gets no tab character.
+    Component {
+        id: editorBetweenComponent
+        Column {
+            property alias before: beforeButton
+            property alias editor: editorInColumn
+            property alias after: afterButton
+            TLButton { id: beforeButton; text: "Speak" }
+            TLTextEditor { id: editorInColumn; width: 300; minHeight: 80 }
+            TLButton { id: afterButton; text: "Check" }
+        }
+    }
+
+    function test_tabLeavesATextArea() {
+        const column = createTemporaryObject(editorBetweenComponent, testCase)
+        column.editor.forceActiveFocus()
+        keyClick(Qt.Key_A)
+        keyClick(Qt.Key_Tab)
+        verify(column.after.activeFocus, "Tab goes on to the next control")
+        compare(column.editor.text, "a")
+        column.editor.forceActiveFocus()
+        keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+        verify(column.before.activeFocus, "Shift+Tab goes back to the control before")
+        compare(column.editor.text, "a")
+    }
 }

@@ -177,6 +177,68 @@ private slots:
         QCOMPARE(m->error(), QString());
     }
 
+    // A written answer is handed in only with something written: nothing,
+    // or only blanks, keeps Submit and Ctrl+Return from storing an empty
+    // answer, also for a question that carries options it does not show.
+    void emptyWrittenAnswerIsNotHandedIn_data() {
+        QTest::addColumn<QuestionType>("type");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("queue");
+        QTest::newRow("open, nothing") << QuestionType::open << "" << true;
+        QTest::newRow("open, blanks") << QuestionType::open << " \n\t " << true;
+        QTest::newRow("short answer, blanks, graded at once") << QuestionType::shortAnswer << "  " << false;
+        QTest::newRow("case study, line breaks") << QuestionType::caseStudy << "\n\n" << true;
+    }
+    void emptyWrittenAnswerIsNotHandedIn() {
+        QFETCH(QuestionType, type);
+        QFETCH(QString, text);
+        QFETCH(bool, queue);
+        Question* q = add(type);
+        q->setOptions({QStringLiteral("A stray option"), QStringLiteral("Another")});
+        t->store->save();
+        auto m = card(q, queue);
+        QSignalSpy queued(m.get(), &QuestionCardModel::queued);
+        m->setText(text);
+        QVERIFY(!m->canSubmit());
+        m->primaryAction();
+        m->submit();
+        QVERIFY(q->answers().isEmpty());
+        QCOMPARE(queued.size(), 0);
+        m->setText(text + QStringLiteral("Zero times anything is zero."));
+        QVERIFY(m->canSubmit());
+    }
+
+    // Two options with the same text are two rows: choosing one (by click or
+    // its letter) marks that row alone, single choice and multi-select alike.
+    void sameTextOptionsAreTwoRows_data() {
+        QTest::addColumn<QuestionType>("type");
+        QTest::addColumn<QList<int>>("picks");
+        QTest::addColumn<QVariantList>("chosen");
+        QTest::addColumn<QStringList>("selected");
+        QTest::newRow("single choice") << QuestionType::multipleChoice << QList<int>{1}
+                                       << QVariantList{false, true, false} << QStringList{"Same"};
+        QTest::newRow("multi, one of the two") << QuestionType::multiSelect << QList<int>{0, 2}
+                                               << QVariantList{true, false, true} << QStringList{"Same", "Other"};
+        QTest::newRow("multi, both, then the first off") << QuestionType::multiSelect << QList<int>{0, 1, 0}
+                                                         << QVariantList{false, true, false} << QStringList{"Same"};
+    }
+    void sameTextOptionsAreTwoRows() {
+        QFETCH(QuestionType, type);
+        QFETCH(QList<int>, picks);
+        QFETCH(QVariantList, chosen);
+        QFETCH(QStringList, selected);
+        Question* q = add(type);
+        q->setOptions({QStringLiteral("Same"), QStringLiteral("Same"), QStringLiteral("Other")});
+        t->store->save();
+        auto m = card(q);
+        for (int row : picks) {
+            if (type == QuestionType::multiSelect) m->toggleSelection(row);
+            else m->chooseOption(row);
+        }
+        QCOMPARE(m->optionChosen(), chosen);
+        QCOMPARE(m->selected(), selected);
+    }
+
     // While a grading runs, Submit, "I don't know" and Ctrl+Return do nothing,
     // so the attempt is stored and counted once.
     void secondActionsWaitForTheFirst() {

@@ -165,6 +165,26 @@ private slots:
         QVERIFY(file->first<StudySession>()->blocks().size() > 1);
     }
 
+    // The block open when the session ends is closed with the session, its
+    // text kept; a block never shown stays pending.
+    void openBlockClosesWithTheSession() {
+        StudySession* s = session(45, {BlockType::quiz, BlockType::recall, BlockType::quiz}, {kDone, kActive, kPending});
+        const QList<StudyBlock*> b = s->sortedBlocks();
+        b[1]->setUserText(QStringLiteral("Half a thought"));
+        f->store->save();
+        auto r = runner(s);
+        advance(120);
+        r->endSession();
+        QCOMPARE(b[1]->state(), kActive);  // the report may still go on with it
+        r->closeReport();
+        auto file = f->reopened();
+        const QList<StudyBlock*> stored = file->first<StudySession>()->sortedBlocks();
+        QCOMPARE(stored[1]->state(), kSkipped);
+        QCOMPARE(stored[1]->finishedAt(), std::optional(Clock::now()));
+        QCOMPARE(stored[1]->userText(), QStringLiteral("Half a thought"));
+        QCOMPARE(stored[2]->state(), kPending);
+    }
+
     // Blocks A (done), B (active), C (pending): B shows, C is next.
     void currentAndNextBlock() {
         StudySession* s = session(30, {BlockType::quiz, BlockType::learn, BlockType::pause}, {kDone, kActive, kPending});

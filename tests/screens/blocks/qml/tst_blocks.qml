@@ -120,6 +120,51 @@ TestCase {
         compare(nexts, 1);
     }
 
+    // What the student types as an open question or a recall shows lands in
+    // its answer field, and Tab walks on from the field to the block's
+    // buttons, each visible and named, without typing a tab into the answer.
+    function test_typingLandsInTheAnswer_data() {
+        return [
+            { tag: "open question", kind: "card", type: "open", field: "answerEditor", buttons: ["Hint", "I don't know", "Submit"] },
+            // Its prompt holds maths, drawn by a web view that Tab passes by.
+            { tag: "calculation", kind: "card", type: "calculation", field: "answerEditor",
+              buttons: ["Hint", "I don't know", "Submit"] },
+            { tag: "recall", kind: "recall", field: "recallEditor",
+              buttons: ["Speak", "I don't remember anything", "Check"] }
+        ];
+    }
+    function test_typingLandsInTheAnswer(data) {
+        const context = Fixtures.demoContext();
+        const window = windowWith();
+        let view;
+        if (data.kind === "card") {
+            const block = BlockFixtures.block(context, "quiz", 10, [data.type]);
+            view = card(window, context, BlockFixtures.questionAt(context, block, 0), { queueOpen: true });
+        } else {
+            const block = BlockFixtures.block(context, "recall", 10, []);
+            view = createTemporaryObject(recallComponent, window.contentItem, { context: context, blockID: block });
+            waitForRendering(window.contentItem);
+        }
+        const field = findChild(view, data.field);
+        tryVerify(() => field.activeFocus, 2000, "the answer field has the keys as the block shows");
+        for (const key of "Zero")
+            keyClick(key);
+        compare(view.model.text, "Zero");
+        const reached = [];
+        for (let i = 0; i < 6 && reached.length < data.buttons.length; ++i) {
+            keyClick(Qt.Key_Tab);
+            const item = window.activeFocusItem;
+            verify(item && item !== field, "Tab leaves the field");
+            verify(item.visible && item.width > 0 && item.height > 0, "the focus shows on a visible control");
+            if (item.Accessible.name !== "")
+                reached.push(item.Accessible.name);
+        }
+        compare(reached, data.buttons);
+        compare(view.model.text, "Zero", "no tab character in the answer");
+        keyClick(Qt.Key_Backtab, Qt.ShiftModifier);
+        compare(view.model.text, "Zero");
+    }
+
     // An open answer typed into a practice exam, handed in: every answer is graded.
     function test_handInGradesEverything() {
         const context = Fixtures.demoContext();
@@ -321,6 +366,28 @@ TestCase {
         view.done.connect(() => done++);
         keyClick(Qt.Key_Return);
         compare(done, 1);
+    }
+
+    // Escape in a block while its check runs does nothing: the check goes
+    // on, and the result shows with the text as written.
+    function test_escapeLeavesTheCheck() {
+        const context = Fixtures.demoContext();
+        BlockFixtures.setRecallAnswer({ covered: ["Sums go to sums"], missed: [], wrong: [], score: 0.8 });
+        const block = BlockFixtures.block(context, "recall", 10, []);
+        const window = windowWith();
+        const view = createTemporaryObject(recallComponent, window.contentItem, { context: context, blockID: block });
+        waitForRendering(window.contentItem);
+        for (const key of "Sums")
+            keyClick(key);
+        BlockFixtures.holdAnswers(true);
+        keyClick(Qt.Key_Return, Qt.ControlModifier);
+        tryVerify(() => view.model.working);
+        keyClick(Qt.Key_Escape);
+        verify(view.model.working, "Escape does not stop the check");
+        BlockFixtures.release();
+        BlockFixtures.holdAnswers(false);
+        tryVerify(() => view.model.hasResult, 5000);
+        compare(view.model.text, "Sums");
     }
 
     // Two messages to a tutor over a loopback chat server: the first reply

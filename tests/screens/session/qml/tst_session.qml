@@ -7,7 +7,7 @@ import Tolvi.Testing.Session
 // The session screens in the slot harness on the demo library: "Quiz me" on
 // a concept opens the setup on that one concept; Start puts the runner on
 // screen; Ctrl+Right skips a block (in a text field from the end of the
-// text), Ctrl+P pauses (overlay, timer still);
+// text, over typed work at the second press), Ctrl+P pauses (overlay, timer still);
 // "End session" leads to the report, which fixes the session's end, tokens
 // and report text in the store file once, and "Back to Today" closes the
 // session. Pictures of the setup sheet, the runner on a quiz, the pause
@@ -111,6 +111,11 @@ TestCase {
         keyClick(Qt.Key_Right, Qt.ControlModifier);
         compare(editor.cursorPosition, 9, "the last word is moved over");
         compare(runner.model.currentBlockID, first, "moving by word skips nothing");
+        // What was typed is not dropped without a word: the first press at
+        // the end says it isn't checked yet, the next one skips.
+        keyClick(Qt.Key_Right, Qt.ControlModifier);
+        compare(runner.model.currentBlockID, first, "typed work is not skipped at the first press");
+        verify(context.state.toast.indexOf("isn't checked yet") >= 0, "the student is told: " + context.state.toast);
         keyClick(Qt.Key_Right, Qt.ControlModifier);
         compare(runner.model.currentBlockID !== first, true);
         compare(SessionProbe.storedBlockState(context, first), "skipped");
