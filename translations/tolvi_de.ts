@@ -4203,5 +4203,17 @@
         <source></source>
         <translation>Was du hier geschrieben hast, ist noch nicht geprüft. Drück noch einmal Ctrl+Right, um es zu überspringen.</translation>
     </message>
+    <message id="No quiz questions this session; your recall was checked.">
+        <source></source>
+        <translation>Keine Quizfragen in dieser Sitzung; dein Abruf wurde geprüft.</translation>
+    </message>
+    <message id="Grading your answers…">
+        <source></source>
+        <translation>Deine Antworten werden bewertet…</translation>
+    </message>
+    <message id="grading…">
+        <source></source>
+        <translation>wird bewertet…</translation>
+    </message>
 </context>
 </TS>

@@ -4203,5 +4203,17 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="No quiz questions this session; your recall was checked.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Grading your answers…">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="grading…">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -4203,5 +4203,17 @@
         <source></source>
         <translation>Lo que escribiste aquí aún no se ha revisado. Pulsa Ctrl+Right otra vez para saltarlo.</translation>
     </message>
+    <message id="No quiz questions this session; your recall was checked.">
+        <source></source>
+        <translation>No hubo preguntas de cuestionario en esta sesión; se revisó tu repaso de memoria.</translation>
+    </message>
+    <message id="Grading your answers…">
+        <source></source>
+        <translation>Calificando tus respuestas…</translation>
+    </message>
+    <message id="grading…">
+        <source></source>
+        <translation>calificando…</translation>
+    </message>
 </context>
 </TS>

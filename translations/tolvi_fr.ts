@@ -4201,7 +4201,19 @@
     </message>
     <message id="What you wrote here isn't checked yet. Press Ctrl+Right again to skip it.">
         <source></source>
-        <translation>Ce que tu as écrit ici n'est pas encore vérifié. Appuie encore sur Ctrl+Right pour le passer.</translation>
+        <translation>Ce que tu as écrit ici n&apos;est pas encore vérifié. Appuie encore sur Ctrl+Right pour le passer.</translation>
+    </message>
+    <message id="No quiz questions this session; your recall was checked.">
+        <source></source>
+        <translation>Pas de questions de quiz cette séance ; ton rappel a été vérifié.</translation>
+    </message>
+    <message id="Grading your answers…">
+        <source></source>
+        <translation>Correction de tes réponses…</translation>
+    </message>
+    <message id="grading…">
+        <source></source>
+        <translation>correction en cours…</translation>
     </message>
 </context>
 </TS>

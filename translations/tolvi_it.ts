@@ -4203,5 +4203,17 @@
         <source></source>
         <translation>Quello che hai scritto qui non è ancora stato verificato. Premi di nuovo Ctrl+Right per saltarlo.</translation>
     </message>
+    <message id="No quiz questions this session; your recall was checked.">
+        <source></source>
+        <translation>Nessuna domanda di quiz in questa sessione; il tuo richiamo è stato verificato.</translation>
+    </message>
+    <message id="Grading your answers…">
+        <source></source>
+        <translation>Valutazione delle tue risposte…</translation>
+    </message>
+    <message id="grading…">
+        <source></source>
+        <translation>in valutazione…</translation>
+    </message>
 </context>
 </TS>

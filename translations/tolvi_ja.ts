@@ -4159,5 +4159,17 @@
         <source></source>
         <translation>ここに書いた内容はまだチェックされていません。スキップするにはもう一度 Ctrl+Right を押してください。</translation>
     </message>
+    <message id="No quiz questions this session; your recall was checked.">
+        <source></source>
+        <translation>このセッションにクイズの問題はありませんでした。思い出した内容はチェック済みです。</translation>
+    </message>
+    <message id="Grading your answers…">
+        <source></source>
+        <translation>答えを採点しています…</translation>
+    </message>
+    <message id="grading…">
+        <source></source>
+        <translation>採点中…</translation>
+    </message>
 </context>
 </TS>

@@ -4203,5 +4203,17 @@
         <source></source>
         <translation>Wat je hier schreef is nog niet nagekeken. Druk nog eens op Ctrl+Right om het over te slaan.</translation>
     </message>
+    <message id="No quiz questions this session; your recall was checked.">
+        <source></source>
+        <translation>Geen quizvragen deze sessie; je herinnering is nagekeken.</translation>
+    </message>
+    <message id="Grading your answers…">
+        <source></source>
+        <translation>Je antwoorden worden beoordeeld…</translation>
+    </message>
+    <message id="grading…">
+        <source></source>
+        <translation>wordt beoordeeld…</translation>
+    </message>
 </context>
 </TS>

@@ -4247,5 +4247,17 @@
         <source></source>
         <translation>To, co tu napisałeś, nie zostało jeszcze sprawdzone. Naciśnij ponownie Ctrl+Right, aby to pominąć.</translation>
     </message>
+    <message id="No quiz questions this session; your recall was checked.">
+        <source></source>
+        <translation>W tej sesji nie było pytań quizowych; twoje przypominanie zostało sprawdzone.</translation>
+    </message>
+    <message id="Grading your answers…">
+        <source></source>
+        <translation>Oceniam twoje odpowiedzi…</translation>
+    </message>
+    <message id="grading…">
+        <source></source>
+        <translation>oceniam…</translation>
+    </message>
 </context>
 </TS>

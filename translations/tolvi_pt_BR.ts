@@ -4203,5 +4203,17 @@
         <source></source>
         <translation>O que você escreveu aqui ainda não foi verificado. Pressione Ctrl+Right de novo para pular.</translation>
     </message>
+    <message id="No quiz questions this session; your recall was checked.">
+        <source></source>
+        <translation>Nenhuma pergunta de quiz nesta sessão; sua recordação foi verificada.</translation>
+    </message>
+    <message id="Grading your answers…">
+        <source></source>
+        <translation>Corrigindo suas respostas…</translation>
+    </message>
+    <message id="grading…">
+        <source></source>
+        <translation>corrigindo…</translation>
+    </message>
 </context>
 </TS>

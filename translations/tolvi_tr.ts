@@ -4157,7 +4157,19 @@
     </message>
     <message id="What you wrote here isn't checked yet. Press Ctrl+Right again to skip it.">
         <source></source>
-        <translation>Buraya yazdıkların henüz kontrol edilmedi. Atlamak için Ctrl+Right'a yeniden bas.</translation>
+        <translation>Buraya yazdıkların henüz kontrol edilmedi. Atlamak için Ctrl+Right&apos;a yeniden bas.</translation>
+    </message>
+    <message id="No quiz questions this session; your recall was checked.">
+        <source></source>
+        <translation>Bu oturumda test sorusu yoktu; hatırladıkların kontrol edildi.</translation>
+    </message>
+    <message id="Grading your answers…">
+        <source></source>
+        <translation>Cevapların puanlanıyor…</translation>
+    </message>
+    <message id="grading…">
+        <source></source>
+        <translation>puanlanıyor…</translation>
     </message>
 </context>
 </TS>

@@ -4159,5 +4159,17 @@
         <source></source>
         <translation>你在这里写的内容还没有检查。再按一次 Ctrl+Right 即可跳过。</translation>
     </message>
+    <message id="No quiz questions this session; your recall was checked.">
+        <source></source>
+        <translation>本次学习没有测验题；你的回忆已经检查过了。</translation>
+    </message>
+    <message id="Grading your answers…">
+        <source></source>
+        <translation>正在评分你的答案…</translation>
+    </message>
+    <message id="grading…">
+        <source></source>
+        <translation>评分中…</translation>
+    </message>
 </context>
 </TS>

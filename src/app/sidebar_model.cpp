@@ -1,10 +1,15 @@
 #include "sidebar_model.h"
 
+#include "model/language_notice.h"
 #include "model/localization.h"
 #include "model/subject.h"
 #include "model/user_text.h"
 
-SidebarModel::SidebarModel(ModelContext* store, QObject* parent) : SubjectListModel(store, parent) {}
+SidebarModel::SidebarModel(ModelContext* store, QObject* parent)
+    : SubjectListModel(store, parent), m_day(new DayWatch(this)) {
+    connect(m_day, &DayWatch::newDay, this, &SidebarModel::refreshExtraRoles);
+    connect(interfaceLanguageNotice(), &InterfaceLanguageNotice::changed, this, &SidebarModel::refreshExtraRoles);
+}
 
 namespace {
 // Days to the subject's next test; -1 without one from today on.

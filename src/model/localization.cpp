@@ -1,4 +1,5 @@
 #include "localization.h"
+#include "language_notice.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -124,7 +125,23 @@ bool installApplicationTranslation(const QLocale& locale) {
     return true;
 }
 
+InterfaceLanguageNotice* interfaceLanguageNotice() {
+    static InterfaceLanguageNotice notice;
+    return &notice;
+}
+
+namespace {
+void setOverride(const std::optional<QString>& code);
+}
+
 void applyInterfaceLanguage(const std::optional<QString>& code) {
+    const std::optional<QString> before = interfaceLanguageOverride();
+    setOverride(code);
+    if (interfaceLanguageOverride() != before) emit interfaceLanguageNotice()->changed();
+}
+
+namespace {
+void setOverride(const std::optional<QString>& code) {
     std::lock_guard lock(overrideMutex);
     auto& o = currentOverride();
     o.translator.reset();
@@ -147,6 +164,7 @@ void applyInterfaceLanguage(const std::optional<QString>& code) {
     o.code = mapped;
     o.translator = std::move(translator);
 }
+} // namespace
 
 namespace {
 // While the override is set, answers every lookup of the program's own texts

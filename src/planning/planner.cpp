@@ -18,6 +18,13 @@ namespace Planner {
 
 namespace {
 
+void numberItems(Day& day, int dayIndex) {
+    for (qsizetype k = 0; k < day.items.size(); ++k) {
+        Item& item = day.items[k];
+        item.id = QStringLiteral("%1-%2-%3-%4").arg(dayIndex).arg(k).arg(Enums::rawValue(item.kind), item.subjectName);
+    }
+}
+
 const QString kAllSubjects = QStringLiteral("All subjects");
 const QString kReviewColor = QStringLiteral("#FFD23F");
 
@@ -234,12 +241,22 @@ QList<Day> plan(const QList<Subject*>& subjects, const AppSettings& settings, in
         for (int i = 0; i < days; ++i)
             if (out[i].capacity > 0) planDay(out[i], i, works);
 
-    for (int i = 0; i < days; ++i)
-        for (qsizetype k = 0; k < out[i].items.size(); ++k) {
-            Item& item = out[i].items[k];
-            item.id = QStringLiteral("%1-%2-%3-%4").arg(i).arg(k).arg(Enums::rawValue(item.kind), item.subjectName);
-        }
+    for (int i = 0; i < days; ++i) numberItems(out[i], i);
     return out;
+}
+
+qint64 dueReviewMinutes(qint64 dueCards) {
+    return std::clamp<qint64>((dueCards + 1) / 2, 5, 15);
+}
+
+void addDueReview(Day& day, int dayIndex, qint64 dueCards) {
+    if (dueCards <= 0) return;
+    const bool reviewed = std::any_of(day.items.cbegin(), day.items.cend(),
+                                      [](const Item& item) { return item.kind == BlockType::flashcards; });
+    if (reviewed) return;
+    day.items.prepend(Item{{}, kAllSubjects, kReviewColor, localizedText("Flashcard review"), dueReviewMinutes(dueCards), {},
+                           BlockType::flashcards, {}});
+    numberItems(day, dayIndex);
 }
 
 } // namespace Planner

@@ -74,6 +74,13 @@ double urgency(Priority effective, std::optional<double> topicExamWeight, double
 // `days` planned days, the first containing `from`, one calendar day apart.
 QList<Day> plan(const QList<Subject*>& subjects, const AppSettings& settings, int days, const QDateTime& from);
 
+// Cards due now always reach the day they are due on: a day planned without
+// a flashcard review (no minutes that weekday, too few for a review, or no
+// concept left to study) gets one at its front for its `dueCards`, a minute
+// for every two cards, 5 to 15 minutes. The items are numbered again.
+void addDueReview(Day& day, int dayIndex, qint64 dueCards);
+qint64 dueReviewMinutes(qint64 dueCards);
+
 // The blocks of a session: study blocks rotating through the mix and the
 // concepts in groups of three, with pauses after each focus span. The blocks
 // are new and not inserted.

@@ -3,6 +3,8 @@
 #include "shell/shell_log.h"
 
 #include "model/clock.h"
+#include "model/language_notice.h"
+#include "model/localization.h"
 #include "model/model_context.h"
 #include "model/store_snapshot.h"
 
@@ -19,6 +21,10 @@ StoreFollower::StoreFollower(QStringList watched, Derive derive, Show show, QObj
         if (Clock::now().date() == m_day) return watchTheDay();
         qCDebug(lcShell) << "a new day: figures derived again";
         refresh();
+    });
+    // Figures hold texts: a session's language given back makes them again.
+    connect(interfaceLanguageNotice(), &InterfaceLanguageNotice::changed, this, [this] {
+        if (m_store) refresh();
     });
 }
 

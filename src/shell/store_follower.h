@@ -11,7 +11,9 @@
 // a page model casts them back to its own type in `show`.
 //
 // Figures are of a day: when the local date passes the one they were derived
-// on (the window left open over midnight), they are derived again.
+// on (the window left open over midnight), they are derived again; so are
+// they when the interface language in force changes (a session's language
+// given back), as they hold texts.
 #include "model/cancellation.h"
 
 #include <QDateTime>

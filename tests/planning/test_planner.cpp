@@ -38,6 +38,8 @@ private slots:
     void examDayCapsCapacity();
     void reviewAndShare_data();
     void reviewAndShare();
+    void dueCardsReachTheDay_data();
+    void dueCardsReachTheDay();
     void sharesFollowWeights();
     void conceptsAreConsumedInUrgencyOrder();
     void practiceExamDays_data();
@@ -168,6 +170,39 @@ void TestPlanner::reviewAndShare() {
                                         QStringLiteral("#FFD23F"), QStringLiteral("Flashcard review"), minutes[0], {},
                                         BlockType::flashcards, {}}));
     }
+}
+
+// Cards due today are on the day's plan however the day was planned: a day
+// without a review gets one in front for its due cards; a day with one keeps
+// it as planned.
+void TestPlanner::dueCardsReachTheDay_data() {
+    QTest::addColumn<qint64>("capacity");
+    QTest::addColumn<qint64>("due");
+    QTest::addColumn<QList<qint64>>("minutes");
+    QTest::newRow("no minutes that weekday, 1 card") << qint64(0) << qint64(1) << QList<qint64>{5};
+    QTest::newRow("no minutes, 21 cards") << qint64(0) << qint64(21) << QList<qint64>{11};
+    QTest::newRow("no minutes, 90 cards") << qint64(0) << qint64(90) << QList<qint64>{15};
+    QTest::newRow("too few for a review, 3 cards") << qint64(19) << qint64(3) << QList<qint64>{5, 19};
+    QTest::newRow("planned review stays") << qint64(45) << qint64(40) << QList<qint64>{11, 25};
+    QTest::newRow("nothing due") << qint64(0) << qint64(0) << QList<qint64>{};
+}
+
+void TestPlanner::dueCardsReachTheDay() {
+    QFETCH(qint64, capacity);
+    QFETCH(qint64, due);
+    QFETCH(QList<qint64>, minutes);
+    Library lib;
+    Subject* s = lib.subject(QStringLiteral("Maths"));
+    lib.concepts(lib.topic(s), 12);
+    auto days = Planner::plan({s}, *lib.settings(everyDay(capacity)), 1, lib.now);
+    Planner::addDueReview(days[0], 0, due);
+    QCOMPARE(minutesOf(days[0]), minutes);
+    if (minutes.isEmpty()) return;
+    const Planner::Item& review = days[0].items.first();
+    QCOMPARE(review.kind, BlockType::flashcards);
+    QCOMPARE(review.subjectName, QStringLiteral("All subjects"));
+    for (qsizetype k = 0; k < days[0].items.size(); ++k)
+        QVERIFY2(days[0].items[k].id.startsWith(QStringLiteral("0-%1-").arg(k)), qPrintable(days[0].items[k].id));
 }
 
 void TestPlanner::sharesFollowWeights() {

@@ -12,6 +12,7 @@
 #include "shell/screen_context.h"
 #include "study_ai/grading.h"
 
+#include <QHash>
 #include <QPointer>
 
 Q_LOGGING_CATEGORY(lcScreensBlocks, "tolvi.screens.blocks")
@@ -99,12 +100,41 @@ QCoro::Task<QVariant> batchWork(QPointer<ScreenContext> context, QList<StudyAI::
 
 } // namespace
 
+namespace {
+
+QHash<qint64, int>& beingGraded() {
+    static QHash<qint64, int> ids;
+    return ids;
+}
+
+// Counts the answers as being graded while the job runs.
+Job* following(Job* job, const QList<qint64>& answerIDs) {
+    for (qint64 id : answerIDs) ++beingGraded()[id];
+    QObject::connect(job, &Job::finished, gradingNotice(), [answerIDs] {
+        for (qint64 id : answerIDs)
+            if (--beingGraded()[id] <= 0) beingGraded().remove(id);
+        emit gradingNotice()->changed();
+    });
+    emit gradingNotice()->changed();
+    return job;
+}
+
+} // namespace
+
+bool isBeingGraded(qint64 answerID) { return beingGraded().contains(answerID); }
+
+GradingNotice* gradingNotice() {
+    static GradingNotice notice;
+    return &notice;
+}
+
 Job* gradeSubmitted(ScreenContext* context, Question* question, Answer* answer, const Subject* subject,
                     const StudyProfile* profile) {
     QPointer<ScreenContext> owner(context);
-    return BlockJobs::ownedByContext(context, [=](JobControl control) {
+    const qint64 id = answer->persistentID();
+    return following(BlockJobs::ownedByContext(context, [=](JobControl control) {
         return gradeOneWork(owner, question, answer, subject, profile, control.token());
-    });
+    }), {id});
 }
 
 Job* regrade(ScreenContext* context, Question* question, Answer* answer, const Subject* subject,
@@ -118,9 +148,11 @@ Job* regrade(ScreenContext* context, Question* question, Answer* answer, const S
 Job* gradeBatch(ScreenContext* context, const QList<StudyAI::GradingPair>& pairs, const Subject* subject,
                 const StudyProfile* profile) {
     QPointer<ScreenContext> owner(context);
-    return BlockJobs::ownedByContext(context, [=](JobControl control) {
+    QList<qint64> ids;
+    for (const auto& pair : pairs) ids << pair.second->persistentID();
+    return following(BlockJobs::ownedByContext(context, [=](JobControl control) {
         return batchWork(owner, pairs, subject, profile, control.token());
-    });
+    }), ids);
 }
 
 QString regradeNote(const QString& reason, double oldScore, double newScore) {

@@ -6,6 +6,7 @@
 #include "study_ai/ai_access.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <optional>
@@ -40,5 +41,18 @@ Job* gradeBatch(ScreenContext* context, const QList<StudyAI::GradingPair>& pairs
 
 // The note of a re-grade: the reason and " (old → new)".
 QString regradeNote(const QString& reason, double oldScore, double newScore);
+
+// Whether a grading started here is working on the answer now (an answer
+// without a grade is being graded, or waits for nothing).
+bool isBeingGraded(qint64 answerID);
+// Tells when a grading starts or ends.
+class GradingNotice : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+signals:
+    void changed();
+};
+GradingNotice* gradingNotice();
 
 } // namespace GradingJobs

@@ -11,6 +11,7 @@
 #include "model/study_session.h"
 #include "model/subject.h"
 #include "planning/block_preparer.h"
+#include "shell/screen_context.h"
 
 QuizBlockModel::QuizBlockModel(QObject* parent) : ScreenModel(parent) {
     m_timer.setInterval(1000);
@@ -26,8 +27,15 @@ QuizBlockModel::~QuizBlockModel() {
     for (qint64 id : std::as_const(m_pending))
         if (Answer* a = store()->byID<Answer>(id); a && a->question() && !a->isGraded())
             pairs << StudyAI::GradingPair(a->question(), a);
-    if (!pairs.isEmpty())
-        GradingJobs::gradeBatch(context(), pairs, subject(), BlockAnswers::profileOf(block(), *store()));
+    if (pairs.isEmpty()) return;
+    Job* job = GradingJobs::gradeBatch(context(), pairs, subject(), BlockAnswers::profileOf(block(), *store()));
+    // No quiz is left to show a failure: the window's toast says it.
+    QPointer<ScreenContext> owner(context());
+    connect(job, &Job::finished, job, [job, owner] {
+        if (job->error().isEmpty()) return;
+        qCWarning(lcScreensBlocks) << "grading the answers left in a quiz failed:" << job->error();
+        if (owner) owner->showToast(job->error());
+    });
 }
 
 void QuizBlockModel::setBlockID(double id) {

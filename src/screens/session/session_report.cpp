@@ -68,6 +68,23 @@ QList<Answer*> gradedAnswers(const StudySession& session) {
     return out;
 }
 
+QList<Answer*> waitingAnswers(const StudySession& session) {
+    QList<Answer*> out;
+    for (const Question* q : questionsOfBlocks(session.blocks())) {
+        const StudyBlock* block = q->block();
+        if (block && block->type() == BlockType::practiceExam) continue;
+        if (Answer* a = q->latestAnswer(); a && a->gradedBy().isEmpty()) out << a;
+    }
+    return out;
+}
+
+bool recallChecked(const StudySession& session) {
+    const QList<StudyBlock*> blocks = session.blocks();
+    return std::any_of(blocks.cbegin(), blocks.cend(), [](const StudyBlock* b) {
+        return (b->type() == BlockType::recall || b->type() == BlockType::explainBack) && b->state() == QLatin1String("done");
+    });
+}
+
 int reportMinutes(const QDateTime& start, const QDateTime& end) {
     return int(std::max<qint64>(1, start.secsTo(end) / 60));
 }
@@ -160,19 +177,22 @@ std::optional<QString> keyWithLargestValue(const QList<std::pair<QString, double
     return kept->first;
 }
 
-QString patternSentence(const QList<Answer*>& answers) {
-    if (const auto key = keyWithLargestValue(lostPoints(answers)))
-        if (const auto kind = mistakeKind(*key))
-            return lostPointsSentence(*kind);
-    return answers.isEmpty() ? localizedText("No questions this session, so nothing was graded.")
-                             : localizedText("No pattern in the lost points this time.");
+QString patternSentence(const QList<Answer*>& answers, bool recallChecked) {
+    const auto lost = lostPoints(answers);
+    if (const auto key = keyWithLargestValue(lost)) {
+        const auto it = std::find_if(lost.cbegin(), lost.cend(), [&](const auto& e) { return e.first == *key; });
+        if (const auto kind = mistakeKind(*key); kind && it->second > 0) return lostPointsSentence(*kind);
+    }
+    if (!answers.isEmpty()) return localizedText("No pattern in the lost points this time.");
+    return recallChecked ? localizedText("No quiz questions this session; your recall was checked.")
+                         : localizedText("No questions this session, so nothing was graded.");
 }
 
 QString verdict(const StudySession& session, const QList<Subject*>& subjects, const QList<Answer*>& answers,
                 const QLocale& locale) {
     QStringList sentences;
     if (auto forecast = forecastSentence(session, subjects, locale)) sentences << *forecast;
-    sentences << patternSentence(answers);
+    sentences << patternSentence(answers, recallChecked(session));
     return sentences.join(QLatin1Char(' '));
 }
 

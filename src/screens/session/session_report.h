@@ -27,6 +27,12 @@ namespace SessionReport {
 // The latest answer of every question of the session's blocks that has a
 // grade ("skipped" counts as one; an answer waiting for its grade does not).
 QList<Answer*> gradedAnswers(const StudySession& session);
+// The latest answers handed in (in a quiz or a review, not an exam's drafts)
+// that have no grade yet.
+QList<Answer*> waitingAnswers(const StudySession& session);
+// Whether a recall or explain-back of the session was checked (it is done
+// only from its result).
+bool recallChecked(const StudySession& session);
 
 // Whole minutes from start to end, cut toward zero, at least 1.
 int reportMinutes(const QDateTime& start, const QDateTime& end);
@@ -56,7 +62,10 @@ std::optional<QString> forecastSentence(const StudySession& session, const QList
 QList<std::pair<QString, double>> lostPoints(const QList<Answer*>& answers);
 // The key with the largest value; of equal values the first one.
 std::optional<QString> keyWithLargestValue(const QList<std::pair<QString, double>>& map);
-QString patternSentence(const QList<Answer*>& answers);
+// The kind of mistake that lost the most points; a kind is named only when
+// it lost points (a mistake marked on full marks is no pattern of loss).
+// Without graded answers, what the session did check: a recall, or nothing.
+QString patternSentence(const QList<Answer*>& answers, bool recallChecked = false);
 QString verdict(const StudySession& session, const QList<Subject*>& subjects, const QList<Answer*>& answers,
                 const QLocale& locale = QLocale());
 

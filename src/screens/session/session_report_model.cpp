@@ -1,6 +1,7 @@
 #include "session_report_model.h"
 
 #include "screens/blocks/answer_records.h"
+#include "screens/blocks/grading_jobs.h"
 #include "screens/session/session_log.h"
 #include "screens/session/session_report.h"
 
@@ -46,6 +47,8 @@ void SessionReportModel::start() {
         connect(router, &AIRouter::lastProviderIDChanged, this, &SessionReportModel::refreshSoon);
         connect(router, &AIRouter::providersChanged, this, &SessionReportModel::refreshSoon);
     }
+    // An answer whose grade is on its way, or whose grading failed.
+    connect(GradingJobs::gradingNotice(), &GradingJobs::GradingNotice::changed, this, &SessionReportModel::refreshSoon);
     connect(state(), &AppState::activeSessionChanged, this, [this] {
         if (state()->activeSession() != m_session) m_session = nullptr;
     });
@@ -84,14 +87,29 @@ void SessionReportModel::refresh() {
         scoreSum += a->score();
         maxSum += a->maxScore();
     }
-    const std::optional<int> percent = R::percentRight(scoreSum, maxSum);
+    // Answers handed in without a grade yet: while one is being graded the
+    // report says so instead of judging the figures it does not have.
+    const QList<Answer*> waiting = R::waitingAnswers(session);
+    const bool grading = std::any_of(waiting.cbegin(), waiting.cend(),
+                                     [](const Answer* a) { return GradingJobs::isBeingGraded(a->persistentID()); });
+    const std::optional<int> percent = grading ? std::nullopt : R::percentRight(scoreSum, maxSum);
     const int minutes = R::reportMinutes(session.startedAt(), end);
     const QList<Concept*> concepts = R::touchedConcepts(session, records);
     const QList<Subject*> subjects = records.fetch<Subject>([](const Subject& s) { return !s.archived(); });
 
     m_headerText = R::headerText(session.startedAt(), end);
     m_headline = R::headline(minutes, int(concepts.size()), percent);
-    m_verdict = R::verdict(session, subjects, answers);
+    const QString notGraded = localizedText("Some answers couldn't be graded.");
+    if (grading) {
+        m_verdict = localizedText("Grading your answers…");
+    } else if (!waiting.isEmpty() && answers.isEmpty()) {
+        // Questions were answered: never "no questions", only that their grades are missing.
+        const auto forecast = R::forecastSentence(session, subjects);
+        m_verdict = forecast ? *forecast + QLatin1Char(' ') + notGraded : notGraded;
+    } else {
+        m_verdict = R::verdict(session, subjects, answers);
+        if (!waiting.isEmpty()) m_verdict += QLatin1Char(' ') + notGraded;
+    }
 
     const auto fresh = std::count_if(concepts.cbegin(), concepts.cend(), [](const Concept* c) { return c->attempts() <= 1; });
     m_tiles = QVariantList{
@@ -101,8 +119,9 @@ void SessionReportModel::refresh() {
         tile(localizedText("Concepts"), QString::number(concepts.size()),
              localizedText("%1 new, %2 reviewed").arg(fresh).arg(concepts.size() - fresh)),
         tile(localizedText("Score"), percent ? QString::number(*percent) + QLatin1Char('%') : QStringLiteral("\u2013"),
-             maxSum > 0 ? localizedText("%1 of %2 points").arg(BlockAnswers::formatPoints(scoreSum), BlockAnswers::formatPoints(maxSum))
-                        : localizedText("no questions")),
+             grading      ? localizedText("grading…")
+             : maxSum > 0 ? localizedText("%1 of %2 points").arg(BlockAnswers::formatPoints(scoreSum), BlockAnswers::formatPoints(maxSum))
+                          : localizedText("no questions")),
         tile(localizedText("Flashcards"), QString::number(R::reviewedCards(session, records)),
              localizedText("graded on this computer, no tokens")),
     };
@@ -114,7 +133,10 @@ void SessionReportModel::refresh() {
         m_mistakes << QVariantMap{{QStringLiteral("label"), shortLabel(m.type)},
                                   {QStringLiteral("count"), m.count},
                                   {QStringLiteral("fraction"), double(m.count) / maxCount}};
-    m_mistakesEmpty = counts.isEmpty() ? R::mistakesEmptyText(answers) : QString();
+    m_mistakesEmpty = !counts.isEmpty()                       ? QString()
+                      : grading                               ? localizedText("Grading your answers…")
+                      : answers.isEmpty() && !waiting.isEmpty() ? notGraded
+                                                              : R::mistakesEmptyText(answers);
     m_mistakesHint = R::mistakesHint(counts);
 
     // The plan of the next two weeks walks every concept of the library:

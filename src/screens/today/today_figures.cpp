@@ -246,7 +246,8 @@ Page page(ModelContext& db, const QDateTime& now) {
     out.dueBySubject = due.bySubject;
 
     // Today's plan.
-    const QList<Planner::Day> days = Planner::plan(subjects, *settings, 1, now);
+    QList<Planner::Day> days = Planner::plan(subjects, *settings, 1, now);
+    if (!days.isEmpty()) Planner::addDueReview(days.first(), 0, due.total);
     out.items = days.isEmpty() ? QList<Planner::Item>() : days.first().items;
     const QList<Planner::Item>& items = out.items;
     qint64 total = 0;

@@ -97,6 +97,11 @@ private slots:
 
     void patternWithoutAKnownKind() {
         QCOMPARE(patternSentence({}), QStringLiteral("No questions this session, so nothing was graded."));
+        QCOMPARE(patternSentence({}, true), QStringLiteral("No quiz questions this session; your recall was checked."));
+        // A kind marked on full marks lost nothing: the verdict names no loss
+        // beside a full score.
+        const QList<Answer*> full{answer(2, 2, {QStringLiteral("conceptual")}), answer(1, 1, {})};
+        QCOMPARE(patternSentence(full), QStringLiteral("No pattern in the lost points this time."));
         QCOMPARE(mistakesEmptyText({}), QStringLiteral("No questions this session."));
         const QList<Answer*> plain{answer(1, 1, {})};
         QCOMPARE(patternSentence(plain), QStringLiteral("No pattern in the lost points this time."));
@@ -115,6 +120,30 @@ private slots:
         QCOMPARE(patternSentence(byLoss), QStringLiteral("Most lost points were calculation mistakes."));
         QCOMPARE(mistakeCounts(byLoss).first().type, MistakeType::calculation);
         QCOMPARE(mistakesHint(mistakeCounts(byLoss)), QStringLiteral("The next quizzes add more calculation questions."));
+    }
+
+    // A session whose recall was checked (done from its result) did grade
+    // something: the verdict says so; a skipped recall checked nothing.
+    void recallCheckedIsNoEmptySession_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("sentence");
+        const QString checked = QStringLiteral("No quiz questions this session; your recall was checked.");
+        const QString nothing = QStringLiteral("No questions this session, so nothing was graded.");
+        QTest::newRow("recall done") << "recall" << "done" << checked;
+        QTest::newRow("explain back done") << "explainBack" << "done" << checked;
+        QTest::newRow("recall skipped") << "recall" << "skipped" << nothing;
+        QTest::newRow("learn done") << "learn" << "done" << nothing;
+    }
+    void recallCheckedIsNoEmptySession() {
+        QFETCH(QString, type);
+        QFETCH(QString, state);
+        QFETCH(QString, sentence);
+        auto* session = f->store->insert(new StudySession());
+        auto* block = f->store->insert(new StudyBlock(*parseEnum<BlockType>(type), 0, 10));
+        block->setState(state);
+        block->setSession(session);
+        QCOMPARE(verdict(*session, {}, gradedAnswers(*session)), sentence);
     }
 
     // The forecast follows the session's own order of its subjects.
@@ -254,15 +283,21 @@ private slots:
 
     // The open answer of a quiz waits for its grade when the session ends: the
     // quiz goes, the report opens (and, in one case, closes again) before the
-    // loopback server answers. Once the grade is in, the report's score and the
-    // stored report text count it.
+    // loopback server answers. Meanwhile the report says it is grading, never
+    // that there were no questions. Once the grade is in, the report's score
+    // and the stored report text count it; when the server fails instead,
+    // the report and a toast say the answer couldn't be graded, and the
+    // answer stays as typed.
     void openAnswerGradedAfterTheReport_data() {
         QTest::addColumn<bool>("closedFirst");
-        QTest::newRow("report on screen") << false;
-        QTest::newRow("report closed") << true;
+        QTest::addColumn<bool>("serverFails");
+        QTest::newRow("report on screen") << false << false;
+        QTest::newRow("report closed") << true << false;
+        QTest::newRow("server fails") << false << true;
     }
     void openAnswerGradedAfterTheReport() {
         QFETCH(bool, closedFirst);
+        QFETCH(bool, serverFails);
         ScopedMemoryKeyStore keys;
         FakeHttpServer server;
         const QJsonObject grade{
@@ -279,6 +314,11 @@ private slots:
         FakeHttpServer::Reply held{200, reply.left(reply.size() / 2)};
         held.streamed = true;
         held.later = reply.mid(reply.size() / 2);
+        if (serverFails) {
+            held.status = 503;
+            held.later = "{\"error\":{\"message\":\"down\"}}";
+            held.body.clear();
+        }
         server.enqueue(held);
         AIRouter router(std::make_unique<QSettings>(f->dir.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat));
         const ProviderConfig provider{"loopback", ProviderKind::openAICompatible, "Loopback", true, server.baseURL("/v1"),
@@ -322,7 +362,10 @@ private slots:
         report->finalize();
         const auto score = [&] { return report->tiles().at(2).toMap(); };
         QCOMPARE(score().value("value").toString(), QStringLiteral("\u2013"));
-        QCOMPARE(score().value("detail").toString(), QStringLiteral("no questions"));
+        QCOMPARE(score().value("detail").toString(), QStringLiteral("grading…"));
+        QCOMPARE(report->verdict(), QStringLiteral("Grading your answers…"));
+        QCOMPARE(report->mistakesEmptyText(), QStringLiteral("Grading your answers…"));
+        QVERIFY(!report->headline().contains(QLatin1Char('%')));
         QVERIFY(!session->reportText().contains(QStringLiteral("**75%**")));
         if (closedFirst) {
             report.reset();
@@ -330,6 +373,17 @@ private slots:
         }
 
         server.finishStreams();
+        if (serverFails) {
+            QTRY_VERIFY(report->verdict().contains(QStringLiteral("Some answers couldn't be graded.")));
+            QVERIFY(!report->verdict().contains(QStringLiteral("No questions")));
+            QVERIFY(!f->state->toast().isEmpty());
+            const auto stored = f->reopened()->fetch<Answer>();
+            QCOMPARE(stored.size(), 1);
+            QCOMPARE(stored.first()->text(), QStringLiteral("Water moves across a membrane."));
+            QVERIFY(stored.first()->gradedBy().isEmpty());
+            StudyAI::setAIAccess(nullptr);
+            return;
+        }
         QTRY_VERIFY(answer->isGraded());
         if (!closedFirst) {
             QTRY_COMPARE(score().value("value").toString(), QStringLiteral("75%"));

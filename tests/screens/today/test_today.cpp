@@ -304,6 +304,41 @@ private slots:
         QCOMPARE(page.dueCards(item(BlockType::recall, QStringLiteral("Learn: A"), 20)), qint64(0));
     }
 
+    // A card due on a day with no minutes to plan (a weekday at 0) is on
+    // today's plan, so "Cards due" never stands beside "Nothing planned".
+    void dueCardOnADayWithoutMinutes() {
+        Subject* bio = f->subject(QStringLiteral("Biology"), {2});
+        f->store->currentSettings()->setWeekdayMinutes(QList<qint64>(7, 0));
+        auto* card = f->store->insert(new Flashcard(QStringLiteral("Front"), QStringLiteral("Back")));
+        card->setConcept(SessionFixture::concepts(*bio).first());
+        card->setReps(1);
+        card->setDue(SessionFixture::kNow.addDays(-1));
+        QVERIFY(f->store->trySave());
+        const TodayFigures::Page page = TodayFigures::page(*f->store, SessionFixture::kNow);
+        QCOMPARE(page.dueTotal, qint64(1));
+        QCOMPARE(page.items.size(), 1);
+        QCOMPARE(page.items.first().kind, BlockType::flashcards);
+        QVERIFY2(!page.summary.contains(QStringLiteral("Nothing planned")), qPrintable(page.summary));
+    }
+
+    // The page's texts follow the language in force: a session in its
+    // subject's language that gives the language back leaves the page in the
+    // interface's own, with no change of the store between.
+    void followsTheLanguageGivenBack() {
+        Subject* bio = f->subject(QStringLiteral("Biology"), {2});
+        examIn(*f->store, bio, 1);
+        QVERIFY(f->store->trySave());
+        TodayPageModel page;
+        page.startWith(f->context.get());
+        QTRY_VERIFY(page.ready());
+        const QString english = page.greeting();
+        QCOMPARE(english, QStringLiteral("Your Biology exam is tomorrow."));
+        applyInterfaceLanguage(QStringLiteral("de"));
+        QTRY_VERIFY2(page.greeting() != english, "the page speaks the session's language while it runs");
+        applyInterfaceLanguage(std::nullopt);
+        QTRY_COMPARE(page.greeting(), english);
+    }
+
     // The plan's texts are in the interface's language: the count of blocks
     // and the review of all subjects (a subject of that name keeps its own).
     void textsInTheInterfaceLanguage() {

@@ -89,7 +89,9 @@ TestCase {
         const window = open(data.subjects, data.minutes, data.appearance, data.width, data.height);
         const page = window.view;
         compare(page.model.firstRun, !data.subjects);
-        compare(page.model.planItems.length > 0, data.subjects && data.minutes > 0);
+        // A day without minutes still holds the review of the cards due.
+        const due = data.subjects && page.model.tiles[0].value !== "0";
+        compare(page.model.planItems.length > 0, data.subjects && (data.minutes > 0 || due));
         waitForRendering(window.contentItem);
         verify(Fixtures.savePng(window.contentItem, "today-" + data.tag) !== "");
     }
