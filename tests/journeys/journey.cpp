@@ -53,7 +53,8 @@ QJsonObject courseAnswer(const QDateTime& now)
             {"kind", "lectureNotes"}, {"topics", topics}};
 }
 
-// Questions of the kinds asked, one of each, on the concepts the prompt names.
+// Questions in turn of three kinds (a choice, an open question, an order of
+// steps) on the concepts the prompt names.
 QJsonObject questionsAnswer(const QString& prompt)
 {
     QJsonArray ids;
@@ -71,14 +72,21 @@ QJsonObject questionsAnswer(const QString& prompt)
         {"scheme", QJsonArray{QJsonObject{{"criterion", "water crosses a membrane"}, {"points", 1}},
                               QJsonObject{{"criterion", "towards more solute"}, {"points", 1}}}},
         {"explanation", "Osmosis is the diffusion of water."}, {"conceptIds", one}};
+    const QJsonObject ordering{
+        {"type", "ordering"}, {"prompt", "Put the steps of osmosis in order."},
+        {"options", QJsonArray{"Solute gathers on one side", "Water crosses the membrane", "The sides even out"}},
+        {"answer", QJsonArray{"Solute gathers on one side", "Water crosses the membrane", "The sides even out"}},
+        {"scheme", QJsonArray{QJsonObject{{"criterion", "order"}, {"points", 1}}}},
+        {"explanation", "Water follows the solute until the sides even out."}, {"conceptIds", one}};
     static const QRegularExpression countPattern(QStringLiteral("Write (\\d+) exam questions"));
     const int count = qMax(1, countPattern.match(prompt).captured(1).toInt());
     QJsonArray questions;
-    for (int i = 0; i < count; ++i) questions.append(i % 2 == 0 ? choice : open);
+    for (int i = 0; i < count; ++i) questions.append(i % 3 == 0 ? choice : i % 3 == 1 ? open : ordering);
     return {{"questions", questions}};
 }
 
-// Every criterion of the scheme earns its points but the last one, half.
+// Every criterion of the scheme earns its points but the last one, half;
+// in a batch, every answer alike.
 QJsonObject gradeAnswer(bool batch)
 {
     const QJsonObject graded{
@@ -87,9 +95,14 @@ QJsonObject gradeAnswer(bool batch)
         {"mistakes", QJsonArray{"incomplete"}},
         {"feedback", "Name the direction: towards more solute."}};
     if (!batch) return graded;
-    QJsonObject result = graded;
-    result.insert("n", 1);
-    return {{"results", QJsonArray{result}}};
+    // A grade for each answer of a batch (numbers past its end are left out).
+    QJsonArray results;
+    for (int n = 1; n <= 8; ++n) {
+        QJsonObject result = graded;
+        result.insert("n", n);
+        results.append(result);
+    }
+    return {{"results", results}};
 }
 
 // The answer `text` as a chat completion, whole or (when the request asks

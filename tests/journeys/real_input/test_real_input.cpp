@@ -6,7 +6,13 @@
 #include "../journey.h"
 
 #include "design/rich_text_pool.h"
+#include "model/localization.h"
+#include "model/model_context.h"
+#include "model/question.h"
+#include "model/study_map.h"
+#include "model/study_session.h"
 #include "support/fixtures.h"
+#include "support/test_stores.h"
 
 #include <QApplication>
 #include <QFile>
@@ -97,6 +103,15 @@ class TestRealInput : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(flow(), kPatience);
     }
     int step() const { return flow()->property("step").toInt(); }
+    QObject* modelOf(const QString& name) const {
+        QQuickItem* item = named(name);
+        return item ? item->property("model").value<QObject*>() : nullptr;
+    }
+    QObject* runner() const { return modelOf(QStringLiteral("sessionRunner")); }
+    // Presses `keys` and waits until `done` holds (at most `timeout`).
+    bool pressUntil(const QString& keys, const std::function<bool()>& done, int timeout = 10000) {
+        return m_journey.press(keys) && QTest::qWaitFor(done, timeout);
+    }
     // The connect step's rows: "name: detail" each.
     QString connectRows() const {
         QStringList rows;
@@ -208,6 +223,180 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!flow(), kPatience);
         QTRY_COMPARE_WITH_TIMEOUT(query(QStringLiteral("SELECT onboarded FROM AppSettings")).toInt(), 1, kPatience);
         m_journey.quit();
+    }
+
+    // A study session by the keys alone over a library set up before: each
+    // answer field has the keys as its question shows and Tab leaves it,
+    // letter keys choose, Space on "Move down" changes an order, number keys
+    // rate the flashcards, Ctrl+Return checks a recall, Ctrl+P pauses; then
+    // the end, the report while the open answers are graded, and Today. The
+    // store file holds what was typed, and no block of the ended session is
+    // left open.
+    void studySessionByKeyboard() {
+        m_journey.useHome(4);
+        m_journey.demandKey({});
+        QDir().mkpath(QFileInfo(m_journey.storePath()).absolutePath());
+        TestStores::demoAt(m_journey.storePath());
+        QVERIFY(m_journey.launch({}));
+        QTRY_VERIFY_WITH_TIMEOUT(m_journey.window()->isActive(), 15000);
+        QVERIFY(shown(QStringLiteral("todayPage")));
+
+        // "Study now": recall, a quiz and flashcards.
+        QVERIFY(m_journey.press(QStringLiteral("ctrl+Return")));
+        QVERIFY(shown(QStringLiteral("startSession")));
+        const auto chip = [this](const QString& type) { return named(QStringLiteral("chip_") + type); };
+        for (const QString& type : {QStringLiteral("recall"), QStringLiteral("quiz"), QStringLiteral("flashcards")})
+            QVERIFY2(shown(QStringLiteral("chip_") + type), qPrintable(type));
+        for (const QString& type : {QStringLiteral("recall"), QStringLiteral("quiz"), QStringLiteral("flashcards"),
+                                   QStringLiteral("learn"), QStringLiteral("explainBack"), QStringLiteral("workedProblem"),
+                                   QStringLiteral("tutor"), QStringLiteral("practiceExam"), QStringLiteral("review")}) {
+            if (!chip(type)) continue;
+            const bool wanted = type == u"recall" || type == u"quiz" || type == u"flashcards";
+            if (chip(type)->property("marked").toBool() == wanted) continue;
+            QVERIFY2(tabTo(QStringLiteral("chip_") + type), qPrintable(type));
+            QVERIFY(pressUntil(QStringLiteral("space"), [&] { return chip(type)->property("marked").toBool() == wanted; }));
+        }
+        for (const QString& type : {QStringLiteral("recall"), QStringLiteral("quiz"), QStringLiteral("flashcards")})
+            QVERIFY2(chip(type) && chip(type)->property("marked").toBool(), qPrintable(type));
+        QVERIFY(tabTo(QStringLiteral("startSession")));
+        QVERIFY(m_journey.press(QStringLiteral("Return")));
+        QTRY_VERIFY_WITH_TIMEOUT(runner(), 10000);
+
+        const QString recallText = QStringLiteral("Water crosses a membrane towards more solute.");
+        const QString openText = QStringLiteral("Water moves across a membrane to the side with more solute.");
+        bool recalled = false, rated = false;
+        int ratedCards = 0;
+        QSet<QString> kinds;               // the question kinds answered
+        QHash<QString, QStringList> orders; // question prompt -> the order handed in
+        for (int block = 0; block < 30 && !(recalled && rated && kinds.size() == 3); ++block) {
+            QTRY_VERIFY2_WITH_TIMEOUT(runner()->property("mode").toString() == u"block",
+                                      qPrintable(QStringLiteral("%1 after: recall %2, cards %3, kinds %4")
+                                                     .arg(runner()->property("mode").toString())
+                                                     .arg(recalled).arg(ratedCards)
+                                                     .arg(QStringList(kinds.values()).join(u','))), 10000);
+            const QString type = runner()->property("glyph").toString();
+            qInfo("journey: block %d is %s", block, qPrintable(type));
+            const QVariant blockID = runner()->property("currentBlockID");
+            if (type == u"recall" && !recalled) {
+                QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("recallEditor"), 10000);
+                QVERIFY(m_journey.write(recallText));
+                QVERIFY(pressUntil(QStringLiteral("Tab"), [&] { return focused() != u"recallEditor"; }));
+                QVERIFY(m_journey.press(QStringLiteral("shift+Tab")));
+                // Escape does nothing here.
+                QVERIFY(m_journey.press(QStringLiteral("Escape")));
+                QVERIFY(pressUntil(QStringLiteral("ctrl+Return"), [&] { return named(QStringLiteral("recallPercent")); }, 15000));
+                QVERIFY(pressUntil(QStringLiteral("Return"), [&] { return runner()->property("currentBlockID") != blockID; }));
+                recalled = true;
+            } else if (type == u"quiz") {
+                for (int q = 0; q < 12 && !named(QStringLiteral("summaryContinue")); ++q) {
+                    QObject* card = nullptr;
+                    QTRY_VERIFY_WITH_TIMEOUT(((card = modelOf(QStringLiteral("quizCard"))) &&
+                                              card->property("exists").toBool()) || named(QStringLiteral("summaryContinue")),
+                                             20000);
+                    if (named(QStringLiteral("summaryContinue"))) break;
+                    const QString kind = card->property("inputKind").toString();
+                    if (kind == u"choice") {
+                        const QString first = card->property("optionLabels").toStringList().value(0);
+                        QVERIFY(pressUntil(QStringLiteral("a"), [&] {
+                            return card->property("selected").toStringList() == QStringList{first};
+                        }));
+                    } else if (kind == u"ordering") {
+                        // The keys are on the first row's "Move down": Space swaps the first two.
+                        QTRY_COMPARE(focused(), QStringLiteral("orderRow0"));
+                        QStringList order = card->property("order").toStringList();
+                        order.swapItemsAt(0, 1);
+                        QVERIFY(pressUntil(QStringLiteral("space"), [&] { return card->property("order").toStringList() == order; }));
+                        orders.insert(card->property("prompt").toString(), order);
+                    } else {
+                        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("answerEditor"), 10000);
+                        QVERIFY(m_journey.write(openText));
+                        QVERIFY(pressUntil(QStringLiteral("Tab"), [&] { return focused() != u"answerEditor"; }));
+                        QCOMPARE(card->property("text").toString(), openText);
+                    }
+                    kinds.insert(kind);
+                    QVERIFY(pressUntil(QStringLiteral("ctrl+Return"), [&] { return card->property("answered").toBool(); }));
+                    const QVariant question = card->property("questionID");
+                    QVERIFY(pressUntil(QStringLiteral("ctrl+Return"), [&] {
+                        QObject* next = modelOf(QStringLiteral("quizCard"));
+                        return named(QStringLiteral("summaryContinue")) || (next && next->property("questionID") != question);
+                    }));
+                }
+                QVERIFY(shown(QStringLiteral("summaryContinue"), 20000));
+                QVERIFY(pressUntil(QStringLiteral("ctrl+Return"), [&] { return runner()->property("currentBlockID") != blockID; }));
+            } else if (type == u"flashcards") {
+                for (int card = 0; card < 40 && !named(QStringLiteral("cardsEnd")); ++card) {
+                    QVERIFY(pressUntil(QStringLiteral("space"), [&] { return named(QStringLiteral("rate3")) || named(QStringLiteral("cardsEnd")); }));
+                    if (named(QStringLiteral("cardsEnd"))) break;
+                    const QString front = named(QStringLiteral("cardFront"))->property("text").toString();
+                    QVERIFY(pressUntil(QStringLiteral("3"), [&] {
+                        return named(QStringLiteral("cardsEnd")) || named(QStringLiteral("showAnswer"));
+                    }));
+                    ++ratedCards;
+                    Q_UNUSED(front);
+                }
+                QVERIFY(pressUntil(QStringLiteral("Return"), [&] { return runner()->property("currentBlockID") != blockID; }));
+                rated = ratedCards > 0;
+            } else {
+                // Whatever else the session holds is skipped, with nothing typed in it.
+                QVERIFY(pressUntil(QStringLiteral("ctrl+Right"), [&] { return runner()->property("currentBlockID") != blockID; }));
+            }
+        }
+        QVERIFY2(recalled && rated && kinds.size() == 3,
+                 qPrintable(QStringLiteral("recall %1, cards %2, kinds %3").arg(recalled).arg(ratedCards).arg(QStringList(kinds.values()).join(u','))));
+
+        // A pause and back.
+        QVERIFY(pressUntil(QStringLiteral("ctrl+p"), [&] { return runner()->property("paused").toBool(); }));
+        QVERIFY(pressUntil(QStringLiteral("ctrl+p"), [&] { return !runner()->property("paused").toBool(); }));
+
+        // The end and the report, which never says there was nothing.
+        QVERIFY(tabTo(QStringLiteral("endSession")));
+        QVERIFY(pressUntil(QStringLiteral("Return"), [&] { return named(QStringLiteral("backToToday")); }));
+        QObject* report = modelOf(QStringLiteral("sessionReport"));
+        QVERIFY(report);
+        // The report speaks the session's language (the subject's, while the
+        // session is on screen).
+        QTRY_VERIFY_WITH_TIMEOUT(report->property("verdict").toString() != localizedText("Grading your answers…"), 20000);
+        QVERIFY2(!report->property("verdict").toString().contains(
+                     localizedText("No questions this session, so nothing was graded.")),
+                 qPrintable(report->property("verdict").toString()));
+        QVERIFY(pressUntil(QStringLiteral("ctrl+Return"), [&] { return !runner(); }));
+        // Today is in the interface's own language again.
+        QVERIFY(!interfaceLanguageOverride());
+        QObject* today = modelOf(QStringLiteral("todayPage"));
+        QVERIFY(today);
+        QTRY_VERIFY_WITH_TIMEOUT(today->property("tiles").toList().value(0).toMap().value(QStringLiteral("title")) ==
+                                     QStringLiteral("Cards due"), 10000);
+        m_journey.quit();
+
+        // What the store file holds.
+        auto store = ModelContext::open(m_journey.storePath());
+        QVERIFY(store);
+        const QList<StudySession*> sessions = store->fetch<StudySession>(
+            [](const StudySession& s) { return s.endedAt().has_value() && !s.blocks().isEmpty(); });
+        StudySession* session = nullptr;
+        for (StudySession* s : sessions)
+            if (!session || s->startedAt() > session->startedAt()) session = s;
+        QVERIFY(session);
+        int open = 0, choice = 0, ordering = 0;
+        for (const StudyBlock* b : session->blocks()) {
+            QVERIFY2(b->state() != u"active", "no block of an ended session is left open");
+            if (b->type() == BlockType::recall && b->state() == u"done") QCOMPARE(b->userText(), recallText);
+            for (const Question* q : b->questions()) {
+                const Answer* a = q->latestAnswer();
+                if (!a) continue;
+                QVERIFY2(!a->gradedBy().isEmpty(), "every answer handed in is graded");
+                QVERIFY(!a->text().contains(QLatin1Char('\t')));
+                switch (q->type()) {
+                case QuestionType::multipleChoice: ++choice; QCOMPARE(a->selected(), QStringList{q->options().value(0)}); break;
+                case QuestionType::ordering: ++ordering; QCOMPARE(a->selected(), orders.value(q->prompt())); break;
+                case QuestionType::open: ++open; QCOMPARE(a->text(), openText); break;
+                default: break;
+                }
+            }
+        }
+        QVERIFY(open > 0 && choice > 0 && ordering > 0);
+        const qint64 reviewed = store->count<Flashcard>(Where::ge(QStringLiteral("lastReview"), session->startedAt()));
+        QCOMPARE(reviewed, qint64(ratedCards));
     }
 
     // By the keys alone: the window's own shortcuts stay off under the flow
