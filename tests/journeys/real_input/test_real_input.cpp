@@ -109,7 +109,7 @@ class TestRealInput : public QObject {
     }
     QObject* runner() const { return modelOf(QStringLiteral("sessionRunner")); }
     // Presses `keys` and waits until `done` holds (at most `timeout`).
-    bool pressUntil(const QString& keys, const std::function<bool()>& done, int timeout = 10000) {
+    bool pressUntil(const QString& keys, const std::function<bool()>& done, int timeout = kPatience) {
         return m_journey.press(keys) && QTest::qWaitFor(done, timeout);
     }
     // The connect step's rows: "name: detail" each.
@@ -238,7 +238,7 @@ private slots:
         QDir().mkpath(QFileInfo(m_journey.storePath()).absolutePath());
         TestStores::demoAt(m_journey.storePath());
         QVERIFY(m_journey.launch({}));
-        QTRY_VERIFY_WITH_TIMEOUT(m_journey.window()->isActive(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_journey.window()->isActive(), kPatience);
         QVERIFY(shown(QStringLiteral("todayPage")));
 
         // "Study now": recall, a quiz and flashcards.
@@ -260,7 +260,7 @@ private slots:
             QVERIFY2(chip(type) && chip(type)->property("marked").toBool(), qPrintable(type));
         QVERIFY(tabTo(QStringLiteral("startSession")));
         QVERIFY(m_journey.press(QStringLiteral("Return")));
-        QTRY_VERIFY_WITH_TIMEOUT(runner(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(runner(), kPatience);
 
         const QString recallText = QStringLiteral("Water crosses a membrane towards more solute.");
         const QString openText = QStringLiteral("Water moves across a membrane to the side with more solute.");
@@ -273,18 +273,18 @@ private slots:
                                       qPrintable(QStringLiteral("%1 after: recall %2, cards %3, kinds %4")
                                                      .arg(runner()->property("mode").toString())
                                                      .arg(recalled).arg(ratedCards)
-                                                     .arg(QStringList(kinds.values()).join(u','))), 10000);
+                                                     .arg(QStringList(kinds.values()).join(u','))), kPatience);
             const QString type = runner()->property("glyph").toString();
             qInfo("journey: block %d is %s", block, qPrintable(type));
             const QVariant blockID = runner()->property("currentBlockID");
             if (type == u"recall" && !recalled) {
-                QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("recallEditor"), 10000);
+                QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("recallEditor"), kPatience);
                 QVERIFY(m_journey.write(recallText));
                 QVERIFY(pressUntil(QStringLiteral("Tab"), [&] { return focused() != u"recallEditor"; }));
                 QVERIFY(m_journey.press(QStringLiteral("shift+Tab")));
                 // Escape does nothing here.
                 QVERIFY(m_journey.press(QStringLiteral("Escape")));
-                QVERIFY(pressUntil(QStringLiteral("ctrl+Return"), [&] { return named(QStringLiteral("recallPercent")); }, 15000));
+                QVERIFY(pressUntil(QStringLiteral("ctrl+Return"), [&] { return named(QStringLiteral("recallPercent")); }, kPatience));
                 QVERIFY(pressUntil(QStringLiteral("Return"), [&] { return runner()->property("currentBlockID") != blockID; }));
                 recalled = true;
             } else if (type == u"quiz") {
@@ -292,7 +292,7 @@ private slots:
                     QObject* card = nullptr;
                     QTRY_VERIFY_WITH_TIMEOUT(((card = modelOf(QStringLiteral("quizCard"))) &&
                                               card->property("exists").toBool()) || named(QStringLiteral("summaryContinue")),
-                                             20000);
+                                             kPatience);
                     if (named(QStringLiteral("summaryContinue"))) break;
                     const QString kind = card->property("inputKind").toString();
                     if (kind == u"choice") {
@@ -308,7 +308,7 @@ private slots:
                         QVERIFY(pressUntil(QStringLiteral("space"), [&] { return card->property("order").toStringList() == order; }));
                         orders.insert(card->property("prompt").toString(), order);
                     } else {
-                        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("answerEditor"), 10000);
+                        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("answerEditor"), kPatience);
                         QVERIFY(m_journey.write(openText));
                         QVERIFY(pressUntil(QStringLiteral("Tab"), [&] { return focused() != u"answerEditor"; }));
                         QCOMPARE(card->property("text").toString(), openText);
@@ -321,7 +321,7 @@ private slots:
                         return named(QStringLiteral("summaryContinue")) || (next && next->property("questionID") != question);
                     }));
                 }
-                QVERIFY(shown(QStringLiteral("summaryContinue"), 20000));
+                QVERIFY(shown(QStringLiteral("summaryContinue"), kPatience));
                 QVERIFY(pressUntil(QStringLiteral("ctrl+Return"), [&] { return runner()->property("currentBlockID") != blockID; }));
             } else if (type == u"flashcards") {
                 for (int card = 0; card < 40 && !named(QStringLiteral("cardsEnd")); ++card) {
@@ -355,7 +355,7 @@ private slots:
         QVERIFY(report);
         // The report speaks the session's language (the subject's, while the
         // session is on screen).
-        QTRY_VERIFY_WITH_TIMEOUT(report->property("verdict").toString() != localizedText("Grading your answers…"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(report->property("verdict").toString() != localizedText("Grading your answers…"), kPatience);
         QVERIFY2(!report->property("verdict").toString().contains(
                      localizedText("No questions this session, so nothing was graded.")),
                  qPrintable(report->property("verdict").toString()));
@@ -365,7 +365,7 @@ private slots:
         QObject* today = modelOf(QStringLiteral("todayPage"));
         QVERIFY(today);
         QTRY_VERIFY_WITH_TIMEOUT(today->property("tiles").toList().value(0).toMap().value(QStringLiteral("title")) ==
-                                     QStringLiteral("Cards due"), 10000);
+                                     QStringLiteral("Cards due"), kPatience);
         m_journey.quit();
 
         // What the store file holds.
