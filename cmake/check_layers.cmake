@@ -10,6 +10,10 @@
 #    (the window) → main (the program): no file of the shell or of a screen
 #    includes a header of the window, or imports its QML module, so a screen
 #    plugs in through its own module and slots alone.
+# 5. Study rules live in the core libraries: no file of a screen reads or
+#    writes the store file by SQL (the planning library counts what is due,
+#    the model reads rows as columns), nor includes the session composer from
+#    its old place among the screens.
 # Each broken rule is printed; the check fails when there is any.
 cmake_minimum_required(VERSION 3.25)
 
@@ -129,9 +133,15 @@ forbid("design;shell;screens" "*.h;*.cpp;*.qml"
        "^[ \t]*(#[ \t]*include[ \t]*[\"<]app/|import[ \t]+Tolvi\\.App)" "reaches the window above it")
 forbid("design;shell;app;screens" "*.h;*.hpp"
        "^[ \t]*#[ \t]*include[ \t]*[\"<]selftest/" "includes a self-test header")
+forbid("screens" "*.h;*.cpp"
+       "(SELECT |INSERT INTO |DELETE FROM |UPDATE [A-Za-z_\"]+ SET |[.>]read(Numbers|Values)[ \t]*\\()"
+       "reads the store file by SQL (ask the planning or model library)")
+forbid("screens;app;shell;selftest" "*.h;*.cpp"
+       "^[ \t]*#[ \t]*include[ \t]*[\"<]screens/session/(session_composer|pool_rows)\\.h"
+       "includes the session composer from the screens (it is planning/)")
 
 if(broken GREATER 0)
   message(FATAL_ERROR "${broken} layer rule(s) broken")
 endif()
 message("Layers: links run one way (design, shell, screens, app, main), material reading reaches no AI library, "
-        "no screen reaches the window, no screen header sees the self-tests")
+        "no screen reaches the window, no screen header sees the self-tests, no screen reads the store by SQL")

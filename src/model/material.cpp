@@ -1,5 +1,10 @@
 #include "material.h"
 
+#include "model_context.h"
+#include "store_snapshot.h"
+
+#include <cmath>
+
 double defaultMaterialWeight(MaterialKind kind) {
     switch (kind) {
     case MaterialKind::slides:
@@ -48,3 +53,29 @@ const EntityType& Material::entityType() {
             .build();
     return type;
 }
+
+namespace StoredMaterialTexts {
+
+QHash<qint64, qsizetype> lengths(const ModelContext& store, qint64 subjectID) {
+    QHash<qint64, qsizetype> out;
+    store.readNumbers(QStringLiteral("SELECT _pk, CASE WHEN length(correctedText) > 0 THEN length(correctedText) "
+                                     "ELSE length(extractedText) END FROM Material WHERE subject = ?"),
+                      {subjectID}, [&out](const double* v) {
+                          out.insert(qint64(v[0]), std::isnan(v[1]) ? 0 : qsizetype(v[1]));
+                      });
+    return out;
+}
+
+Texts read(StoreSnapshot& snapshot, qint64 materialID, const CancelToken& cancel) {
+    Texts texts;
+    snapshot.readValues(QStringLiteral("SELECT correctedText, extractedText FROM Material WHERE _pk = ?"), {materialID},
+                        [&texts](const QVariant* v) {
+                            texts.found = true;
+                            texts.corrected = v[0].toString();
+                            texts.extracted = v[1].toString();
+                        },
+                        cancel);
+    return texts;
+}
+
+} // namespace StoredMaterialTexts

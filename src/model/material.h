@@ -5,7 +5,13 @@
 #include "clock.h"
 #include "enums.h"
 #include "record.h"
+#include "cancellation.h"
 #include "subject.h"
+
+#include <QHash>
+
+class ModelContext;
+class StoreSnapshot;
 
 // The weight a new material of this kind gets (course guides 0, exams and keys 1.5).
 double defaultMaterialWeight(MaterialKind kind);
@@ -47,3 +53,21 @@ public:
         return m_folderPath.isEmpty() ? m_filename : m_folderPath + QLatin1Char('/') + m_filename;
     }
 };
+
+// A material's texts as the store file holds them, read without loading the
+// records' texts (a subject's files may hold hundreds of pages each).
+namespace StoredMaterialTexts {
+// The length in characters of the text of each material of a subject (the
+// student's version when it is not empty, else the extracted one), by the
+// material's persistent identifier; what the file holds, not unsaved changes.
+QHash<qint64, qsizetype> lengths(const ModelContext& store, qint64 subjectID);
+
+// One material's two texts; `found` is false when the file holds no such row.
+struct Texts {
+    bool found = false;
+    QString corrected;
+    QString extracted;
+};
+// Read through a snapshot, on any thread; throws StoreError.
+Texts read(StoreSnapshot& snapshot, qint64 materialID, const CancelToken& cancel = {});
+} // namespace StoredMaterialTexts

@@ -73,7 +73,7 @@ RecordListModel::Query courseOrderQuery(qint64 subjectID) {
 MaterialRows::MaterialRows(ModelContext* store, qint64 subjectID, const QSet<qint64>* busy, QObject* parent)
     : RecordListModel(store, courseOrderQuery(subjectID), parent),
       m_subjectID(subjectID), m_busy(busy) {
-    readStoredLengths(*store);
+    m_storedLengths = StoredMaterialTexts::lengths(*store, subjectID);
     // A record changed here counts its own text from now on; the lengths
     // refresh after the list has taken the change.
     connect(store, &ModelContext::changed, this, [this](const StoreChange& change) {
@@ -82,14 +82,6 @@ MaterialRows::MaterialRows(ModelContext* store, qint64 subjectID, const QSet<qin
             m_changed.unite(StoreChange::idsOf(*keys, Material::entityType().name));
         refreshExtraRoles();
     });
-}
-
-void MaterialRows::readStoredLengths(const ModelContext& store) {
-    store.readNumbers(QStringLiteral("SELECT _pk, CASE WHEN length(correctedText) > 0 THEN length(correctedText) "
-                                      "ELSE length(extractedText) END FROM Material WHERE subject = ?"),
-                       {m_subjectID}, [this](const double* v) {
-                           m_storedLengths.insert(qint64(v[0]), std::isnan(v[1]) ? 0 : qsizetype(v[1]));
-                       });
 }
 
 qsizetype MaterialRows::characters(const Material& material) const {
@@ -389,10 +381,10 @@ void MaterialsCardModel::readEditorTexts(const Material& edited) {
     }
     m_editorCancel = CancellationSource();
     const CancelToken cancel = m_editorCancel.token();
-    m_editorRead = std::make_unique<QFutureWatcher<StoredTexts>>();
+    m_editorRead = std::make_unique<QFutureWatcher<StoredMaterialTexts::Texts>>();
     const qint64 id = edited.persistentID();
     connect(m_editorRead.get(), &QFutureWatcherBase::finished, this, [this, id] {
-        const StoredTexts stored = m_editorRead->result();
+        const StoredMaterialTexts::Texts stored = m_editorRead->result();
         // Released later: this runs inside the watcher's own signal.
         m_editorRead.release()->deleteLater();
         const Material* m = material(id);
@@ -407,16 +399,10 @@ void MaterialsCardModel::readEditorTexts(const Material& edited) {
             showEditorTexts(stored.corrected.isEmpty() ? stored.extracted : stored.corrected, stored.extracted);
     });
     m_editorRead->setFuture(QtConcurrent::run(&storeReadingPool(), [path, id, cancel] {
-        StoredTexts texts;
+        StoredMaterialTexts::Texts texts;
         try {
             StoreSnapshot snapshot(path);
-            snapshot.readValues(QStringLiteral("SELECT correctedText, extractedText FROM Material WHERE _pk = ?"), {id},
-                                [&texts](const QVariant* v) {
-                                    texts.found = true;
-                                    texts.corrected = v[0].toString();
-                                    texts.extracted = v[1].toString();
-                                },
-                                cancel);
+            texts = StoredMaterialTexts::read(snapshot, id, cancel);
         } catch (const StoreError& e) {
             qCWarning(lcScreensSubject) << "reading a material's text from the file failed:" << e.message();
             texts.found = false;

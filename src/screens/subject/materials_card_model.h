@@ -7,6 +7,7 @@
 // once; a failed save says so in a toast.
 #include "model/cancellation.h"
 #include "model/job.h"
+#include "model/material.h"
 #include "model/record_list_model.h"
 #include "screens/subject/editor_paragraphs.h"
 #include "shell/screen_model.h"
@@ -60,8 +61,6 @@ protected:
     QStringList dependencies() const override { return {QStringLiteral("Material")}; }
 
 private:
-    void readStoredLengths(const ModelContext& store);
-
     qint64 m_subjectID;
     const QSet<qint64>* m_busy;
     // Working-text lengths of the stored rows, read once; changed records count their own text.
@@ -166,12 +165,6 @@ private:
     void importFinished(Job* job, qsizetype before);
     void setBusy(qint64 materialID, bool on);
     void save() const;
-    // The texts of the material being edited, as the file holds them.
-    struct StoredTexts {
-        bool found = false;
-        QString corrected;
-        QString extracted;
-    };
     void readEditorTexts(const Material& edited);
     void showEditorTexts(const QString& text, const QString& original);
     void stopEditorRead();
@@ -184,6 +177,7 @@ private:
     QString m_editorText;
     QString m_editorOriginal;
     EditorParagraphs m_editorParagraphs;
-    std::unique_ptr<QFutureWatcher<StoredTexts>> m_editorRead;
+    // The texts of the material being edited, as the file holds them.
+    std::unique_ptr<QFutureWatcher<StoredMaterialTexts::Texts>> m_editorRead;
     CancellationSource m_editorCancel;
 };

@@ -8,6 +8,7 @@
 #include "model/study_map.h"
 #include "model/subject.h"
 #include "model/user_text.h"
+#include "planning/due_cards.h"
 
 #include <QLocale>
 #include <QSet>
@@ -129,66 +130,7 @@ QString capacityText(const Planner::Day& day) {
     return localizedText("%1 / %2 min").arg(day.plannedMinutes()).arg(day.capacity);
 }
 
-DueTable dueCardsByDay(const ModelContext& store, const QList<Planner::Day>& days) {
-    // The end of each day, as milliseconds, in day order.
-    std::vector<qint64> ends;
-    for (const Planner::Day& d : days) ends.push_back(localDay(d.date).addDays(1).startOfDay().toMSecsSinceEpoch());
-    // Cards first due within day i, by subject name.
-    QHash<QString, std::vector<qint64>> firstDue;
-    const auto add = [&](const QString& name, double dueMs) {
-        const auto at = std::isnan(dueMs) ? ends.begin() : std::upper_bound(ends.begin(), ends.end(), qint64(dueMs));
-        if (at == ends.end()) return;
-        auto& counts = firstDue[name];
-        if (counts.empty()) counts.assign(ends.size(), 0);
-        counts[std::size_t(at - ends.begin())] += 1;
-    };
-
-    if (!store.hasUnsaved(Flashcard::entityType()) && !store.hasUnsaved(Concept::entityType())
-        && !store.hasUnsaved(Topic::entityType())) {
-        QHash<qint64, QString> names;
-        for (const Subject* s : store.fetch<Subject>()) names.insert(s->persistentID(), s->name());
-        store.readNumbers(QStringLiteral("SELECT t.subject, f.due FROM Flashcard f LEFT JOIN Concept c ON c._pk = f.concept "
-                                         "LEFT JOIN Topic t ON t._pk = c.topic"),
-                          {}, [&](const double* row) {
-                              add(std::isnan(row[0]) ? QString() : names.value(qint64(row[0])), row[1]);
-                          });
-    } else {
-        QHash<qint64, QString> nameOf;
-        const auto subjectOf = [&](qint64 conceptID) -> const QString& {
-            auto it = nameOf.find(conceptID);
-            if (it != nameOf.end()) return *it;
-            QString name;
-            if (const Concept* c = conceptID ? store.byID<Concept>(conceptID) : nullptr)
-                if (const Topic* t = c->topic(); t && t->subject()) name = t->subject()->name();
-            return *nameOf.insert(conceptID, name);
-        };
-        store.scan(Flashcard::entityType(), {QStringLiteral("concept"), QStringLiteral("due")}, Where(),
-                   [&](const QVariant* row) {
-                       add(subjectOf(row[0].isNull() ? 0 : row[0].toLongLong()),
-                           row[1].isNull() ? std::nan("") : double(row[1].toLongLong()));
-                   });
-    }
-
-    DueTable table;
-    std::vector<qint64> total(ends.size(), 0);
-    for (auto it = firstDue.cbegin(); it != firstDue.cend(); ++it) {
-        qint64 running = 0;
-        for (std::size_t i = 0; i < ends.size(); ++i) {
-            running += it.value()[i];
-            total[i] += it.value()[i];
-            // A card without a subject counts in the total alone, once.
-            if (running > 0 && !it.key().isEmpty()) table[days[qsizetype(i)].date][it.key()] = running;
-        }
-    }
-    qint64 running = 0;
-    for (std::size_t i = 0; i < ends.size(); ++i) {
-        running += total[i];
-        table[days[qsizetype(i)].date][QString()] += running;
-    }
-    return table;
-}
-
-qint64 dueFor(const DueTable& table, const Planner::Day& day, const QString& subjectName,
+qint64 dueFor(const DueCards::ByDay& table, const Planner::Day& day, const QString& subjectName,
               const QSet<QString>& subjectNames) {
     const QString key = subjectNames.contains(subjectName) ? subjectName : QString();
     return table.value(day.date).value(key);
@@ -241,7 +183,7 @@ Page page(ModelContext& db, const QDateTime& now, int dayCount) {
     out.minutesLine = minutesLine(settings->weekdayMinutes());
     out.weekdays = weekdayFields(settings->weekdayMinutes());
 
-    const DueTable due = dueCardsByDay(db, out.days);
+    const DueCards::ByDay due = DueCards::byDay(db, out.days);
     const QDate today = localDay(now);
     const QLocale locale;
     for (const Planner::Day& day : out.days) {

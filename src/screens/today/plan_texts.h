@@ -1,11 +1,12 @@
 #pragma once
 // The texts and figures of the Plan page that follow from the plan, the
 // settings and the exams alone: the week's subtitle, the minutes line, the
-// legend's short names, a column's width, tag and texts, the cards due by the
-// end of each day, and the weekday minutes as the editor writes them. Pure
+// legend's short names, a column's width, tag and texts, the count of cards
+// due a block row shows, and the weekday minutes as the editor writes them. Pure
 // functions of their inputs and the time given, so a test fixes them; and
 // everything the page shows of a store as plain values (page()), made on any
 // thread from a context of that thread.
+#include "planning/due_cards.h"
 #include "planning/planner.h"
 
 #include <QDateTime>
@@ -54,14 +55,10 @@ QString examDetailLine(const Exam& exam);
 // "45 / 60 min"
 QString capacityText(const Planner::Day& day);
 
-// Cards due by the end of each day: for each day's date, counts by subject
-// name and the total under "". A card counts from the day it is due on,
-// overdue and never-reviewed cards on every day.
-using DueTable = QHash<QDateTime, QHash<QString, qint64>>;
-DueTable dueCardsByDay(const ModelContext& store, const QList<Planner::Day>& days);
-// The count a block row shows: its subject's own when a planned subject has
+// The count a block row shows of the cards due by the end of its day
+// (DueCards::byDay): its subject's own when a planned subject has
 // that exact name, else the total.
-qint64 dueFor(const DueTable& table, const Planner::Day& day, const QString& subjectName,
+qint64 dueFor(const DueCards::ByDay& table, const Planner::Day& day, const QString& subjectName,
               const QSet<QString>& subjectNames);
 
 // The weekday minutes after one field's edit: padded to seven entries with

@@ -132,79 +132,11 @@ QList<MistakeRow> mistakeRows(const QList<QStringList>& tagsPerAnswer) {
     return out;
 }
 
-QList<UsageCall> recentUsage(const ModelContext& store, const QDateTime& now) {
-    QList<UsageCall> out;
-    const QDateTime since = now.addSecs(-kUsageSeconds);
-    store.scan(AIUsage::entityType(),
-               {QStringLiteral("task"), QStringLiteral("model"), QStringLiteral("inputTokens"), QStringLiteral("outputTokens"),
-                QStringLiteral("milliseconds"), QStringLiteral("costUSD"), QStringLiteral("subscription"),
-                QStringLiteral("success"), QStringLiteral("cacheHit")},
-               Where::gt(QStringLiteral("date"), since), [&](const QVariant* row) {
-                   out << UsageCall{row[0].toString(),      row[1].toString(),      row[2].toLongLong(),
-                                    row[3].toLongLong(),    row[4].toLongLong(),    row[5].toDouble(),
-                                    row[6].toLongLong() != 0, row[7].toLongLong() != 0, row[8].toLongLong() != 0};
-               });
-    return out;
-}
-
-QList<TaskUsage> taskUsage(const QList<UsageCall>& calls) {
-    QList<TaskUsage> out;
-    QHash<QString, qsizetype> index;
-    for (const UsageCall& c : calls) {
-        auto at = index.constFind(c.task);
-        if (at == index.cend()) {
-            at = index.insert(c.task, out.size());
-            TaskUsage fresh;
-            fresh.task = c.task;
-            out.append(fresh);
-        }
-        TaskUsage& t = out[*at];
-        ++t.calls;
-        if (!c.subscription && std::isfinite(c.costUSD)) t.cost += c.costUSD;
-        if (!c.success || c.cacheHit) continue;
-        ++t.counted;
-        t.tokens += c.inputTokens + c.outputTokens;
-        t.milliseconds += c.milliseconds;
-        auto model = std::find_if(t.models.begin(), t.models.end(), [&](const auto& m) { return m.first == c.model; });
-        if (model == t.models.end()) t.models.append({c.model, 1});
-        else ++model->second;
-    }
-    return out;
-}
-
-QList<TaskUsage> recentTaskUsage(const ModelContext& store, const QDateTime& now) {
-    if (store.hasUnsaved(AIUsage::entityType())) return taskUsage(recentUsage(store, now));
-    // Grouped in SQLite; each group's texts come from its first row.
-    const QVariantList since{now.addSecs(-kUsageSeconds).toMSecsSinceEpoch()};
-    const auto firstRow = [&](double pk) { return store.byID<AIUsage>(qint64(pk)); };
-    QList<TaskUsage> out;
-    QHash<QString, qsizetype> index;
-    store.readNumbers(QStringLiteral("SELECT MIN(_pk), COUNT(*), TOTAL(CASE WHEN subscription = 0 THEN costUSD END), "
-                                     "TOTAL(success <> 0 AND cacheHit = 0), "
-                                     "TOTAL(CASE WHEN success <> 0 AND cacheHit = 0 THEN inputTokens + outputTokens END), "
-                                     "TOTAL(CASE WHEN success <> 0 AND cacheHit = 0 THEN milliseconds END) "
-                                     "FROM AIUsage WHERE date > ? GROUP BY task ORDER BY MIN(_pk)"),
-                      since, [&](const double* v) {
-                          const AIUsage* row = firstRow(v[0]);
-                          if (!row) return;
-                          index.insert(row->task(), out.size());
-                          out.append(TaskUsage{row->task(), qint64(v[1]), v[2], qint64(v[3]), qint64(v[4]), qint64(v[5]), {}});
-                      });
-    store.readNumbers(QStringLiteral("SELECT MIN(_pk), COUNT(*) FROM AIUsage WHERE date > ? AND success <> 0 "
-                                     "AND cacheHit = 0 GROUP BY task, model ORDER BY MIN(_pk)"),
-                      since, [&](const double* v) {
-                          const AIUsage* row = firstRow(v[0]);
-                          if (!row || !index.contains(row->task())) return;
-                          out[index.value(row->task())].models.append({row->model(), qint64(v[1])});
-                      });
-    return out;
-}
-
-QList<UsageRow> usageRows(const QList<TaskUsage>& tasks) {
-    QList<TaskUsage> sorted = tasks;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const TaskUsage& a, const TaskUsage& b) { return a.calls > b.calls; });
+QList<UsageRow> usageRows(const QList<UsageTotals::Task>& tasks) {
+    QList<UsageTotals::Task> sorted = tasks;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const UsageTotals::Task& a, const UsageTotals::Task& b) { return a.calls > b.calls; });
     QList<UsageRow> out;
-    for (const TaskUsage& t : sorted) {
+    for (const UsageTotals::Task& t : sorted) {
         const auto known = aiTaskFromRawValue(t.task);
         UsageRow row;
         row.task = known ? localizedText(Enums::label(*known)) : t.task;
@@ -253,7 +185,7 @@ Page page(const ModelContext& db, const QDateTime& now) {
                                   {QStringLiteral("share"), r.share},
                                   {QStringLiteral("count"), r.count}};
 
-    for (const UsageRow& r : usageRows(recentTaskUsage(db, now)))
+    for (const UsageRow& r : usageRows(UsageTotals::byTask(db, now.addSecs(-kUsageSeconds))))
         out.usage << QVariantMap{{QStringLiteral("task"), r.task},         {QStringLiteral("calls"), r.calls},
                                {QStringLiteral("avgTokens"), r.avgTokens}, {QStringLiteral("avgTime"), r.avgTime},
                                {QStringLiteral("cost"), r.cost},         {QStringLiteral("mostlyOn"), r.mostlyOn}};

@@ -1,11 +1,13 @@
 #pragma once
 // The figures of the Progress page: the minutes studied on each of the last
 // 84 days, the tests whose real grade is known against their forecast, the
-// mistakes by type and the AI calls of the last 60 days summed up by task.
-// The long lists (sessions, answers, usage rows) are read as columns, without
+// mistakes by type and the AI calls of the last 60 days summed up by task
+// (UsageTotals). The long lists (sessions, answers) are read as columns, without
 // making records, and what is computed from them is pure, so a test fixes
 // the clock and reads it. page() gives everything the page shows as plain
 // values, made on any thread from a context of that thread.
+#include "model/usage_totals.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -65,39 +67,6 @@ struct MistakeRow {
 QList<MistakeRow> mistakeRows(const QList<QStringList>& tagsPerAnswer);
 QList<QStringList> answerMistakes(const ModelContext& store);
 
-// One AI call as the usage table reads it.
-struct UsageCall {
-    QString task;
-    QString model;
-    qint64 inputTokens = 0;
-    qint64 outputTokens = 0;
-    qint64 milliseconds = 0;
-    double costUSD = 0;
-    bool subscription = false;
-    bool success = true;
-    bool cacheHit = false;
-};
-// The calls logged less than 60 days before `now`.
-QList<UsageCall> recentUsage(const ModelContext& store, const QDateTime& now);
-
-// The calls of one task added up: all of them, the cost of those not on a
-// subscription, and of those a model really answered (successful, not from
-// the cache) the tokens, the time and the models, in the order first met.
-struct TaskUsage {
-    QString task;
-    qint64 calls = 0;
-    double cost = 0;
-    qint64 counted = 0;
-    qint64 tokens = 0;
-    qint64 milliseconds = 0;
-    QList<std::pair<QString, qint64>> models;
-};
-// The calls by task, in the order first met.
-QList<TaskUsage> taskUsage(const QList<UsageCall>& calls);
-// The same for the calls logged less than 60 days before `now`, added up in
-// SQLite while no usage row has unsaved changes.
-QList<TaskUsage> recentTaskUsage(const ModelContext& store, const QDateTime& now);
-
 // One row of the usage table, by task: texts as shown.
 struct UsageRow {
     QString task;
@@ -108,7 +77,7 @@ struct UsageRow {
     QString mostlyOn;
 };
 // The tasks' rows, most called first (ties in the order given).
-QList<UsageRow> usageRows(const QList<TaskUsage>& tasks);
+QList<UsageRow> usageRows(const QList<UsageTotals::Task>& tasks);
 
 // What the Progress page shows of the store at `now`: the lists are the
 // page's rows as QML reads them (see ProgressPageModel).

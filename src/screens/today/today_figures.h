@@ -1,11 +1,10 @@
 #pragma once
 // The figures of the Today page: everything it shows of the store as plain
 // values (page()), made on any thread from a context of that thread, and the
-// parts that count over many rows: the cards due now by subject, the minutes
-// studied in a window of days, the study streak and this month's AI spending.
-// The big tables (flashcards, usage rows) are counted in SQLite without
-// making records while none of their records has unsaved changes, else over
-// the records with their changes.
+// parts it counts itself: the minutes studied in a window of days and the
+// study streak. The cards due come from DueCards, this month's AI spending
+// from the store's usage totals.
+#include "model/usage_totals.h"
 #include "planning/planner.h"
 
 #include <QDateTime>
@@ -21,15 +20,6 @@ class StudySession;
 
 namespace TodayFigures {
 
-// The due queue (SRS::dueQueue of every card, at most `maxNew` new ones) as
-// counts: in all and by the name of the card's subject ("" for a card whose
-// concept, topic or subject is missing).
-struct DueCards {
-    qint64 total = 0;
-    QHash<QString, qint64> bySubject;
-};
-DueCards dueCards(const ModelContext& store, const QDateTime& now, qint64 maxNew);
-
 // Subject names by count, highest first; equal counts in name order.
 QList<std::pair<QString, qint64>> byCountDescending(const QHash<QString, qint64>& counts);
 
@@ -41,14 +31,6 @@ qint64 weeklyMinutes(const QList<StudySession*>& sessions, const QDateTime& now,
 // longest run, never less than the current streak.
 std::pair<qint64, qint64> studyStreak(const QList<StudySession*>& sessions, const QDateTime& now);
 
-// The usage rows of this calendar month: the US dollars spent through API
-// keys (subscription calls left out) and the prompt tokens served from the
-// providers' caches. A cost that is not a finite number counts as nothing.
-struct MonthUsage {
-    double apiSpend = 0;
-    qint64 cachedTokens = 0;
-};
-MonthUsage monthUsage(const ModelContext& store, const QDateTime& now);
 // The start of the calendar month of `now`.
 QDateTime monthStart(const QDateTime& now);
 
@@ -69,7 +51,7 @@ struct Page {
     double masteryValue = 0;
     QVariantList captures;  // the newest open ones
     int openCaptures = 0;
-    MonthUsage month;
+    UsageTotals::Spend month;  // this calendar month's
 };
 Page page(ModelContext& store, const QDateTime& now);
 

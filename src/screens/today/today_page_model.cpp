@@ -85,7 +85,7 @@ void TodayPageModel::deriveAI() {
             }
     }
     m_connectionText = TodayTexts::connectionLabel(m_connected, last);
-    const TodayFigures::MonthUsage& month = m_page.month;
+    const UsageTotals::Spend& month = m_page.month;
     m_spendText = TodayTexts::spendLine(month.apiSpend, store()->currentSettings()->monthlyCostLimitUSD());
     m_cachedText = TodayTexts::tokensLabel(month.cachedTokens);
     emit aiChanged();

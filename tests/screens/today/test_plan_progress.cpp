@@ -47,12 +47,6 @@ Planner::Item item(const QString& subject, qint64 minutes, BlockType kind = Bloc
 Planner::Day day(int offset, qint64 capacity, const QList<Planner::Item>& items = {}) {
     return Planner::Day{kNow.date().addDays(offset).startOfDay(), capacity, items};
 }
-Flashcard* cardDue(ModelContext& store, Concept* owner, const QDateTime& due) {
-    auto* card = store.insert(new Flashcard(QStringLiteral("Front"), QStringLiteral("Back")));
-    card->setDue(due);
-    card->setConcept(owner);
-    return card;
-}
 void setZone(const char* zone) {
     qputenv("TZ", zone);
     tzset();
@@ -193,33 +187,20 @@ private slots:
         QCOMPARE(examThisWeek(upcomingExams({law}, kNow), kNow)->title(), QStringLiteral("Moot"));
     }
 
-    // Cards due by the end of each day: overdue cards on every day, a card due
-    // in three days from the fourth; the same counts read from the file and
-    // with unsaved changes; a card without a subject in the total once.
-    void dueByDay() {
-        Subject* bio = f->subject(QStringLiteral("Biology"), {2});
-        Subject* all = f->subject(QStringLiteral("All subjects"), {1}, 4);
-        Concept* b = SessionFixture::concepts(*bio).first();
-        cardDue(*f->store, b, kNow.addDays(-1));
-        cardDue(*f->store, b, QDateTime(kNow.date().addDays(3), QTime(23, 59)));
-        cardDue(*f->store, SessionFixture::concepts(*all).first(), kNow.addDays(-5));
-        cardDue(*f->store, nullptr, kNow.addDays(-2));
-        QList<Planner::Day> days;
-        for (int i = 0; i < 14; ++i) days << day(i, 60);
+    // A block row's count of cards due: a planned subject's own by its exact
+    // name ("All subjects" too), the day's total for any other name.
+    void dueForRow() {
+        const QList<Planner::Day> days{day(0, 60), day(1, 60)};
+        DueCards::ByDay table;
+        table[days[0].date] = {{QStringLiteral("Biology"), 1}, {QStringLiteral("All subjects"), 2}, {QString(), 3}};
+        table[days[1].date] = {{QStringLiteral("Biology"), 2}, {QString(), 5}};
         const QSet<QString> names{QStringLiteral("Biology"), QStringLiteral("All subjects")};
-        const auto check = [&](const DueTable& table) {
-            QCOMPARE(dueFor(table, days[0], QStringLiteral("Biology"), names), qint64(1));
-            QCOMPARE(dueFor(table, days[2], QStringLiteral("Biology"), names), qint64(1));
-            QCOMPARE(dueFor(table, days[3], QStringLiteral("Biology"), names), qint64(2));
-            QCOMPARE(dueFor(table, days[13], QStringLiteral("Biology"), names), qint64(2));
-            // A subject called "All subjects" takes the total's place.
-            QCOMPARE(dueFor(table, days[0], QStringLiteral("All subjects"), names), qint64(1));
-            QCOMPARE(dueFor(table, days[0], QStringLiteral("Archived"), names), qint64(3));
-            QCOMPARE(dueFor(table, days[3], QStringLiteral("Unknown"), names), qint64(4));
-        };
-        check(dueCardsByDay(*f->store, days));  // unsaved: from the records
-        QVERIFY(f->store->trySave());
-        check(dueCardsByDay(*f->store, days));  // from the file
+        QCOMPARE(dueFor(table, days[0], QStringLiteral("Biology"), names), qint64(1));
+        QCOMPARE(dueFor(table, days[1], QStringLiteral("Biology"), names), qint64(2));
+        QCOMPARE(dueFor(table, days[0], QStringLiteral("All subjects"), names), qint64(2));
+        QCOMPARE(dueFor(table, days[1], QStringLiteral("All subjects"), names), qint64(0));
+        QCOMPARE(dueFor(table, days[0], QStringLiteral("Archived"), names), qint64(3));
+        QCOMPARE(dueFor(table, days[1], QStringLiteral("Unknown"), names), qint64(5));
     }
 
     // One field's edit: padded to seven, held to 0…600, saved to the file;
@@ -438,12 +419,12 @@ private slots:
     }
 
     void usage() {
-        QVERIFY(usageRows(taskUsage({})).isEmpty());
+        QVERIFY(usageRows(UsageTotals::byTask({})).isEmpty());
         const auto call = [](const char* task, const char* model, qint64 tokens, qint64 ms, double cost, bool subscription = false,
                              bool success = true, bool cache = false) {
-            return UsageCall{QString::fromLatin1(task), QString::fromLatin1(model), tokens, 0, ms, cost, subscription, success, cache};
+            return UsageTotals::Call{QString::fromLatin1(task), QString::fromLatin1(model), tokens, 0, ms, cost, subscription, success, cache};
         };
-        const QList<UsageRow> rows = usageRows(taskUsage({
+        const QList<UsageRow> rows = usageRows(UsageTotals::byTask({
             call("explain", "sonnet", 100, 1000, 0.01), call("explain", "haiku", 101, 2000, 0.02),
             call("explain", "haiku", 102, 2500, 0.5, true), call("explain", "opus", 5000, 9000, 1.0, false, false),
             call("explain", "opus", 5000, 9000, 1.0, false, true, true),
@@ -479,9 +460,9 @@ private slots:
         logged(kNow.addDays(-2), "explain", "b");
         logged(kNow.addDays(-1), "explain", "b", false);
         logged(kNow.addDays(-1), "explain", "a");
-        const QList<UsageRow> fromRecords = usageRows(recentTaskUsage(*f->store, kNow));
+        const QList<UsageRow> fromRecords = usageRows(UsageTotals::byTask(*f->store, kNow.addSecs(-kUsageSeconds)));
         QVERIFY(f->store->trySave());
-        const QList<UsageRow> fromFile = usageRows(recentTaskUsage(*f->store, kNow));
+        const QList<UsageRow> fromFile = usageRows(UsageTotals::byTask(*f->store, kNow.addSecs(-kUsageSeconds)));
         QCOMPARE(fromFile.size(), 2);
         for (const QList<UsageRow>& rows : {fromRecords, fromFile}) {
             QCOMPARE(rows.size(), 2);
@@ -494,7 +475,7 @@ private slots:
         }
         logged(kNow.addDays(-1), "unsaved", "m");
         QStringList tasks;
-        for (const UsageCall& c : recentUsage(*f->store, kNow)) tasks << c.task;
+        for (const UsageTotals::Call& c : UsageTotals::calls(*f->store, kNow.addSecs(-kUsageSeconds))) tasks << c.task;
         QCOMPARE(tasks.size(), 6);
         QVERIFY(!tasks.contains(QStringLiteral("old")));
         QVERIFY(tasks.contains(QStringLiteral("unsaved")));

@@ -251,45 +251,21 @@ private slots:
         QCOMPARE(PlanBadgeModel::label(codex, window("primary", 0.4)), QStringLiteral("ChatGPT · 40% of 5 h"));
     }
 
-    // The cards due by subject, counted in SQLite, match the due queue over the
-    // records, before and after an unsaved change; a subject called "All
-    // subjects" keeps its own count apart from the review of all subjects.
+    // A plan row's count of cards due: the whole queue for the review of all
+    // subjects, a subject's own cards for its own flashcards (a subject called
+    // "All subjects" too), none for other blocks.
     void dueCards() {
         Subject* bio = f->subject(QStringLiteral("Biology"), {3});
         Subject* all = f->subject(QStringLiteral("All subjects"), {2});
         const QList<Concept*> concepts = SessionFixture::concepts(*bio) + SessionFixture::concepts(*all);
-        concepts[1]->setPriority(Priority::skip);
-        concepts[2]->setPriority(Priority::high);
         int n = 0;
         for (Concept* c : concepts)
-            for (int k = 0; k < 4; ++k, ++n) {
+            for (int k = 0; k < 2; ++k, ++n) {
                 auto* card = f->store->insert(new Flashcard(QStringLiteral("F%1").arg(n), QStringLiteral("B")));
                 card->setConcept(c);
-                if (k > 0) {  // reviewed: due yesterday, or next week
-                    card->setReps(1);
-                    card->setDue(SessionFixture::kNow.addDays(k == 3 ? 7 : -1));
-                }
+                card->setReps(1);
+                card->setDue(SessionFixture::kNow.addDays(-1));
             }
-        f->store->insert(new Flashcard(QStringLiteral("loose"), QStringLiteral("B")));
-        QVERIFY(f->store->trySave());
-
-        const auto viaRecords = [&](qint64 maxNew) {
-            QHash<QString, qint64> counts;
-            for (const Flashcard* c : SRS::dueQueue(f->store->fetch<Flashcard>(), SessionFixture::kNow, maxNew)) {
-                const Concept* k = c->concept_();
-                counts[k && k->topic() && k->topic()->subject() ? k->topic()->subject()->name() : QString()] += 1;
-            }
-            return counts;
-        };
-        for (qint64 maxNew : {0, 2, 100}) {
-            const TodayFigures::DueCards due = TodayFigures::dueCards(*f->store, SessionFixture::kNow, maxNew);
-            QCOMPARE(due.bySubject, viaRecords(maxNew));
-        }
-        const TodayFigures::DueCards some = TodayFigures::dueCards(*f->store, SessionFixture::kNow, 2);
-        QCOMPARE(some.bySubject.value(QStringLiteral("Biology")), qint64(4 + 2));  // the high concept's new card first
-        f->store->fetch<Flashcard>().first()->setReps(3);  // unsaved: reviewed and due
-        QVERIFY(f->store->hasChanges());
-        QCOMPARE(TodayFigures::dueCards(*f->store, SessionFixture::kNow, 100).bySubject, viaRecords(100));
         QVERIFY(f->store->trySave());
 
         TodayPageModel page;
@@ -300,7 +276,8 @@ private slots:
         Planner::Item own = review;
         own.conceptIDs = {concepts[3]->idText()};
         QVERIFY(page.dueCards(review) > page.dueCards(own));
-        QCOMPARE(page.dueCards(own), TodayFigures::dueCards(*f->store, SessionFixture::kNow, 20).bySubject.value("All subjects"));
+        QCOMPARE(page.dueCards(review), qint64(10));
+        QCOMPARE(page.dueCards(own), qint64(4));
         QCOMPARE(page.dueCards(item(BlockType::recall, QStringLiteral("Learn: A"), 20)), qint64(0));
     }
 
