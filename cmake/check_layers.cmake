@@ -13,7 +13,8 @@
 # 5. Study rules live in the core libraries: no file of a screen reads or
 #    writes the store file by SQL (the planning library counts what is due,
 #    the model reads rows as columns), nor includes the session composer from
-#    its old place among the screens.
+#    its old place among the screens, nor counts an answer on its concepts
+#    itself (countAnswer in the model does).
 # Each broken rule is printed; the check fails when there is any.
 cmake_minimum_required(VERSION 3.25)
 
@@ -136,6 +137,8 @@ forbid("design;shell;app;screens" "*.h;*.hpp"
 forbid("screens" "*.h;*.cpp"
        "(SELECT |INSERT INTO |DELETE FROM |UPDATE [A-Za-z_\"]+ SET |[.>]read(Numbers|Values)[ \t]*\\()"
        "reads the store file by SQL (ask the planning or model library)")
+forbid("screens" "*.h;*.cpp" "(0\\.75|->setAttempts\\(|->setCorrect\\()"
+       "counts an answer on its concepts itself (use countAnswer)")
 forbid("screens;app;shell;selftest" "*.h;*.cpp"
        "^[ \t]*#[ \t]*include[ \t]*[\"<]screens/session/(session_composer|pool_rows)\\.h"
        "includes the session composer from the screens (it is planning/)")

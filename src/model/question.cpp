@@ -1,5 +1,8 @@
 #include "question.h"
 
+#include "model_context.h"
+#include "study_map.h"
+
 const EntityType& Question::entityType() {
     static const EntityType type =
         EntityBuilder<Question>(QStringLiteral("Question"))
@@ -54,4 +57,17 @@ const EntityType& Answer::entityType() {
             .onDemand()
             .build();
     return type;
+}
+
+void countAnswer(const QList<Concept*>& concepts, double share, const QDateTime& when) {
+    const bool right = Answer::isRightShare(share);
+    for (Concept* c : concepts) {
+        c->setAttempts(c->attempts() + 1);
+        if (right) c->setCorrect(c->correct() + 1);
+        c->setLastStudied(when);
+    }
+}
+
+void countAnswer(const Question& question, const Answer& answer, ModelContext& store, const QDateTime& when) {
+    countAnswer(store.conceptsByIDs(question.conceptIDs()), answer.isRight() ? 1.0 : 0.0, when);
 }

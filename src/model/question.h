@@ -8,6 +8,8 @@
 #include "value_records.h"
 
 class Answer;
+class Concept;
+class ModelContext;
 
 class Question : public Record {
     TL_FIELD(qint64, order, setOrder, 0)
@@ -70,7 +72,16 @@ public:
 
     // score / maxScore, or 0 when maxScore is not above 0; not clamped.
     double fraction() const { return m_maxScore > 0 ? m_score / m_maxScore : 0.0; }
-    bool isRight() const { return m_maxScore > 0 && m_score / m_maxScore >= kRightThreshold; }
+    bool isRight() const { return m_maxScore > 0 && isRightShare(m_score / m_maxScore); }
+    // Whether this share of the points counts as right (a share that is no number does not).
+    static bool isRightShare(double share) { return share >= kRightThreshold; }
     bool isGraded() const { return !m_gradedBy.isEmpty(); }
     bool isSkipped() const { return m_gradedBy == QLatin1String("skipped"); }
 };
+
+// Counts one graded answer on each of these concepts (a concept listed twice
+// counts twice): one attempt, one right answer when `share` of the points
+// counts as right (Answer::isRightShare), studied at `when`. Does not save.
+void countAnswer(const QList<Concept*>& concepts, double share, const QDateTime& when);
+// The same for an answer to a question, on the question's concepts.
+void countAnswer(const Question& question, const Answer& answer, ModelContext& store, const QDateTime& when);

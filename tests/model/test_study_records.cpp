@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 namespace {
 const QDateTime kNow(QDate(2025, 5, 12), QTime(9, 30));
@@ -391,6 +392,49 @@ private slots:
         ctx->save();  // saved and unsaved alike
         ctx->remove(b);
         QCOMPARE(ctx->conceptsByIDs({b->idText(), a->idText()}), QList<Concept*>{a});
+    }
+
+    // One graded answer counted on its concepts: the 0.75 boundary of a
+    // question's points and of a share, a zero maximum, a share that is no
+    // number, a concept listed twice and an id that names none.
+    void answersCountOnConcepts_data() {
+        QTest::addColumn<double>("score");
+        QTest::addColumn<double>("maxScore");
+        QTest::addColumn<bool>("twice");
+        QTest::addColumn<int>("attempts");
+        QTest::addColumn<int>("correct");
+        QTest::newRow("exactly 0.75") << 1.5 << 2.0 << false << 1 << 1;
+        QTest::newRow("just under") << 1.49 << 2.0 << false << 1 << 0;
+        QTest::newRow("no points to get") << 0.0 << 0.0 << false << 1 << 0;
+        QTest::newRow("no number") << std::nan("") << 1.0 << false << 1 << 0;
+        QTest::newRow("listed twice") << 2.0 << 2.0 << true << 2 << 2;
+    }
+    void answersCountOnConcepts() {
+        QFETCH(double, score);
+        QFETCH(double, maxScore);
+        QFETCH(bool, twice);
+        QFETCH(int, attempts);
+        QFETCH(int, correct);
+        auto ctx = openStore();
+        Concept* c = buildSubject(*ctx, QStringLiteral("S"))->topics().first()->concepts().first();
+        c->setAttempts(3);
+        c->setCorrect(1);
+        auto* q = ctx->insert(new Question());
+        q->setConceptIDs(twice ? QStringList{c->idText(), c->idText(), QStringLiteral("not-an-id")} : QStringList{c->idText()});
+        Answer answer;
+        answer.setScore(score);
+        answer.setMaxScore(maxScore);
+        countAnswer(*q, answer, *ctx, kNow);
+        QCOMPARE(c->attempts(), 3 + attempts);
+        QCOMPARE(c->correct(), 1 + correct);
+        QCOMPARE(c->lastStudied(), kNow);
+
+        // A share of the points, as a recall's check gives it.
+        const QList<Concept*> concepts = ctx->conceptsByIDs(q->conceptIDs());
+        countAnswer(concepts, maxScore > 0 ? score / maxScore : 0.0, kNow.addDays(1));
+        QCOMPARE(c->attempts(), 3 + 2 * attempts);
+        QCOMPARE(c->correct(), 1 + 2 * correct);
+        QCOMPARE(c->lastStudied(), kNow.addDays(1));
     }
 };
 

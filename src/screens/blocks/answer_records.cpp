@@ -19,15 +19,6 @@ Clock systemClock() {
     return [] { return ::Clock::now(); };
 }
 
-void recordOnConcepts(const Question& question, const Answer& answer, ModelContext& store) {
-    const QDateTime now = ::Clock::now();
-    for (Concept* concept_ : store.conceptsByIDs(question.conceptIDs())) {
-        concept_->setAttempts(concept_->attempts() + 1);
-        if (answer.isRight()) concept_->setCorrect(concept_->correct() + 1);
-        concept_->setLastStudied(now);
-    }
-}
-
 QString formatPoints(double value) {
     const QLocale locale;
     QString text = locale.toString(value, 'f', 1);

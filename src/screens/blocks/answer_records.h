@@ -1,7 +1,6 @@
 #pragma once
-// What the block and question views share about their records: the
-// bookkeeping of one graded answer on its concepts, points as text, a
-// question's short label, and the concepts, subject and study profile a block
+// What the block and question views share about their records: points as
+// text, a question's short label, and the concepts, subject and study profile a block
 // is studied with.
 #include <QDateTime>
 #include <QList>
@@ -10,7 +9,6 @@
 
 #include <functional>
 
-class Answer;
 class Concept;
 class ModelContext;
 class Question;
@@ -23,11 +21,6 @@ namespace BlockAnswers {
 // The clock of a view's countdown; tests give their own.
 using Clock = std::function<QDateTime()>;
 Clock systemClock();
-
-// Counts one graded answer on each concept of its question (an id listed
-// twice counts twice): one attempt, one right answer from 75 % of the points,
-// studied now. Does not save.
-void recordOnConcepts(const Question& question, const Answer& answer, ModelContext& store);
 
 // Points in the current locale with at most one fraction digit: 2, 1.5, 0.8.
 QString formatPoints(double value);

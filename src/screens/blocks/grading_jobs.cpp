@@ -52,7 +52,7 @@ QCoro::Task<QVariant> gradeOneWork(QPointer<ScreenContext> context, Question* qu
         throw;
     }
     if (!context || !context->store()) co_return QVariant();
-    BlockAnswers::recordOnConcepts(*question, *answer, *context->store());
+    countAnswer(*question, *answer, *context->store(), Clock::now());
     rewriteEndedSessions({answer}, *context->store());
     save(context);
     co_return QVariant();
@@ -89,7 +89,7 @@ QCoro::Task<QVariant> batchWork(QPointer<ScreenContext> context, QList<StudyAI::
     QList<Answer*> graded;
     for (qsizetype i = 0; i < pairs.size(); ++i)
         if (!gradedBefore[i] && pairs[i].second->isGraded()) {
-            BlockAnswers::recordOnConcepts(*pairs[i].first, *pairs[i].second, *context->store());
+            countAnswer(*pairs[i].first, *pairs[i].second, *context->store(), Clock::now());
             graded << pairs[i].second;
         }
     rewriteEndedSessions(graded, *context->store());

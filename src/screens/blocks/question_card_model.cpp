@@ -519,7 +519,7 @@ void QuestionCardModel::submit() {
     if (closedType()) {
         // Graded here and now: no AI, nothing to wait for.
         StudyAI::gradeLocally(*q, *answer);
-        BlockAnswers::recordOnConcepts(*q, *answer, *store());
+        countAnswer(*q, *answer, *store(), Clock::now());
         context()->saveNow();
         emit stateChanged();
         return;
@@ -552,7 +552,7 @@ void QuestionCardModel::skip() {
     answer->setAwards({PointAward{localizedText("Skipped"), 0, q->maxPoints(), QString()}});
     store()->insert(answer);
     answer->setQuestion(q);
-    BlockAnswers::recordOnConcepts(*q, *answer, *store());
+    countAnswer(*q, *answer, *store(), Clock::now());
     context()->saveNow();
     emit stateChanged();
 }

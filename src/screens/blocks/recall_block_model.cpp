@@ -6,6 +6,7 @@
 
 #include "materials/dictation.h"
 #include "model/clock.h"
+#include "model/question.h"
 #include "model/localization.h"
 #include "model/model_context.h"
 #include "model/study_map.h"
@@ -223,9 +224,8 @@ QString RecallBlockModel::percentFor(double raw) {
 
 QString RecallBlockModel::toneFor(double raw) {
     const double score = shownScore(raw);
-    return score >= 0.75  ? QStringLiteral("success")
-           : score >= 0.4 ? QStringLiteral("warning")
-                          : QStringLiteral("danger");
+    if (Answer::isRightShare(score)) return QStringLiteral("success");
+    return score >= 0.4 ? QStringLiteral("warning") : QStringLiteral("danger");
 }
 
 QString RecallBlockModel::missedText(const StudyAI::GapResult& result) {
@@ -238,10 +238,5 @@ QString RecallBlockModel::missedText(const StudyAI::GapResult& result) {
 void RecallBlockModel::applyGapResult(const StudyAI::GapResult& result, StudyBlock& block,
                                       const QList<Concept*>& concepts, const QDateTime& now) {
     block.setAiText(missedText(result));
-    const bool right = shownScore(result.score) >= 0.75;
-    for (Concept* c : concepts) {
-        c->setAttempts(c->attempts() + 1);
-        if (right) c->setCorrect(c->correct() + 1);
-        c->setLastStudied(now);
-    }
+    countAnswer(concepts, shownScore(result.score), now);
 }

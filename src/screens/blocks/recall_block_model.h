@@ -113,8 +113,8 @@ public:
     // The missed points as the block keeps them: "**point**: explanation",
     // a blank line apart.
     static QString missedText(const StudyAI::GapResult& result);
-    // Stores a result: the missed points on the block, and on each concept
-    // one attempt, a right one from 0.75, studied `now`. Does not save.
+    // Stores a result: the missed points on the block, and the score counted
+    // on each concept (countAnswer), studied `now`. Does not save.
     static void applyGapResult(const StudyAI::GapResult& result, StudyBlock& block, const QList<Concept*>& concepts,
                                const QDateTime& now);
 

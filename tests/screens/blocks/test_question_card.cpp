@@ -123,37 +123,6 @@ private slots:
         QVERIFY(!t->store->hasChanges());  // saved
     }
 
-    // The 0.75 boundary, a zero maximum, and a concept listed twice.
-    void countsOnConcepts_data() {
-        QTest::addColumn<double>("score");
-        QTest::addColumn<double>("maxScore");
-        QTest::addColumn<bool>("twice");
-        QTest::addColumn<int>("attempts");
-        QTest::addColumn<int>("correct");
-        QTest::newRow("exactly 0.75") << 1.5 << 2.0 << false << 1 << 1;
-        QTest::newRow("just under") << 1.49 << 2.0 << false << 1 << 0;
-        QTest::newRow("no points to get") << 0.0 << 0.0 << false << 1 << 0;
-        QTest::newRow("listed twice") << 2.0 << 2.0 << true << 2 << 2;
-    }
-    void countsOnConcepts() {
-        QFETCH(double, score);
-        QFETCH(double, maxScore);
-        QFETCH(bool, twice);
-        QFETCH(int, attempts);
-        QFETCH(int, correct);
-        Question* q = add(QuestionType::open);
-        Concept* concept_ = conceptOf(q);
-        if (twice) q->setConceptIDs({q->conceptIDs().first(), q->conceptIDs().first(), QStringLiteral("not-an-id")});
-        const qint64 a0 = concept_->attempts();
-        const qint64 c0 = concept_->correct();
-        Answer answer;
-        answer.setScore(score);
-        answer.setMaxScore(maxScore);
-        BlockAnswers::recordOnConcepts(*q, answer, *t->store);
-        QCOMPARE(concept_->attempts() - a0, attempts);
-        QCOMPARE(concept_->correct() - c0, correct);
-    }
-
     // A grading that fails leaves no answer and no count behind, says why,
     // and the same input can be sent again.
     void failedSubmitKeepsNothing() {
