@@ -1,11 +1,14 @@
 #include "ai/ai_types.h"
 
+#include "ai/http_transport.h"
+
 #include "model/text_length.h"
 #include "model/localization.h"
 
 #include <QJsonDocument>
 #include <QLocale>
 #include <QTimeZone>
+#include <QUrl>
 
 #include <cmath>
 
@@ -301,6 +304,34 @@ size_t qHash(const ProviderConfig& p, size_t seed)
     for (const ModelConfig& model : p.models)
         modelsHash = qHash(model, modelsHash);
     return qHashMulti(seed, p.id, Enums::rawValue(p.kind), p.name, p.enabled, p.baseURL, modelsHash, p.binaryPath);
+}
+
+QString providerFamilyName(const ProviderConfig& provider)
+{
+    switch (provider.kind) {
+    case ProviderKind::claudeCode:
+    case ProviderKind::anthropicAPI: return QStringLiteral("Claude");
+    case ProviderKind::codexCLI: return QStringLiteral("ChatGPT");
+    case ProviderKind::geminiCLI:
+    case ProviderKind::geminiAPI: return QStringLiteral("Gemini");
+    case ProviderKind::oru: return QStringLiteral("Oru");
+    case ProviderKind::openAICompatible: break;
+    }
+    const QUrl url(provider.baseURL.trimmed());
+    const QString host = url.host().toLower();
+    static const std::pair<const char*, const char*> kServices[] = {
+        {"openai.com", "ChatGPT"}, {"openrouter.ai", "OpenRouter"}, {"groq.com", "Groq"},
+        {"mistral.ai", "Mistral"}, {"deepseek.com", "DeepSeek"}};
+    for (const auto& [domain, name] : kServices) {
+        const QLatin1String d(domain);
+        if (host == d || host.endsWith(QLatin1Char('.') + d)) return QString::fromLatin1(name);
+    }
+    if (isLocalURL(url)) {
+        if (url.port() == 11434) return QStringLiteral("Ollama");
+        if (url.port() == 1234) return QStringLiteral("LM Studio");
+    }
+    if (host.isEmpty()) return provider.name;
+    return url.port() < 0 ? host : host + QLatin1Char(':') + QString::number(url.port());
 }
 
 QByteArray encodeProviderList(const QList<ProviderConfig>& providers)

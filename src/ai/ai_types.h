@@ -223,6 +223,14 @@ public:
 };
 size_t qHash(const ProviderConfig& provider, size_t seed = 0);
 
+// The provider's name as the student knows it, for lines such as
+// "Claude connected": the family of a subscription or key ("Claude",
+// "ChatGPT", "Gemini", "Oru"); for an OpenAI-compatible server the service
+// its address names (OpenAI's is "ChatGPT", then "OpenRouter", "Groq",
+// "Mistral", "DeepSeek"), a server on this computer on Ollama's or LM
+// Studio's port by that name, and any other server by its host (and port).
+QString providerFamilyName(const ProviderConfig& provider);
+
 // The price of a call at the model's plain rates per million tokens.
 double tokenCostUSD(qint64 inputTokens, qint64 outputTokens, const ModelConfig& model);
 

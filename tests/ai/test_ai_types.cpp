@@ -234,6 +234,48 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(JSONDecodeError, PlanUsage::fromJson(missing));
     }
 
+    // Each provider by the name the student knows it by: a subscription or
+    // key by its family, an OpenAI-compatible server by the service at its
+    // address, a local server by the program on its usual port, any other
+    // server by its host.
+    void providerNames_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("baseURL");
+        QTest::addColumn<QString>("expected");
+        using K = ProviderKind;
+        QTest::newRow("Claude Code") << int(K::claudeCode) << QString() << "Claude";
+        QTest::newRow("Anthropic API") << int(K::anthropicAPI) << "https://api.anthropic.com" << "Claude";
+        QTest::newRow("Codex CLI") << int(K::codexCLI) << QString() << "ChatGPT";
+        QTest::newRow("Gemini CLI") << int(K::geminiCLI) << QString() << "Gemini";
+        QTest::newRow("Gemini API") << int(K::geminiAPI) << QString() << "Gemini";
+        QTest::newRow("Oru") << int(K::oru) << "https://api.example.org" << "Oru";
+        QTest::newRow("OpenAI") << int(K::openAICompatible) << "https://api.openai.com/v1" << "ChatGPT";
+        QTest::newRow("OpenRouter") << int(K::openAICompatible) << "https://openrouter.ai/api/v1" << "OpenRouter";
+        QTest::newRow("Groq") << int(K::openAICompatible) << "https://api.groq.com/openai/v1" << "Groq";
+        QTest::newRow("Mistral") << int(K::openAICompatible) << "https://api.mistral.ai/v1" << "Mistral";
+        QTest::newRow("DeepSeek") << int(K::openAICompatible) << "https://API.DeepSeek.com/v1 " << "DeepSeek";
+        QTest::newRow("Ollama") << int(K::openAICompatible) << "http://127.0.0.1:11434/v1" << "Ollama";
+        QTest::newRow("LM Studio") << int(K::openAICompatible) << "http://localhost:1234/v1" << "LM Studio";
+        QTest::newRow("own local server") << int(K::openAICompatible) << "http://localhost:8080/v1" << "localhost:8080";
+        QTest::newRow("own server") << int(K::openAICompatible) << "https://models.example.org/v1" << "models.example.org";
+        QTest::newRow("a look-alike host") << int(K::openAICompatible) << "https://notopenai.com/v1" << "notopenai.com";
+        QTest::newRow("Ollama's port elsewhere") << int(K::openAICompatible) << "http://gpu.example.org:11434/v1"
+                                                 << "gpu.example.org:11434";
+        QTest::newRow("no address") << int(K::openAICompatible) << QString() << "Stored name";
+    }
+    void providerNames()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, baseURL);
+        QFETCH(QString, expected);
+        ProviderConfig provider;
+        provider.kind = ProviderKind(kind);
+        provider.name = QStringLiteral("Stored name");
+        provider.baseURL = baseURL;
+        QCOMPARE(providerFamilyName(provider), expected);
+    }
+
     void sha256()
     {
         QCOMPARE(sha256Hex("abc"), QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));

@@ -17,24 +17,11 @@ void PlanBadgeModel::setRouter(AIRouter* r) {
     emit textChanged();
 }
 
-QString PlanBadgeModel::familyName(ProviderKind kind) {
-    switch (kind) {
-    case ProviderKind::claudeCode:
-    case ProviderKind::anthropicAPI: return QStringLiteral("Claude");
-    case ProviderKind::codexCLI:
-    case ProviderKind::openAICompatible: return QStringLiteral("ChatGPT");
-    case ProviderKind::geminiCLI:
-    case ProviderKind::geminiAPI: return QStringLiteral("Gemini");
-    case ProviderKind::oru: return QStringLiteral("Oru");
-    }
-    return {};
-}
-
 QString PlanBadgeModel::label(const ProviderConfig& provider, const PlanUsage::Window& window) {
     const double percent = std::round(window.utilization * 100.0);
     // A value the providers never report (not a number, out of range) shows as 0.
     const bool usable = std::isfinite(percent) && std::abs(percent) < double(std::numeric_limits<qint64>::max());
-    return familyName(provider.kind) + QStringLiteral(" \u00B7 ")
+    return providerFamilyName(provider) + QStringLiteral(" \u00B7 ")
            + localizedText("%1% of 5 h").arg(usable ? qint64(percent) : 0);
 }
 

@@ -25,9 +25,7 @@ public:
     void setRouter(AIRouter* router);
     QString text() const;
 
-    // The family name of a provider kind, as the badge and the report name it.
-    static QString familyName(ProviderKind kind);
-    // "Claude · 40% of 5 h".
+    // "Claude · 40% of 5 h" (the provider named by providerFamilyName).
     static QString label(const ProviderConfig& provider, const PlanUsage::Window& window);
 
 signals:

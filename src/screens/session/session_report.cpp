@@ -1,7 +1,5 @@
 #include "session_report.h"
 
-#include "screens/session/plan_badge_model.h"
-
 #include "ai/router.h"
 #include "design/fonts.h"
 #include "model/ai_records.h"
@@ -308,7 +306,7 @@ QStringList usageLines(const StudySession& session, ModelContext& store, const A
             });
             if (window != windows.cend())
                 lines << localizedText("%1 plan: %2% of the 5-hour window used")
-                             .arg(PlanBadgeModel::familyName(provider->kind))
+                             .arg(providerFamilyName(*provider))
                              .arg(qint64(std::round(window->utilization * 100)));
         }
     }

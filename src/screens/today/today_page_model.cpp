@@ -64,14 +64,14 @@ void TodayPageModel::deriveAI() {
     const QDateTime now = Clock::now();
     AIRouter* router = context()->router();
     m_connected = false;
-    std::optional<ProviderKind> last;
+    std::optional<ProviderConfig> last;
     m_usageWindows.clear();
     if (router) {
         for (const ProviderStatus& s : router->statuses())
             if (s.ready) m_connected = true;
         for (const ProviderConfig& p : router->providers())
             if (p.id == router->lastProviderID()) {
-                last = p.kind;
+                last = p;
                 break;
             }
         const auto usage = router->planUsage().constFind(router->lastProviderID());

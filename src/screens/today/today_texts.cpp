@@ -138,20 +138,7 @@ std::optional<qint64> wholePercent(double fraction) {
     return qint64(p);
 }
 
-QString providerFamilyName(ProviderKind kind) {
-    switch (kind) {
-    case ProviderKind::claudeCode:
-    case ProviderKind::anthropicAPI: return QStringLiteral("Claude");
-    case ProviderKind::codexCLI:
-    case ProviderKind::openAICompatible: return QStringLiteral("ChatGPT");
-    case ProviderKind::geminiCLI:
-    case ProviderKind::geminiAPI: return QStringLiteral("Gemini");
-    case ProviderKind::oru: return QStringLiteral("Oru");
-    }
-    return {};
-}
-
-QString connectionLabel(bool connected, const std::optional<ProviderKind>& lastProvider) {
+QString connectionLabel(bool connected, const std::optional<ProviderConfig>& lastProvider) {
     if (!connected) return localizedText("Not connected");
     return localizedText("%1 connected").arg(lastProvider ? providerFamilyName(*lastProvider) : localizedText("AI"));
 }

@@ -59,11 +59,9 @@ QString formatGrade(double grade, const QLocale& locale = QLocale());
 // that is not a finite number or whose percentage leaves the range of a whole
 // number.
 std::optional<qint64> wholePercent(double fraction);
-// "Claude" for claudeCode and anthropicAPI, "ChatGPT", "Gemini", "Oru".
-QString providerFamilyName(ProviderKind kind);
-// The AI card's badge: "%1 connected" with the family of the last provider
-// (or "AI" without one), else "Not connected".
-QString connectionLabel(bool connected, const std::optional<ProviderKind>& lastProvider);
+// The AI card's badge: "%1 connected" with the name of the last provider
+// (providerFamilyName, or "AI" without one), else "Not connected".
+QString connectionLabel(bool connected, const std::optional<ProviderConfig>& lastProvider);
 // "5-hour window" for five_hour and primary, "This week" for any other kind.
 QString windowName(const QString& kind);
 // When a window resets: the time alone today, else the weekday and the time.

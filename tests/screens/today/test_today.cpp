@@ -243,11 +243,14 @@ private slots:
         QCOMPARE(tokensLabel(1000), QStringLiteral("1k"));
         QCOMPARE(tokensLabel(25400), QStringLiteral("25k"));
 
-        QCOMPARE(connectionLabel(false, ProviderKind::claudeCode), QStringLiteral("Not connected"));
-        QCOMPARE(connectionLabel(true, std::nullopt), QStringLiteral("AI connected"));
-        QCOMPARE(connectionLabel(true, ProviderKind::codexCLI), QStringLiteral("ChatGPT connected"));
         ProviderConfig codex;
         codex.kind = ProviderKind::codexCLI;
+        ProviderConfig ollama{QStringLiteral("ollama"), ProviderKind::openAICompatible, QStringLiteral("Ollama (local, free)"),
+                              true, QStringLiteral("http://127.0.0.1:11434/v1"), {}, {}};
+        QCOMPARE(connectionLabel(false, codex), QStringLiteral("Not connected"));
+        QCOMPARE(connectionLabel(true, std::nullopt), QStringLiteral("AI connected"));
+        QCOMPARE(connectionLabel(true, codex), QStringLiteral("ChatGPT connected"));
+        QCOMPARE(connectionLabel(true, ollama), QStringLiteral("Ollama connected"));
         QCOMPARE(PlanBadgeModel::label(codex, window("primary", 0.4)), QStringLiteral("ChatGPT · 40% of 5 h"));
     }
 
