@@ -1,7 +1,8 @@
 // "--selftest-import <path>" and "--selftest-setup <path>": the road from a
 // folder of course documents to a set-up course with a study map. The import
 // form reports what was read from each file on this computer; the setup form
-// goes on to the course setup and the map and lists every AI call.
+// goes on to the setup run the first-run window makes (the course setup and
+// the map) and lists every AI call.
 #include "self_test.h"
 #include "self_test_lines.h"
 
@@ -13,8 +14,7 @@
 #include "model/model_context.h"
 #include "model/study_map.h"
 #include "model/subject.h"
-#include "study_ai/course_setup.h"
-#include "study_ai/map_building.h"
+#include "study_ai/setup_run.h"
 
 #include <QUrl>
 
@@ -34,17 +34,21 @@ QCoro::Task<int> runSetupSelfTest(QString path, bool runSetup) {
 
         QElapsedTimer clock;
         clock.start();
-        const QJsonObject setup = co_await StudyAI::setUpCourse(subject->materials(), QString(), std::nullopt);
-        StudyAI::applyCourseSetup(setup, *subject, QString(), std::nullopt, ctx);
-        selfTestLog(setupLine(secondsText(clock), router.lastDecision(), *subject));
-        QList<Exam*> exams = subject->exams();
-        std::stable_sort(exams.begin(), exams.end(), examDateAscending);
-        for (const Exam* exam : exams) selfTestLog(examLine(*exam));
-
-        clock.restart();
         qsizetype batches = 0;
-        co_await StudyAI::buildStudyMap(subject->materials(), *subject, ctx.currentSettings(), ctx,
-                                        [&batches](qsizetype, qsizetype total) { batches = total; });
+        StudyAI::SetupRun run;
+        run.subjectID = subject->persistentID();
+        StudyAI::SetupHooks hooks;
+        hooks.step = [&](StudyAI::SetupStep step) {
+            if (step != StudyAI::SetupStep::map) return;
+            selfTestLog(setupLine(secondsText(clock), router.lastDecision(), *subject));
+            QList<Exam*> exams = subject->exams();
+            std::stable_sort(exams.begin(), exams.end(), examDateAscending);
+            for (const Exam* exam : exams) selfTestLog(examLine(*exam));
+            clock.restart();
+        };
+        hooks.mapProgress = [&batches](qsizetype, qsizetype total) { batches = total; };
+        auto running = StudyAI::runSetup(ctx, run, hooks);
+        if (!co_await running) throw std::runtime_error("the subject went away during the setup");
         selfTestLog(mapLine(secondsText(clock), batches, *subject));
         for (const Topic* topic : subject->sortedTopics()) selfTestLog(topicLine(*topic));
 

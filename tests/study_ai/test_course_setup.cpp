@@ -3,6 +3,7 @@
 // CMakeLists) so that calendar days and UTC days differ in the evening.
 #include "study_ai/course_setup.h"
 #include "study_ai/frame.h"
+#include "study_ai/setup_run.h"
 
 #include "scripted_ai.h"
 #include "study_fixture.h"
@@ -289,6 +290,75 @@ private slots:
         StudyAI::applyCourseSetup(parse(R"({"exams":[{"title":"A"},"B"]})"), *s, {}, std::nullopt, *f.context);
         StudyAI::applyCourseSetup(parse(R"({"exams":{"title":"A"}})"), *s, {}, std::nullopt, *f.context);
         QVERIFY(s->exams().isEmpty());
+    }
+
+    // The setup run: the details, then the map of the files read and not yet
+    // mapped, each step announced. Tests a subject has stay and none is added
+    // twice; a stand-in gives way to the tests found, and stays when none is.
+    void setupRun_data()
+    {
+        QTest::addColumn<QStringList>("before");  // "stand-in" or a test's title
+        QTest::addColumn<QString>("examsAnswer");
+        QTest::addColumn<QStringList>("after");
+        const QString two = R"([{"title":"Midterm","date":"2025-04-01"},{"title":"Final","date":"2025-06-01"}])";
+        QTest::newRow("new subject") << QStringList() << two << QStringList{"Midterm", "Final"};
+        QTest::newRow("stand-in gives way") << QStringList{"stand-in"} << two << QStringList{"Midterm", "Final"};
+        QTest::newRow("stand-in, none found") << QStringList{"stand-in"} << "[]" << QStringList{"stand-in"};
+        QTest::newRow("tests kept") << QStringList{"Corrected final"} << two << QStringList{"Corrected final"};
+    }
+    void setupRun()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, examsAnswer);
+        QFETCH(QStringList, after);
+        StudyFixture f;
+        Subject* s = f.subject();
+        f.material(s, "Lecture 1.pdf", MaterialKind::slides, text(200, 'l'));
+        f.material(s, "Lecture 2.pdf", MaterialKind::slides, text(200, 'm'))->setStatus(QStringLiteral("mapped"));
+        StudyAI::SetupRun run;
+        run.subjectID = s->persistentID();
+        for (const QString& title : before) {
+            auto* e = f.context->insert(new Exam(title, kNow.addDays(28)));
+            e->setSubject(s);
+            if (title == QLatin1String("stand-in")) run.standInExamID = e->persistentID();
+        }
+        f.context->save();
+
+        ScriptedAI ai;
+        ai.answerJSON(QStringLiteral(R"({"name":"Cell Biology","exams":%1})").arg(examsAnswer).toUtf8());
+        ai.answerJSON(R"({"kind":"slides","topics":[{"name":"Cells","examWeight":1,"concepts":[]}]})");
+        QList<StudyAI::SetupStep> steps;
+        StudyAI::SetupHooks hooks;
+        hooks.step = [&steps](StudyAI::SetupStep step) { steps << step; };
+        QVERIFY(await(StudyAI::runSetup(*f.context, run, hooks)));
+
+        QCOMPARE(steps, (QList<StudyAI::SetupStep>{StudyAI::SetupStep::setUp, StudyAI::SetupStep::map}));
+        QCOMPARE(s->name(), QStringLiteral("Cell Biology"));
+        QStringList titles;
+        for (const Exam* e : s->exams()) titles << e->title();
+        QCOMPARE(titles, after);
+        QCOMPARE(ai.requests.size(), 2);  // the mapped file is not mapped again
+        QCOMPARE(s->topics().size(), 1);
+    }
+
+    // A subject deleted meanwhile ends the run without a step more.
+    void setupRunOfADeletedSubject()
+    {
+        StudyFixture f;
+        Subject* s = f.subject();
+        f.material(s, "Lecture 1.pdf", MaterialKind::slides, text(200, 'l'));
+        StudyAI::SetupRun run;
+        run.subjectID = s->persistentID();
+        ScriptedAI ai;
+        ai.answerJSON(R"({"name":"Cell Biology"})");
+        QList<StudyAI::SetupStep> steps;
+        StudyAI::SetupHooks hooks;
+        hooks.step = [&](StudyAI::SetupStep step) {
+            steps << step;
+            if (step == StudyAI::SetupStep::setUp) f.context->remove(s);
+        };
+        QVERIFY(!await(StudyAI::runSetup(*f.context, run, hooks)));
+        QCOMPARE(steps, QList<StudyAI::SetupStep>{StudyAI::SetupStep::setUp});
     }
 };
 

@@ -20,8 +20,7 @@
 #include "shell/file_chooser.h"
 #include "shell/interface_language.h"
 #include "shell/screen_slots.h"
-#include "study_ai/course_setup.h"
-#include "study_ai/map_building.h"
+#include "study_ai/setup_run.h"
 
 #include <QCoroFuture>
 #include <QCoroTimer>
@@ -550,70 +549,44 @@ QCoro::Task<QVariant> OnboardingModel::runSetup(JobControl control, bool askStat
     }
 
     const bool ready = aiReady();
-    if (m_phase < 3) {
+    const bool askSetup = m_phase < 3 && ready && !subject->materials().isEmpty();
+    if (m_phase < 3 && !askSetup) {
         setPhase(2);
         setDetail({});
-        if (ready && !subject->materials().isEmpty()) {
-            const std::optional<QDateTime> known = m_knowsDate ? std::optional(m_examDate) : std::nullopt;
-            // A subject that already has a name of the student's (typed before a
-            // relaunch) keeps it; only a "New subject" takes the course's name.
-            const QString name = !m_subjectName.isEmpty() || subject->name() == localizedText("New subject")
-                ? m_subjectName
-                : subject->name();
-            QJsonObject answer;
-            try {
-                auto asking = StudyAI::setUpCourse(subject->materials(), name, known, control.token());
-                answer = co_await asking;
-            } catch (const CancelledError&) {
-                co_return {};
-            } catch (const std::exception& e) {
-                if (self) self->setError(userMessage(e));
-                co_return {};
-            }
-            if (!(subject = current())) co_return {};
-            // Set up again for the same subject: the tests found before (and
-            // perhaps corrected on the review) stay, and none is added twice.
-            // Only the stand-in test of a run without AI gives way.
-            Exam* standIn = m_standInExamID > 0 ? ctx->byID<Exam>(m_standInExamID) : nullptr;
-            const QList<Exam*> before = subject->exams();
-            const bool onlyStandIn = before.size() == 1 && before.first() == standIn;
-            StudyAI::applyCourseSetup(answer, *subject, name, known, *ctx);
-            QList<Exam*> added;
-            for (Exam* exam : subject->exams())
-                if (!before.contains(exam)) added.append(exam);
-            if (!before.isEmpty() && !onlyStandIn) {
-                for (Exam* exam : added) ctx->remove(exam);
-            } else if (onlyStandIn && !added.isEmpty()) {
-                ctx->remove(standIn);
-                m_standInExamID = 0;
-            }
-        } else {
-            addStandInExam(*subject);
-        }
+        addStandInExam(*subject);
     }
-
-    if (m_phase <= 3) {
+    if (ready && m_phase <= 3) {
+        StudyAI::SetupRun run;
+        run.subjectID = subjectID;
+        run.setUp = askSetup;
+        // A subject that already has a name of the student's (typed before a
+        // relaunch) keeps it; only a "New subject" takes the course's name.
+        run.name = !m_subjectName.isEmpty() || subject->name() == localizedText("New subject") ? m_subjectName
+                                                                                                : subject->name();
+        run.firstTestDate = m_knowsDate ? std::optional(m_examDate) : std::nullopt;
+        run.standInExamID = m_standInExamID;
+        StudyAI::SetupHooks hooks;
+        hooks.step = [self](StudyAI::SetupStep step) {
+            if (!self) return;
+            self->setPhase(step == StudyAI::SetupStep::setUp ? 2 : 3);
+            self->setDetail({});
+        };
+        hooks.mapProgress = [self](qsizetype part, qsizetype parts) {
+            if (self) self->setDetail(mapProgressText(part, parts));
+        };
+        try {
+            auto running = StudyAI::runSetup(*ctx, run, hooks, control.token());
+            if (!co_await running || !self) co_return {};
+        } catch (const CancelledError&) {
+            co_return {};
+        } catch (const std::exception& e) {
+            if (self) self->setError(userMessage(e));
+            co_return {};
+        }
+        if (m_standInExamID > 0 && !ctx->byID<Exam>(m_standInExamID)) m_standInExamID = 0;
+    } else if (m_phase <= 3) {
         setPhase(3);
         setDetail({});
-        QList<Material*> toMap;
-        for (Material* m : subject->materials())
-            if (m->status() == QLatin1String("extracted")) toMap.append(m);
-        if (ready && !toMap.isEmpty()) {
-            const auto progress = [self](qsizetype part, qsizetype parts) {
-                if (self) self->setDetail(mapProgressText(part, parts));
-            };
-            try {
-                auto mapping = StudyAI::buildStudyMap(toMap, *subject, ctx->currentSettings(), *ctx, progress,
-                                                      control.token());
-                co_await mapping;
-            } catch (const CancelledError&) {
-                co_return {};
-            } catch (const std::exception& e) {
-                if (self) self->setError(userMessage(e));
-                co_return {};
-            }
-            if (!(subject = current())) co_return {};
-        }
     }
 
     setPhase(4);
