@@ -13,6 +13,7 @@
 // with a Where condition runs in SQLite and merges the unsaved changes; a child
 // list of such a table is read the first time it is asked for. Large texts
 // (material texts, cached answers, generated documents) are read on first use.
+#include "cancellation.h"
 #include "errors.h"
 #include "record.h"
 #include "store_query.h"
@@ -204,9 +205,10 @@ public:
     // records' unsaved changes are not seen: check hasUnsaved first), and calls
     // `row` with each row's columns as numbers, NULL as NaN. For figures the
     // store computes over many rows without making records or values of them.
-    // False, and logged, when the read fails.
+    // False, and logged, when the read fails; false as well, at once, once
+    // `cancel` is cancelled.
     bool readNumbers(const QString& sql, const QVariantList& binds,
-                     const std::function<void(const double* columns)>& row) const;
+                     const std::function<void(const double* columns)>& row, const CancelToken& cancel = {}) const;
 
     // ---- changes ----
     // Takes ownership of a new record and returns it.

@@ -261,7 +261,7 @@ bool ModelContext::hasUnsaved(const EntityType& type) const {
 }
 
 bool ModelContext::readNumbers(const QString& sql, const QVariantList& binds,
-                               const std::function<void(const double*)>& row) const {
+                               const std::function<void(const double*)>& row, const CancelToken& cancel) const {
     Statement s;
     try {
         s.prepare(m_db, sql);
@@ -274,6 +274,7 @@ bool ModelContext::readNumbers(const QString& sql, const QVariantList& binds,
     std::vector<double> values(std::size_t(std::max(count, 1)));
     int rc;
     while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
+        if (cancel.isCancelled()) return false;
         for (int i = 0; i < count; ++i)
             values[std::size_t(i)] = sqlite3_column_type(s.stmt, i) == SQLITE_NULL ? std::nan("")
                                                                                     : sqlite3_column_double(s.stmt, i);

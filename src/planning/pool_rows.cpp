@@ -1,8 +1,6 @@
 #include "planning/pool_rows.h"
 
-#include "model/errors.h"
 #include "model/model_context.h"
-#include "model/store_snapshot.h"
 #include "model/study_map.h"
 #include "model/subject.h"
 
@@ -66,23 +64,13 @@ QList<qint64> PoolRows::topicsOf(const QList<Subject*>& subjects) {
     return out;
 }
 
-std::optional<PoolRows> PoolRows::read(ModelContext& store, const QList<qint64>& topics) {
+std::optional<PoolRows> PoolRows::read(ModelContext& store, const QList<qint64>& topics, const CancelToken& cancel) {
     if (store.hasUnsaved(Concept::entityType()) || store.hasUnsaved(Flashcard::entityType())) return std::nullopt;
     PoolRows rows;
-    const Reader read = [&store](const QString& sql, const QVariantList& binds,
-                                 const std::function<void(const double*)>& row) {
-        return store.readNumbers(sql, binds, row);
+    const Reader read = [&store, &cancel](const QString& sql, const QVariantList& binds,
+                                          const std::function<void(const double*)>& row) {
+        return store.readNumbers(sql, binds, row, cancel);
     };
     if (!readRows(read, topics, rows)) return std::nullopt;
-    return rows;
-}
-
-PoolRows PoolRows::read(StoreSnapshot& snapshot, const QList<qint64>& topics, const CancelToken& cancel) {
-    PoolRows rows;
-    const Reader read = [&snapshot, &cancel](const QString& sql, const QVariantList& binds,
-                                             const std::function<void(const double*)>& row) {
-        return snapshot.readNumbers(sql, binds, row, cancel);
-    };
-    readRows(read, topics, rows);
     return rows;
 }

@@ -3,9 +3,8 @@
 // topics with its order, answer record and own priority, and the recall
 // inputs of each of their cards. They are read without making records (a
 // large map holds tens of thousands of both), through the store's connection
-// or on another thread through a snapshot of the file; they
-// give what the records give as long as no concept or card has unsaved
-// changes.
+// or on another thread through a reader of the file of its own; they give
+// what the records give as long as no concept or card has unsaved changes.
 #include "model/cancellation.h"
 #include "model/enums.h"
 
@@ -15,7 +14,6 @@
 #include <optional>
 
 class ModelContext;
-class StoreSnapshot;
 class Subject;
 
 struct PoolRows {
@@ -36,11 +34,11 @@ struct PoolRows {
     QList<ConceptRow> concepts;
     QList<CardRow> cards;
 
-    // The rows of the topics through the store's own connection; none when a
-    // concept or card has unsaved changes or the read fails (logged).
-    static std::optional<PoolRows> read(ModelContext& store, const QList<qint64>& topics);
-    // The same through a snapshot, on any thread; throws StoreError.
-    static PoolRows read(StoreSnapshot& snapshot, const QList<qint64>& topics, const CancelToken& cancel = {});
+    // The rows of the topics through the store's connection; none when a
+    // concept or card has unsaved changes, the read fails (logged) or
+    // `cancel` is cancelled.
+    static std::optional<PoolRows> read(ModelContext& store, const QList<qint64>& topics,
+                                        const CancelToken& cancel = {});
     // The topics of the subjects, in their order.
     static QList<qint64> topicsOf(const QList<Subject*>& subjects);
 };

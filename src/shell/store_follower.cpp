@@ -40,7 +40,7 @@ void StoreFollower::watchTheDay() {
 }
 
 StoreFollower::~StoreFollower() {
-    m_cancel.cancel();
+    m_readCancel.cancel();
     if (m_watcher) m_watcher->disconnect(this);
 }
 
@@ -76,18 +76,22 @@ void StoreFollower::refresh() {
     QElapsedTimer clock;
     clock.start();
     const QDateTime now = Clock::now();
-    std::any figures = m_derive(*m_store, now);
+    std::any figures = m_derive(*m_store, now, CancelToken());
     show(std::move(figures), clock.nsecsElapsed() / 1e6, now);
 }
 
 void StoreFollower::changeShown() {
     m_shownChange = ++m_changes;
     m_stale = true;
+    if (m_watcher) m_readCancel.cancel();
 }
 
 void StoreFollower::read() {
     if (m_watcher) {
+        // The running read is superseded: it stops where it can, and the
+        // change is read once it has.
         m_readAgain = true;
+        m_readCancel.cancel();
         return;
     }
     m_stale = false;
@@ -99,31 +103,42 @@ void StoreFollower::read() {
         Result result = m_watcher->result();
         // Released later: this runs inside the watcher's own signal.
         m_watcher.release()->deleteLater();
-        if (result.failed) {
-            // The reader could not open the file: derive here rather than show nothing.
-            QElapsedTimer clock;
-            clock.start();
-            result.figures = m_derive(*m_store, now);
-            result.ms = clock.nsecsElapsed() / 1e6;
-        }
-        if (m_readingChange >= m_shownChange) {
-            m_shownChange = m_readingChange;
-            show(std::move(result.figures), result.ms, now);
+        if (result.cancelled) {
+            qCDebug(lcShell) << "a read superseded by a later change was cancelled";
         } else {
-            qCDebug(lcShell) << "figures read before a later change left out";
+            if (result.failed) {
+                // The reader could not open the file: derive here rather than show nothing.
+                QElapsedTimer clock;
+                clock.start();
+                result.figures = m_derive(*m_store, now, CancelToken());
+                result.ms = clock.nsecsElapsed() / 1e6;
+            }
+            if (m_readingChange >= m_shownChange) {
+                m_shownChange = m_readingChange;
+                show(std::move(result.figures), result.ms, now);
+            } else {
+                qCDebug(lcShell) << "figures read before a later change left out";
+            }
         }
         if (m_readAgain || m_stale) read();
     });
-    const CancelToken cancel = m_cancel.token();
+    m_readCancel = CancellationSource();
+    const CancelToken cancel = m_readCancel.token();
     m_watcher->setFuture(QtConcurrent::run(
         &storeReadingPool(), [derive = m_derive, path = m_store->path(), now, cancel] {
             Result out;
-            if (cancel.isCancelled()) return out;
+            if (cancel.isCancelled()) {
+                out.cancelled = true;
+                return out;
+            }
             QElapsedTimer clock;
             clock.start();
             try {
                 const auto reader = ModelContext::openReadOnly(path);
-                out.figures = derive(*reader, now);
+                out.figures = derive(*reader, now, cancel);
+                out.cancelled = cancel.isCancelled();
+            } catch (const CancelledError&) {
+                out.cancelled = true;
             } catch (const StoreError& e) {
                 qCWarning(lcShell) << "reading figures beside the store failed:" << e.message();
                 out.failed = true;

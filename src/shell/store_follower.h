@@ -2,8 +2,9 @@
 // Figures of a page that follow its store: derived once per change of the
 // records they show, never while the page paints. For a store file they are
 // read on the store reading thread through a read-only context of its own,
-// once the change is saved: one read at a time, a change during a read reads
-// once more after it, and a read's figures never replace those of a later
+// once the change is saved: one read at a time, and a change during a read
+// cancels it (its figures are left out, the thread is free sooner) and reads
+// once more after it, so a read's figures never replace those of a later
 // change. A store in memory has no file to read beside it (its libraries are
 // small): its figures are derived at once.
 //
@@ -32,8 +33,10 @@ class StoreFollower : public QObject {
 public:
     // Derives the figures of `store` at `now`. Runs on the reading thread with
     // a reader of its own, or on this thread with the store itself: it must
-    // touch nothing but its arguments.
-    using Derive = std::function<std::any(ModelContext& store, const QDateTime& now)>;
+    // touch nothing but its arguments. A long derivation stops early once
+    // `cancel` is cancelled (a later change supersedes it); what it returns
+    // then is left out.
+    using Derive = std::function<std::any(ModelContext& store, const QDateTime& now, const CancelToken& cancel)>;
     using Show = std::function<void(std::any figures)>;
 
     // Follows changes of the records named in `watched`.
@@ -46,14 +49,17 @@ public:
     // of the file (one more after the running one).
     void refresh();
     // The figures shown already reflect a change made on this thread and
-    // saved: a read begun before it never shows, and the change's own
-    // notice reads again.
+    // saved: a read begun before it is cancelled and never shows, and the
+    // change's own notice reads again.
     void changeShown();
 
     // Whether the first figures have been shown.
     bool ready() const { return m_shown > 0; }
     // Whether figures are being read from the store file now.
     bool reading() const { return m_watcher != nullptr; }
+    // Whether the figures shown are those of the store as it is: none is
+    // being read, and no watched change waits for a read.
+    bool upToDate() const { return m_shown > 0 && !m_watcher && !m_stale && !m_readAgain; }
     // How many times figures were shown (benchmarks and tests).
     int derivations() const { return m_shown; }
     // What the last figures took, in milliseconds: to derive (on the reading
@@ -69,6 +75,7 @@ private:
         std::any figures;
         double ms = 0;
         bool failed = false;
+        bool cancelled = false;
     };
     void read();
     void show(std::any figures, double derivationMs, const QDateTime& at);
@@ -91,5 +98,6 @@ private:
     // The local date the shown figures were derived on, and the wait for the next.
     QDate m_day;
     QTimer m_dayTimer;
-    CancellationSource m_cancel;
+    // Cancels the running read.
+    CancellationSource m_readCancel;
 };

@@ -1,88 +1,84 @@
 #include "pool_reader.h"
 
-#include "screens/session/session_log.h"
-
-#include "model/errors.h"
 #include "model/model_context.h"
-#include "model/store_snapshot.h"
 #include "model/study_map.h"
 #include "model/subject.h"
 
-#include <QtConcurrent/QtConcurrentRun>
+#include <QMutex>
+#include <QMutexLocker>
 
-PoolReader::PoolReader(ModelContext& store, QObject* parent) : QObject(parent), m_store(store) {
-    for (const char* entity : {"Concept", "Flashcard", "Topic"})
-        m_store.observe(QString::fromLatin1(entity), this, [this] { m_stale = true; });
-    connect(&m_store, &ModelContext::saved, this, [this] {
-        if (m_stale && !m_subjects.isEmpty()) read();
-    });
-}
+// The subjects to read, set here and read on the reading thread.
+struct PoolReader::Subjects {
+    QList<qint64> get() const {
+        QMutexLocker lock(&mutex);
+        return keys;
+    }
+    void set(QList<qint64> next) {
+        QMutexLocker lock(&mutex);
+        keys = std::move(next);
+    }
+    mutable QMutex mutex;
+    QList<qint64> keys;
+};
 
-PoolReader::~PoolReader() {
-    m_cancel.cancel();
-    if (m_watcher) m_watcher->disconnect(this);
+PoolReader::PoolReader(ModelContext& store, QObject* parent)
+    : QObject(parent),
+      m_store(store),
+      m_subjects(std::make_shared<Subjects>()),
+      m_follower(
+          {QStringLiteral("Subject"), QStringLiteral("Topic"), QStringLiteral("Concept"), QStringLiteral("Flashcard")},
+          [subjects = m_subjects](ModelContext& reader, const QDateTime&, const CancelToken& cancel) {
+              return std::any(read(reader, subjects->get(), cancel));
+          },
+          [this](std::any figures) {
+              m_figures = std::any_cast<Figures>(std::move(figures));
+              if (m_follower.upToDate()) emit ready();
+          },
+          nullptr) {}
+
+PoolReader::~PoolReader() = default;
+
+PoolReader::Figures PoolReader::read(ModelContext& store, const QList<qint64>& subjects, const CancelToken& cancel) {
+    Figures out;
+    QList<qint64> topics;
+    for (qint64 key : subjects) {
+        Subject* s = store.byID<Subject>(key);
+        if (!s) continue;
+        out.subjects << key;
+        for (qint64 topic : PoolRows::topicsOf({s})) {
+            topics << topic;
+            out.subjectOfTopic.insert(topic, key);
+        }
+    }
+    out.rows = PoolRows::read(store, topics, cancel);
+    return out;
 }
 
 void PoolReader::setSubjects(const QList<Subject*>& subjects) {
-    m_subjects.clear();
-    for (const Subject* s : subjects) m_subjects << s->persistentID();
-    read();
+    QList<qint64> keys;
+    for (const Subject* s : subjects) keys << s->persistentID();
+    m_subjects->set(keys);
+    if (!m_following) {
+        m_following = true;
+        m_follower.follow(&m_store);
+    } else {
+        m_follower.refresh();
+    }
 }
 
 const PoolRows* PoolReader::rows() const {
-    if (m_stale || m_watcher || !m_rows) return nullptr;
+    if (!m_follower.upToDate() || !m_figures.rows) return nullptr;
     if (m_store.hasUnsaved(Concept::entityType()) || m_store.hasUnsaved(Flashcard::entityType())) return nullptr;
-    return &*m_rows;
+    return &*m_figures.rows;
 }
 
 QHash<qint64, qsizetype> PoolReader::conceptCounts() const {
     const PoolRows* rows = this->rows();
     if (!rows) return {};
     QHash<qint64, qsizetype> out;
-    for (qint64 subject : m_subjectsRead) out.insert(subject, 0);
+    for (qint64 subject : m_figures.subjects) out.insert(subject, 0);
     for (const PoolRows::ConceptRow& c : rows->concepts)
-        if (const auto subject = m_subjectOfTopic.constFind(c.topic); subject != m_subjectOfTopic.cend()) ++out[*subject];
+        if (const auto subject = m_figures.subjectOfTopic.constFind(c.topic); subject != m_figures.subjectOfTopic.cend())
+            ++out[*subject];
     return out;
-}
-
-void PoolReader::read() {
-    m_stale = false;
-    m_rows.reset();
-    if (m_watcher) m_watcher->disconnect(this);
-    m_watcher.reset();
-    QList<qint64> topics;
-    m_subjectsRead.clear();
-    m_subjectOfTopic.clear();
-    for (qint64 key : m_subjects) {
-        Subject* s = m_store.byID<Subject>(key);
-        if (!s) continue;
-        m_subjectsRead << key;
-        for (qint64 topic : PoolRows::topicsOf({s})) {
-            topics << topic;
-            m_subjectOfTopic.insert(topic, key);
-        }
-    }
-    if (m_store.path().isEmpty()) {
-        // A store in memory has no file to read beside it; its maps are small.
-        m_rows = PoolRows::read(m_store, topics);
-        emit ready();
-        return;
-    }
-    m_watcher = std::make_unique<QFutureWatcher<std::optional<PoolRows>>>();
-    connect(m_watcher.get(), &QFutureWatcherBase::finished, this, [this] {
-        m_rows = m_watcher->result();
-        // Released later: this runs inside the watcher's own signal.
-        m_watcher.release()->deleteLater();
-        emit ready();
-    });
-    const CancelToken cancel = m_cancel.token();
-    m_watcher->setFuture(QtConcurrent::run(&storeReadingPool(), [path = m_store.path(), topics, cancel]() -> std::optional<PoolRows> {
-        try {
-            StoreSnapshot snapshot(path);
-            return PoolRows::read(snapshot, topics, cancel);
-        } catch (const StoreError& e) {
-            qCWarning(lcScreensSession) << "reading the concepts to study failed:" << e.message();
-            return std::nullopt;
-        }
-    }));
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include "model/cancellation.h"
 #include "planning/pool_rows.h"
+#include "shell/store_follower.h"
 
-#include <QFutureWatcher>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -13,9 +13,10 @@
 class ModelContext;
 class Subject;
 
-// Keeps the pool rows of some subjects at hand: reads them off the GUI thread
-// when asked, and again after each save that changed a concept, card or
-// topic, so that composing a session from them takes no reading.
+// Keeps the pool rows of some subjects at hand: a StoreFollower reads them
+// off the GUI thread when asked, and again after each save that changed a
+// subject, topic, concept or card (a read that change supersedes is
+// cancelled), so that composing a session from them takes no reading.
 class PoolReader : public QObject {
     Q_OBJECT
 public:
@@ -30,22 +31,30 @@ public:
     // The number of concepts of each subject in rows(), by the subject's id;
     // none while there are no rows.
     QHash<qint64, qsizetype> conceptCounts() const;
-    bool reading() const { return m_watcher != nullptr; }
+    bool reading() const { return m_follower.reading(); }
+
+    // What one read found: the subjects there and the subject of each of
+    // their topics, and the rows (none when the read failed).
+    struct Figures {
+        QList<qint64> subjects;
+        QHash<qint64, qint64> subjectOfTopic;
+        std::optional<PoolRows> rows;
+    };
+    // Reads them from `store` (a reader beside the window's store, or the
+    // store itself); any thread.
+    static Figures read(ModelContext& store, const QList<qint64>& subjects, const CancelToken& cancel = {});
 
 signals:
-    // A read has ended (rows() may still be none when it failed).
+    // A read of the store as it is now has ended (rows() may still be none
+    // when it failed).
     void ready();
 
 private:
-    void read();
+    struct Subjects;
 
     ModelContext& m_store;
-    QList<qint64> m_subjects;
-    // The subjects read and the subject of each topic, as the read found them.
-    QList<qint64> m_subjectsRead;
-    QHash<qint64, qint64> m_subjectOfTopic;
-    std::optional<PoolRows> m_rows;
-    bool m_stale = false;
-    std::unique_ptr<QFutureWatcher<std::optional<PoolRows>>> m_watcher;
-    CancellationSource m_cancel;
+    std::shared_ptr<Subjects> m_subjects;
+    Figures m_figures;
+    StoreFollower m_follower;
+    bool m_following = false;
 };

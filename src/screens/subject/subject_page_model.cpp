@@ -113,7 +113,7 @@ SubjectPageModel::SubjectPageModel(QObject* parent)
       m_forecastFollower(
           {QStringLiteral("Subject"), QStringLiteral("Exam"), QStringLiteral("Topic"), QStringLiteral("Concept"),
            QStringLiteral("Flashcard")},
-          [subject = m_forecastSubject](ModelContext& store, const QDateTime&) {
+          [subject = m_forecastSubject](ModelContext& store, const QDateTime&, const CancelToken&) {
               return std::any(SubjectExams::forecasts(store, subject->load()));
           },
           [this](std::any figures) {

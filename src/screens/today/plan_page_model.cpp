@@ -58,7 +58,9 @@ PlanPageModel::PlanPageModel(QObject* parent)
     : ScreenModel(parent),
       m_follower(
           watchedEntities(),
-          [](ModelContext& store, const QDateTime& now) { return std::any(PlanTexts::page(store, now, kDays)); },
+          [](ModelContext& store, const QDateTime& now, const CancelToken&) {
+              return std::any(PlanTexts::page(store, now, kDays));
+          },
           [this](std::any figures) {
               m_page = std::any_cast<PlanTexts::Page>(std::move(figures));
               emit planChanged();

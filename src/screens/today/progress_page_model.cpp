@@ -15,7 +15,9 @@ ProgressPageModel::ProgressPageModel(QObject* parent)
     : ScreenModel(parent),
       m_follower(
           watchedEntities(),
-          [](ModelContext& store, const QDateTime& now) { return std::any(ProgressFigures::page(store, now)); },
+          [](ModelContext& store, const QDateTime& now, const CancelToken&) {
+              return std::any(ProgressFigures::page(store, now));
+          },
           [this](std::any figures) {
               m_page = std::any_cast<ProgressFigures::Page>(std::move(figures));
               emit figuresChanged();

@@ -37,7 +37,9 @@ TodayPageModel::TodayPageModel(QObject* parent)
     : ScreenModel(parent),
       m_follower(
           watchedEntities(),
-          [](ModelContext& store, const QDateTime& now) { return std::any(TodayFigures::page(store, now)); },
+          [](ModelContext& store, const QDateTime& now, const CancelToken&) {
+              return std::any(TodayFigures::page(store, now));
+          },
           [this](std::any figures) { show(std::any_cast<TodayFigures::Page>(std::move(figures))); }, nullptr) {}
 
 TodayPageModel::~TodayPageModel() = default;
