@@ -240,7 +240,11 @@ QUICK_TEST_MAIN_WITH_SETUP(@T_NAME@, QuickTestSetup)
   target_link_libraries(${T_NAME} PRIVATE Qt6::QuickTest tolvi_test_support ${plugins} ${T_LIBS})
   tolvi_warnings(${T_NAME})
   target_compile_definitions(${T_NAME} PRIVATE QUICK_TEST_SOURCE_DIR="${T_QML_DIR}")
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME} -import ${CMAKE_BINARY_DIR}/qml -input ${T_QML_DIR})
+  # A bus of its own, started inside its home: the screens a runner shows may
+  # ask services the bus starts on demand (the keyring), which would work in
+  # the real home if started from the run's shared bus.
+  add_test(NAME ${T_NAME} COMMAND dbus-run-session -- $<TARGET_FILE:${T_NAME}> -import ${CMAKE_BINARY_DIR}/qml
+           -input ${T_QML_DIR})
   set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABEL}"
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLVI_TEST_OUTPUT=${CMAKE_CURRENT_BINARY_DIR};${T_ENV}"
     TIMEOUT 300)
