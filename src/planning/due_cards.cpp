@@ -161,4 +161,11 @@ ByDay byDay(const ModelContext& store, const QList<Planner::Day>& days) {
     return table;
 }
 
+PlannedDays plan(const ModelContext& store, const QList<Subject*>& subjects, const AppSettings& settings, int days,
+                 const QDateTime& now, qint64 maxNew) {
+    PlannedDays out{count(store, now, maxNew), Planner::plan(subjects, settings, days, now)};
+    if (!out.days.isEmpty()) Planner::addDueReview(out.days.first(), 0, out.due.total);
+    return out;
+}
+
 } // namespace DueCards

@@ -11,7 +11,9 @@
 #include <QList>
 #include <QString>
 
+class AppSettings;
 class ModelContext;
+class Subject;
 
 namespace DueCards {
 
@@ -30,5 +32,15 @@ Counts count(const ModelContext& store, const QDateTime& now, qint64 maxNew);
 // counts in the total alone.
 using ByDay = QHash<QDateTime, QHash<QString, qint64>>;
 ByDay byDay(const ModelContext& store, const QList<Planner::Day>& days);
+
+// The plan the Today and Plan pages show alike: `days` days planned from
+// `now` (Planner::plan), the first holding the review of the cards due now
+// (Planner::addDueReview), with the due counts it was made from.
+struct PlannedDays {
+    Counts due;
+    QList<Planner::Day> days;
+};
+PlannedDays plan(const ModelContext& store, const QList<Subject*>& subjects, const AppSettings& settings, int days,
+                 const QDateTime& now, qint64 maxNew);
 
 } // namespace DueCards

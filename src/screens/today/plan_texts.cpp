@@ -6,6 +6,7 @@
 #include "model/localization.h"
 #include "model/model_context.h"
 #include "model/study_map.h"
+#include "model/study_profile.h"
 #include "model/subject.h"
 #include "model/user_text.h"
 #include "planning/due_cards.h"
@@ -175,7 +176,7 @@ Page page(ModelContext& db, const QDateTime& now, int dayCount) {
                                   {QStringLiteral("color"), s->colorHex()}};
     }
 
-    out.days = Planner::plan(subjects, *settings, dayCount, now);
+    out.days = DueCards::plan(db, subjects, *settings, dayCount, now, db.activeProfile()->maxNewCardsPerDay()).days;
     const QList<Exam*> exams = upcomingExams(subjects, now);
     const Exam* thisWeek = examThisWeek(exams, now);
     out.title = thisWeek ? localizedText("Exam week") : localizedText("This week");

@@ -127,15 +127,11 @@ Page page(ModelContext& db, const QDateTime& now) {
     out.firstRun = subjects.isEmpty();
     for (const Subject* s : subjects) out.subjectNames.insert(s->name());
 
-    // Cards due.
-    const DueCards::Counts due = DueCards::count(db, now, profile->maxNewCardsPerDay());
-    out.dueTotal = due.total;
-    out.dueBySubject = due.bySubject;
-
-    // Today's plan.
-    QList<Planner::Day> days = Planner::plan(subjects, *settings, 1, now);
-    if (!days.isEmpty()) Planner::addDueReview(days.first(), 0, due.total);
-    out.items = days.isEmpty() ? QList<Planner::Item>() : days.first().items;
+    // Cards due and today's plan.
+    const DueCards::PlannedDays planned = DueCards::plan(db, subjects, *settings, 1, now, profile->maxNewCardsPerDay());
+    out.dueTotal = planned.due.total;
+    out.dueBySubject = planned.due.bySubject;
+    out.items = planned.days.isEmpty() ? QList<Planner::Item>() : planned.days.first().items;
     const QList<Planner::Item>& items = out.items;
     qint64 total = 0;
     for (const Planner::Item& item : items) {

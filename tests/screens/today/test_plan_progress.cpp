@@ -9,8 +9,10 @@
 #include "screens/today/plan_texts.h"
 #include "screens/today/progress_figures.h"
 #include "screens/today/progress_page_model.h"
+#include "screens/today/today_figures.h"
 
 #include "model/ai_records.h"
+#include "model/enums.h"
 #include "model/localization.h"
 #include "model/question.h"
 #include "model/user_text.h"
@@ -270,6 +272,49 @@ private slots:
         model.replan();
         QCOMPARE(replans.count(), 1);
         QCOMPARE(f->state->toast(), QStringLiteral("Plan updated"));
+    }
+
+    // Today's column holds the blocks Today's plan holds: cards due on a day
+    // without minutes give it the flashcard review, not "Day off", and a day
+    // that plans a review already keeps one.
+    void todayColumnMatchesToday_data() {
+        QTest::addColumn<qint64>("minutes");
+        QTest::addColumn<int>("due");
+        QTest::addColumn<int>("reviews");
+        QTest::addColumn<QString>("empty");
+        QTest::newRow("no minutes, one due") << qint64(0) << 1 << 1 << QString();
+        QTest::newRow("nothing due") << qint64(0) << 0 << 0 << QStringLiteral("Day off");
+        QTest::newRow("review planned") << qint64(45) << 1 << 1 << QString();
+    }
+    void todayColumnMatchesToday() {
+        QFETCH(qint64, minutes);
+        QFETCH(int, due);
+        QFETCH(int, reviews);
+        QFETCH(QString, empty);
+        Subject* bio = f->subject(QStringLiteral("Biology"), {12});
+        f->store->currentSettings()->setWeekdayMinutes(QList<qint64>(7, minutes));
+        for (int i = 0; i < due; ++i) {
+            auto* card = f->store->insert(new Flashcard(QStringLiteral("Front"), QStringLiteral("Back")));
+            card->setConcept(SessionFixture::concepts(*bio).first());
+            card->setReps(1);
+            card->setDue(kNow.addDays(-1));
+        }
+        QVERIFY(f->store->trySave());
+        const QVariantMap today = PlanTexts::page(*f->store, kNow, 7).dayRows.first().toMap();
+        QVERIFY(today.value("today").toBool());
+        QCOMPARE(today.value("empty").toString(), empty);
+        const auto blocks = [](const QVariantList& rows) {
+            QStringList out;
+            for (const QVariant& row : rows)
+                out << row.toMap().value("kindLabel").toString() + QLatin1Char(' ') + row.toMap().value("minutesText").toString();
+            return out;
+        };
+        const QStringList planned = blocks(today.value("items").toList());
+        QCOMPARE(planned, blocks(TodayFigures::page(*f->store, kNow).planRows));
+        const QString review = localizedText(Enums::label(BlockType::flashcards));
+        QCOMPARE(int(std::count_if(planned.cbegin(), planned.cend(),
+                                   [&](const QString& b) { return b.startsWith(review + QLatin1Char(' ')); })),
+                 reviews);
     }
 
     // The calendar file written off the window's thread and read back; a
