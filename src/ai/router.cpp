@@ -8,6 +8,7 @@
 #include "model/clock.h"
 #include "model/model_context.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
@@ -79,10 +80,17 @@ AIRouter::AIRouter(std::unique_ptr<QSettings> userDefaults, QObject* parent)
         }
     }
     m_providers = std::move(providers);
+
+    m_defaultsWrite.setSingleShot(true);
+    m_defaultsWrite.setInterval(kDefaultsWriteDelayMs);
+    connect(&m_defaultsWrite, &QTimer::timeout, this, &AIRouter::flushDefaults);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &AIRouter::flushDefaults);
 }
 
 AIRouter::~AIRouter()
 {
+    flushDefaults();
     // Hooks that still point here must not outlive the router.
     if (m_hooksInstalled) {
         RouterHooks::setUsageWriter({});
@@ -198,6 +206,31 @@ bool AIRouter::saveProviders()
         return true;
     qCWarning(lcAI) << "The provider list was not saved in" << m_defaults->fileName();
     return false;
+}
+
+void AIRouter::writeDefaultsSoon()
+{
+    m_defaultsPending = true;
+    if (!m_defaultsWrite.isActive())
+        m_defaultsWrite.start();
+}
+
+void AIRouter::flushDefaults()
+{
+    m_defaultsWrite.stop();
+    if (!std::exchange(m_defaultsPending, false))
+        return;
+    m_defaults->setValue(QString::fromLatin1(kLastProviderKey), m_lastProviderID);
+    if (!m_planUsage.isEmpty()) {
+        QJsonObject all;
+        for (auto it = m_planUsage.constBegin(); it != m_planUsage.constEnd(); ++it)
+            all.insert(it.key(), it.value().toJson());
+        m_defaults->setValue(QString::fromLatin1(kPlanUsageKey),
+                             QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Compact)));
+    }
+    m_defaults->sync();
+    if (m_defaults->status() != QSettings::NoError)
+        qCWarning(lcAI) << "The last provider and the plan usage were not saved in" << m_defaults->fileName();
 }
 
 QCoro::Task<void> AIRouter::refreshStatuses()

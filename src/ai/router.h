@@ -21,6 +21,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 
 #include <deque>
@@ -130,6 +131,15 @@ public:
     // Writes the whole provider list to the user defaults; false (logged)
     // when the user-defaults file cannot be written.
     bool saveProviders();
+    // Writes the last provider and the plan usage that calls noted since the
+    // last write to the user defaults, and flushes the file. A call only
+    // notes them: they are written once for a run of calls, a moment after
+    // the last change (kDefaultsWriteDelayMs), when the application quits
+    // and when the router goes.
+    void flushDefaults();
+    static constexpr int kDefaultsWriteDelayMs = 2000;
+    // How long after a noted change the defaults are written.
+    void setDefaultsWriteDelay(int milliseconds) { m_defaultsWrite.setInterval(milliseconds); }
     // Asks every provider of the list, one after the other, for its status.
     QCoro::Task<void> refreshStatuses();
     // The same, started from a view; the statuses arrive through statusesChanged.
@@ -191,6 +201,7 @@ private:
     void setLastDecision(const QString& line);
     void setBusyTasks(qint64 count);
     void noteReply(const ProviderConfig& provider, const AIResponse& response);
+    void writeDefaultsSoon();
     void storeInCache(const AIRequest& request, const QString& key, const AIResponse& response);
     void noteStoreChange(const StoreChange& change);
 
@@ -231,4 +242,7 @@ private:
     // Usage rows this router wrote since the store last reported its changes.
     qsizetype m_ownUsageRows = 0;
     QMetaObject::Connection m_storeChanges;
+    // The last provider or the plan usage changed since the defaults were written.
+    bool m_defaultsPending = false;
+    QTimer m_defaultsWrite;
 };

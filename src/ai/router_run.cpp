@@ -13,7 +13,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSettings>
 
 #include <exception>
 
@@ -109,21 +108,20 @@ qint64 AIRouter::recordUsage(const AIResponse& response, AITask task, bool succe
 
 void AIRouter::noteReply(const ProviderConfig& provider, const AIResponse& response)
 {
+    bool changed = false;
     if (m_lastProviderID != provider.id) {
         m_lastProviderID = provider.id;
         emit lastProviderIDChanged();
+        changed = true;
     }
-    m_defaults->setValue(QString::fromLatin1(kLastProviderKey), provider.id);
     if (response.planUsage) {
         m_planUsage.insert(provider.id, *response.planUsage);
         emit planUsageChanged();
-        QJsonObject all;
-        for (auto it = m_planUsage.constBegin(); it != m_planUsage.constEnd(); ++it)
-            all.insert(it.key(), it.value().toJson());
-        m_defaults->setValue(QString::fromLatin1(kPlanUsageKey),
-                             QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Compact)));
+        changed = true;
     }
-    m_defaults->sync();
+    // Written a moment later, once for a run of calls: a call costs no disk flush.
+    if (changed)
+        writeDefaultsSoon();
 }
 
 void AIRouter::storeInCache(const AIRequest& request, const QString& key, const AIResponse& response)

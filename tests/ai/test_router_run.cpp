@@ -91,6 +91,25 @@ private slots:
         QVERIFY(AIRouter::cacheKey(moved) != AIRouter::cacheKey(joined));
     }
 
+    // What calls noted and no timer wrote yet is written when the router goes.
+    void routerThatGoesWritesWhatItNoted()
+    {
+        RouterFixture f;
+        useProviders(f, 1);
+        AIResponse reply;
+        reply.text = "An answer.";
+        reply.planUsage = PlanUsage{};
+        reply.planUsage->windows = {PlanUsage::Window{"five_hour", 0.5, std::nullopt}};
+        f.backends->scripts["p1"].answer = answers(reply);
+        f.router->setDefaultsWriteDelay(3600 * 1000);
+        awaitTask(f.router->run(request(AITask::explain)));
+        QVERIFY(!f.userDefaults()->contains(AIRouter::kLastProviderKey));
+        f.router.reset();
+        const auto restarted = f.makeRouter();
+        QCOMPARE(restarted->lastProviderID(), QString("p1"));
+        QCOMPARE(restarted->planUsage().value("p1"), *reply.planUsage);
+    }
+
     void answersAndCachesThenHitsTheCache()
     {
         RouterFixture f;
@@ -108,6 +127,7 @@ private slots:
         reply.model = "made-up";
         reply.planUsage = plan;
         f.backends->scripts["p1"].answer = answers(reply);
+        f.router->setDefaultsWriteDelay(3600 * 1000);
 
         const AIResponse first = awaitTask(f.router->run(request(AITask::explain)));
         QCOMPARE(first.providerID, QString("p1"));
@@ -116,7 +136,11 @@ private slots:
         QCOMPARE(f.router->lastProviderID(), QString("p1"));
         QCOMPARE(f.router->planUsage().value("p1"), plan);
         QCOMPARE(f.router->busyTasks(), qint64(0));
-        // The last provider and plan usage persist for the next start.
+        // The last provider and plan usage persist for the next start,
+        // written after the call rather than in it (a disk flush per call).
+        QVERIFY(!f.userDefaults()->contains(AIRouter::kLastProviderKey));
+        f.router->setDefaultsWriteDelay(1);
+        QTRY_VERIFY(f.userDefaults()->contains(AIRouter::kLastProviderKey));
         const auto restarted = f.makeRouter();
         QCOMPARE(restarted->lastProviderID(), QString("p1"));
         QCOMPARE(restarted->planUsage().value("p1"), plan);
