@@ -377,7 +377,9 @@ private slots:
             QTRY_VERIFY(report->verdict().contains(QStringLiteral("Some answers couldn't be graded.")));
             QVERIFY(!report->verdict().contains(QStringLiteral("No questions")));
             QVERIFY(!f->state->toast().isEmpty());
-            const auto stored = f->reopened()->fetch<Answer>();
+            // The records belong to the reopened store: it stays open while they are read.
+            const auto reopened = f->reopened();
+            const auto stored = reopened->fetch<Answer>();
             QCOMPARE(stored.size(), 1);
             QCOMPARE(stored.first()->text(), QStringLiteral("Water moves across a membrane."));
             QVERIFY(stored.first()->gradedBy().isEmpty());
@@ -390,7 +392,8 @@ private slots:
             QCOMPARE(score().value("detail").toString(), QStringLiteral("1.5 of 2 points"));
         }
         QTRY_VERIFY(session->reportText().contains(QStringLiteral("**75%** on 1 questions")));
-        const auto stored = f->reopened()->fetch<StudySession>();
+        const auto reopened = f->reopened();
+        const auto stored = reopened->fetch<StudySession>();
         QCOMPARE(stored.size(), 1);
         QVERIFY2(stored.first()->reportText().contains(QStringLiteral("**75%** on 1 questions")),
                  qPrintable(stored.first()->reportText()));
